@@ -1,0 +1,88 @@
+#include "platform/bitmap_files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace kalvor::ui {
+
+namespace fs = std::filesystem;
+
+std::string lowerName(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        // UTF-8 capital umlauts: Ä C3 84, Ö C3 96, Ü C3 9C -> ä C3 A4, ö C3 B6, ü C3 BC
+        if (c == 0xC3 && i + 1 < s.size()) {
+            unsigned char d = static_cast<unsigned char>(s[i + 1]);
+            if (d == 0x84 || d == 0x96 || d == 0x9C) d = static_cast<unsigned char>(d + 0x20);
+            r += static_cast<char>(c);
+            r += static_cast<char>(d);
+            ++i;
+            continue;
+        }
+        r += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    return r;
+}
+
+Bitmap placeholderBitmap(int w, int h) {
+    Bitmap b(std::max(1, w), std::max(1, h));
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) b.setPixel(x, y, ((x / 4 + y / 4) & 1) ? rgb(255, 0, 255) : kBlack);
+    return b;
+}
+
+std::string BitmapFiles::defaultFolder() {
+    if (const char* env = std::getenv("KALVOR_DATA"); env && *env) return env;
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+        buf[n] = 0;
+        fs::path beside = fs::path(buf).parent_path() / "data";
+        if (fs::is_directory(beside)) return beside.string();
+    }
+#ifdef KALVOR_BUILD_DATA_DIR
+    return KALVOR_BUILD_DATA_DIR;
+#else
+    return "data";
+#endif
+}
+
+BitmapFiles::BitmapFiles(std::string folder) : folder_(std::move(folder)) {}
+
+void BitmapFiles::scan() {
+    scanned_ = true;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder_, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        std::string name = e.path().filename().string();
+        pathByLowerName_[lowerName(name)] = e.path().string();
+    }
+}
+
+bool BitmapFiles::exists(std::string_view name) {
+    if (!scanned_) scan();
+    return pathByLowerName_.count(lowerName(name)) > 0;
+}
+
+const Bitmap& BitmapFiles::get(std::string_view name, int placeholderW, int placeholderH) {
+    if (!scanned_) scan();
+    std::string key = lowerName(name);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    auto p = pathByLowerName_.find(key);
+    std::string error = "missing";
+    if (p != pathByLowerName_.end()) {
+        if (auto bm = loadBmpFile(p->second, &error)) return cache_.emplace(key, std::move(*bm)).first->second;
+    }
+    if (missing_.insert(std::string(name)).second)
+        std::fprintf(stderr, "kalvor: picture \"%.*s\" %s in %s\n", static_cast<int>(name.size()), name.data(),
+                     error.c_str(), folder_.c_str());
+    return cache_.emplace(key, placeholderBitmap(placeholderW, placeholderH)).first->second;
+}
+
+}  // namespace kalvor::ui

@@ -1,0 +1,639 @@
+#include "platform/controls.h"
+
+#include <SDL_keycode.h>
+
+#include <algorithm>
+
+#include "platform/desktop.h"
+#include "world/fixed_string.h"
+
+namespace kalvor::ui {
+
+namespace {
+constexpr Color kShadow = rgb(128, 128, 128);
+constexpr Color kDark = rgb(64, 64, 64);
+constexpr Color kLight = kWhite;
+
+void bevel(Bitmap& t, Rect r, bool raised) {
+    Color tl = raised ? kLight : kShadow, br = raised ? kDark : kLight;
+    t.fillRect({r.x, r.y, r.w, 1}, tl);
+    t.fillRect({r.x, r.y, 1, r.h}, tl);
+    t.fillRect({r.x, r.y + r.h - 1, r.w, 1}, br);
+    t.fillRect({r.x + r.w - 1, r.y, 1, r.h}, br);
+    if (raised) {
+        t.fillRect({r.x + 1, r.y + r.h - 2, r.w - 2, 1}, kShadow);
+        t.fillRect({r.x + r.w - 2, r.y + 1, 1, r.h - 2}, kShadow);
+    }
+}
+
+void sunkenBox(Bitmap& t, Rect r, Color fill) {
+    t.fillRect(r, fill);
+    t.fillRect({r.x, r.y, r.w, 1}, kShadow);
+    t.fillRect({r.x, r.y, 1, r.h}, kShadow);
+    t.fillRect({r.x + 1, r.y + 1, r.w - 2, 1}, kDark);
+    t.fillRect({r.x + 1, r.y + 1, 1, r.h - 2}, kDark);
+    t.fillRect({r.x, r.y + r.h - 1, r.w, 1}, kLight);
+    t.fillRect({r.x + r.w - 1, r.y, 1, r.h}, kLight);
+}
+
+// Strips the accelerator marker of a caption ("&Ok" shows as "Ok").
+std::string shownCaption(std::string_view c) {
+    std::string s;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == '&' && i + 1 < c.size() && c[i + 1] != '&') continue;
+        if (c[i] == '&') ++i;
+        s += c[i];
+    }
+    return s;
+}
+}  // namespace
+
+std::string fitText(std::string_view text, int width, FontSpec font) {
+    if (textWidth(text, font) <= width) return std::string(text);
+    size_t n = utf8Length(text);
+    // Binary search on the number of leading characters that fit.
+    size_t lo = 0, hi = n;
+    while (lo < hi) {
+        size_t mid = (lo + hi + 1) / 2;
+        if (textWidth(utf8Prefix(text, mid), font) <= width) lo = mid;
+        else hi = mid - 1;
+    }
+    return utf8Prefix(text, lo);
+}
+
+void drawCaption(Bitmap& t, int x, int y, int width, std::string_view text, Color color, FontSpec font) {
+    Rect old = t.clip();
+    t.setClip(old.intersect({x, y, width, textHeight(font) + 2}));
+    drawText(t, x, y, text, color, font);
+    t.setClip(old);
+}
+
+Control::Control(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+
+Control::~Control() = default;
+
+void Control::adopt(std::unique_ptr<Control> c) {
+    c->parent_ = this;
+    children_.push_back(std::move(c));
+    invalidate();
+}
+
+Form* Control::form() {
+    Control* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->kind_ == Kind::Form ? static_cast<Form*>(c) : nullptr;
+}
+
+Desktop* Control::desktop() {
+    Form* f = form();
+    return f ? f->desktopPtr() : nullptr;
+}
+
+Control* Control::find(std::string_view name) {
+    if (name_ == name) return this;
+    for (auto& c : children_)
+        if (Control* r = c->find(name)) return r;
+    return nullptr;
+}
+
+void Control::setBounds(int l, int t, int w, int h) {
+    if (l == left_ && t == top_ && w == width_ && h == height_) return;
+    invalidate();
+    left_ = l;
+    top_ = t;
+    width_ = std::max(0, w);
+    height_ = std::max(0, h);
+    invalidate();
+}
+
+void Control::originInForm(int& x, int& y) const {
+    x = 0;
+    y = 0;
+    for (const Control* c = this; c->parent_; c = c->parent_) {
+        x += c->left_;
+        y += c->top_;
+    }
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    invalidate();
+}
+
+bool Control::showing() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Control::setEnabled(bool e) {
+    if (e == enabled_) return;
+    enabled_ = e;
+    invalidate();
+}
+
+void Control::setCaption(std::string_view c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    invalidate();
+}
+
+void Control::setColor(Color c) {
+    if (color_ == c) return;
+    color_ = c;
+    invalidate();
+}
+
+void Control::setFontColor(Color c) {
+    if (fontColor_ == c) return;
+    fontColor_ = c;
+    invalidate();
+}
+
+void Control::setFont(FontSpec f) {
+    if (font_ == f) return;
+    font_ = f;
+    invalidate();
+}
+
+void Control::setTransparent(bool t) {
+    if (transparent_ == t) return;
+    transparent_ = t;
+    invalidate();
+}
+
+void Control::invalidate() {
+    if (Form* f = form()) {
+        f->markDirty();
+        if (Desktop* d = f->desktopPtr()) d->markDirty();
+    }
+}
+
+void Control::paintAll(Bitmap& target, int ox, int oy) {
+    if (!visible_) return;
+    Rect old = target.clip();
+    target.setClip(old.intersect({ox, oy, width_, height_}));
+    if (!target.clip().empty()) {
+        paint(target, ox, oy);
+        for (auto& c : children_) c->paintAll(target, ox + c->left_, oy + c->top_);
+    }
+    target.setClip(old);
+}
+
+void Control::paint(Bitmap& t, int ox, int oy) {
+    if (!transparent_) t.fillRect({ox, oy, width_, height_}, color_);
+}
+
+void Control::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    dbl = dbl && acceptsDoubleClick();
+    if (dbl) {
+        fire(onDblClick, b, x, y, true);
+    } else if (b == MouseButton::Left) {
+        pressed_ = true;
+        clickArmed_ = true;
+        invalidate();
+    }
+    fire(onMouseDown, b, x, y, dbl);
+}
+
+void Control::mouseUp(MouseButton b, int x, int y) {
+    if (b == MouseButton::Left) {
+        bool inside = x >= 0 && y >= 0 && x < width_ && y < height_;
+        bool wasArmed = clickArmed_;
+        pressed_ = false;
+        clickArmed_ = false;
+        invalidate();
+        if (wasArmed && inside) click();
+    }
+    fire(onMouseUp, b, x, y);
+}
+
+void Control::mouseMove(int x, int y) { fire(onMouseMove, MouseButton::Left, x, y); }
+
+void Control::click() { fire(onClick); }
+
+// --- Label -------------------------------------------------------------------
+
+void Label::setCaption(std::string_view c) {
+    Control::setCaption(c);
+    if (autoSize) setWidth(textWidth(caption(), font()) + 1);
+}
+
+void Label::paint(Bitmap& t, int ox, int oy) {
+    Control::paint(t, ox, oy);
+    Color fc = enabled() ? fontColor() : kShadow;
+    if (!wordWrap) {
+        drawText(t, ox, oy, shownCaption(caption()), fc, font());
+        return;
+    }
+    // Word wrap within the label's width.
+    std::string text = shownCaption(caption());
+    int lineH = textHeight(font());
+    int y = oy;
+    size_t pos = 0;
+    while (pos < text.size() && y < oy + height()) {
+        size_t end = pos, lastFit = pos;
+        while (end <= text.size()) {
+            size_t next = text.find(' ', end);
+            if (next == std::string::npos) next = text.size();
+            if (textWidth(std::string_view(text).substr(pos, next - pos), font()) > width() && lastFit > pos) break;
+            lastFit = next;
+            end = next + 1;
+            if (next == text.size()) break;
+        }
+        drawText(t, ox, y, std::string_view(text).substr(pos, lastFit - pos), fc, font());
+        pos = lastFit + 1;
+        y += lineH;
+    }
+}
+
+// --- Button ------------------------------------------------------------------
+
+void Button::paint(Bitmap& t, int ox, int oy) {
+    Rect r{ox, oy, width(), height()};
+    t.fillRect(r, color());
+    bevel(t, r, !pressed_);
+    std::string cap = shownCaption(caption());
+    int tw = textWidth(cap, font()), th = textHeight(font());
+    int d = pressed_ ? 1 : 0;
+    Color fc = enabled() ? fontColor() : kShadow;
+    drawCaption(t, ox + std::max(2, (width() - tw) / 2) + d, oy + (height() - th) / 2 + d, width() - 4, cap, fc, font());
+}
+
+// --- Image -------------------------------------------------------------------
+
+void Image::setBounds(int l, int t, int w, int h) {
+    Control::setBounds(l, t, w, h);
+    if (canvas_.width() < w || canvas_.height() < h) {
+        // The canvas grows with the control and keeps what was drawn.
+        Bitmap bigger(std::max(w, canvas_.width()), std::max(h, canvas_.height()), kWhite);
+        bigger.draw(canvas_, 0, 0);
+        canvas_ = std::move(bigger);
+    }
+}
+
+Bitmap& Image::canvas() {
+    invalidate();
+    return canvas_;
+}
+
+void Image::setPicture(const Bitmap& b) {
+    canvas_ = b;
+    invalidate();
+}
+
+void Image::paint(Bitmap& t, int ox, int oy) {
+    if (stretch) t.stretch(canvas_, {ox, oy, width(), height()});
+    else t.draw(canvas_, ox, oy);
+}
+
+// --- Edit --------------------------------------------------------------------
+
+void Edit::setText(std::string_view s) {
+    std::string v = maxLength > 0 ? utf8Prefix(s, static_cast<size_t>(maxLength)) : std::string(s);
+    if (v == caption()) return;
+    Control::setCaption(v);
+    fire(onChange);
+}
+
+void Edit::keyText(std::string_view s) {
+    if (!enabled()) return;
+    setText(caption() + std::string(s));
+}
+
+void Edit::keyDown(int key) {
+    if (!enabled()) return;
+    if (key == SDLK_BACKSPACE && !caption().empty()) {
+        size_t n = utf8Length(caption());
+        setText(utf8Prefix(caption(), n - 1));
+    }
+}
+
+void Edit::paint(Bitmap& t, int ox, int oy) {
+    sunkenBox(t, {ox, oy, width(), height()}, enabled() ? color() : kFaceColor);
+    std::string shown = caption();
+    drawCaption(t, ox + 3, oy + (height() - textHeight(font())) / 2, width() - 6, shown, fontColor(), font());
+    Desktop* d = const_cast<Edit*>(this)->desktop();
+    if (d && d->focus() == this) {
+        int cx = ox + 3 + std::min(textWidth(shown, font()), width() - 7);
+        t.fillRect({cx, oy + 3, 1, height() - 6}, kBlack);
+    }
+}
+
+// --- ListBox -----------------------------------------------------------------
+
+void ListBox::clear() {
+    items_.clear();
+    objects_.clear();
+    itemIndex_ = -1;
+    topIndex = 0;
+    invalidate();
+}
+
+void ListBox::addItem(std::string_view s, long long object) {
+    size_t at = items_.size();
+    if (sorted) {
+        // Case-insensitive order, as the system's sorted lists keep it.
+        auto lower = [](std::string_view a) {
+            std::string r(a);
+            for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return r;
+        };
+        std::string key = lower(s);
+        at = 0;
+        while (at < items_.size() && lower(items_[at]) <= key) ++at;
+    }
+    items_.insert(items_.begin() + static_cast<long>(at), std::string(s));
+    objects_.insert(objects_.begin() + static_cast<long>(at), object);
+    invalidate();
+}
+
+void ListBox::setItemIndex(int i) {
+    if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
+    if (i == itemIndex_) return;
+    itemIndex_ = i;
+    invalidate();
+}
+
+void ListBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    if (b == MouseButton::Left && enabled()) {
+        int i = topIndex + (y - 2) / std::max(1, itemHeight());
+        if (i >= 0 && i < static_cast<int>(items_.size())) setItemIndex(i);
+    }
+    Control::mouseDown(b, x, y, dbl);
+}
+
+void ListBox::wheel(int dy) {
+    int visibleRows = std::max(1, (height() - 4) / itemHeight());
+    int maxTop = std::max(0, static_cast<int>(items_.size()) - visibleRows);
+    topIndex = std::clamp(topIndex - dy * 3, 0, maxTop);
+    invalidate();
+}
+
+void ListBox::paint(Bitmap& t, int ox, int oy) {
+    sunkenBox(t, {ox, oy, width(), height()}, color());
+    int ih = itemHeight();
+    for (int i = topIndex, y = oy + 2; i < static_cast<int>(items_.size()) && y < oy + height() - 2; ++i, y += ih) {
+        Color fc = fontColor();
+        if (i == itemIndex_) {
+            t.fillRect({ox + 2, y, width() - 4, ih}, rgb(10, 36, 106));
+            fc = kWhite;
+        }
+        drawCaption(t, ox + 4, y, width() - 8, items_[static_cast<size_t>(i)], fc, font());
+    }
+}
+
+// --- ComboBox ----------------------------------------------------------------
+
+void ComboBox::setItemIndex(int i) {
+    if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
+    if (i == itemIndex_) return;
+    itemIndex_ = i;
+    invalidate();
+}
+
+void ComboBox::chooseByUser(int i) {
+    setItemIndex(i);
+    fire(onChange);
+}
+
+const std::string& ComboBox::text() const {
+    static const std::string none;
+    return itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : none;
+}
+
+void ComboBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    if (b == MouseButton::Left && enabled())
+        if (Desktop* d = desktop()) d->openDropDown(d->dropDown() == this ? nullptr : this);
+    Control::mouseDown(b, x, y, dbl);
+}
+
+void ComboBox::paint(Bitmap& t, int ox, int oy) {
+    sunkenBox(t, {ox, oy, width(), height()}, enabled() ? color() : kFaceColor);
+    int bw = std::min(17, height() - 4);
+    Rect btn{ox + width() - bw - 2, oy + 2, bw, height() - 4};
+    t.fillRect(btn, kFaceColor);
+    bevel(t, btn, true);
+    int cx = btn.x + btn.w / 2, cy = btn.y + btn.h / 2 - 1;
+    for (int i = 0; i < 4; ++i) t.fillRect({cx - 3 + i, cy + i, 7 - 2 * i, 1}, kBlack);
+    drawCaption(t, ox + 3, oy + (height() - textHeight(font())) / 2, width() - bw - 8, text(), fontColor(), font());
+}
+
+// --- ScrollBar ---------------------------------------------------------------
+
+void ScrollBar::setPosition(int p) {
+    p = std::clamp(p, min_, std::max(min_, max_));
+    if (p == position_) return;
+    position_ = p;
+    invalidate();
+    fire(onChange);
+}
+
+void ScrollBar::setRange(int lo, int hi) {
+    if (hi < lo) hi = lo;
+    min_ = lo;
+    max_ = hi;
+    invalidate();
+    setPosition(position_);  // a range that excludes the position moves it
+}
+
+void ScrollBar::initialise(int lo, int hi, int pos) {
+    min_ = lo;
+    max_ = std::max(lo, hi);
+    position_ = std::clamp(pos, min_, max_);
+    invalidate();
+}
+
+Rect ScrollBar::thumbRect() const {
+    int th = thickness(), len = length();
+    int track = std::max(0, len - 2 * th);
+    int thumb = std::min(track, std::max(8, th));
+    int span = max_ - min_;
+    int at = span > 0 ? static_cast<int>(static_cast<long long>(position_ - min_) * (track - thumb) / span) : 0;
+    return vertical() ? Rect{0, th + at, th, thumb} : Rect{th + at, 0, thumb, th};
+}
+
+int ScrollBar::positionAt(int along) const {
+    int th = thickness(), track = std::max(1, length() - 2 * th);
+    int thumb = std::min(track, std::max(8, th));
+    int span = max_ - min_;
+    if (track - thumb <= 0) return min_;
+    return min_ + static_cast<int>(static_cast<long long>(along - th - thumb / 2) * span / (track - thumb));
+}
+
+void ScrollBar::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    if (b == MouseButton::Left && enabled()) {
+        int along = vertical() ? y : x;
+        Rect tr = thumbRect();
+        int thumbStart = vertical() ? tr.y : tr.x, thumbLen = vertical() ? tr.h : tr.w;
+        if (along < thickness()) setPosition(position_ - smallChange);
+        else if (along >= length() - thickness()) setPosition(position_ + smallChange);
+        else if (along < thumbStart) setPosition(position_ - largeChange);
+        else if (along >= thumbStart + thumbLen) setPosition(position_ + largeChange);
+        else draggingThumb_ = true;
+    }
+    Control::mouseDown(b, x, y, dbl);
+}
+
+void ScrollBar::mouseMove(int x, int y) {
+    if (draggingThumb_) setPosition(positionAt(vertical() ? y : x));
+    Control::mouseMove(x, y);
+}
+
+void ScrollBar::mouseUp(MouseButton b, int x, int y) {
+    if (draggingThumb_ && b == MouseButton::Left) {
+        setPosition(positionAt(vertical() ? y : x));
+        draggingThumb_ = false;
+    }
+    Control::mouseUp(b, x, y);
+}
+
+void ScrollBar::paint(Bitmap& t, int ox, int oy) {
+    t.fillRect({ox, oy, width(), height()}, rgb(236, 233, 216));
+    int th = thickness();
+    Rect a = {ox, oy, th, th};
+    Rect z = vertical() ? Rect{ox, oy + height() - th, th, th} : Rect{ox + width() - th, oy, th, th};
+    for (Rect r : {a, z}) {
+        t.fillRect(r, kFaceColor);
+        bevel(t, r, true);
+    }
+    // Arrows.
+    int c = th / 2;
+    for (int i = 0; i < 4; ++i) {
+        if (vertical()) {
+            t.fillRect({a.x + c - i, a.y + c - 2 + i, 2 * i + 1, 1}, enabled() ? kBlack : kShadow);
+            t.fillRect({z.x + c - i, z.y + c + 1 - i, 2 * i + 1, 1}, enabled() ? kBlack : kShadow);
+        } else {
+            t.fillRect({a.x + c - 2 + i, a.y + c - i, 1, 2 * i + 1}, enabled() ? kBlack : kShadow);
+            t.fillRect({z.x + c + 1 - i, z.y + c - i, 1, 2 * i + 1}, enabled() ? kBlack : kShadow);
+        }
+    }
+    Rect tr = thumbRect();
+    tr.x += ox;
+    tr.y += oy;
+    t.fillRect(tr, kFaceColor);
+    bevel(t, tr, true);
+}
+
+// --- CheckBox and RadioButton ------------------------------------------------
+
+void CheckBox::setChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    invalidate();
+    fire(onClick);
+}
+
+void CheckBox::paint(Bitmap& t, int ox, int oy) {
+    Control::paint(t, ox, oy);
+    int box = 13, by = oy + (height() - box) / 2;
+    sunkenBox(t, {ox, by, box, box}, enabled() ? kWhite : kFaceColor);
+    if (checked_) {
+        for (int i = 0; i < 3; ++i) {
+            t.line(ox + 3, by + 5 + i, ox + 5, by + 7 + i, kBlack);
+            t.line(ox + 5, by + 7 + i, ox + 9, by + 3 + i, kBlack);
+        }
+    }
+    drawCaption(t, ox + box + 4, oy + (height() - textHeight(font())) / 2, width() - box - 4, shownCaption(caption()),
+                enabled() ? fontColor() : kShadow, font());
+}
+
+void RadioButton::setChecked(bool c) {
+    if (c == checked_) return;
+    checked_ = c;
+    invalidate();
+    if (!c) return;
+    if (Control* p = parent())
+        for (auto& sib : p->children())
+            if (sib.get() != this && sib->kind() == Kind::RadioButton) static_cast<RadioButton*>(sib.get())->initialise(false);
+    fire(onClick);
+}
+
+void RadioButton::initialise(bool c) {
+    checked_ = c;
+    if (c)
+        if (Control* p = parent())
+            for (auto& sib : p->children())
+                if (sib.get() != this && sib->kind() == Kind::RadioButton)
+                    static_cast<RadioButton*>(sib.get())->checked_ = false;
+    invalidate();
+}
+
+void RadioButton::paint(Bitmap& t, int ox, int oy) {
+    Control::paint(t, ox, oy);
+    int d = 12, cy = oy + (height() - d) / 2;
+    Color fill = enabled() ? kWhite : kFaceColor;
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+            int dx = 2 * x - d + 1, dy = 2 * y - d + 1, r2 = dx * dx + dy * dy;
+            if (r2 <= (d - 1) * (d - 1)) t.setPixel(ox + x, cy + y, r2 >= (d - 3) * (d - 3) ? (dy < 0 ? kShadow : kLight) : fill);
+            if (checked_ && r2 <= 16) t.setPixel(ox + x, cy + y, kBlack);
+        }
+    drawCaption(t, ox + d + 4, oy + (height() - textHeight(font())) / 2, width() - d - 4, shownCaption(caption()),
+                enabled() ? fontColor() : kShadow, font());
+}
+
+// --- GroupBox and Panel ------------------------------------------------------
+
+void GroupBox::paint(Bitmap& t, int ox, int oy) {
+    Control::paint(t, ox, oy);
+    int th = textHeight(font());
+    Rect r{ox, oy + th / 2, width(), height() - th / 2};
+    t.frameRect({r.x, r.y, r.w - 1, r.h - 1}, kShadow);
+    t.frameRect({r.x + 1, r.y + 1, r.w - 1, r.h - 1}, kLight);
+    if (!caption().empty()) {
+        std::string cap = shownCaption(caption());
+        int tw = textWidth(cap, font());
+        Color under = transparent() ? t.pixel(ox + 8, oy + th / 2 - 1) : color();
+        t.fillRect({ox + 6, oy, tw + 4, th}, under);
+        drawText(t, ox + 8, oy, cap, fontColor(), font());
+    }
+}
+
+void Panel::paint(Bitmap& t, int ox, int oy) {
+    Control::paint(t, ox, oy);
+    if (bevel) kalvor::ui::bevel(t, {ox, oy, width(), height()}, true);
+}
+
+// --- factory -----------------------------------------------------------------
+
+std::unique_ptr<Control> makeControl(Kind kind, std::string name) {
+    switch (kind) {
+        case Kind::Label: return std::make_unique<Label>(std::move(name));
+        case Kind::Button: return std::make_unique<Button>(std::move(name));
+        case Kind::Image: return std::make_unique<Image>(std::move(name));
+        case Kind::Edit: return std::make_unique<Edit>(std::move(name));
+        case Kind::ListBox: return std::make_unique<ListBox>(std::move(name));
+        case Kind::ComboBox: return std::make_unique<ComboBox>(std::move(name));
+        case Kind::HScrollBar: return std::make_unique<ScrollBar>(std::move(name), false);
+        case Kind::VScrollBar: return std::make_unique<ScrollBar>(std::move(name), true);
+        case Kind::RadioButton: return std::make_unique<RadioButton>(std::move(name));
+        case Kind::CheckBox: return std::make_unique<CheckBox>(std::move(name));
+        case Kind::GroupBox: return std::make_unique<GroupBox>(std::move(name));
+        case Kind::Panel: return std::make_unique<Panel>(std::move(name));
+        case Kind::Form: return std::make_unique<Form>(std::move(name));
+    }
+    return nullptr;
+}
+
+const char* kindName(Kind k) {
+    switch (k) {
+        case Kind::Form: return "form";
+        case Kind::Label: return "label";
+        case Kind::Button: return "button";
+        case Kind::Image: return "image";
+        case Kind::Edit: return "edit";
+        case Kind::ListBox: return "list box";
+        case Kind::ComboBox: return "combo box";
+        case Kind::HScrollBar: return "horizontal scroll bar";
+        case Kind::VScrollBar: return "vertical scroll bar";
+        case Kind::RadioButton: return "radio button";
+        case Kind::CheckBox: return "check box";
+        case Kind::GroupBox: return "group box";
+        case Kind::Panel: return "panel";
+    }
+    return "?";
+}
+
+}  // namespace kalvor::ui

@@ -1,0 +1,182 @@
+// The screen of the game: a desktop of the chosen screen size on which the
+// forms lie in z-order. It composes their pictures, routes mouse and keys to
+// the control under the pointer, shows hints, runs modal dialogs and keeps
+// the message boxes shown (so tests can read them).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/event_loop.h"
+
+namespace kalvor::ui {
+
+class Desktop;
+class Backend;
+
+class Form : public Control {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+
+    // Places the form on a desktop (hidden until shown).
+    void attach(Desktop& d);
+    Desktop* desktopPtr() const { return desktop_; }
+
+    void setVisible(bool v) override;
+    void setBounds(int l, int t, int w, int h) override;
+    void bringToFront();
+    // Runs the form as a modal dialog and returns its modal result
+    // (kModalCancel when closed without one).
+    int showModal();
+    // Closes the form: the main form ends the program; a modal dialog ends
+    // its modal loop; any other form is hidden.
+    void close();
+    int modalResult = 0;
+    static constexpr int kModalOk = 1;
+    static constexpr int kModalCancel = 2;
+
+    bool stayOnTop = false;
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c) { cursor_ = c; }
+    std::string title;  // the window caption (borderless forms show none)
+
+    Handler onCreate, onDestroy, onActivate, onClose;
+
+    // The form's picture, repainted when something on it changed.
+    const Bitmap& surface();
+    void markDirty() { dirty_ = true; }
+
+private:
+    friend class Desktop;
+    Desktop* desktop_ = nullptr;
+    Cursor cursor_ = Cursor::Arrow;
+    Bitmap surface_;
+    bool dirty_ = true;
+    bool inModal_ = false;
+
+protected:
+    void paint(Bitmap& t, int ox, int oy) override;
+};
+
+// The system back end: where events come from and where the desktop is
+// shown. The headless back end has neither: tests feed input directly.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool headless() const = 0;
+    // Waits up to waitMs for input and hands it to the desktop.
+    virtual void pump(Desktop& d, int waitMs) = 0;
+    virtual void present(Desktop& d) = 0;
+};
+
+class Desktop {
+public:
+    Desktop(EventLoop& loop, int width, int height);
+    ~Desktop();
+
+    EventLoop& loop() { return loop_; }
+    int width() const { return screen_.width(); }
+    int height() const { return screen_.height(); }
+    void resize(int w, int h);
+
+    void setBackend(Backend* b) { backend_ = b; }
+    Backend* backend() const { return backend_; }
+    bool headless() const { return !backend_ || backend_->headless(); }
+
+    // Forms in z-order, bottom first.
+    const std::vector<Form*>& forms() const { return forms_; }
+    void add(Form* f);
+    void remove(Form* f);
+    void bringToFront(Form* f);
+    void activate(Form* f);
+    Form* activeForm() const { return active_; }
+    Form* mainForm = nullptr;
+
+    // The composed screen.
+    const Bitmap& compose();
+    bool dirty() const;
+    void markDirty() { dirty_ = true; }
+    const Bitmap& screen() const { return screen_; }
+
+    // Input in desktop coordinates.
+    void mouseDown(int x, int y, MouseButton b = MouseButton::Left);
+    void mouseUp(int x, int y, MouseButton b = MouseButton::Left);
+    void mouseMove(int x, int y);
+    void wheel(int x, int y, int dy);
+    void textInput(std::string_view text);
+    void keyDown(int sdlKey);
+    // Press and release at one point; a quick second click at the same
+    // place is a double click.
+    void click(int x, int y, MouseButton b = MouseButton::Left);
+    void doubleClick(int x, int y);
+    // Press at one point, release at another, as a drag.
+    void drag(int x0, int y0, int x1, int y1);
+
+    // Clicks the centre of a control as a user would.
+    void clickControl(Control& c, MouseButton b = MouseButton::Left);
+    void doubleClickControl(Control& c);
+    // Desktop position of a control's top-left corner.
+    bool screenPos(const Control& c, int& x, int& y) const;
+
+    Form* formAt(int x, int y) const;
+    Control* controlAt(int x, int y, int* lx = nullptr, int* ly = nullptr) const;
+    Cursor cursorAt(int x, int y) const;
+
+    // Message boxes: shown modally; every text shown is kept in order.
+    void showMessage(std::string_view text);
+    std::vector<std::string> messages;
+
+    // Without a display a modal dialog cannot wait for the user: the hook
+    // (set by a test) plays the user's part and the dialog closes with
+    // whatever result it has then.
+    std::function<void(Form&)> modalHook;
+    int runModal(Form& f);
+
+    // The drop-down list of an open combo box, drawn above everything.
+    void openDropDown(ComboBox* c);
+    ComboBox* dropDown() const { return dropDown_; }
+
+    // The hint shown now ("" when none).
+    const std::string& hintText() const { return hintText_; }
+    int hintDelayMs = 500;
+    void updateHint();
+
+    Control* focus() const { return focus_; }
+    void setFocus(Control* c) { focus_ = c; }
+
+
+private:
+    Rect dropDownRect() const;
+    void deliverDown(Control* target, int lx, int ly, MouseButton b);
+
+    EventLoop& loop_;
+    Backend* backend_ = nullptr;
+    Bitmap screen_;
+    std::vector<Form*> forms_;
+    Form* active_ = nullptr;
+    bool dirty_ = true;
+
+    Control* capture_ = nullptr;
+    MouseButton captureButton_ = MouseButton::Left;
+    Control* focus_ = nullptr;
+    ComboBox* dropDown_ = nullptr;
+
+    // double click detection
+    Control* lastPressTarget_ = nullptr;
+    uint64_t lastPressTime_ = 0;
+    int lastPressX_ = -100, lastPressY_ = -100;
+    bool lastWasDouble_ = false;
+
+    // hints
+    Control* hover_ = nullptr;
+    uint64_t hoverSince_ = 0;
+    int mouseX_ = 0, mouseY_ = 0;
+    std::string hintText_;
+    std::unique_ptr<Timer> hintTimer_;
+};
+
+}  // namespace kalvor::ui

@@ -1,0 +1,21 @@
+#include "savegame/optionen.h"
+
+namespace kalvor {
+
+namespace {
+// Not yet laid out: an empty movable window.
+const ui::FormDef kLayout{
+    .name = "optionen",
+    .className = "Toptionen",
+    .left = 100,
+    .top = 100,
+    .width = 320,
+    .height = 240,
+    .onMouseDown = "rechts",
+    .onMouseUp = "schieb",
+};
+}  // namespace
+
+Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) { build(); }
+
+}  // namespace kalvor

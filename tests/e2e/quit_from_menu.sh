@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X display, looks at the first-choice
+# menu, clicks "Quit" as a person would and expects a clean exit.
+set -u
+game="$1"
+out="$2"
+mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/quit_from_menu_inner.sh" "$game" "$out"

@@ -1,0 +1,67 @@
+// The first-choice menu's frame and the game-wide pause and resume.
+#include <gtest/gtest.h>
+
+#include "app/game_window.h"
+#include "multiplayer/erstwahl.h"
+#include "multiplayer/form2.h"
+#include "multiplayer/game_timers.h"
+#include "tests/support/test_game.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+TEST(FirstChoiceMenu, FrameStripsLieAlongTheEdges) {
+    TestGame t;
+    auto& menu = *t.g().w.erstwahl;
+    const ui::Bitmap& screen = t.desktop().compose();
+    kalvor::testing::saveScreenshot(*t.platform, "first-choice-menu.bmp");
+    const ui::Bitmap& c = menu.image("Image1").picture();
+    // The strips are drawn from their own pictures at the four edges; the
+    // parchment fills the inside.
+    const ui::Bitmap& h = menu.ImageList25.picture(0);
+    const ui::Bitmap& v = menu.ImageList26.picture(0);
+    const ui::Bitmap& parchment = menu.ImageList1.picture(0);
+    EXPECT_EQ(c.pixel(100, 1), h.pixel(100, 1));
+    EXPECT_EQ(c.pixel(100, 157), h.pixel(100, 1));
+    EXPECT_EQ(c.pixel(1, 80), v.pixel(1, 80));
+    EXPECT_EQ(c.pixel(246, 80), v.pixel(2, 80));
+    EXPECT_EQ(c.pixel(60, 60), parchment.pixel(56, 56));
+    EXPECT_EQ(c.pixel(60, 150), parchment.pixel(56, 11)) << "the second parchment begins at row 139";
+    // And the desktop shows the picture where the menu stands, under its buttons.
+    EXPECT_EQ(screen.pixel(400 + 60, 200 + 140), c.pixel(60, 140));
+    EXPECT_EQ(screen.pixel(10, 300), ui::kBlack) << "the backdrop is black";
+}
+
+TEST(FirstChoiceMenu, PauseAndResumeSwitchTheGameTimersOnly) {
+    TestGame t;
+    auto& menu = *t.g().w.erstwahl;
+    ui::Timer& scheduler = menu.timer("Timer2");
+    ui::Timer& sender = menu.timer("Timer1");
+    PauseGameTimers(t.g());
+    EXPECT_FALSE(scheduler.enabled());
+    EXPECT_TRUE(sender.enabled()) << "the sender is not a game timer";
+    menu.ResumeGameTimers();
+    menu.ResumeGameTimers();  // twice is the same as once
+    EXPECT_TRUE(scheduler.enabled());
+    EXPECT_FALSE(menu.timer("Timer3").enabled());
+}
+
+TEST(FirstChoiceMenu, ChooserReturnsTheChoiceOrNothing) {
+    TestGame t;
+    auto& chooser = *t.g().w.Form2;
+    chooser.ListBox1().addItem("Zeta");
+    chooser.ListBox1().addItem("alpha");
+    EXPECT_EQ(chooser.ListBox1().items()[0], "alpha") << "the list is sorted";
+
+    t.desktop().modalHook = [&](ui::Form&) {
+        t.desktop().clickControl(chooser.button("Button1"));  // Ok without a choice: stays open
+        EXPECT_TRUE(chooser.visible());
+        chooser.ListBox1().setItemIndex(1);
+        t.desktop().clickControl(chooser.button("Button1"));
+    };
+    EXPECT_EQ(chooser.choose("Choose Provider"), 1);
+    EXPECT_FALSE(chooser.visible());
+
+    t.desktop().modalHook = [&](ui::Form&) { t.desktop().clickControl(chooser.button("Button2")); };
+    EXPECT_EQ(chooser.choose("Select Game Session"), -1);
+}

@@ -1,0 +1,293 @@
+// The control event rules the game relies on: a value set from code runs
+// the handler once when it changes and never when it stays; a narrowed
+// scroll bar range moves the position and runs the handler; a combo box
+// reports only the user's choice.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/desktop.h"
+#include "platform/platform.h"
+
+using namespace kalvor::ui;
+
+namespace {
+
+struct Fixture {
+    std::unique_ptr<Platform> p = Platform::headless(640, 480);
+    Form form{"form"};
+    int runs = 0;
+    Fixture() {
+        form.attach(p->desktop());
+        form.setBounds(10, 10, 300, 200);
+        form.show();
+    }
+    template <typename T>
+    T& add(std::unique_ptr<T> c, int x = 10, int y = 10, int w = 100, int h = 20) {
+        T& ref = form.add(std::move(c));
+        ref.setBounds(x, y, w, h);
+        // Check boxes and radio buttons report through their click handler,
+        // the others through their change handler.
+        Handler count = [this](const Event&) { ++runs; };
+        if (ref.kind() == Kind::CheckBox || ref.kind() == Kind::RadioButton) ref.onClick = count;
+        else ref.onChange = count;
+        return ref;
+    }
+};
+
+struct ValueCase {
+    const char* what;
+    std::function<void(Fixture&)> act;
+    int expectedRuns;
+};
+
+TEST(ControlValueRules, CodeSetValuesRunHandlersOnlyOnChange) {
+    const ValueCase cases[] = {
+        {"check box checked from code", [](Fixture& f) { f.add(std::make_unique<CheckBox>("c")).setChecked(true); }, 1},
+        {"check box set to its own state",
+         [](Fixture& f) { f.add(std::make_unique<CheckBox>("c")).setChecked(false); }, 0},
+        {"check box set twice",
+         [](Fixture& f) {
+             auto& c = f.add(std::make_unique<CheckBox>("c"));
+             c.setChecked(true);
+             c.setChecked(true);
+         },
+         1},
+        {"scroll bar moved from code", [](Fixture& f) { f.add(std::make_unique<ScrollBar>("s", false)).setPosition(5); }, 1},
+        {"scroll bar set to its position",
+         [](Fixture& f) { f.add(std::make_unique<ScrollBar>("s", false)).setPosition(0); }, 0},
+        {"scroll bar set beyond its range is clamped",
+         [](Fixture& f) {
+             auto& s = f.add(std::make_unique<ScrollBar>("s", false));
+             s.setPosition(500);
+             EXPECT_EQ(s.position(), 100);
+         },
+         1},
+        {"range narrowed below the position",
+         [](Fixture& f) {
+             auto& s = f.add(std::make_unique<ScrollBar>("s", false));
+             s.initialise(0, 10, 8);
+             s.setMax(3);
+             EXPECT_EQ(s.position(), 3);
+         },
+         1},
+        {"range narrowed above the position",
+         [](Fixture& f) {
+             auto& s = f.add(std::make_unique<ScrollBar>("s", false));
+             s.initialise(0, 10, 2);
+             s.setMin(5);
+             EXPECT_EQ(s.position(), 5);
+         },
+         1},
+        {"range change that keeps the position",
+         [](Fixture& f) {
+             auto& s = f.add(std::make_unique<ScrollBar>("s", false));
+             s.initialise(0, 10, 2);
+             s.setMax(3);
+         },
+         0},
+        {"edit text from code", [](Fixture& f) { f.add(std::make_unique<Edit>("e")).setText("Player 1"); }, 1},
+        {"edit text unchanged",
+         [](Fixture& f) {
+             auto& e = f.add(std::make_unique<Edit>("e"));
+             e.setText("a");
+             e.setText("a");
+         },
+         1},
+        {"radio button checked from code",
+         [](Fixture& f) { f.add(std::make_unique<RadioButton>("r")).setChecked(true); }, 1},
+        {"radio button unchecked from code runs nothing",
+         [](Fixture& f) {
+             auto& r = f.add(std::make_unique<RadioButton>("r"));
+             r.initialise(true);
+             r.setChecked(false);
+         },
+         0},
+        {"combo box index from code runs nothing",
+         [](Fixture& f) {
+             auto& c = f.add(std::make_unique<ComboBox>("c"));
+             c.items() = {"a", "b"};
+             c.setItemIndex(1);
+         },
+         0},
+        {"combo box chosen by the user",
+         [](Fixture& f) {
+             auto& c = f.add(std::make_unique<ComboBox>("c"));
+             c.items() = {"a", "b"};
+             c.chooseByUser(1);
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        c.act(f);
+        EXPECT_EQ(f.runs, c.expectedRuns) << c.what;
+    }
+}
+
+TEST(ControlValueRules, RadioButtonsOfOneParentExcludeEachOther) {
+    Fixture f;
+    auto& a = f.add(std::make_unique<RadioButton>("a"), 10, 10);
+    auto& b = f.add(std::make_unique<RadioButton>("b"), 10, 40);
+    auto& group = f.form.add(std::make_unique<GroupBox>("g"));
+    group.setBounds(150, 10, 120, 100);
+    auto& other = group.add(std::make_unique<RadioButton>("c"));
+    other.setBounds(5, 20, 100, 20);
+    other.initialise(true);
+
+    a.setChecked(true);
+    b.setChecked(true);
+    EXPECT_FALSE(a.checked());
+    EXPECT_TRUE(b.checked());
+    EXPECT_TRUE(other.checked()) << "another parent is another group";
+    EXPECT_EQ(f.runs, 2);
+}
+
+TEST(ControlValueRules, UserClicksFollowTheSameRules) {
+    Fixture f;
+    auto& box = f.add(std::make_unique<CheckBox>("c"), 10, 10);
+    auto& radio = f.add(std::make_unique<RadioButton>("r"), 10, 40);
+    auto& combo = f.add(std::make_unique<ComboBox>("k"), 10, 70);
+    combo.items() = {"first", "second"};
+    Desktop& d = f.p->desktop();
+
+    d.clickControl(box);
+    EXPECT_TRUE(box.checked());
+    d.clickControl(radio);
+    d.clickControl(radio);  // clicking a checked radio button changes nothing
+    EXPECT_TRUE(radio.checked());
+    EXPECT_EQ(f.runs, 2);
+
+    // Open the list, pick the second entry.
+    d.clickControl(combo);
+    ASSERT_EQ(d.dropDown(), &combo);
+    int x, y;
+    d.screenPos(combo, x, y);
+    d.click(x + 5, y + combo.height() + 1 + textHeight() + 3);
+    EXPECT_EQ(combo.itemIndex(), 1);
+    EXPECT_EQ(f.runs, 3);
+}
+
+TEST(ControlValueRules, ScrollBarArrowsAndTrackStep) {
+    Fixture f;
+    auto& s = f.add(std::make_unique<ScrollBar>("s", false), 10, 10, 120, 16);
+    s.initialise(0, 10, 5);
+    s.largeChange = 3;
+    Desktop& d = f.p->desktop();
+    int x, y;
+    d.screenPos(s, x, y);
+    d.click(x + 2, y + 8);  // left arrow
+    EXPECT_EQ(s.position(), 4);
+    d.click(x + 117, y + 8);  // right arrow
+    EXPECT_EQ(s.position(), 5);
+    d.click(x + 100, y + 8);  // track right of the thumb
+    EXPECT_EQ(s.position(), 8);
+    EXPECT_EQ(f.runs, 3);
+}
+
+TEST(Forms, PressReleaseAndDoubleClickOrder) {
+    auto p = Platform::headless(640, 480);
+    Form form("f");
+    form.attach(p->desktop());
+    form.setBounds(0, 0, 200, 100);
+    form.show();
+    auto& label = form.add(std::make_unique<Label>("l"));
+    label.setBounds(10, 10, 50, 20);
+    auto& button = form.add(std::make_unique<Button>("b"));
+    button.setBounds(100, 10, 50, 20);
+    std::string log;
+    for (Control* c : {static_cast<Control*>(&label), static_cast<Control*>(&button)}) {
+        std::string n = c->name();
+        c->onMouseDown = [&log, n](const Event& e) { log += n + (e.doubleClick ? "D2 " : "D "); };
+        c->onMouseUp = [&log, n](const Event&) { log += n + "U "; };
+        c->onClick = [&log, n](const Event&) { log += n + "C "; };
+        c->onDblClick = [&log, n](const Event&) { log += n + "W "; };
+    }
+    p->desktop().doubleClick(20, 20);
+    EXPECT_EQ(log, "lD lC lU lW lD2 lU ");
+    log.clear();
+    p->loop().advance(1000);
+    p->desktop().doubleClick(110, 20);
+    EXPECT_EQ(log, "bD bC bU bD bC bU ") << "a button takes a quick second press as another click";
+    log.clear();
+    p->loop().advance(1000);
+    p->desktop().click(20, 20);
+    p->loop().advance(600);
+    p->desktop().click(20, 20);
+    EXPECT_EQ(log, "lD lC lU lD lC lU ") << "two slow clicks are no double click";
+}
+
+TEST(Forms, ReleaseGoesToThePressedControlInItsCoordinates) {
+    auto p = Platform::headless(640, 480);
+    Form form("f");
+    form.attach(p->desktop());
+    form.setBounds(100, 100, 200, 100);
+    form.show();
+    auto& label = form.add(std::make_unique<Label>("l"));
+    label.setBounds(10, 10, 50, 20);
+    int upX = 0, upY = 0, clicks = 0;
+    label.onMouseUp = [&](const Event& e) {
+        upX = e.x;
+        upY = e.y;
+    };
+    label.onClick = [&](const Event&) { ++clicks; };
+    p->desktop().drag(115, 115, 145, 105);
+    EXPECT_EQ(upX, 35);
+    EXPECT_EQ(upY, -5);
+    EXPECT_EQ(clicks, 0) << "released outside the label: no click";
+}
+
+TEST(Forms, StayOnTopAndModalDialogs) {
+    auto p = Platform::headless(640, 480);
+    Desktop& d = p->desktop();
+    Form low("low"), top("top"), dialog("dialog");
+    for (Form* f : {&low, &top, &dialog}) {
+        f->attach(d);
+        f->setBounds(0, 0, 100, 100);
+    }
+    top.stayOnTop = true;
+    top.show();
+    low.show();
+    EXPECT_EQ(d.formAt(50, 50), &top) << "a form that stays on top stays above one shown later";
+
+    auto& ok = dialog.add(std::make_unique<Button>("ok"));
+    ok.setBounds(10, 10, 50, 20);
+    ok.onClick = [&](const Event&) { dialog.modalResult = Form::kModalOk; };
+    d.modalHook = [&](Form& f) {
+        EXPECT_EQ(&f, &dialog);
+        EXPECT_EQ(d.formAt(50, 50), &dialog) << "the modal dialog takes the input";
+        d.clickControl(ok);
+    };
+    EXPECT_EQ(dialog.showModal(), Form::kModalOk);
+    EXPECT_FALSE(dialog.visible());
+    d.modalHook = nullptr;
+    EXPECT_EQ(dialog.showModal(), Form::kModalCancel) << "without a user a dialog is cancelled";
+
+    d.showMessage("No sessions running on this provider.");
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0], "No sessions running on this provider.");
+}
+
+TEST(Forms, HintAppearsAfterHovering) {
+    auto p = Platform::headless(640, 480);
+    Form form("f");
+    form.attach(p->desktop());
+    form.setBounds(0, 0, 200, 100);
+    form.show();
+    auto& b = form.add(std::make_unique<Button>("b"));
+    b.setBounds(10, 10, 50, 20);
+    b.setHint("Quit the game.");
+    Desktop& d = p->desktop();
+    d.mouseMove(20, 20);
+    d.updateHint();
+    EXPECT_EQ(d.hintText(), "");
+    p->loop().advance(600);
+    d.updateHint();
+    EXPECT_EQ(d.hintText(), "Quit the game.");
+    d.mouseMove(150, 80);
+    d.updateHint();
+    EXPECT_EQ(d.hintText(), "");
+}
+
+}  // namespace

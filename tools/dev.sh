@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Kalvor's one entry point for a fresh Debian 12 machine:
+#   tools/dev.sh play   install what is missing, build, start the game
+#   tools/dev.sh test   install what is missing, build, run every test
+# Run it as root, or with sudo when packages are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+
+packages=(build-essential cmake ninja-build pkg-config git
+          libsdl2-dev libsdl2-ttf-dev libenet-dev fonts-liberation2
+          libgtest-dev libgmock-dev libbenchmark-dev
+          xvfb xauth xdotool imagemagick)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs="$(nproc)"
+
+build() {  # build DIR [cmake options...]
+    local dir="$1"
+    shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+    play)
+        install_missing
+        build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        exec "$root/build/kalvor"
+        ;;
+    test)
+        install_missing
+        build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600)
+        # The benchmarks run briefly, so that they keep working.
+        "$root/build/kalvor_bench" --benchmark_min_time=0.01 >/dev/null
+        # Once more with AddressSanitizer and UndefinedBehaviorSanitizer:
+        # the program's start to quit and the simulation must run clean.
+        build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON -DKALVOR_BENCH=OFF
+        (cd "$root/build-sanitize" &&
+            ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+            ctest -j "$jobs" --output-on-failure --timeout 900)
+        ;;
+    *)
+        echo "usage: tools/dev.sh play|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,16 @@
+# Writes a C++ file that holds the given text files as string constants,
+# found at run time by their file name (see app/embedded.h).
+set(body "#include \"app/embedded.h\"\n#include <map>\n#include <string>\nnamespace kalvor {\nnamespace {\n")
+set(entries "")
+set(i 0)
+foreach(f ${FILES})
+  get_filename_component(name ${f} NAME)
+  file(READ ${f} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," hex "${hex}")
+  string(APPEND body "const char d${i}[] = {${hex} 0};\n")
+  string(APPEND entries "        {\"${name}\", std::string_view(d${i}, sizeof(d${i}) - 1)},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "}  // namespace\nstd::string_view embeddedFile(std::string_view name) {\n    static const std::map<std::string, std::string_view, std::less<>> files = {\n${entries}    };\n    auto it = files.find(name);\n    return it == files.end() ? std::string_view() : it->second;\n}\n}  // namespace kalvor\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
