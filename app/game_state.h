@@ -6,15 +6,34 @@
 #include <memory>
 
 #include "app/start_state.h"
+#include "armies/army_table.h"
 #include "help/help_state.h"
 #include "mapview/view_state.h"
 #include "multiplayer/net_state.h"
 #include "turn/clock_state.h"
+#include "world/diplomacy.h"
+#include "world/map_layers.h"
+#include "world/nations.h"
+#include "world/new_game_settings.h"
 #include "world/players.h"
+#include "world/regions.h"
+#include "world/working_vars.h"
 
 namespace kalvor {
 
-struct GameState final : StartState, PlayerTable, NetState, ViewState, HelpState, ClockState {
+struct GameState final : StartState,
+                          NewGameSettings,
+                          NationTable,
+                          PlayerTable,
+                          DiplomacyTable,
+                          RegionTable,
+                          MapLayers,
+                          ArmyTable,
+                          WorkingVariables,
+                          ClockState,
+                          ViewState,
+                          NetState,
+                          HelpState {
     // Back to the zeroed state of program start, in one call.
     void reset() {
         std::destroy_at(this);
