@@ -25,7 +25,10 @@ void GameWindow::build() {
         return it == handlers_.end() ? ui::Handler{} : it->second;
     };
     unbound_ = ui::buildForm(*this, def_, lookup, game.loop(), timers_);
-    if (def_.maximised) setBounds(0, 0, game.desktop().width(), game.desktop().height());
+    if (def_.maximised) {
+        maximised = true;
+        setBounds(0, 0, game.desktop().width(), game.desktop().height());
+    }
 }
 
 void GameWindow::runCreate() {

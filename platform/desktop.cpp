@@ -86,6 +86,8 @@ void Desktop::resize(int w, int h) {
     if (w == screen_.width() && h == screen_.height()) return;
     screen_.resize(w, h);
     dirty_ = true;
+    for (Form* f : forms_)
+        if (f->maximised) f->setBounds(0, 0, w, h);
 }
 
 void Desktop::add(Form* f) {

@@ -40,6 +40,7 @@ public:
     static constexpr int kModalCancel = 2;
 
     bool stayOnTop = false;
+    bool maximised = false;  // always covers the whole desktop
     Cursor cursor() const { return cursor_; }
     void setCursor(Cursor c) { cursor_ = c; }
     std::string title;  // the window caption (borderless forms show none)

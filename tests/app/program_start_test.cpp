@@ -62,10 +62,12 @@ TEST(ProgramStart, StartWindowPreparesThePerRunState) {
 }
 
 TEST(ProgramStart, PlayerOnesPeopleIsDrawnFromNineEvenly) {
+    TestGame t;
     std::map<int, int> seen;
     const int runs = 1800;
     for (int seed = 1; seed <= runs; ++seed) {
-        TestGame t(static_cast<uint64_t>(seed) * 7919);
+        t.g().random.reseed(static_cast<uint64_t>(seed));
+        t.g().w.start->zufall(ui::Event{});
         ++seen[t.st().PlayerPeople[1]];
     }
     ASSERT_EQ(seen.size(), 9u);

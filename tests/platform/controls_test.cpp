@@ -291,3 +291,18 @@ TEST(Forms, HintAppearsAfterHovering) {
 }
 
 }  // namespace
+
+TEST(Forms, MaximisedFormsFollowTheDesktopSize) {
+    auto p = Platform::headless(1024, 768);
+    Form backdrop("backdrop"), other("other");
+    backdrop.attach(p->desktop());
+    other.attach(p->desktop());
+    backdrop.maximised = true;
+    backdrop.setBounds(0, 0, 1024, 768);
+    other.setBounds(5, 5, 50, 50);
+    p->desktop().resize(640, 480);
+    EXPECT_EQ(backdrop.width(), 640);
+    EXPECT_EQ(backdrop.height(), 480);
+    EXPECT_EQ(other.width(), 50);
+    EXPECT_EQ(p->desktop().screen().width(), 640);
+}
