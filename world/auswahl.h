@@ -1,3 +1,6 @@
+// The settings window of the computer nations: how the world generator
+// shares regions, inhabitants, prosperity, mood, start gold and hostility
+// among them, and whether goods are placed as in history.
 #pragma once
 
 #include "app/game_window.h"
@@ -7,6 +10,8 @@ namespace kalvor {
 class Tauswahl : public GameWindow {
 public:
     explicit Tauswahl(Game& game);
+
+    void menuende(const ui::Event&);
 };
 
 }  // namespace kalvor
