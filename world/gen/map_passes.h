@@ -1,0 +1,38 @@
+// The map half of a new world, called by InitNewWorld in this order. Passes
+// marked "host" run only on the single-player machine or the host (a joined
+// machine has received their results); the others run on every machine and
+// derive their planes from what the host produced or sent.
+#pragma once
+
+namespace kalvor {
+
+class Game;
+
+// Host: gives player SetupPlayer its start regions, from its people's
+// homeland where possible (called once per human player).
+void MarkHomeRegions(Game& game);
+// Host: the landscape of the chosen map type with its capitals, then the
+// coast and edge codes.
+void BuildLandscape(Game& game);
+// Host: the capital coordinates from the capital tiles.
+void FindCapitalPositions(Game& game);
+// Every machine: view origin, region and owner planes, tile counts, capital
+// distances and the production start values.
+void DeriveRegionPlanes(Game& game);
+// Start structures, garrisons, walls and decorations; the placement and the
+// walls only on the host, the derived values on every machine.
+void PlaceStartStructures(Game& game);
+// Host: river mouths and courses.
+void GrowRivers(Game& game);
+// Every machine: the piece code of every river tile.
+void SetRiverPieces(Game& game);
+// Host: maritime capitals and the computer nations' fleet permissions.
+void MarkMaritimeCapitals(Game& game);
+// Host: the roads between nearby capitals.
+void LayRoads(Game& game);
+// Every machine: the piece codes of every road tile.
+void SetRoadPieces(Game& game);
+// Every machine: the force-centre plane, sea and land.
+void SetForceCentreLayer(Game& game);
+
+}  // namespace kalvor
