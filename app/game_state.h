@@ -1,16 +1,30 @@
 // All game state of one running game, grouped by the index it shares
-// (nations, players, regions, tiles, armies, ...). Fields carry the game's
-// own names and widths and are reached directly, st.RegionOwner[r].
+// (nations, players, regions, tiles, armies, persons, ...). Fields carry the
+// game's own names and widths and are reached directly, st.RegionOwner[r].
+// The state is a plain aggregate without pointers: it lives on the heap and
+// reset() rebuilds it in place, all zero as at program start.
 #pragma once
 
 #include <memory>
 
 #include "app/start_state.h"
 #include "armies/army_table.h"
+#include "armies/troop_values.h"
+#include "events/colonies.h"
+#include "events/event_state.h"
+#include "events/persons.h"
+#include "events/random_events.h"
+#include "events/relatives.h"
+#include "events/trigger_counters.h"
 #include "help/help_state.h"
 #include "mapview/view_state.h"
 #include "multiplayer/net_state.h"
+#include "realm/realm_state.h"
+#include "savegame/save_state.h"
 #include "turn/clock_state.h"
+#include "turn/economy_state.h"
+#include "turn/job_tables.h"
+#include "turn/world_turn_state.h"
 #include "world/diplomacy.h"
 #include "world/map_layers.h"
 #include "world/nations.h"
@@ -24,15 +38,35 @@ namespace kalvor {
 struct GameState final : StartState,
                           NewGameSettings,
                           NationTable,
+                          AgentMissionTable,
                           PlayerTable,
                           DiplomacyTable,
                           RegionTable,
+                          RegionGoodTable,
+                          RegionBuildingTable,
+                          CityGridTable,
+                          CapitalTable,
                           MapLayers,
                           ArmyTable,
+                          TroopKindValueTable,
+                          MilitaryTally,
                           WorkingVariables,
                           ClockState,
+                          EconomyState,
+                          MapJobTable,
+                          CityJobTable,
+                          WorldTurnState,
+                          EventTriggerCounters,
+                          EventState,
+                          PersonTable,
+                          RelativeTable,
+                          ColonyTable,
+                          RandomEventTable,
+                          RealmScreensState,
+                          SaveFileState,
                           ViewState,
                           NetState,
+                          SyncOutbox,
                           HelpState {
     // Back to the zeroed state of program start, in one call.
     void reset() {

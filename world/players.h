@@ -8,12 +8,19 @@
 
 namespace kalvor {
 
+inline constexpr int kPlayerCount = 6;
+
+template <typename T>
+using PerPlayer = Arr<T, 1, kPlayerCount>;
+
 struct PlayerTable {
     // The player at this machine: 1 for the single player and the host,
     // 2..6 for a joined player. The player's nation is 46 + LocalPlayer.
     uint8_t LocalPlayer = 0;
-    Arr<uint8_t, 1, 6> PlayerPeople;          // people 1..16
-    Arr<FixedString<30>, 1, 6> PlayerName;
+    PerPlayer<uint8_t> PlayerPeople;  // people 1..16
+    PerPlayer<FixedString<30>> PlayerName;
+    // 1 in single player, joined players + 1 in a network game.
+    int32_t HumanPlayerCount = 0;
 };
 
 }  // namespace kalvor
