@@ -73,6 +73,26 @@ double fractalNoise(double x, double y, int cell, int periodX, int periodY, uint
     return total > 0 ? sum / total : 0.5;
 }
 
+double latticeNoise(double u, double v, int nx, int ny, uint32_t seed) {
+    double sum = 0, amp = 1, total = 0;
+    for (int o = 0; o < 3; ++o) {
+        int ix = static_cast<int>(std::floor(u)), iy = static_cast<int>(std::floor(v));
+        double tx = fade(u - ix), ty = fade(v - iy);
+        auto g = [&](int a, int b) { return hashUnit(wrap(a, nx), wrap(b, ny), seed + 131u * o); };
+        double top = g(ix, iy) + (g(ix + 1, iy) - g(ix, iy)) * tx;
+        double bot = g(ix, iy + 1) + (g(ix + 1, iy + 1) - g(ix, iy + 1)) * tx;
+        sum += amp * (top + (bot - top) * ty);
+        total += amp;
+        amp *= 0.5, u *= 2, v *= 2, nx *= 2, ny *= 2;
+    }
+    return sum / total;
+}
+
+double rectNoise(double x, double y, int w, int h, double cell, uint32_t seed) {
+    int nx = std::max(1, static_cast<int>(std::lround(w / cell))), ny = std::max(1, static_cast<int>(std::lround(h / cell)));
+    return latticeNoise(x * nx / w, y * ny / h, nx, ny, seed);
+}
+
 Color rgbd(double r, double g, double b) {
     auto c = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
     return ui::rgb(c(r), c(g), c(b));

@@ -44,6 +44,12 @@ double valueNoise(double x, double y, int cell, int periodX, int periodY, uint32
 // divide both periods are used); result 0..1.
 double fractalNoise(double x, double y, int cell, int periodX, int periodY, uint32_t seed);
 
+// Noise that repeats over any rectangle: `u`, `v` in lattice units, the
+// lattice wrapping after nx by ny points. Several octaves, result 0..1.
+double latticeNoise(double u, double v, int nx, int ny, uint32_t seed);
+// Noise repeating every w by h pixels with about `cell` pixels per lattice step.
+double rectNoise(double x, double y, int w, int h, double cell, uint32_t seed);
+
 // ---- colours --------------------------------------------------------------
 
 Color mix(Color a, Color b, double t);        // t = 0 gives a
@@ -84,6 +90,7 @@ public:
     using Paint = std::function<Color(int x, int y)>;
     void fillRect(double x0, double y0, double x1, double y1, Color c);
     void fillCircle(double cx, double cy, double r, Color c);
+    void fillCircle(double cx, double cy, double r, const Paint& paint) { fillEllipse(cx, cy, r, r, paint); }
     void fillEllipse(double cx, double cy, double rx, double ry, Color c);
     void fillPolygon(const std::vector<Pt>& poly, Color c);
     void fillPolygon(const std::vector<Pt>& poly, const Paint& paint);

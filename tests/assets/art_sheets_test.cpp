@@ -21,10 +21,30 @@ std::string outDir() {
     return d;
 }
 
-// Every manifest picture in manifest order, shelf-packed onto grey.
+// Shrinks a picture by a whole factor, averaging each block.
+ui::Bitmap shrink(const ui::Bitmap& b, int f) {
+    if (f <= 1) return b;
+    ui::Bitmap out(b.width() / f, b.height() / f);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int r = 0, g = 0, bl = 0;
+            for (int j = 0; j < f; ++j)
+                for (int i = 0; i < f; ++i) {
+                    ui::Color c = b.pixel(x * f + i, y * f + j);
+                    r += ui::red(c), g += ui::green(c), bl += ui::blue(c);
+                }
+            out.setPixel(x, y, ui::rgb(r / (f * f), g / (f * f), bl / (f * f)));
+        }
+    return out;
+}
+
+int shrinkFactor(const AssetEntry& e) { return (std::max(e.width, e.height) + 199) / 200; }
+
+// Every manifest picture in manifest order, shelf-packed onto grey; large
+// pictures are shown shrunk to at most 200 pixels.
 TEST(ArtSheets, ContactSheetHoldsEveryPicture) {
     testing::PictureStore store(KALVOR_BUILD_DATA_DIR);
-    const int width = 1400, gap = 4;
+    const int width = 1600, gap = 3;
     struct Place {
         const AssetEntry* e;
         int x, y;
@@ -32,15 +52,16 @@ TEST(ArtSheets, ContactSheetHoldsEveryPicture) {
     std::vector<Place> places;
     int x = gap, y = gap, shelf = 0;
     for (auto& e : assetManifest()) {
-        if (x + e.width + gap > width) x = gap, y += shelf + gap, shelf = 0;
+        int f = shrinkFactor(e), w = e.width / f, h = e.height / f;
+        if (x + w + gap > width) x = gap, y += shelf + gap, shelf = 0;
         places.push_back({&e, x, y});
-        x += e.width + gap;
-        shelf = std::max(shelf, e.height);
+        x += w + gap;
+        shelf = std::max(shelf, h);
     }
     ui::Bitmap sheet(width, y + shelf + gap, ui::rgb(96, 96, 104));
     std::ofstream index(outDir() + "/contact_sheet.txt");
     for (auto& p : places) {
-        sheet.draw(store.pic(p.e->file), p.x, p.y);
+        sheet.draw(shrink(store.pic(p.e->file), shrinkFactor(*p.e)), p.x, p.y);
         index << p.e->file << " " << p.x << " " << p.y << " " << p.e->width << "x" << p.e->height << "\n";
     }
     EXPECT_TRUE(store.missing.empty()) << store.missing.size() << " files missing, first " << store.missing.front();
