@@ -36,4 +36,10 @@ std::optional<std::string_view> DrawPersonName(Game& game, int slot) {
     return std::nullopt;
 }
 
+void RandomPersonName(Game& game) {
+    GameState& st = game.st();
+    const int slot = st.LoopJ;
+    if (auto name = DrawPersonName(game, slot)) st.RelativeName[slot] = *name;
+}
+
 }  // namespace kalvor

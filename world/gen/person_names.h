@@ -20,4 +20,8 @@ PersonNameList PersonNameListForSlot(int slot);
 // entry with the same chance. No draw and no name for a slot without a list.
 std::optional<std::string_view> DrawPersonName(Game& game, int slot);
 
+// Gives the relative slot held in LoopJ a fresh random first name; a slot
+// without a list keeps its name.
+void RandomPersonName(Game& game);
+
 }  // namespace kalvor

@@ -1,0 +1,67 @@
+// Time of a new world's set-up (names, owners, start values, relations,
+// capital grids, relatives and the map passes), on the default settings and
+// on the settings that draw the most.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/game.h"
+#include "platform/platform.h"
+#include "world/gen/init_new_world.h"
+
+using namespace kalvor;
+
+namespace {
+
+void defaults(GameState& st) {
+    st.AiRegionDistribution = 1;
+    st.AiProsperity = st.AiInhabitants = st.AiMood = 1;
+    st.AiCapital = 3;
+    st.OwnInhabitants = st.OwnProsperity = st.OwnMood = 1;
+    st.OwnCapital = 3;
+    st.MapType = 1;
+    st.AiAggressionPlayers = st.AiAggressionAi = 2;
+    st.RelativesFrequency = 3;
+    st.CharactersFrequency = st.InventionsFrequency = st.EconomyFrequency = 2;
+    st.SeaPercent = 40;
+    st.StartRegionCount = 5;
+    st.MapHeight = 230;
+    st.MapWidth = 330;
+    st.LocalPlayer = 1;
+    st.HumanPlayerCount = 1;
+    st.PlayerPeople[1] = 5;
+}
+
+void run(benchmark::State& state, void (*settings)(GameState&)) {
+    auto platform = ui::Platform::headless(640, 480);
+    Game game(*platform, 1);
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.st().reset();
+        settings(game.st());
+        game.random.reseed(seed++);
+        state.ResumeTiming();
+        InitNewWorld(game);
+        benchmark::DoNotOptimize(game.st().CityGrid[100][12][12]);
+    }
+}
+
+void BM_InitNewWorldDefaults(benchmark::State& state) { run(state, defaults); }
+
+void BM_InitNewWorldRandomDeals(benchmark::State& state) {
+    run(state, [](GameState& st) {
+        defaults(st);
+        st.AiRegionDistribution = 3;
+        st.RandomProduction = 1;
+        st.AiProsperity = st.AiInhabitants = st.AiMood = 2;
+        st.OwnInhabitants = st.OwnProsperity = st.OwnMood = 2;
+        st.MapType = 3;
+        st.RelativesFrequency = 2;
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_InitNewWorldDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitNewWorldRandomDeals)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,561 @@
+// A new world: invariants over many seeds and every combination of the
+// settings that steer the generator, the joined machine's share of the work,
+// and the cases where a careless generator would go wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/test_game.h"
+#include "world/gen/data/world_tables.h"
+#include "world/gen/init_new_world.h"
+#include "world/gen/init_new_world_phases.h"
+#include "world/gen/person_names.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+
+// The settings the four settings windows give the generator.
+struct Settings {
+    uint8_t mapType = 1;
+    uint8_t distribution = 1;
+    uint8_t randomProduction = 0;
+    uint8_t relatives = 3;
+    uint8_t aiProsperity = 1, aiInhabitants = 1, aiMood = 1, aiCapital = 3;
+    uint8_t ownInhabitants = 1, ownProsperity = 1, ownMood = 1, ownCapital = 3;
+    uint8_t aggressionPlayers = 2, aggressionAi = 2;
+    uint8_t startRegions = 5;
+    uint8_t invisible = 0, allVisible = 0;
+    uint8_t people = 1;
+    int players = 1;
+};
+
+void apply(GameState& st, const Settings& s) {
+    st.MapType = s.mapType;
+    st.AiRegionDistribution = s.distribution;
+    st.RandomProduction = s.randomProduction;
+    st.RelativesFrequency = s.relatives;
+    st.AiProsperity = s.aiProsperity;
+    st.AiInhabitants = s.aiInhabitants;
+    st.AiMood = s.aiMood;
+    st.AiCapital = s.aiCapital;
+    st.OwnInhabitants = s.ownInhabitants;
+    st.OwnProsperity = s.ownProsperity;
+    st.OwnMood = s.ownMood;
+    st.OwnCapital = s.ownCapital;
+    st.AiAggressionPlayers = s.aggressionPlayers;
+    st.AiAggressionAi = s.aggressionAi;
+    st.StartRegionCount = s.startRegions;
+    st.InvisibleLandscape = s.invisible;
+    st.AllArmiesVisible = s.allVisible;
+    st.SeaPercent = 40;
+    st.MapWidth = 330;
+    st.MapHeight = 230;
+    st.CharactersFrequency = st.InventionsFrequency = st.EconomyFrequency = 2;
+    st.LocalPlayer = 1;
+    st.HumanPlayerCount = s.players;
+    for (int p = 1; p <= 6; ++p) st.PlayerPeople[p] = static_cast<uint8_t>((s.people + p - 2) % 16 + 1);
+    if (s.players > 1) {
+        st.MultiplayerMode = 1;
+        st.HostFlag = 1;
+        st.JoinedPlayerCount = static_cast<uint8_t>(s.players - 1);
+    }
+}
+
+// A fresh world of these settings from this seed, in a game that keeps its
+// windows out of the way.
+struct World {
+    TestGame t{1, false};
+    GameState& st() { return t.st(); }
+    void make(const Settings& s, uint64_t seed) {
+        t.st().reset();
+        apply(t.st(), s);
+        t.g().random.reseed(seed);
+        InitNewWorld(t.g());
+    }
+};
+
+// The combinations: every map type, distribution, production and relatives
+// setting together; the four-valued settings, the aggression, the start
+// regions, the visibility flags, the people and the number of players turn
+// through all their values from one combination and seed to the next.
+std::vector<Settings> settingsTable(int seedsPerCombination) {
+    std::vector<Settings> out;
+    int k = 0;
+    for (uint8_t map : {1, 2, 3})
+        for (uint8_t dist : {1, 2, 3})
+            for (uint8_t prod : {0, 1})
+                for (uint8_t rel : {2, 3, 4})
+                    for (int seed = 0; seed < seedsPerCombination; ++seed, ++k) {
+                        Settings s;
+                        s.mapType = map;
+                        s.distribution = dist;
+                        s.randomProduction = prod;
+                        s.relatives = rel;
+                        auto cycle = [&](int n, int stride) { return static_cast<uint8_t>((k * stride / 7 + k) % n + 1); };
+                        s.aiProsperity = cycle(4, 1);
+                        s.aiInhabitants = cycle(4, 3);
+                        s.aiMood = cycle(4, 5);
+                        s.aiCapital = cycle(4, 9);
+                        s.ownInhabitants = cycle(4, 11);
+                        s.ownProsperity = cycle(4, 13);
+                        s.ownMood = cycle(4, 17);
+                        s.ownCapital = cycle(4, 19);
+                        s.aggressionPlayers = cycle(3, 2);
+                        s.aggressionAi = cycle(3, 4);
+                        s.startRegions = cycle(10, 1);
+                        s.invisible = static_cast<uint8_t>(cycle(2, 6) - 1);
+                        s.allVisible = static_cast<uint8_t>(cycle(2, 8) - 1);
+                        s.people = cycle(16, 1);
+                        s.players = cycle(6, 10);
+                        out.push_back(s);
+                    }
+    return out;
+}
+
+bool hasName(std::string_view name, PersonNameList list) {
+    const auto* b = list == PersonNameList::Female ? gen::kFemaleNames.data() : gen::kMaleNames.data();
+    const auto* e = b + (list == PersonNameList::Female ? gen::kFemaleNames.size() : gen::kMaleNames.size());
+    return std::find(b, e, name) != e;
+}
+
+bool mayExistAtStart(int s) { return (s >= 1 && s <= 18) || (s >= 75 && s <= 81) || (s >= 92 && s <= 97); }
+
+void checkInvariants(GameState& st, const Settings& s, const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(st.GameStarted, 1);
+    for (int n = 1; n <= 46; ++n) EXPECT_EQ(st.NationName[n], gen::kNationNames[n]);
+    EXPECT_EQ(st.NationName[47], gen::kPeopleTitles[st.PlayerPeople[1]]);
+
+    int32_t inhabitants = 0;
+    for (int r = 1; r <= 100; ++r) {
+        SCOPED_TRACE("region " + std::to_string(r));
+        EXPECT_EQ(st.RegionName[r], gen::kRegionNames[r]);
+        EXPECT_FALSE(st.RegionCityName[r].empty());
+        ASSERT_GE(st.RegionOwner[r], 1);
+        ASSERT_LE(st.RegionOwner[r], 52);
+        const int size = st.RegionCitySize[r];
+        ASSERT_GE(size, 1);
+        ASSERT_LE(size, 12);
+        EXPECT_GE(st.RegionProsperity[r], 6000);
+        EXPECT_LE(st.RegionProsperity[r], 14000);
+        EXPECT_GE(st.RegionMood[r], 7000);
+        EXPECT_LE(st.RegionMood[r], 13000);
+        const int32_t i = st.RegionInhabitants[r];
+        inhabitants += i;
+        EXPECT_GE(st.RegionChristians[r], 0);
+        EXPECT_GE(st.RegionMoslems[r], 0);
+        EXPECT_GE(st.RegionPagans[r], 0);
+        EXPECT_LE(st.RegionChristians[r] + st.RegionMoslems[r] + st.RegionPagans[r], i);
+        EXPECT_GE(st.RegionPopulationGrowth[r], -5);
+        EXPECT_LE(st.RegionPopulationGrowth[r], 9);
+        EXPECT_EQ(st.RegionRecruitProgress[r], 219);
+
+        int goods = 0;
+        for (int g = 0; g <= 18; ++g) goods += st.RegionGood(g)[r];
+        if (s.randomProduction == 0) {
+            EXPECT_EQ(goods, 2);
+            for (uint8_t g : gen::kHistoricRegions[r].goods) EXPECT_EQ(st.RegionGood(g)[r], 1);
+        } else {
+            EXPECT_GE(goods, 1);
+        }
+
+        // Every square is built on; the buildings of the inner squares and
+        // rows stay inside the capital's size class.
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 1; y <= 12; ++y) {
+                const int c = st.CityGrid[r][x][y];
+                ASSERT_TRUE(c == 1 || c == 2 || c == 4 || (c >= 5 && c <= 9) || (c >= 11 && c <= 25))
+                    << "square " << x << "," << y << " code " << c;
+                if (c >= 5 && c <= 15) {
+                    EXPECT_LE(x, size) << "code " << c;
+                }
+                if (c >= 5 && c <= 11) {
+                    EXPECT_LE(y, size) << "code " << c;
+                }
+                if (c == 5) {
+                    EXPECT_GT(st.RegionChristians[r], 0);
+                }
+                if (c == 6) {
+                    EXPECT_GT(st.RegionMoslems[r], 0);
+                }
+            }
+    }
+
+    int provinces = 0;
+    int64_t subjects = 0;
+    for (int n = 1; n <= 52; ++n) {
+        provinces += st.NationProvinces[n];
+        subjects += st.NationSubjects[n];
+        EXPECT_GE(st.NationGold[n], 0) << n;
+        EXPECT_EQ(st.AgentEspionage[n], st.NationProvinces[n] > 0 ? 1 : 0) << n;
+    }
+    EXPECT_EQ(provinces, 100);
+    EXPECT_EQ(subjects, inhabitants);
+
+    // Relations: the diagonal, and the same value both ways where the start
+    // gives both directions one value.
+    const int players = std::clamp(s.players, 1, 6);
+    auto& m = st.DiplomacyMatrix;
+    for (int p = 1; p <= players; ++p) EXPECT_EQ(m[46 + p][46 + p], 20) << p;
+    if (s.mapType != 3) {
+        for (int a = 1; a <= 46 + players; ++a) {
+            EXPECT_EQ(m[a][a], 20) << a;
+            for (int b = 1; b <= 46 + players; ++b)
+                if (a != b) {
+                    EXPECT_EQ(m[a][b], m[b][a]) << a << "," << b;
+                    EXPECT_LE(m[a][b], 9) << a << "," << b;
+                }
+        }
+    } else {
+        for (int q = 47; q <= 46 + players; ++q)
+            for (int n = 1; n <= 52; ++n) {
+                if (n <= 46) {
+                    EXPECT_GE(m[n][q], 5);
+                    EXPECT_LE(m[n][q], 7);
+                    EXPECT_GE(m[q][n], 5);
+                    EXPECT_LE(m[q][n], 7);
+                } else if (n != q) {
+                    EXPECT_EQ(m[n][q], 2);
+                }
+            }
+        for (int a = 1; a <= 46; ++a)
+            for (int b = 1; b <= 46; ++b) EXPECT_LE(m[a][b], 3);
+    }
+
+    // Relatives: only the start family may live; every slot with a kinship
+    // list carries a name of that list.
+    for (int slot = 1; slot <= 170; ++slot) {
+        SCOPED_TRACE("relative " + std::to_string(slot));
+        if (!mayExistAtStart(slot)) {
+            EXPECT_EQ(st.RelativeAlive[slot], 0);
+        }
+        const PersonNameList list = PersonNameListForSlot(slot);
+        if (list == PersonNameList::None) {
+            EXPECT_TRUE(st.RelativeName[slot].empty());
+        } else {
+            EXPECT_TRUE(hasName(st.RelativeName[slot].str(), list)) << st.RelativeName[slot].str();
+        }
+        if (st.RelativeAlive[slot] == 1) {
+            const int status = st.RelativeStatus[slot];
+            if (list == PersonNameList::Male) {
+                EXPECT_TRUE(status >= 101 && status <= 109) << status;
+            } else {
+                EXPECT_TRUE(status == 110 || status == 111) << status;
+            }
+            EXPECT_GE(st.RelativeAge[slot], 18);
+            EXPECT_LE(st.RelativeAge[slot], 37);
+        } else {
+            EXPECT_EQ(st.RelativeStatus[slot], 0);
+        }
+    }
+
+    const uint8_t seen = s.invisible ? 0 : s.allVisible ? 2 : 1;
+    EXPECT_EQ(st.ScoutingLayer(1, 1), seen);
+    EXPECT_EQ(st.ScoutingLayer(330, 230), seen);
+}
+
+}  // namespace
+
+TEST(InitNewWorld, InvariantsOverEverySettingCombination) {
+    World w;
+    const std::vector<Settings> table = settingsTable(3);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const Settings& s = table[k];
+        w.make(s, 1000 + k);
+        checkInvariants(w.st(), s,
+                        "map " + std::to_string(s.mapType) + " distribution " + std::to_string(s.distribution) +
+                            " production " + std::to_string(s.randomProduction) + " relatives " +
+                            std::to_string(s.relatives) + " seed " + std::to_string(1000 + k));
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+TEST(InitNewWorld, PeopleGiveTitleAndBonus) {
+    World w;
+    struct Case {
+        uint8_t people;
+        std::string_view title;
+        uint8_t norman, roman;
+    };
+    for (const Case& c : {Case{5, "Kingdom Of The Normans", 1, 0}, Case{6, "Kingdom Of The Romans", 0, 1},
+                          Case{1, "Kingdom Raetia", 0, 0}}) {
+        Settings s;
+        s.people = c.people;
+        w.make(s, 3);
+        EXPECT_EQ(w.st().NationName[47], c.title);
+        EXPECT_EQ(w.st().NormanBonus, c.norman);
+        EXPECT_EQ(w.st().RomanBonus, c.roman);
+    }
+}
+
+TEST(InitNewWorld, HistoricStartOfNationsAndRegions) {
+    World w;
+    Settings s;  // historic everything, normal capital
+    s.mapType = 3;
+    w.make(s, 5);
+    GameState& st = w.st();
+    // The besieged centre enlarges the empires around it.
+    EXPECT_EQ(st.RegionOwner[30], 8);
+    EXPECT_EQ(st.RegionOwner[68], 44);
+    EXPECT_EQ(st.RegionOwner[1], 19);
+
+    s.mapType = 1;
+    w.make(s, 5);
+    // Byzantium (class A) draws inhabitants div 50 times prosperity 13000
+    // div 500 from each region: 208,000 from Sicily alone.
+    int32_t expected = 0;
+    for (int r = 1; r <= 100; ++r)
+        if (gen::kHistoricRegions[r].owner == 2) expected += gen::kHistoricRegions[r].inhabitants / 50 * 26;
+    EXPECT_EQ(st.NationGold[2], expected);
+    EXPECT_GE(expected, 208000);
+    EXPECT_EQ(st.NationTaxRate[2], 11);
+    EXPECT_EQ(st.DiplomacyMatrix[3][24], 0);
+    EXPECT_EQ(st.DiplomacyMatrix[24][3], 0);
+    EXPECT_EQ(st.DiplomacyMatrix[1][7], 3);
+    EXPECT_EQ(st.AiTroopMix[8][4], 150);
+    // Ireland's pagans are a twentieth of its people.
+    EXPECT_EQ(st.RegionPagans[1], st.RegionInhabitants[1] / 20);
+    EXPECT_EQ(st.RegionMoslems[1], 0);
+}
+
+// A random deal's blocks may run past the last region; they are cut there,
+// the regions 1..100 come out as dealt, and nothing is written beyond.
+TEST(RegionStart, RandomDealsCutTheirBlocksAtTheLastRegion) {
+    World w;
+    struct Case {
+        uint8_t distribution;
+        std::array<int, 13> block;  // block length of nations 1..12
+        std::vector<uint64_t> seeds;
+    };
+    // Seeds 1..40, and three seeds whose last block runs past region 100.
+    auto seeds = [](std::initializer_list<uint64_t> longBlocks) {
+        std::vector<uint64_t> out(longBlocks);
+        for (uint64_t s = 1; s <= 40; ++s) out.push_back(s);
+        return out;
+    };
+    const Case cases[] = {{2, {0, 20, 14, 14, 4, 4, 4, 2, 2, 2, 2, 2, 2}, seeds({7019, 9002, 17086})},
+                          {3, {0, 5, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3}, seeds({274, 470, 634})}};
+    for (const Case& c : cases) {
+        bool cut = false;
+        for (uint64_t seed : c.seeds) {
+            SCOPED_TRACE("distribution " + std::to_string(c.distribution) + " seed " + std::to_string(seed));
+            GameState& st = w.st();
+            st.reset();
+            st.AiRegionDistribution = c.distribution;
+            w.t.g().random.reseed(seed);
+            worldgen::DealRegionOwners(w.t.g());
+            auto covers = [&](int n, int r) {
+                return r >= st.AiStartRegion[n] && r < st.AiStartRegion[n] + c.block[static_cast<std::size_t>(n)];
+            };
+            for (int r = 1; r <= 100; ++r) {
+                ASSERT_GE(st.RegionOwner[r], 1);
+                ASSERT_LE(st.RegionOwner[r], 46);
+            }
+            for (int n = 1; n <= 12; ++n) {
+                if (st.AiStartRegion[n] + c.block[static_cast<std::size_t>(n)] - 1 > 100) cut = true;
+                for (int r = st.AiStartRegion[n]; r <= 100 && covers(n, r); ++r) {
+                    const int o = st.RegionOwner[r];
+                    EXPECT_TRUE(o == n || (o <= 12 && covers(o, r))) << "region " << r << " nation " << n;
+                }
+            }
+            if (c.distribution == 2) {
+                const int held = static_cast<int>(std::count(st.RegionOwner.begin(), st.RegionOwner.end(), 1));
+                EXPECT_TRUE(held == 19 || held == 20) << held;
+            }
+        }
+        EXPECT_TRUE(cut) << "no seed ran a block past region 100";
+    }
+}
+
+// Every human player meets the computer nations as its own people does.
+TEST(StartDiplomacy, EachPlayerMeetsTheNationsAsItsOwnPeople) {
+    World w;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        GameState& st = w.st();
+        st.reset();
+        st.MapType = 1;
+        st.AiAggressionPlayers = 2;
+        st.LocalPlayer = 1;
+        st.HumanPlayerCount = 2;
+        st.PlayerPeople[1] = 5;  // Normans: the Danes are friends,
+        st.PlayerPeople[2] = 9;  // Ugrians: the Danes are at war with them.
+        w.t.g().random.reseed(seed);
+        worldgen::SetPlayerStartRelations(w.t.g());
+        EXPECT_GE(st.DiplomacyMatrix[9][47], 1);
+        EXPECT_LE(st.DiplomacyMatrix[9][47], 4);
+        EXPECT_GE(st.DiplomacyMatrix[9][48], 5);
+        EXPECT_LE(st.DiplomacyMatrix[9][48], 8);
+        EXPECT_EQ(st.DiplomacyMatrix[48][9], st.DiplomacyMatrix[9][48]);
+        EXPECT_EQ(st.DiplomacyMatrix[47][47], 20);
+        EXPECT_EQ(st.DiplomacyMatrix[48][48], 20);
+    }
+}
+
+// The host keeps the stocks drawn from its own treasury, however rich the
+// players set up after it are; every player's draws are still made, in turn.
+TEST(PlayerStart, StocksComeFromTheLocalPlayersOwnTreasury) {
+    World w;
+    GameState& st = w.st();
+    st.reset();
+    st.LocalPlayer = 1;
+    st.HumanPlayerCount = 2;
+    st.OwnCapital = 3;
+    for (int r = 1; r <= 5; ++r) {
+        st.RegionOwner[r] = 47;
+        st.RegionInhabitants[r] = 500000;
+        st.RegionProsperity[r] = 10000;
+    }
+    for (int r = 6; r <= 10; ++r) {
+        st.RegionOwner[r] = 48;
+        st.RegionInhabitants[r] = 1500000;
+        st.RegionProsperity[r] = 14000;
+    }
+    w.t.g().random.reseed(9);
+    RandomGenerator replay = w.t.g().random;
+    worldgen::SetPlayerTreasuriesAndStocks(w.t.g());
+    EXPECT_EQ(st.NationGold[47], 25000);
+    EXPECT_EQ(st.NationGold[48], 5 * (15000 * 140 / 100));
+    const std::array<int32_t, 18> stocks{st.StockCereals, st.StockSlaves, st.StockWine,   st.StockOil,
+                                         st.StockWool,    st.StockFurs,   st.StockSilk,   st.StockLinen,
+                                         st.StockWood,    st.StockIron,   st.StockSilver, st.StockCopper,
+                                         st.StockTin,     st.StockGlass,  st.StockMarble, st.StockSalt,
+                                         st.StockSpice,   st.StockTrainOil};
+    for (int32_t s : stocks) {
+        EXPECT_GE(s, 25000 / 90);
+        EXPECT_LE(s, 25000 / 10);
+    }
+    EXPECT_EQ(stocks[0], 25000 / (10 + replay(81)));
+    for (int k = 1; k < 36; ++k) replay(81);
+    EXPECT_EQ(replay.next(), w.t.g().random.next()) << "18 draws for each of the two players";
+}
+
+TEST(PlayerStart, RealmFiguresAverageOverThePromisedRegions) {
+    World w;
+    GameState& st = w.st();
+    for (uint8_t promised : {5, 0}) {
+        st.reset();
+        st.LocalPlayer = 1;
+        st.StartRegionCount = promised;
+        for (int r = 1; r <= 3; ++r) {
+            st.RegionOwner[r] = 47;
+            st.RegionMood[r] = 10000;
+            st.RegionProsperity[r] = 10000;
+            st.RegionInhabitants[r] = 600000;
+        }
+        worldgen::SetRealmFigures(w.t.g());
+        // No start regions promised: nothing to average over, not a fault.
+        EXPECT_EQ(st.RealmMood, promised ? 6000 : 0);
+        EXPECT_EQ(st.NationProsperity[47], promised ? 6000 : 0);
+        EXPECT_EQ(st.TaxCollectors, 3 * 2000);
+        EXPECT_EQ(st.LeadingClerks, 3 * 30);
+        EXPECT_EQ(st.Criminality, 10000);
+        EXPECT_EQ(st.SoldierPayRate, 5);
+    }
+}
+
+// Settings no window can give (all zero, as at program start) match none of
+// the cases: their arrays stay zero, and nothing indexes outside a table.
+TEST(InitNewWorld, SettingsOutsideTheirRangesLeaveTheirArraysAlone) {
+    World w;
+    GameState& st = w.st();
+    st.reset();
+    st.LocalPlayer = 1;
+    st.PlayerPeople[1] = 3;
+    InitNewWorld(w.t.g());
+    EXPECT_EQ(st.GameStarted, 1);
+    for (int r = 1; r <= 100; ++r) {
+        EXPECT_EQ(st.RegionOwner[r], 0);
+        EXPECT_EQ(st.RegionInhabitants[r], 0);
+        EXPECT_NE(st.CityGrid[r][1][1], 0);
+    }
+    for (int n = 1; n <= 52; ++n) EXPECT_EQ(st.NationProvinces[n], 0);
+    EXPECT_EQ(st.NationGold[1], 0);
+    EXPECT_EQ(st.RealmMood, 0);
+}
+
+// On a joined machine the host's state stays as it was sent; the machine
+// derives its own player's figures from it.
+TEST(InitNewWorld, JoinedMachineKeepsWhatTheHostSent) {
+    World w;
+    GameState& st = w.st();
+    st.reset();
+    Settings s;
+    s.distribution = 2;
+    s.aiInhabitants = 2;
+    s.aiProsperity = 2;
+    apply(st, s);
+    st.ClientFlag = 1;
+    st.MultiplayerMode = 1;
+    st.LocalPlayer = 2;
+    st.HumanPlayerCount = 0;  // the story window never opened here
+    for (int r = 1; r <= 100; ++r) {
+        st.RegionOwner[r] = static_cast<uint8_t>(r <= 5 ? 48 : r % 46 + 1);
+        st.RegionInhabitants[r] = 100000 + 1000 * r;
+        st.RegionProsperity[r] = static_cast<uint16_t>(9000 + r);
+    }
+    for (int a = 1; a <= 52; ++a)
+        for (int b = 1; b <= 52; ++b) st.DiplomacyMatrix[a][b] = static_cast<uint8_t>((a + b) % 7);
+    for (int n = 1; n <= 52; ++n) st.NationGold[n] = 1000 * n;
+    const auto sentCopy = std::make_unique<GameState>(st);
+    const GameState& sent = *sentCopy;
+
+    w.t.g().random.reseed(17);
+    InitNewWorld(w.t.g());
+    for (int r = 1; r <= 100; ++r) {
+        EXPECT_EQ(st.RegionOwner[r], sent.RegionOwner[r]);
+        EXPECT_EQ(st.RegionInhabitants[r], sent.RegionInhabitants[r]);
+        EXPECT_EQ(st.RegionProsperity[r], sent.RegionProsperity[r]);
+        EXPECT_EQ(st.RegionChristians[r], 0);
+    }
+    for (int a = 1; a <= 52; ++a)
+        for (int b = 1; b <= 52; ++b) ASSERT_EQ(st.DiplomacyMatrix[a][b], sent.DiplomacyMatrix[a][b]);
+    for (int n = 1; n <= 52; ++n) EXPECT_EQ(st.NationGold[n], sent.NationGold[n]);
+    EXPECT_EQ(st.StockCereals, 0);
+    EXPECT_EQ(st.ArmyProgressX[1], 0);
+    EXPECT_EQ(st.NationTaxRate[1], 0);
+    // Its own realm: player 2 holds regions 1..5.
+    EXPECT_EQ(st.NationProvinces[48], 5);
+    int32_t collectors = 0;
+    for (int r = 1; r <= 5; ++r) collectors += (100000 + 1000 * r) / 300;
+    EXPECT_EQ(st.TaxCollectors, collectors);
+    EXPECT_EQ(st.NationArmyGuidance[48], 10000);
+    // Opinions of both players, though the player count never reached here.
+    EXPECT_EQ(st.NationRelation[1][2], 5000);
+    EXPECT_EQ(st.EconomicStanding[46][1], 10000);
+}
+
+// The size of the start family follows the setting: each of the 31 slots
+// that may be filled lives with chance 1 in RelativesFrequency; a living
+// woman is an administrator one time in ten.
+TEST(Relatives, StartFamilyFollowsTheSetting) {
+    World w;
+    for (uint8_t freq : {2, 3, 4}) {
+        int alive = 0, women = 0, administrators = 0;
+        const int runs = 300;
+        for (int k = 0; k < runs; ++k) {
+            GameState& st = w.st();
+            st.reset();
+            st.RelativesFrequency = freq;
+            w.t.g().random.reseed(5000 + static_cast<uint64_t>(k) + 1000u * freq);
+            worldgen::SetStartRelatives(w.t.g());
+            for (int s = 1; s <= 170; ++s) {
+                if (st.RelativeAlive[s] != 1) continue;
+                ++alive;
+                if (PersonNameListForSlot(s) == PersonNameList::Female) {
+                    ++women;
+                    if (st.RelativeStatus[s] == 111) ++administrators;
+                }
+            }
+        }
+        const double share = static_cast<double>(alive) / (31.0 * runs);
+        EXPECT_NEAR(share, 1.0 / freq, 0.03) << "frequency " << static_cast<int>(freq);
+        EXPECT_NEAR(static_cast<double>(administrators) / women, 0.1, 0.03) << "frequency " << static_cast<int>(freq);
+    }
+}

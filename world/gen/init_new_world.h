@@ -1,0 +1,14 @@
+// The world generator: fills the whole game state for a new game from the
+// new-game settings, the constant start tables and the random generator.
+#pragma once
+
+namespace kalvor {
+
+class Game;
+
+// Runs once per program run, when a new game starts. On a joined machine
+// (ClientFlag set) the host has already sent its generated state; only the
+// phases that every machine derives for itself run there.
+void InitNewWorld(Game& game);
+
+}  // namespace kalvor

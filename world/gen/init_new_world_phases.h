@@ -1,0 +1,89 @@
+// The phases of a new world, one function each, in the order InitNewWorld
+// runs them. Later phases read what earlier ones wrote (the counts read the
+// owners and inhabitants, the capital grids read prosperity and
+// confessions), so the order binds.
+//
+// "Host" phases run only on the single-player machine or the host: a joined
+// machine has received their results with the start transfer. Phases marked
+// "mixed" run everywhere but make their host-only draws only where the
+// machine has not joined another (ClientFlag 0). Called directly, as the
+// tests do, every function does its whole work.
+#pragma once
+
+namespace kalvor {
+
+class Game;
+struct GameState;
+
+namespace worldgen {
+
+// True on the single-player machine and on the host.
+bool runsHostPhases(const GameState& st);
+// The human players the per-player loops cover: HumanPlayerCount, but never
+// fewer than the local player's number or than the highest player owning a
+// region (a joined machine learns the players only from the host's
+// transfer), and always within 1..6.
+int humanPlayers(const GameState& st);
+
+// The yearly turn may count its steps from now on.
+void MarkGameStarted(Game& game);
+// Computer nations' names, player 1's kingdom title, region and capital
+// names.
+void SetNames(Game& game);
+// Hill bonus and the Norman and Roman bonuses of the local people.
+void SetPeopleBonuses(Game& game);
+// Host: relations between the computer nations and the human players.
+void SetPlayerStartRelations(Game& game);
+// Host: region owners (historic, the besieged centre's overrides, the
+// random deals) and the historic inhabitants.
+void DealRegionOwners(Game& game);
+// Host: the players' home regions.
+void GiveHomeRegions(Game& game);
+// Host: historic productions.
+void SetHistoricProductions(Game& game);
+// Host: computer nations' tax rate and building factor.
+void SetNationTaxAndInfra(Game& game);
+// Mixed: inhabitants and prosperity (host), mood (every machine) of all
+// regions by the computer-nation settings.
+void SetRegionStartValues(Game& game);
+// Host: computer nations' treasuries.
+void SetComputerTreasuries(Game& game);
+// Mixed: the players' regions by the own-country settings.
+void SetPlayerRegionValues(Game& game);
+// Host: players' treasuries, the goods stocks, random productions.
+void SetPlayerTreasuriesAndStocks(Game& game);
+void DrawRandomProductions(Game& game);
+// The local realm's criminality, corruption, mood, prosperity, clerks
+// and army figures.
+void SetRealmFigures(Game& game);
+// Host: confessions by owner nation after a random deal.
+void SetConfessionsByOwner(Game& game);
+// Religion of the computer nations and their first opinions of the
+// players.
+void SetReligionAndOpinions(Game& game);
+// Host: historic confessions.
+void SetHistoricConfessions(Game& game);
+// Capital size classes and building grids.
+void BuildCapitalGrids(Game& game);
+// Administration, credits, research, the nations' traits, statistics.
+void SetAdministrationAndTraits(Game& game);
+void SetNationTraits(Game& game);
+// Host: relations among the computer nations and their troop mixes.
+void SetComputerRelationsAndTroopMix(Game& game);
+// Volunteers and growth of the regions, the nations' counts.
+void CountRegionsAndVolunteers(Game& game);
+// The player's agents spy on every nation that owns a region.
+void StartEspionage(Game& game);
+// Mixed: computer armies' experience and guidance; aggression (host).
+void SetArmyFigures(Game& game);
+// Event triggers, recruitment progress, the ruler's relatives.
+void StartCountersAndRelatives(Game& game);
+void SetStartRelatives(Game& game);
+// Host: armies of the computer nations and player 1 at their tile
+// centres.
+void CentreArmyProgress(Game& game);
+// The first exploration of the map.
+void SetExploration(Game& game);
+
+}  // namespace worldgen
+}  // namespace kalvor
