@@ -1,14 +1,16 @@
 #include "world/game_start.h"
 
 #include "app/game.h"
+#include "world/gen/init_new_world.h"
 #include "world/nationtext.h"
 
 namespace kalvor {
 
-// The first step of the game start; generating the world and laying the
-// windows out follow here.
+// The story window goes and the new world is generated; laying the
+// windows out follows here.
 void StartGame(Game& game) {
     if (game.w.nationtext) game.w.nationtext->hide();
+    InitNewWorld(game);
 }
 
 }  // namespace kalvor

@@ -305,6 +305,7 @@ TEST(NationStory, CloseStartsTheGame) {
         open(t);
         t.desktop().clickControl(win(t).button("Button1"));
         EXPECT_EQ(win(t).visible(), !c.started) << c.what;
+        EXPECT_EQ(t.st().NationName[1].empty(), !c.started) << c.what << ": the world is generated";
         EXPECT_EQ(t.g().w.erstwahl->timer("Timer2").enabled(), c.started) << c.what << ": the game timers run";
         EXPECT_EQ(t.g().w.Hauptkarte2->visible(), c.mapShown) << c.what;
         EXPECT_EQ(t.st().OutgoingSyncCode, c.sync) << c.what;
@@ -371,5 +372,9 @@ TEST(NationStory, Screenshot) {
     t.st().PlayerPeople[1] = 6;
     open(t);
     kalvor::testing::saveScreenshot(*t.platform, "nation-story-besieged.bmp");
+    t.st().EndCode = 4;
+    t.st().WarningRegionName = "Lombardy";
+    open(t);
+    kalvor::testing::saveScreenshot(*t.platform, "nation-story-emperor.bmp");
     EXPECT_TRUE(win(t).visible());
 }
