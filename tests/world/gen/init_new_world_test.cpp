@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Settings {
     uint8_t startRegions = 5;
     uint8_t invisible = 0, allVisible = 0;
     uint8_t people = 1;
-    int players = 1;
+    uint8_t players = 1;
 };
 
 void apply(GameState& st, const Settings& s) {
@@ -81,41 +82,97 @@ struct World {
     }
 };
 
+// One setting of the settings windows and the values it can take.
+struct Dimension {
+    uint8_t Settings::*field;
+    std::vector<uint8_t> values;
+};
+
+const std::vector<Dimension>& dimensions() {
+    static const std::vector<Dimension> dims{
+        {&Settings::mapType, {1, 2, 3}},
+        {&Settings::distribution, {1, 2, 3}},
+        {&Settings::randomProduction, {0, 1}},
+        {&Settings::relatives, {2, 3, 4}},
+        {&Settings::aiProsperity, {1, 2, 3, 4}},
+        {&Settings::aiInhabitants, {1, 2, 3, 4}},
+        {&Settings::aiMood, {1, 2, 3, 4}},
+        {&Settings::aiCapital, {1, 2, 3, 4}},
+        {&Settings::ownInhabitants, {1, 2, 3, 4}},
+        {&Settings::ownProsperity, {1, 2, 3, 4}},
+        {&Settings::ownMood, {1, 2, 3, 4}},
+        {&Settings::ownCapital, {1, 2, 3, 4}},
+        {&Settings::aggressionPlayers, {1, 2, 3}},
+        {&Settings::aggressionAi, {1, 2, 3}},
+        {&Settings::startRegions, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {&Settings::invisible, {0, 1}},
+        {&Settings::allVisible, {0, 1}},
+        {&Settings::people, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {&Settings::players, {1, 2, 3, 4, 5, 6}},
+    };
+    return dims;
+}
+
 // The combinations: every map type, distribution, production and relatives
-// setting together; the four-valued settings, the aggression, the start
-// regions, the visibility flags, the people and the number of players turn
-// through all their values from one combination and seed to the next.
-std::vector<Settings> settingsTable(int seedsPerCombination) {
+// setting together, and beyond them every pair of values of any two settings
+// at least once (a greedy covering table, the same on every run).
+std::vector<Settings> settingsTable() {
+    const auto& dims = dimensions();
+    const std::size_t n = dims.size();
+    // uncovered[a][b][va][vb] for a < b, as a flat set of keys.
+    std::set<std::array<std::size_t, 4>> uncovered;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            for (std::size_t va = 0; va < dims[a].values.size(); ++va)
+                for (std::size_t vb = 0; vb < dims[b].values.size(); ++vb) uncovered.insert({a, b, va, vb});
+
+    using Row = std::vector<int>;  // value index per dimension, -1 unset
+    auto gain = [&](const Row& row, std::size_t d, std::size_t v) {
+        int g = 0;
+        for (std::size_t o = 0; o < n; ++o) {
+            if (o == d || row[o] < 0) continue;
+            const auto key = o < d ? std::array<std::size_t, 4>{o, d, static_cast<std::size_t>(row[o]), v}
+                                   : std::array<std::size_t, 4>{d, o, v, static_cast<std::size_t>(row[o])};
+            g += static_cast<int>(uncovered.count(key));
+        }
+        return g;
+    };
+    auto complete = [&](Row row) {
+        for (std::size_t d = 0; d < n; ++d) {
+            if (row[d] >= 0) continue;
+            std::size_t best = 0;
+            int bestGain = -1;
+            for (std::size_t v = 0; v < dims[d].values.size(); ++v)
+                if (int g = gain(row, d, v); g > bestGain) bestGain = g, best = v;
+            row[d] = static_cast<int>(best);
+        }
+        return row;
+    };
     std::vector<Settings> out;
-    int k = 0;
-    for (uint8_t map : {1, 2, 3})
-        for (uint8_t dist : {1, 2, 3})
-            for (uint8_t prod : {0, 1})
-                for (uint8_t rel : {2, 3, 4})
-                    for (int seed = 0; seed < seedsPerCombination; ++seed, ++k) {
-                        Settings s;
-                        s.mapType = map;
-                        s.distribution = dist;
-                        s.randomProduction = prod;
-                        s.relatives = rel;
-                        auto cycle = [&](int n, int stride) { return static_cast<uint8_t>((k * stride / 7 + k) % n + 1); };
-                        s.aiProsperity = cycle(4, 1);
-                        s.aiInhabitants = cycle(4, 3);
-                        s.aiMood = cycle(4, 5);
-                        s.aiCapital = cycle(4, 9);
-                        s.ownInhabitants = cycle(4, 11);
-                        s.ownProsperity = cycle(4, 13);
-                        s.ownMood = cycle(4, 17);
-                        s.ownCapital = cycle(4, 19);
-                        s.aggressionPlayers = cycle(3, 2);
-                        s.aggressionAi = cycle(3, 4);
-                        s.startRegions = cycle(10, 1);
-                        s.invisible = static_cast<uint8_t>(cycle(2, 6) - 1);
-                        s.allVisible = static_cast<uint8_t>(cycle(2, 8) - 1);
-                        s.people = cycle(16, 1);
-                        s.players = cycle(6, 10);
-                        out.push_back(s);
-                    }
+    auto take = [&](const Row& row) {
+        Settings s;
+        for (std::size_t d = 0; d < n; ++d) {
+            s.*dims[d].field = dims[d].values[static_cast<std::size_t>(row[d])];
+            for (std::size_t o = d + 1; o < n; ++o)
+                uncovered.erase({d, o, static_cast<std::size_t>(row[d]), static_cast<std::size_t>(row[o])});
+        }
+        out.push_back(s);
+    };
+    for (int m = 0; m < 3; ++m)
+        for (int dist = 0; dist < 3; ++dist)
+            for (int prod = 0; prod < 2; ++prod)
+                for (int rel = 0; rel < 3; ++rel) {
+                    Row row(n, -1);
+                    row[0] = m, row[1] = dist, row[2] = prod, row[3] = rel;
+                    take(complete(row));
+                }
+    while (!uncovered.empty()) {
+        const auto [a, b, va, vb] = *uncovered.begin();
+        Row row(n, -1);
+        row[a] = static_cast<int>(va);
+        row[b] = static_cast<int>(vb);
+        take(complete(row));
+    }
     return out;
 }
 
@@ -201,7 +258,7 @@ void checkInvariants(GameState& st, const Settings& s, const std::string& where)
 
     // Relations: the diagonal, and the same value both ways where the start
     // gives both directions one value.
-    const int players = std::clamp(s.players, 1, 6);
+    const int players = std::clamp<int>(s.players, 1, 6);
     auto& m = st.DiplomacyMatrix;
     for (int p = 1; p <= players; ++p) EXPECT_EQ(m[46 + p][46 + p], 20) << p;
     if (s.mapType != 3) {
@@ -265,16 +322,14 @@ void checkInvariants(GameState& st, const Settings& s, const std::string& where)
 
 TEST(InitNewWorld, InvariantsOverEverySettingCombination) {
     World w;
-    const std::vector<Settings> table = settingsTable(3);
-    for (std::size_t k = 0; k < table.size(); ++k) {
-        const Settings& s = table[k];
-        w.make(s, 1000 + k);
-        checkInvariants(w.st(), s,
-                        "map " + std::to_string(s.mapType) + " distribution " + std::to_string(s.distribution) +
-                            " production " + std::to_string(s.randomProduction) + " relatives " +
-                            std::to_string(s.relatives) + " seed " + std::to_string(1000 + k));
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+    const std::vector<Settings> table = settingsTable();
+    for (std::size_t k = 0; k < table.size(); ++k)
+        for (uint64_t seed = 1000 + 2 * k; seed < 1002 + 2 * k; ++seed) {
+            const Settings& s = table[k];
+            w.make(s, seed);
+            checkInvariants(w.st(), s, "settings row " + std::to_string(k) + " seed " + std::to_string(seed));
+            if (::testing::Test::HasFatalFailure()) return;
+        }
 }
 
 TEST(InitNewWorld, PeopleGiveTitleAndBonus) {
