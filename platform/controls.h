@@ -120,8 +120,8 @@ public:
     virtual void keyDown(int /*sdlKey*/) {}
     virtual void wheel(int /*dy*/) {}
     // Whether a quick second press is reported as a double click (forms,
-    // labels, images, panels and lists) or as another press (buttons,
-    // check boxes, edits, scroll bars).
+    // labels, images, panels, lists, edits and radio buttons) or as another
+    // press (buttons, check boxes, scroll bars).
     virtual bool acceptsDoubleClick() const { return true; }
     virtual bool takesFocus() const { return false; }
     // Runs the click handler as a click by the user would.
@@ -205,7 +205,6 @@ public:
     const std::string& text() const { return caption(); }
     void setText(std::string_view t);  // runs onChange when the text changes
     int maxLength = 0;                 // characters; 0 is unlimited
-    bool acceptsDoubleClick() const override { return false; }
     bool takesFocus() const override { return true; }
     void keyText(std::string_view s) override;
     void keyDown(int key) override;
@@ -321,7 +320,8 @@ public:
     // onClick; unchecking runs nothing; a value already in place runs nothing.
     void setChecked(bool c);
     void initialise(bool c);
-    bool acceptsDoubleClick() const override { return false; }
+    // The first click of a double click checks the button; the second
+    // press is the double click.
     void click() override { setChecked(true); }
 
 protected:

@@ -15,7 +15,7 @@ constexpr std::string_view kRegionsHint = "Will the player start with 1 or up to
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 540, .height = 363,
      .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
-    {.name = "Label1", .kind = Kind::Label, .left = 120, .top = 38, .width = 300, .height = 17,
+    {.name = "Label1", .kind = Kind::Label, .left = 100, .top = 38, .width = 340, .height = 17,
      .caption = "STARTING SELECTIONS FOR THE OWN COUNTRY",
      .hint = "Some properties for the own regions can be fixed by the player himself.",
      .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb", .fontSize = 13, .bold = true},
