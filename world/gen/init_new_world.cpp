@@ -76,10 +76,9 @@ void SetExploration(Game& game) {
 
 }  // namespace worldgen
 
-void InitNewWorld(Game& game) {
+void InitWorldStartValues(Game& game) {
     using namespace worldgen;
     const bool host = runsHostPhases(game.st());
-
     MarkGameStarted(game);
     SetNames(game);
     SetPeopleBonuses(game);
@@ -108,8 +107,11 @@ void InitNewWorld(Game& game) {
     StartCountersAndRelatives(game);
     if (host) CentreArmyProgress(game);
     SetExploration(game);
+}
 
-    // The map.
+void InitWorldMap(Game& game) {
+    using namespace worldgen;
+    const bool host = runsHostPhases(game.st());
     if (host) BuildLandscape(game);
     if (host) FindCapitalPositions(game);
     DeriveRegionPlanes(game);
@@ -120,6 +122,11 @@ void InitNewWorld(Game& game) {
     if (host) LayRoads(game);
     SetRoadPieces(game);
     SetForceCentreLayer(game);
+}
+
+void InitNewWorld(Game& game) {
+    InitWorldStartValues(game);
+    InitWorldMap(game);
 }
 
 }  // namespace kalvor

@@ -11,4 +11,9 @@ class Game;
 // phases that every machine derives for itself run there.
 void InitNewWorld(Game& game);
 
+// Its two halves, in this order: names, owners, start values, relations and
+// relatives; then the map with its regions, structures, rivers and roads.
+void InitWorldStartValues(Game& game);
+void InitWorldMap(Game& game);
+
 }  // namespace kalvor
