@@ -159,6 +159,32 @@ Canvas paintCityPiece(const AssetEntry& e) {
     return c;
 }
 
+namespace {
+
+// The squares a building stands on, as rows of its picture: where the view
+// draws it above its anchor square, and its footprint in squares.
+struct Footprint {
+    int top, across, down;
+};
+Footprint footprintOf(int kind) {
+    static const Footprint f[21] = {{0, 0, 0},   {10, 1, 1}, {10, 1, 1}, {6, 1, 1},  {8, 1, 1},  {5, 1, 1},  {5, 1, 1},
+                                    {10, 1, 1},  {30, 1, 2}, {25, 1, 2}, {5, 2, 2},  {15, 2, 2}, {20, 2, 2}, {20, 3, 2},
+                                    {10, 3, 1},  {10, 2, 1}, {14, 2, 1}, {10, 1, 1}, {10, 1, 1}, {10, 1, 1}, {10, 1, 1}};
+    return f[std::clamp(kind, 0, 20)];
+}
+
+// Fills the building's squares wherever the building itself leaves them
+// open: garden for houses, paving for the others.
+void groundPlate(Canvas& c, int kind) {
+    Footprint f = footprintOf(kind);
+    int pw = 40 + 50 * (f.across - 1), ph = 20 + 25 * (f.down - 1);
+    for (int y = f.top; y < std::min(c.height(), f.top + ph); ++y)
+        for (int x = 0; x < std::min(c.width(), pw); ++x)
+            if (!c.covered(x, y)) c.set(x, y, (kind <= 7 || kind == 14) ? cityGrass(x, y) : mix(cobble(x, y), ui::rgb(200, 190, 170), 0.4));
+}
+
+}  // namespace
+
 Canvas paintCitySprite(const AssetEntry& e) {
     int w = e.width, h = e.height, kind = e.p[0], frame = e.p[1];
     Canvas c(w, h);
@@ -297,6 +323,7 @@ Canvas paintCitySprite(const AssetEntry& e) {
             c.fillRect(17, 22, 23, 30, ui::rgb(90, 60, 36));
             break;
     }
+    groundPlate(c, kind);
     return c;
 }
 

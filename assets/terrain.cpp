@@ -30,10 +30,10 @@ Canvas fillTile(Color (*fn)(int, int)) {
 // stony earth inside.
 Color uplandGround(int x, int y, int w, int h, double stone) {
     double edge = std::min({x + 0.5, y + 0.5, w - x - 0.5, h - y - 0.5});
-    double t = smoothstep(1.0, 12.0, edge + 3 * tileNoise(x, y, 2));
-    Color inner = mix(ui::rgb(120, 126, 70), rockAt(x, y), stone);
-    inner = mix(inner, meadowAt(x, y), 0.35);
-    return mix(meadowAt(x, y), inner, t * 0.85);
+    double t = smoothstep(1.0, 16.0, edge + 4 * tileNoise(x, y, 2));
+    Color inner = mix(ui::rgb(128, 134, 76), rockAt(x, y), stone);
+    inner = mix(inner, meadowAt(x, y), 0.45);
+    return mix(meadowAt(x, y), inner, t * 0.6);
 }
 
 // ---- coast ------------------------------------------------------------------
@@ -393,7 +393,7 @@ Canvas paintHills(int w, int h, int variant, uint64_t seed) {
         m.push_back({x, base, rx, ry});
     }
     std::sort(m.begin(), m.end(), [](const M& a, const M& b) { return a.base < b.base; });
-    for (auto& k : m) drawMound(c, k.x, k.base, k.rx, k.ry, ui::rgb(120, 140, 66));
+    for (auto& k : m) drawMound(c, k.x, k.base, k.rx, k.ry, ui::rgb(142, 160, 74));
     if (variant % 3 == 2) drawTree(c, m[0].x + 3, m[0].base - m[0].ry + 1, 2.5, ui::rgb(50, 96, 40));
     return c;
 }

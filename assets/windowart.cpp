@@ -529,9 +529,9 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                 p.shield = ui::rgb(40, 40, 40);
                 person(l, w * 0.5, h * 0.95, h * 0.8, p);
                 // the head carried under the arm, the neck empty
-                l.fillRect(w * 0.4, h * 0.1, w * 0.6, h * 0.28, 0);
-                for (int y = static_cast<int>(h * 0.05); y < h * 0.27; ++y)
-                    for (int x = static_cast<int>(w * 0.38); x < w * 0.62; ++x) l.setCovered(x, y, false);
+                for (int y = 0; y < h * 0.355; ++y)
+                    for (int x = static_cast<int>(w * 0.36); x < w * 0.64; ++x) l.setCovered(x, y, false);
+                l.fillEllipse(w * 0.5, h * 0.36, w * 0.07, h * 0.012, ui::rgb(150, 40, 40));  // the neck
                 l.fillCircle(w * 0.66, h * 0.55, h * 0.06, ui::rgb(224, 184, 146));
                 l.fillEllipse(w * 0.66, h * 0.52, h * 0.065, h * 0.035, ui::rgb(60, 40, 30));
             });

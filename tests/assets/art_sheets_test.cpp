@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "assets/manifest.h"
 #include "assets/shapes.h"
@@ -121,6 +122,90 @@ TEST(ArtSheets, ShapeSheetsShowEveryPieceAmongItsNeighbours) {
         EXPECT_TRUE(ui::saveBmpFile(sheet, outDir() + "/shapes_" + names[family] + ".bmp"));
     }
     EXPECT_TRUE(store.missing.empty());
+}
+
+}  // namespace
+}  // namespace kalvor::art
+
+namespace kalvor::art {
+namespace {
+
+// A capital of size 8 laid out the way the capital view draws it: walls and
+// roads first, then row by row the squares, buildings at their anchors.
+TEST(ArtSheets, CapitalViewShowsEveryBuilding) {
+    testing::PictureStore store(KALVOR_BUILD_DATA_DIR);
+    const int n = 8;
+    // codes per square [a][b], 1-based; 0 = nothing
+    int grid[13][13] = {};
+    const char* rows[n] = {"1 2 4 5 6 1 20 4", "21 4 4 5 6 22 4 30", "7 7 8 8 9 9 23 31", "7 7 8 8 9 9 24 31",
+                           "11 11 11 10 10 16 17 25", "11 11 11 10 10 18 19 2", "12 12 12 13 13 14 14 32",
+                           "15 15 33 33 34 34 34 32"};
+    for (int b = 1; b <= n; ++b) {
+        std::istringstream in(rows[b - 1]);
+        for (int a = 1; a <= n; ++a) in >> grid[a][b];
+    }
+    ui::Bitmap view(50 * n + 10, 25 * n + 25, ui::kBlack);
+    auto pic = [&](int i) { return cityViewPictureFile(i); };
+    auto sprite = [&](int i) { return citySpriteName(i) + ".bmp"; };
+    auto drawSprite = [&](const std::string& file, const std::string& maskFile, int x, int y) {
+        view.drawMasked(store.pic(file), ui::makeMask(store.pic(maskFile), ui::kWhite), x, y);
+    };
+    for (int b = 1; b <= n; ++b)
+        for (int a = 1; a <= n; ++a) {
+            store.draw(view, pic(7), 50 * a - 50, 0);
+            store.draw(view, pic(3), 50 * a - 40, 25 * b + 15);
+            if (a < n) store.draw(view, pic(4), 50 * a, 25 * b - 5);
+        }
+    bool drawn[13][13] = {};
+    for (int b = 1; b <= n; ++b) {
+        for (int a = 1; a <= n; ++a) {
+            store.draw(view, pic(8), 0, 25 * b - 20);
+            int c = grid[a][b], x = 50 * a - 40;
+            if (!drawn[a][b]) {
+                struct Def { int code, sprite, dy, w, h; };
+                static const Def defs[] = {{5, 8, -35, 1, 2}, {6, 9, -30, 1, 2}, {7, 10, -10, 2, 2}, {8, 11, -20, 2, 2},
+                                           {9, 12, -25, 2, 2}, {11, 13, -25, 3, 2}, {12, 14, -15, 3, 1}, {14, 15, -15, 2, 1},
+                                           {15, 16, -19, 2, 1}, {16, 17, -15, 1, 1}, {17, 18, -15, 1, 1}, {18, 19, -15, 1, 1},
+                                           {19, 20, -15, 1, 1}};
+                static const int houseDy[7] = {-15, -15, -11, -13, -10, -10, -15};
+                if (c == 1) store.draw(view, pic(1), x, 25 * b - 15);
+                if (c == 2 || (c >= 20 && c <= 25)) {
+                    int h = c == 2 ? 1 : c - 18;
+                    drawSprite(sprite(h), citySpriteName(h) + "_bw.bmp", x, 25 * b + houseDy[h - 1]);
+                }
+                if (c == 4) store.draw(view, pic(2), x, 25 * b - 5);
+                if (c == 10) store.draw(view, pic(12), x, 25 * b - 10);
+                if (c == 13) store.draw(view, pic(13), x, 25 * b - 20);
+                if (c >= 30 && c <= 35) store.draw(view, pic(14 + c - 30), x, 25 * b - 5);
+                for (auto& d : defs)
+                    if (d.code == c) drawSprite(sprite(d.sprite), citySpriteName(d.sprite) + "_bw.bmp", x, 25 * b + d.dy);
+                int fw = 1, fh = 1;
+                if (c == 10 || c == 33) fw = fh = 2;
+                if (c == 13 || c == 31) fw = 2;
+                if (c == 32) fh = 2;
+                if (c == 34) fw = 3;
+                if (c == 35) fw = 3, fh = 2;
+                for (auto& d : defs)
+                    if (d.code == c) fw = d.w, fh = d.h;
+                for (int j = 0; j < fh; ++j)
+                    for (int i = 0; i < fw; ++i) drawn[a + i][b + j] = true;
+            }
+            store.draw(view, pic(11), 50 * a - 50, 25 * n + 5);
+            store.draw(view, pic(8), 50 * n, 25 * b - 20);
+        }
+        static const char* walkers[7] = {"beige", "blau", "gelb", "gruen", "lila", "orange", "rot"};
+        for (int j = 0; j < 3; ++j) {
+            std::string f = std::string(walkers[(b + j) % 7]) + "maxi" + std::to_string(1 + (j + b) % 3) + ".bmp";
+            view.drawMasked(store.pic(f), ui::makeMask(store.pic(f.substr(0, f.size() - 4) + "_b.bmp"), ui::kWhite),
+                            50 * (1 + (b * 3 + j * 2) % (n - 1)) + 2, 25 * b + 13 - 8);
+        }
+    }
+    store.draw(view, pic(5), 0, 0);
+    store.draw(view, pic(6), 50 * n, 0);
+    store.draw(view, pic(9), 0, 25 * n + 5);
+    store.draw(view, pic(10), 50 * n, 25 * n + 5);
+    EXPECT_TRUE(store.missing.empty());
+    EXPECT_TRUE(ui::saveBmpFile(view, outDir() + "/capital_view.bmp"));
 }
 
 }  // namespace
