@@ -6,6 +6,14 @@ namespace kalvor {
 
 class Game;
 
+// Dresses the windows once: fixed backgrounds, the money and persons
+// pictures of the people's group, the event pictures, the people's ornament
+// frame, and the parchment with border strips on the event windows. A
+// window or picture control that does not exist is passed over.
 void LoadPeopleGraphics(Game& game);
+// Loads the 24 pieces both tiled ornament sets share into their entries.
+void LoadOrnamentSet(Game& game);
+// Draws a framed ornament set (entries 1..83) around the 21 windows.
+void DrawFormOrnaments(Game& game);
 
 }  // namespace kalvor
