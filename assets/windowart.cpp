@@ -181,7 +181,7 @@ void mosaicize(Canvas& c, int t, uint32_t seed) {
             avg = scale(avg, 0.92 + 0.16 * hashUnit(bx, by, seed));
             for (int y = by; y < std::min(by + t, c.height()); ++y)
                 for (int x = bx; x < std::min(bx + t, c.width()); ++x)
-                    c.set(x, y, (x == bx || y == by) ? scale(avg, 0.55) : avg);
+                    c.set(x, y, (x == bx || y == by) ? scale(avg, 0.8) : avg);
         }
 }
 
@@ -828,8 +828,16 @@ Canvas paintTexture(const AssetEntry& e) {
     return c;
 }
 
+// The pictures lie behind the windows' labels and buttons, so they are
+// softened toward a light parchment to keep the text readable.
 Canvas paintScene(const AssetEntry& e) {
-    return paintSceneNumber(e.p[0], e.width, e.height, static_cast<uint32_t>(hashText(e.file)));
+    uint32_t seed = static_cast<uint32_t>(hashText(e.file));
+    Canvas c = paintSceneNumber(e.p[0], e.width, e.height, seed);
+    fillAll(c, [&](int x, int y) {
+        Color k = c.get(x, y);
+        return mix(k, parchmentAt(x, y, e.width, e.height, seed + 9), 0.42);
+    });
+    return c;
 }
 
 Canvas paintParchment(const AssetEntry& e) {
@@ -842,7 +850,8 @@ Canvas paintParchment(const AssetEntry& e) {
 Canvas paintStrip(const AssetEntry& e) {
     Canvas c(e.width, e.height);
     bool vertical = e.p[0] != 0;
-    static const Color rows[4] = {ui::rgb(70, 44, 20), ui::rgb(214, 172, 70), ui::rgb(250, 220, 130), ui::rgb(90, 56, 24)};
+    // dark rims round a gilded middle, the same seen from either side
+    static const Color rows[4] = {ui::rgb(80, 50, 22), ui::rgb(226, 186, 88), ui::rgb(226, 186, 88), ui::rgb(80, 50, 22)};
     fillAll(c, [&](int x, int y) {
         int across = vertical ? x : y, along = vertical ? y : x;
         return scale(rows[across], 0.9 + 0.1 * std::sin(along * 0.8));

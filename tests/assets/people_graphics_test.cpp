@@ -1,0 +1,138 @@
+// The windows dressed by the local player's people: which ornament set is
+// loaded into which entries, and where its pieces land on the pictures.
+#include <gtest/gtest.h>
+
+#include "app/game_window.h"
+#include "assets/manifest.h"
+#include "mapview/people_graphics.h"
+#include "tests/support/test_game.h"
+
+namespace kalvor {
+namespace {
+
+using testing::TestGame;
+
+// The picture control of a window, or nothing while it is not written.
+const ui::Bitmap* picture(Game& g, std::string_view cls, std::string_view control = "Image1") {
+    for (auto& w : g.windows())
+        if (w->layout().className == cls) {
+            ui::Control* c = w->find(control);
+            if (c && c->kind() == ui::Kind::Image) return &static_cast<ui::Image*>(c)->picture();
+        }
+    return nullptr;
+}
+
+const ui::Bitmap& file(Game& g, const std::string& name) {
+    const art::AssetEntry* e = art::findAsset(name);
+    return g.files().get(name, e->width, e->height);
+}
+
+int filledOrnaments(Game& g) {
+    int n = 0;
+    for (int i = 1; i <= 84; ++i) n += g.bitmaps.OrnamentBitmaps[i] != nullptr;
+    return n;
+}
+
+void dress(TestGame& t, int people) {
+    t.st().LocalPlayer = 1;
+    t.st().PlayerPeople[1] = static_cast<uint8_t>(people);
+    LoadPeopleGraphics(t.g());
+}
+
+TEST(PeopleGraphics, EachGroupOfPeoplesGetsItsOrnamentEntries) {
+    struct Case {
+        int people, entries, firstEntry, lastEntry;
+    };
+    const Case cases[] = {{9, 83, 1, 83}, {1, 83, 1, 83}, {3, 54, 1, 84}, {16, 54, 1, 84}, {5, 54, 16, 84}, {14, 54, 16, 84}, {0, 0, 0, 0}};
+    for (auto& c : cases) {
+        TestGame t;
+        dress(t, c.people);
+        EXPECT_EQ(filledOrnaments(t.g()), c.entries) << "people " << c.people;
+        if (c.entries) {
+            EXPECT_TRUE(t.g().bitmaps.OrnamentBitmaps[c.firstEntry]) << "people " << c.people;
+            EXPECT_TRUE(t.g().bitmaps.OrnamentBitmaps[c.lastEntry]) << "people " << c.people;
+        }
+        for (int e = 21; e <= 33; ++e) EXPECT_TRUE(t.g().bitmaps.PictureBitmaps[e]) << "event picture " << e;
+    }
+}
+
+TEST(PeopleGraphics, FramedSetFourDressesTheSelectionWindow) {
+    TestGame t;
+    dress(t, 9);
+    auto& o = t.g().bitmaps.OrnamentBitmaps;
+    EXPECT_EQ(*o[1], file(t.g(), "2au4a.bmp"));
+    EXPECT_EQ(*o[53], file(t.g(), "kr4ac.bmp"));
+    EXPECT_EQ(*o[83], file(t.g(), "ve4d.bmp"));
+    const ui::Bitmap* p = picture(t.g(), "Tauswahl2");
+    ASSERT_NE(p, nullptr);
+    const ui::Bitmap& left = file(t.g(), "2au4d.bmp");
+    const ui::Bitmap& right = file(t.g(), "2au4b.bmp");
+    const ui::Bitmap& bottom = file(t.g(), "2au4c.bmp");
+    EXPECT_EQ(p->pixel(10, 100), left.pixel(10, 100));
+    EXPECT_EQ(p->pixel(520, 100), right.pixel(15, 100));
+    EXPECT_EQ(p->pixel(200, 340), bottom.pixel(200, 12));
+}
+
+TEST(PeopleGraphics, TiledSetsFrameTheStartingSettings) {
+    {  // the western set: 35-pixel squares all round
+        TestGame t;
+        dress(t, 5);
+        const ui::Bitmap* p = picture(t.g(), "Tstarteinstellungen");
+        ASSERT_NE(p, nullptr);
+        const ui::Bitmap& square = file(t.g(), "ornstart2.bmp");
+        EXPECT_EQ(p->pixel(5, 5), square.pixel(5, 5));
+        EXPECT_EQ(p->pixel(540, 290), square.pixel(15, 9)) << "the bottom row lies over the right column";
+        EXPECT_EQ(p->pixel(75, 10), square.pixel(5, 10));
+    }
+    {  // the southern set wears its right-hand piece on the left edge
+        TestGame t;
+        dress(t, 3);
+        const ui::Bitmap* p = picture(t.g(), "Tstarteinstellungen");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->pixel(5, 100), file(t.g(), "ornstart1vr.bmp").pixel(5, 100));
+        EXPECT_EQ(p->pixel(540, 100), file(t.g(), "ornstart1vl.bmp").pixel(5, 100));
+        EXPECT_EQ(p->pixel(100, 5), file(t.g(), "ornstart1h.bmp").pixel(65, 5));
+    }
+}
+
+TEST(PeopleGraphics, BackgroundsParchmentAndStripsForEveryPeople) {
+    TestGame t;
+    dress(t, 0);
+    EXPECT_EQ(filledOrnaments(t.g()), 0);
+    if (const ui::Bitmap* story = picture(t.g(), "Tnationtext")) {
+        const ui::Bitmap& bg = file(t.g(), "justinianB.bmp");
+        EXPECT_EQ(story->pixel(100, 100), bg.pixel(96, 96));
+        const ui::Bitmap& h = file(t.g(), "rand1h.bmp");
+        EXPECT_EQ(story->pixel(350, 1), h.pixel(50, 1)) << "the second top strip starts at 300";
+    }
+    if (const ui::Bitmap* date = picture(t.g(), "Tannual")) {
+        const ui::Bitmap& h = file(t.g(), "rand1h.bmp");
+        EXPECT_EQ(date->pixel(50, 2), h.pixel(50, 2)) << "one strip along the date window's top";
+    }
+    if (const ui::Bitmap* options = picture(t.g(), "Toptionen")) {
+        const ui::Bitmap& ship = file(t.g(), "truppenschiff.bmp");
+        EXPECT_EQ(options->pixel(100, 100), ship.pixel(70, 70));
+    }
+}
+
+TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {
+    TestGame t;
+    dress(t, 9);
+    int first = t.g().bitmaps.filledCount();
+    LoadPeopleGraphics(t.g());
+    EXPECT_EQ(t.g().bitmaps.filledCount(), first);
+}
+
+TEST(PeopleGraphics, ScreenshotOfDressedWindows) {
+    for (int people : {9, 3, 5}) {
+        TestGame t;
+        dress(t, people);
+        for (auto cls : {"Tauswahl", "Tstarteinstellungen"})
+            for (auto& w : t.g().windows())
+                if (w->layout().className == cls) w->show();
+        testing::saveScreenshot(*t.platform, "assets/people_" + std::to_string(people) + ".bmp");
+    }
+}
+
+}  // namespace
+}  // namespace kalvor
