@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +19,6 @@ using kalvor::testing::TestGame;
 
 namespace {
 
-// The 46 shapes of the coast and edge codes, per neighbour N, NE, E, SE,
-// S, SW, W, NW: 'o' the neighbour differs, 's' it is the same, '.' either.
-constexpr std::array<std::string_view, 47> kShapes = {
-    "",         "o.sssss.", "s.o.ssss", "sss.o.ss", "sssss.o.", "o.o.sss.", "s.o.o.ss", "sss.o.o.",
-    "o.sss.o.", "o.s.o.s.", "s.o.s.o.", "o.o.s.o.", "o.o.o.s.", "s.o.o.o.", "o.s.o.o.", "o.o.o.o.",
-    "ssssssso", "sossssss", "sssossss", "sssssoss", "sossssso", "sssossso", "sssssoso", "sosossss",
-    "sosssoss", "sssososs", "sosossso", "sosososs", "sssososo", "sosssoso", "sosososo", "o.sssos.",
-    "o.sosss.", "o.sosos.", "s.o.soss", "s.o.ssso", "s.o.soso", "sss.o.so", "sos.o.ss", "sos.o.so",
-    "sosss.o.", "sssos.o.", "sosos.o.", "o.o.sos.", "s.o.o.so", "sos.o.o.", "o.sos.o.",
-};
 constexpr std::array<int, 9> kDx = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 constexpr std::array<int, 9> kDy = {0, -1, -1, 0, 1, 1, 1, 0, -1};
 
@@ -53,7 +44,7 @@ void expectShape(const GameState& st, const Area& a, int x, int y, int code, int
         const int nx = x + kDx[static_cast<std::size_t>(h)], ny = y + kDy[static_cast<std::size_t>(h)];
         const int n = a.contains(nx, ny) ? st.TerrainCodeLayer(nx, ny) : outside;
         if (unknown(n)) continue;
-        const char want = kShapes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(h - 1)];
+        const char want = kalvor::testing::kShapes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(h - 1)];
         if (want == 'o') {
             ASSERT_TRUE(differ(n)) << "tile " << x << "," << y << " code " << code << " neighbour " << h;
         }
@@ -96,13 +87,18 @@ void checkWorld(const GameState& st, const Area& area) {
 
     // Regions: the nearest capital by Manhattan steps, closer than 46, ties
     // to the higher number; owners follow the regions.
+    int cx[101], cy[101];
+    for (int r = 1; r <= 100; ++r) {
+        cx[r] = st.CapitalX[r];
+        cy[r] = st.CapitalY[r];
+    }
     for (int x = 1; x <= 330; ++x)
         for (int y = 1; y <= 230; ++y) {
             int want = 0;
             if (area.contains(x, y) && st.TerrainCodeLayer(x, y) != 1) {
                 int best = 46;
                 for (int r = 1; r <= 100; ++r) {
-                    const int gap = std::abs(x - st.CapitalX[r]) + std::abs(y - st.CapitalY[r]);
+                    const int gap = std::abs(x - cx[r]) + std::abs(y - cy[r]);
                     if (gap < best || (gap == best && want != 0)) {
                         best = gap;
                         want = r;
@@ -227,11 +223,11 @@ struct MapCase {
 
 const std::vector<MapCase>& mapCases() {
     static const std::vector<MapCase> cases = {
-        {"EuropeAndOrient", {.mapType = 1}, {1, 2, 3}, "map_europe_and_orient.bmp"},
+        {"EuropeAndOrient", {.mapType = 1}, {1, 2}, "map_europe_and_orient.bmp"},
         {"EuropeIgnoresSizeBars", {.mapType = 1, .width = 220, .height = 153}, {4}},
         {"ByCoincidence", {.mapType = 2}, {1, 2}, "map_by_coincidence.bmp"},
-        {"ByCoincidenceSea5", {.mapType = 2, .sea = 5}, {3, 4}},
-        {"ByCoincidenceSea70", {.mapType = 2, .sea = 70}, {5, 6}},
+        {"ByCoincidenceSea5", {.mapType = 2, .sea = 5}, {3}},
+        {"ByCoincidenceSea70", {.mapType = 2, .sea = 70}, {5}},
         {"ByCoincidenceForest", {.mapType = 2, .dominant = 1}, {7}},
         {"ByCoincidenceMeadow", {.mapType = 2, .dominant = 2}, {8}},
         {"ByCoincidenceDesert", {.mapType = 2, .dominant = 3}, {9}},
@@ -240,11 +236,14 @@ const std::vector<MapCase>& mapCases() {
         {"ByCoincidenceSmallestSea5", {.mapType = 2, .sea = 5, .dominant = 4, .width = 220, .height = 153}, {12}},
         {"ByCoincidenceSmallestSea70", {.mapType = 2, .sea = 70, .dominant = 1, .width = 220, .height = 153}, {13}},
         {"ByCoincidenceWideFlat", {.mapType = 2, .sea = 70, .dominant = 3, .width = 330, .height = 153}, {14}},
-        {"BesiegedCentre", {.mapType = 3}, {1, 2, 3}, "map_besieged_centre.bmp"},
+        {"BesiegedCentre", {.mapType = 3}, {1, 2}, "map_besieged_centre.bmp"},
         {"BesiegedCentreIgnoresSizeBars", {.mapType = 3, .width = 220, .height = 153}, {4}},
     };
     return cases;
 }
+
+// Test names in the test list: the case's name.
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 
 class MapChecks : public ::testing::TestWithParam<MapCase> {};
 

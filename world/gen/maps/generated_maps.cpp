@@ -44,19 +44,42 @@ bool PlaceCapitalGroup(Game& game, const CapitalGroup& g, bool lastResort) {
     if (g.count <= 0) return true;
     const int x0 = std::max(g.x0, 1), x1 = std::min(g.x1, kMapColumns);
     const int y0 = std::max(g.y0, 1), y1 = std::min(g.y1, kMapRows);
+    int lo = g.lo, hi = g.hi;
+    // True while some eligible tile keeps the spacing: only then can a
+    // scan still place a capital.
+    const auto anyRoom = [&] {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (g.eligible(t[idx(x, y)]) && spacingFree(t, x, y, lo, hi)) return true;
+        return false;
+    };
 
-    // Random scans; should they keep failing, the spacing shrinks step by
-    // step instead of scanning for ever.
-    for (int lo = g.lo, hi = g.hi;; ++lo, --hi) {
-        for (int scan = 0; scan < kScansPerSpacing; ++scan)
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    if (!g.eligible(t[idx(x, y)]) || game.Random(g.chance) != 1) continue;
-                    if (spacingFree(t, x, y, lo, hi) && place(x, y)) return true;
-                }
-        if (lo > hi) break;
+    // Whole scans until the group is complete. After a scan that placed
+    // nothing, the spacing shrinks a tile on every side for as long as no
+    // eligible tile keeps it. The scans end when fewer eligible tiles are
+    // left than capitals are missing, or after kMaxCapitalScans.
+    for (int scan = 0; scan < kMaxCapitalScans; ++scan) {
+        int eligible = 0, placedNow = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                if (!g.eligible(t[idx(x, y)])) continue;
+                ++eligible;
+                if (game.Random(g.chance) != 1 || !spacingFree(t, x, y, lo, hi)) continue;
+                ++placedNow;
+                if (place(x, y)) return true;
+            }
+        if (eligible - placedNow < g.count - placed) break;
+        if (placedNow == 0)
+            while (lo <= hi && !anyRoom()) {
+                ++lo;
+                --hi;
+            }
     }
-    // No spacing left and still short: every eligible tile in scan order.
+    // Still short: the eligible tiles in scan order, those that keep the
+    // spacing first.
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (g.eligible(t[idx(x, y)]) && spacingFree(t, x, y, lo, hi) && place(x, y)) return true;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (g.eligible(t[idx(x, y)]) && place(x, y)) return true;

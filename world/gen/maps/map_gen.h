@@ -145,14 +145,17 @@ struct CapitalGroup {
     int lo, hi;
     int firstCode = 0;
 };
-// Places one group. Whole scans repeat until the group is complete; after
-// kScansPerSpacing scans without success the spacing square shrinks by a
-// tile on every side, and once no spacing is left every eligible tile is
-// taken in scan order. Returns false when the map has too few eligible
-// tiles: the caller grows a new map. As a last resort any tile of the scan
-// rectangle that is no capital yet is taken.
+// Places one group. Whole scans repeat until the group is complete, as
+// long as a capital can still be placed: after a scan that placed nothing
+// the spacing square shrinks by a tile on every side while no eligible tile
+// keeps it. The scans end after kMaxCapitalScans, or when fewer eligible
+// tiles are left than capitals are missing; then the eligible tiles are
+// taken in scan order, those that keep the spacing first. Returns false
+// when the map has too few eligible tiles: the caller grows a new map. As
+// a last resort any tile of the scan rectangle that is no capital yet is
+// taken.
 bool PlaceCapitalGroup(Game& game, const CapitalGroup& group, bool lastResort = false);
-inline constexpr int kScansPerSpacing = 60;
+inline constexpr int kMaxCapitalScans = 1000;
 
 // Places and numbers the capitals; false when they did not fit.
 bool PlaceRandomMapCapitals(Game& game, const MapArea& area, bool lastResort = false);

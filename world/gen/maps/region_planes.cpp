@@ -42,27 +42,26 @@ void setViewOrigin(GameState& st) {
 // wins. A region whose capital is not on the map claims nothing.
 void setRegions(GameState& st, const MapArea& area) {
     int capitals = 0;
-    std::array<int, 100> cx{}, cy{}, region{};
+    int cx[100], cy[100], region[100];
     for (int r = 1; r <= 100; ++r)
         if (inMap(st.CapitalX[r], st.CapitalY[r])) {
-            cx[static_cast<std::size_t>(capitals)] = st.CapitalX[r];
-            cy[static_cast<std::size_t>(capitals)] = st.CapitalY[r];
-            region[static_cast<std::size_t>(capitals)] = r;
+            cx[capitals] = st.CapitalX[r];
+            cy[capitals] = st.CapitalY[r];
+            region[capitals] = r;
             ++capitals;
         }
     const uint16_t* t = st.TerrainCodeLayer.data();
     uint8_t* out = st.RegionLayer.data();
     for (int x = 1; x <= area.width; ++x)
         for (int y = 1; y <= area.height; ++y) {
-            const std::size_t i = Layer<uint16_t>::index(x, y);
+            const std::size_t i = static_cast<std::size_t>(x - 1) * kMapRows + static_cast<std::size_t>(y - 1);
             if (t[i] == terrain::kSea) continue;
             int best = 46, bestRegion = 0;
             for (int k = 0; k < capitals; ++k) {
-                const std::size_t kk = static_cast<std::size_t>(k);
-                const int gap = std::abs(x - cx[kk]) + std::abs(y - cy[kk]);
+                const int gap = std::abs(x - cx[k]) + std::abs(y - cy[k]);
                 if (gap <= best && (gap < best || bestRegion != 0)) {
                     best = gap;
-                    bestRegion = region[kk];
+                    bestRegion = region[k];
                 }
             }
             if (bestRegion != 0) out[i] = static_cast<uint8_t>(bestRegion);

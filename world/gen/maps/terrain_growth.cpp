@@ -26,77 +26,91 @@ void TerrainGrowth::SeedLandTerrain() {
             if (t_[idx(x, y)] != terrain::kSea && game_.Random(5000) == 1) t_[idx(x, y)] = GrowTerrain;
 }
 
+// The sweeps walk the plane by index: one column is kMapRows cells, so the
+// W neighbour lies kMapRows cells before a tile and the N neighbour one.
+namespace {
+constexpr std::ptrdiff_t kColumn = kMapRows;
+}  // namespace
+
 void TerrainGrowth::GrowLand() {
     const uint16_t g = GrowTerrain;
     const int w = area_.width, h = area_.height;
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x)
-            if (t_[idx(x - 1, y)] == g && game_.Random(3) == 1) t_[idx(x, y)] = g;
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x)
-            if (t_[idx(x, y - 1)] == g && game_.Random(3) == 1) t_[idx(x, y)] = g;
-    for (int y = h - 2; y >= 2; --y)
-        for (int x = w - 2; x >= 2; --x)
-            if (t_[idx(x, y + 1)] == g && game_.Random(3) == 1) t_[idx(x, y)] = g;
-    for (int y = h - 2; y >= 2; --y)
-        for (int x = w - 2; x >= 2; --x)
-            if (t_[idx(x + 1, y)] == g && game_.Random(3) == 1) t_[idx(x, y)] = g;
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if (t[-kColumn] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if (t[-1] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = h - 2; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w - 2, y);
+        for (int x = w - 2; x >= 2; --x, t -= kColumn)
+            if (t[1] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = h - 2; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w - 2, y);
+        for (int x = w - 2; x >= 2; --x, t -= kColumn)
+            if (t[kColumn] == g && game_.Random(3) == 1) *t = g;
+    }
 }
 
 void TerrainGrowth::GrowOnLand() {
     const uint16_t g = GrowTerrain;
     const int w = area_.width, h = area_.height;
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && t_[idx(x - 1, y)] == g && game_.Random(3) == 1) t = g;
-        }
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && t_[idx(x, y - 1)] == g && game_.Random(3) == 1) t = g;
-        }
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if (*t != terrain::kSea && t[-kColumn] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if (*t != terrain::kSea && t[-1] == g && game_.Random(3) == 1) *t = g;
+    }
     // These two sweeps start on the last column and row, whose E and S
     // neighbours lie off the map and count as sea.
-    for (int y = h; y >= 2; --y)
-        for (int x = w; x >= 2; --x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && x < w && t_[idx(x + 1, y)] == g && game_.Random(3) == 1) t = g;
-        }
-    for (int y = h; y >= 2; --y)
-        for (int x = w; x >= 2; --x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && y < h && t_[idx(x, y + 1)] == g && game_.Random(3) == 1) t = g;
-        }
+    for (int y = h; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w, y);
+        for (int x = w; x >= 2; --x, t -= kColumn)
+            if (*t != terrain::kSea && x < w && t[kColumn] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = h; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w, y);
+        for (int x = w; x >= 2; --x, t -= kColumn)
+            if (*t != terrain::kSea && y < h && t[1] == g && game_.Random(3) == 1) *t = g;
+    }
 }
 
 void TerrainGrowth::GrowHills() {
     const uint16_t g = GrowTerrain;
     const int w = area_.width, h = area_.height;
     // Hills start east of mountains ...
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x) {
-            uint16_t& t = t_[idx(x, y)];
-            if ((t == terrain::kForest || t == terrain::kMeadow || t == terrain::kDesert) && t_[idx(x - 1, y)] == g - 3 &&
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if ((*t == terrain::kForest || *t == terrain::kMeadow || *t == terrain::kDesert) && t[-kColumn] == g - 3 &&
                 game_.Random(3) == 1)
-                t = g;
-        }
+                *t = g;
+    }
     // ... and spread south, west and north of what they reached.
-    for (int y = 2; y <= h - 1; ++y)
-        for (int x = 2; x <= w - 1; ++x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && t_[idx(x, y - 1)] == g && game_.Random(3) == 1) t = g;
-        }
-    for (int y = h - 2; y >= 2; --y)
-        for (int x = w - 2; x >= 2; --x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && t_[idx(x + 1, y)] == g && game_.Random(3) == 1) t = g;
-        }
-    for (int y = h - 2; y >= 2; --y)
-        for (int x = w - 2; x >= 2; --x) {
-            uint16_t& t = t_[idx(x, y)];
-            if (t != terrain::kSea && t_[idx(x, y + 1)] == g && game_.Random(3) == 1) t = g;
-        }
+    for (int y = 2; y <= h - 1; ++y) {
+        uint16_t* t = t_ + idx(2, y);
+        for (int x = 2; x <= w - 1; ++x, t += kColumn)
+            if (*t != terrain::kSea && t[-1] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = h - 2; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w - 2, y);
+        for (int x = w - 2; x >= 2; --x, t -= kColumn)
+            if (*t != terrain::kSea && t[kColumn] == g && game_.Random(3) == 1) *t = g;
+    }
+    for (int y = h - 2; y >= 2; --y) {
+        uint16_t* t = t_ + idx(w - 2, y);
+        for (int x = w - 2; x >= 2; --x, t -= kColumn)
+            if (*t != terrain::kSea && t[1] == g && game_.Random(3) == 1) *t = g;
+    }
 }
 
 void TerrainGrowth::BlobWalk(int x, int y) {
