@@ -24,7 +24,7 @@ TEST(FirstChoiceMenu, FrameStripsLieAlongTheEdges) {
     EXPECT_EQ(c.pixel(100, 1), h.pixel(100, 1));
     EXPECT_EQ(c.pixel(100, 157), h.pixel(100, 1));
     EXPECT_EQ(c.pixel(1, 80), v.pixel(1, 80));
-    EXPECT_EQ(c.pixel(246, 80), v.pixel(2, 80));
+    EXPECT_EQ(c.pixel(246, 80), v.pixel(1, 80)) << "the right strip begins at column 245";
     EXPECT_EQ(c.pixel(60, 60), parchment.pixel(56, 56));
     EXPECT_EQ(c.pixel(60, 150), parchment.pixel(56, 11)) << "the second parchment begins at row 139";
     // And the desktop shows the picture where the menu stands, under its buttons.
