@@ -1,0 +1,127 @@
+// Drawing speed of the map views on the largest screen: one frame of the
+// main map (26 x 20 tiles with every kind of ground, structures, rivers,
+// roads, border stones, fog and a hundred armies in view), and the mini
+// map's whole repaint in each of its views. A frame must stay a small part
+// of the main map's 40 ms tick.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/game.h"
+#include "mapview/hauptkarte2.h"
+#include "mapview/kleinkarte.h"
+#include "platform/platform.h"
+
+using namespace kalvor;
+
+namespace {
+
+struct BenchGame {
+    std::unique_ptr<ui::Platform> platform = ui::Platform::headless(1280, 1024);
+    std::unique_ptr<Game> game = std::make_unique<Game>(*platform, 1);
+
+    BenchGame() {
+        game->start();
+        GameState& s = game->st();
+        s.MapWidth = 330;
+        s.MapHeight = 230;
+        s.ScreenWidth = 1280;
+        s.ScreenHeight = 1024;
+        s.ViewColumns = 26;
+        s.ViewRows = 20;
+        s.ViewOriginX = 100;
+        s.ViewOriginY = 100;
+        s.LocalPlayer = 1;
+        s.InformerLevel = 2;
+        // A busy landscape: every ground code in turn, structures, rivers,
+        // roads on three planes, borders and a band of fog.
+        static const uint16_t grounds[] = {1, 2, 3, 4, 5, 7, 25, 50, 70, 100, 120, 150};
+        for (int x = 1; x <= kMapColumns; ++x)
+            for (int y = 1; y <= kMapRows; ++y) {
+                const int k = x * 7 + y * 3;
+                s.TerrainCodeLayer(x, y) = grounds[k % 12];
+                s.OverlayLayer(x, y) = static_cast<uint8_t>(k % 9 == 0 ? 16 + k % 5 : 0);
+                s.RiverLayer(x, y) = static_cast<uint8_t>(k % 5 == 0 ? 1 + k % 16 : 0);
+                s.RoadPieceLayers[1](x, y) = static_cast<uint8_t>(k % 4 == 0 ? 1 + k % 16 : 0);
+                s.RoadPieceLayers[2](x, y) = static_cast<uint8_t>(k % 8 == 0 ? 1 + k % 16 : 0);
+                s.FortificationLayer(x, y) = static_cast<uint8_t>(k % 11 == 0 ? 1 + k % 8 : 0);
+                s.SettlementLayer(x, y) = static_cast<uint8_t>(k % 13 == 0 ? 1 + k % 8 : 0);
+                s.AgrarianDepotLayer(x, y) = static_cast<uint8_t>(k % 17 == 0 ? 1 + k % 4 : 0);
+                s.ObservationPostLayer(x, y) = static_cast<uint8_t>(k % 19 == 0 ? 1 + k % 6 : 0);
+                s.OwnerLayer(x, y) = static_cast<uint8_t>(1 + (x / 9 + y / 7) % 52);
+                s.BorderLayer(x, y) = static_cast<uint8_t>(x % 9 == 0 || y % 7 == 0);
+                s.ForceCentreLayer(x, y) = static_cast<uint8_t>(s.TerrainCodeLayer(x, y) == 1 ? 1 : 100 + s.OwnerLayer(x, y));
+                s.ScoutingLayer(x, y) = static_cast<uint8_t>(y % 10 < 2 ? 0 : y % 10 < 4 ? 1 : 3);
+            }
+        for (int i = 0; i < 5; ++i) s.OverlayLayer(102 + 5 * i, 103) = static_cast<uint8_t>(101 + i);
+        // A hundred armies in view, own and foreign, all with stars.
+        for (int i = 0; i < 100; ++i) {
+            const int a = i < 20 ? 256 + i : i;
+            s.ArmyPosX[a] = static_cast<uint16_t>(101 + (i * 7) % 26);
+            s.ArmyPosY[a] = static_cast<uint8_t>(101 + (i * 3) % 20);
+            s.ArmyProgressX[a] = 50;
+            s.ArmyProgressY[a] = 50;
+            s.ArmyKind[a] = static_cast<uint8_t>(1 + i % 16);
+            s.ArmyOwner[a] = static_cast<uint8_t>(i < 20 ? 47 : 1 + i % 46);
+            s.ArmySize[a] = 5000;
+            s.ArmySeenCount[a] = 1;
+            s.ArmyFieldPower[a] = 30;
+            s.ArmyCondition[a] = 100;
+            s.ArmyExperience[a] = 3000;
+            s.ArmyMotivation[a] = 20000;
+        }
+        for (int n = 1; n <= 52; ++n) {
+            s.NationArmyGuidance[n] = 4000;
+            s.EspionageLevel[n] = 2;
+        }
+        THauptkarte2& map = *game->w.Hauptkarte2;
+        map.setBounds(-1, 0, 1280, 969);
+        map.mapImage().setBounds(1, 0, 1280, 969);
+    }
+};
+
+void BM_MainMapFrame(benchmark::State& state) {
+    BenchGame g;
+    THauptkarte2& map = *g.game->w.Hauptkarte2;
+    for (auto _ : state) {
+        map.RenderMapFrame();
+        benchmark::DoNotOptimize(map.mapImage().picture().pixel(640, 480));
+    }
+    state.counters["items"] = g.game->st().MapDrawCount;
+    state.SetLabel("26 x 20 tiles, 100 armies");
+}
+BENCHMARK(BM_MainMapFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MinimapRepaint(benchmark::State& state) {
+    BenchGame g;
+    Tkleinkarte& mini = *g.game->w.kleinkarte;
+    g.game->st().MinimapMode = static_cast<uint8_t>(state.range(0));
+    for (auto _ : state) {
+        mini.RepaintAll();
+        mini.DrawViewFrame();
+        benchmark::DoNotOptimize(mini.pixel(160, 120));
+    }
+    state.SetLabel("330 x 230 pixels, view " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_MinimapRepaint)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+// What a scrolling tick adds on the mini map: erase the old frame by
+// reading back pixels around it, move the view, draw the new one.
+void BM_MinimapFrameMove(benchmark::State& state) {
+    BenchGame g;
+    Tkleinkarte& mini = *g.game->w.kleinkarte;
+    GameState& s = g.game->st();
+    mini.RepaintAll();
+    mini.DrawViewFrame();
+    int step = 1;
+    for (auto _ : state) {
+        mini.EraseFrame(s.ViewOriginX - 6, s.ViewOriginY - 6, s.ViewOriginX + s.ViewColumns + 6,
+                        s.ViewOriginY + s.ViewRows + 7);
+        s.ViewOriginX += step;
+        if (s.ViewOriginX > 250 || s.ViewOriginX < 20) step = -step;
+        mini.DrawViewFrame();
+    }
+}
+BENCHMARK(BM_MinimapFrameMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
