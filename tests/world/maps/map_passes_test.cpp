@@ -560,6 +560,27 @@ TEST(StartStructures, FortressesGetTheirGarrisonAndDefence) {
     }
 }
 
+// A region emptied below 50,000 people (or 2,000 prosperity) would make
+// the density divide by zero; it counts as the smallest divisor instead.
+TEST(StartStructures, EmptyRegionDoesNotDivideByZero) {
+    Fixture f;
+    GameState& st = f.st();
+    f.fill(terrain::kMeadow);
+    st.MapType = 1;
+    st.LocalPlayer = 1;
+    st.PlayerPeople[1] = 1;
+    st.CapitalX[1] = 100;
+    st.CapitalY[1] = 100;
+    st.TerrainCodeLayer(100, 100) = 201;
+    st.RegionOwner[1] = 3;
+    st.RegionInhabitants[1] = 40000;
+    st.RegionProsperity[1] = 10000;
+    DeriveRegionPlanes(f.g());
+    PlaceStartStructures(f.g());
+    EXPECT_EQ(st.RegionGarrison[1], 40);
+    EXPECT_EQ(st.RegionWall[1], 7);
+}
+
 TEST(StartStructures, LargePicturesStayOnTheMap) {
     Fixture f;
     f.fill(terrain::kSea);
