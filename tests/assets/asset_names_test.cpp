@@ -78,11 +78,12 @@ TEST(AssetNames, EveryGeneratedFileIsLoadedOnceItsLoaderExists) {
     Scan s = scanSources();
     std::map<Loader, int> pending;
     std::map<Loader, bool> live, viaAccessor;
-    for (auto& e : assetManifest()) {
-        for (auto a : loaderAccessors(e.loader))
-            if (mentions(s.text, a)) viaAccessor[e.loader] = live[e.loader] = true;
+    for (Loader l : {Loader::MainMap, Loader::Toolbar, Loader::OptionsWindow, Loader::PeopleGraphics,
+                     Loader::FirstChoice, Loader::CityView})
+        for (auto a : loaderAccessors(l))
+            if (mentions(s.text, a)) viaAccessor[l] = live[l] = true;
+    for (auto& e : assetManifest())
         if (s.literals.count(e.file)) live[e.loader] = true;
-    }
     for (auto& e : assetManifest()) {
         if (!live[e.loader]) {
             ++pending[e.loader];
