@@ -237,6 +237,7 @@ TEST_F(Minimap, ArmiesViewMarksArmiesInSightAndCapitals) {
     EXPECT_EQ(m.pixel(50, 50), kNationColours[9]);
     EXPECT_EQ(m.pixel(60, 60), kNationColours[52]);
     EXPECT_EQ(m.pixel(70, 70), rgb(9, 69, 17));
+    EXPECT_EQ(m.pixel(0, 0), ui::kWhite);  // the recruit has no tile and no marker
     for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
         EXPECT_EQ(m.pixel(80 + dx, 80 + dy), kNationColours[11]);
     EXPECT_EQ(m.pixel(81, 81), rgb(0, 128, 0));
@@ -269,6 +270,23 @@ TEST_F(Minimap, ArmiesRefreshFollowsTheGameSpeedAndWipesTrails) {
     f.st.ArmyPosY[3] = 0;
     f.t.loop().advance(500);
     EXPECT_EQ(m.pixel(51, 50), kNationColours[9]);
+}
+
+TEST_F(Minimap, AFramePixelTheViewDoesNotPaintIsClearedToo) {
+    // Diplomacy paints nothing for a relation above 30: the frame over such
+    // a tile must still go when the view moves on.
+    f.st.TerrainCodeLayer.fill(terrain::kMeadow);
+    f.st.OwnerLayer.fill(9);
+    f.st.DiplomacyMatrix[9][47] = 40;
+    f.st.MinimapMode = minimap::kDiplomacy;
+    m.DrawViewFrame();
+    ASSERT_EQ(m.pixel(100, 105), kFrameColour);
+    f.st.ScrollDirection = scroll::kRight;
+    f.map().show();
+    f.t.loop().advance(40);
+    EXPECT_EQ(f.st.ViewOriginX, 101);
+    EXPECT_EQ(m.pixel(100, 105), ui::kWhite);
+    EXPECT_EQ(redPixels(), framePixels());
 }
 
 TEST_F(Minimap, RightClickHidesWithoutMovingTheView) {
