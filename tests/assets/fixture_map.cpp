@@ -261,7 +261,7 @@ FixtureMap sampleMap() {
     m.at(m.overlay, 14, 7) = 200;
     m.at(m.overlay, 19, 7) = 111;           // 2 x 2 hills
     m.at(m.overlay, 20, 7) = m.at(m.overlay, 19, 8) = m.at(m.overlay, 20, 8) = 200;
-    m.at(m.overlay, 5, 1) = 4;              // a rare sea picture nearby
+    m.at(m.overlay, 8, 1) = 4;              // the rare sea picture
     m.computeEdges();
     // decorations of the plain ground
     for (int y = 0; y < m.h; ++y)
@@ -300,7 +300,7 @@ FixtureMap sampleMap() {
     // structures
     m.at(m.fort, 10, 4) = 1, m.at(m.fort, 6, 10) = 2, m.at(m.fort, 9, 12) = 4, m.at(m.fort, 18, 5) = 5;
     m.at(m.fort, 3, 9) = 3, m.at(m.fort, 23, 9) = 7;
-    m.at(m.settle, 10, 4) = 1, m.at(m.settle, 8, 8) = 2, m.at(m.settle, 17, 10) = 3, m.at(m.settle, 11, 2) = 4;
+    m.at(m.settle, 10, 4) = 1, m.at(m.settle, 5, 9) = 2, m.at(m.settle, 17, 10) = 3, m.at(m.settle, 11, 2) = 4;
     m.at(m.settle, 21, 9) = 6;
     m.at(m.post, 2, 4) = 1, m.at(m.post, 11, 7) = 2, m.at(m.post, 6, 10) = 3;
     m.at(m.agrar, 9, 7) = 1, m.at(m.agrar, 7, 12) = 2, m.at(m.agrar, 18, 11) = 3, m.at(m.agrar, 11, 11) = 4;

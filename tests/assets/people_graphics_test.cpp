@@ -124,7 +124,7 @@ TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {
 }
 
 TEST(PeopleGraphics, ScreenshotOfDressedWindows) {
-    for (int people : {9, 3, 5}) {
+    for (int people : {1, 2, 4, 9, 3, 5}) {
         TestGame t;
         dress(t, people);
         for (auto cls : {"Tauswahl", "Tstarteinstellungen"})
