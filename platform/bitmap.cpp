@@ -211,7 +211,20 @@ std::optional<Bitmap> loadBmpFile(const std::string& path, std::string* error) {
         fail(error, "cannot open file");
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // One read of the whole file: a character-wise copy is slow in debug builds.
+    f.seekg(0, std::ios::end);
+    const std::streamoff size = f.tellg();
+    f.seekg(0, std::ios::beg);
+    constexpr std::streamoff kLargest = std::streamoff(1) << 28;  // far above any picture; not a regular file
+    if (size < 0 || size > kLargest) {
+        fail(error, "cannot read file");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!bytes.empty() && !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        fail(error, "cannot read file");
+        return std::nullopt;
+    }
     return readBmp(bytes, error);
 }
 
