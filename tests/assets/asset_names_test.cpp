@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -50,9 +51,16 @@ Scan scanSources() {
     return s;
 }
 
+// Whether word stands in text as a whole identifier (a plain search: the
+// sources are megabytes and a regular expression per word is far too slow).
 bool mentions(const std::string& text, std::string_view word) {
-    std::regex re("\\b" + std::string(word) + "\\b");
-    return std::regex_search(text, re);
+    auto ident = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        bool before = at > 0 && ident(text[at - 1]);
+        bool after = at + word.size() < text.size() && ident(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
 }
 
 // A literal that starts with a letter or digit is a whole file name; one that
