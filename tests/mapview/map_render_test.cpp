@@ -127,7 +127,9 @@ TEST_F(MainMapFrame, SmallWorldMatchesTheStoredPicture) {
     for (int y = 0; y < thumb.height(); ++y)
         for (int x = 0; x < thumb.width(); ++x)
             if (thumb.pixel(x, y) != stored->pixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0) << "see " << testing::outputPath("main_map_frame.bmp");
+    EXPECT_EQ(differing, 0) << "the frame differs from the stored picture; see "
+                            << testing::outputPath("main_map_frame.bmp")
+                            << " (after a deliberate change of the art, rerun with KALVOR_UPDATE_GOLDEN=1)";
 }
 
 TEST_F(MainMapFrame, PicturesLieAtTheirPlaces) {
