@@ -41,11 +41,11 @@ constexpr IconDef kIcons[Thauptkarte::kIconCount + 1] = {
 #define TB_ICON(n, clickName, hintText)                                                                              \
     {.name = "Image" #n, .kind = Kind::Image, .left = kIcons[n].left, .top = 0, .width = kIcons[n].width,       \
      .height = Thauptkarte::kIconHeight, .hint = hintText, .onClick = clickName, .onDblClick = "Image" #n "DblClick",   \
-     .onMouseDown = "press" #n, .onMouseUp = "unpress" #n}
+     .onMouseDown = "press" #n, .onMouseUp = "unpress" #n, .overhangs = true}
 
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image16", .kind = Kind::Image, .left = 0, .top = 0, .width = 1280, .height = 54,
-     .onDblClick = "FormDblClick"},
+     .onDblClick = "FormDblClick", .overhangs = true},
     {.name = "Label1", .kind = Kind::Label, .left = 256, .top = 24, .width = 300, .height = 13,
      .caption = kExileCaption, .hint = "In the exile there can hardly be ordered anything.",
      .onDblClick = "FormDblClick", .visible = false},
@@ -68,15 +68,15 @@ constexpr ui::ControlDef kControls[] = {
 #undef TB_ICON
 
 // Fixed at the bottom of the screen: no drag and no hiding. The game start
-// sets the bar's width and top for the screen; the bar is as high as its
-// icons and its background as wide as the widest screen.
+// sets the bar's width and top for the screen; its background is as wide as
+// the widest screen and its icons a pixel higher than the bar.
 const ui::FormDef kLayout{
     .name = "hauptkarte",
     .className = "Thauptkarte",
     .left = 0,
     .top = 494,
-    .width = 1280,
-    .height = 54,
+    .width = 792,
+    .height = 53,
     .color = ui::rgb(192, 192, 192),
     .onCreate = "hauptkartensize",
     .onActivate = "allgemeinsicht",

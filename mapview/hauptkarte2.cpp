@@ -15,7 +15,7 @@ using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image211", .kind = Kind::Image, .left = 0, .top = 0, .width = 800, .height = 545,
-     .onDblClick = "Image211DblClick", .onMouseDown = "kartenclick"},
+     .onDblClick = "Image211DblClick", .onMouseDown = "kartenclick", .overhangs = true},
 };
 
 // The display tick runs for the whole program; it only paints.
@@ -25,14 +25,14 @@ constexpr ui::TimerDef kTimers[] = {
 
 // Borderless and fixed: no drag, no hiding by a right click. The game start
 // sizes the window and its picture for the screen; until then the window
-// is hidden and as large as its picture.
+// is hidden.
 const ui::FormDef kLayout{
     .name = "Hauptkarte2",
     .className = "THauptkarte2",
     .left = 7,
     .top = 51,
-    .width = 800,
-    .height = 545,
+    .width = 644,
+    .height = 465,
     .color = ui::kBlack,
     .onCreate = "FormCreate",
     .onActivate = "kartenaktiv",

@@ -123,7 +123,8 @@ std::vector<std::string> checkLayout(const FormDef& def) {
             ph = it->second->height;
         }
         if (cd.width <= 0 || cd.height <= 0) say(cd.name, "empty size");
-        if (cd.left < 0 || cd.top < 0 || cd.left + cd.width > pw || cd.top + cd.height > ph)
+        bool outside = cd.left + cd.width > pw || cd.top + cd.height > ph;
+        if (cd.left < 0 || cd.top < 0 || (outside && !cd.overhangs))
             say(cd.name, "lies outside its window (" + std::to_string(cd.left) + "," + std::to_string(cd.top) + " " +
                              std::to_string(cd.width) + "x" + std::to_string(cd.height) + " in " + std::to_string(pw) + "x" +
                              std::to_string(ph) + ")");

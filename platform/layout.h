@@ -43,6 +43,9 @@ struct ControlDef {
     bool autoSize = false;     // labels
     bool wordWrap = false;     // labels
     int maxLength = 0;         // edits
+    // A picture larger than its window in the layout: the window is sized
+    // to show more of it at run time (by screen size, by content).
+    bool overhangs = false;
 };
 
 struct TimerDef {

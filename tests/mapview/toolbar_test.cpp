@@ -127,7 +127,7 @@ TEST_F(ToolBar, DoubleClicksOpenTheIconsHelp) {
     bar.bringToFront();
     int bx, by;
     f.t.desktop().screenPos(bar, bx, by);
-    f.t.desktop().doubleClick(bx + 1000, by + 5);  // the background right of the icons
+    f.t.desktop().doubleClick(bx + 53, by + 5);  // the background between the first two icons
     EXPECT_EQ(f.st.HelpTopicIndex, 1191);
 }
 
