@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "world/map_shapes.h"
+
 namespace kalvor::art {
 
 // Directions in the order of the shape table; y grows southward.
@@ -13,7 +15,7 @@ enum Dir : int { N = 0, NE, E, SE, S, SW, W, NW };
 constexpr int kDirDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 constexpr int kDirDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 
-constexpr int kShapeCount = 46;
+using kalvor::kShapeCount;
 
 // 'o' the neighbour must be other, 's' the same, '.' either.
 char shapeCell(int shape, Dir d);  // shape 1..46

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "world/gen/maps/map_gen.h"
+#include "world/map_shapes.h"
 
 namespace kalvor::maps {
 
@@ -17,38 +18,7 @@ int seaPercent(const GameState& st) { return std::clamp<int>(st.SeaPercent, 5, 7
 
 namespace {
 
-// The 46 shapes; per neighbour N, NE, E, SE, S, SW, W, NW: 'o' the
-// neighbour differs, 's' it is the same, '.' either.
-constexpr std::array<std::string_view, kShapeCount + 1> kShapes = {
-    "",         "o.sssss.", "s.o.ssss", "sss.o.ss", "sssss.o.", "o.o.sss.", "s.o.o.ss", "sss.o.o.",
-    "o.sss.o.", "o.s.o.s.", "s.o.s.o.", "o.o.s.o.", "o.o.o.s.", "s.o.o.o.", "o.s.o.o.", "o.o.o.o.",
-    "ssssssso", "sossssss", "sssossss", "sssssoss", "sossssso", "sssossso", "sssssoso", "sosossss",
-    "sosssoss", "sssososs", "sosossso", "sosososs", "sssososo", "sosssoso", "sosososo", "o.sssos.",
-    "o.sosss.", "o.sosos.", "s.o.soss", "s.o.ssso", "s.o.soso", "sss.o.so", "sos.o.ss", "sos.o.so",
-    "sosss.o.", "sssos.o.", "sosos.o.", "o.o.sos.", "s.o.o.so", "sos.o.o.", "o.sos.o.",
-};
 
-constexpr bool matches(std::string_view shape, unsigned mask) {
-    for (int i = 0; i < 8; ++i) {
-        const bool other = (mask >> i) & 1u;
-        if (shape[static_cast<std::size_t>(i)] == 'o' && !other) return false;
-        if (shape[static_cast<std::size_t>(i)] == 's' && other) return false;
-    }
-    return true;
-}
-
-// Shape by mask, worked out once at compile time (the first matching
-// shape; the shapes do not overlap).
-constexpr std::array<uint8_t, 256> kShapeByMask = [] {
-    std::array<uint8_t, 256> t{};
-    for (unsigned mask = 1; mask < 256; ++mask)
-        for (int s = 1; s <= kShapeCount; ++s)
-            if (matches(kShapes[static_cast<std::size_t>(s)], mask)) {
-                t[mask] = static_cast<uint8_t>(s);
-                break;
-            }
-    return t;
-}();
 
 // The mask of a tile's neighbours for which `other` holds; neighbours off
 // the map area are passed as `outside`.

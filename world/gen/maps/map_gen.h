@@ -54,7 +54,6 @@ void forEachOnGrid(int x0, int y0, int x1, int y1, F&& f) {
 // A shape says which of a tile's eight neighbours differ from it. Masks
 // have bit i set when neighbour i differs, in the order N, NE, E, SE, S,
 // SW, W, NW. Shape 0: no neighbour differs.
-inline constexpr int kShapeCount = 46;
 int landscapeShape(unsigned otherMask);
 
 // Land beside the sea gets its coast code; capitals keep theirs. Cells
