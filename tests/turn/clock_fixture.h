@@ -1,0 +1,43 @@
+// A game whose clock runs alone: the date window's four timers start
+// afresh at the current moment and every other timer is off, so that what
+// happens when can be read straight off the virtual clock.
+#pragma once
+
+#include <string>
+
+#include "app/game_window.h"
+#include "mapview/hauptkarte2.h"
+#include "tests/support/test_game.h"
+#include "turn/annual.h"
+
+namespace kalvor::testing {
+
+struct ClockGame {
+    TestGame t;
+
+    explicit ClockGame(uint8_t speed) { restart(speed); }
+
+    // Back to month 0 and turn step 0 of a started game, the date window's
+    // timers counting from now.
+    void restart(uint8_t speed) {
+        GameState& s = t.st();
+        for (ui::Timer* timer : t.loop().timers()) {
+            const bool date = timer->name().rfind("annual.", 0) == 0;
+            timer->setEnabled(false);
+            if (date) timer->setEnabled(true);  // restarts its count from now
+        }
+        s.GameSpeed = speed;
+        s.ArmyMoveAccumulator = s.TurnAccumulator = s.GeneralTurnAccumulator = s.MonthAccumulator = 0;
+        s.GameStarted = 1;
+        s.Month = s.Year = 0;
+        s.TurnStep = 0;
+        s.ArmyMoveThrottle = 0;
+        t.g().w.Hauptkarte2->show();
+    }
+    GameState& st() { return t.st(); }
+    Tannual& box() { return *t.g().w.annual; }
+    std::string month() { return box().label("Label1").caption(); }
+    std::string year() { return box().label("Label2").caption(); }
+};
+
+}  // namespace kalvor::testing
