@@ -101,9 +101,10 @@ void DrawTreasury(Game& game) {
         box->label("Label1").setLeft(look.label1Left);
         box->label("Label2").setLeft(look.label2Left);
         if (look.widenPicture) picture.setWidth(154);
-        const ui::ImageList& heaps = box->treasuryIcons();
-        for (int i = 0; i < look.iconCount; ++i)
-            heaps.draw(picture.canvas(), look.iconX[static_cast<size_t>(i)], 4, look.iconIndex[static_cast<size_t>(i)]);
+        // The coin heaps are the main map's picture list 22.
+        const ui::ImageList* heaps = game.w.Hauptkarte2 ? &game.w.Hauptkarte2->ImageList(22) : nullptr;
+        for (int i = 0; heaps && i < look.iconCount; ++i)
+            heaps->draw(picture.canvas(), look.iconX[static_cast<size_t>(i)], 4, look.iconIndex[static_cast<size_t>(i)]);
     }
     picture.setWidth(box->width());
     picture.invalidate();

@@ -2,7 +2,6 @@
 
 #include "app/game.h"
 #include "armies/monthly_step.h"
-#include "assets/manifest.h"
 #include "turn/phases_pending.h"
 #include "turn/speed_gate.h"
 #include "turn/world_turn.h"
@@ -83,17 +82,5 @@ void Tannual::turn(const ui::Event&) { YearlyTurnTick(game); }
 void Tannual::generalturn(const ui::Event&) { GeneralTurnTick(game); }
 
 void Tannual::monatlich(const ui::Event&) { MonthlyTick(game); }
-
-const ui::ImageList& Tannual::treasuryIcons() {
-    if (!treasuryIconsLoaded_) {
-        treasuryIconsLoaded_ = true;
-        for (const art::ListPicture& p : art::mainMapImageList(22)) {
-            const ui::Bitmap& picture = game.files().get(p.file, p.width, p.height);
-            if (p.maskFile.empty()) treasuryIcons_.add(picture);
-            else treasuryIcons_.add(picture, game.files().get(p.maskFile, p.width, p.height));
-        }
-    }
-    return treasuryIcons_;
-}
 
 }  // namespace kalvor

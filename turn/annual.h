@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/game_window.h"
-#include "platform/image_list.h"
 
 namespace kalvor {
 
@@ -24,13 +23,6 @@ public:
     // Timer4, 1667 ms: the month, and the treasury shown on the box.
     void monatlich(const ui::Event&);
 
-    // The four coin heaps of the treasury display, smallest first; loaded
-    // the first time the treasury is shown.
-    const ui::ImageList& treasuryIcons();
-
-private:
-    ui::ImageList treasuryIcons_{18, 20};
-    bool treasuryIconsLoaded_ = false;
 };
 
 }  // namespace kalvor

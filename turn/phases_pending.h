@@ -88,13 +88,16 @@ void AdvanceMapJobs(Game& game);
 void HaltIdleComputerArmies(Game& game);
 void NationArmyTotals(Game& game);
 void AdvanceCityJobs(Game& game);
-// Garrisons, growth and volunteers, nation totals, building budgets.
+// Garrisons, growth and volunteers, nation totals, building budgets; the
+// growth and the volunteers on player 1's machine only.
 void WorldRegionPass(Game& game);
 void UpdateSpecialRegionsOwned(Game& game);
-// Fortress garrisons regrow; computer nations pay for their installations.
+// Fortress garrisons regrow; computer nations pay for their installations
+// (on player 1's machine only).
 void WorldTilePass(Game& game);
 void ComputerBuildingProjects(Game& game);  // player 1's machine only
 void AutomaticManagement(Game& game);
+// The own realm's events; the regional ones on player 1's machine only.
 void RandomWorldEvents(Game& game);
 // Production caps, settlements, depots, average prosperity and clamps.
 void MapUpkeepAndClamps(Game& game);

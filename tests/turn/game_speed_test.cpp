@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "app/start.h"
 #include "multiplayer/erstwahl.h"

@@ -4,6 +4,10 @@
 // date box.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "armies/monthly_step.h"
 #include "events/agentenfang.h"
 #include "events/agententat.h"
