@@ -50,7 +50,7 @@ case "${1:-}" in
         # the program's start to quit and the simulation must run clean.
         build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON -DKALVOR_BENCH=OFF
         (cd "$root/build-sanitize" &&
-            ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" \
+            ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS=print_stacktrace=1 \
             ctest -j "$jobs" --output-on-failure --timeout 900)
         ;;
