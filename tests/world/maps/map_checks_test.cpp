@@ -44,7 +44,7 @@ void expectShape(const GameState& st, const Area& a, int x, int y, int code, int
         const int nx = x + kDx[static_cast<std::size_t>(h)], ny = y + kDy[static_cast<std::size_t>(h)];
         const int n = a.contains(nx, ny) ? st.TerrainCodeLayer(nx, ny) : outside;
         if (unknown(n)) continue;
-        const char want = kalvor::testing::kShapes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(h - 1)];
+        const char want = kalvor::kNeighbourShapes[static_cast<std::size_t>(shape)][static_cast<std::size_t>(h - 1)];
         if (want == 'o') {
             ASSERT_TRUE(differ(n)) << "tile " << x << "," << y << " code " << code << " neighbour " << h;
         }

@@ -47,7 +47,7 @@ TEST(LandscapeShapes, EveryNeighbourhoodMatchesExactlyOneShape) {
         for (int s = 1; s <= 46; ++s) {
             bool ok = true;
             for (int i = 0; i < 8; ++i) {
-                const char want = kalvor::testing::kShapes[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
+                const char want = kalvor::kNeighbourShapes[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)];
                 const bool other = (mask >> i) & 1u;
                 ok = ok && !(want == 'o' && !other) && !(want == 's' && other);
             }

@@ -11,19 +11,10 @@
 #include "tests/support/test_game.h"
 #include "world/gen/init_new_world.h"
 #include "world/map_layers.h"
+#include "world/map_shapes.h"
 
 namespace kalvor::testing {
 
-// The 46 shapes of the coast and edge codes, per neighbour N, NE, E, SE,
-// S, SW, W, NW: 'o' the neighbour differs, 's' it is the same, '.' either.
-inline constexpr std::array<std::string_view, 47> kShapes = {
-    "",         "o.sssss.", "s.o.ssss", "sss.o.ss", "sssss.o.", "o.o.sss.", "s.o.o.ss", "sss.o.o.",
-    "o.sss.o.", "o.s.o.s.", "s.o.s.o.", "o.o.s.o.", "o.o.o.s.", "s.o.o.o.", "o.s.o.o.", "o.o.o.o.",
-    "ssssssso", "sossssss", "sssossss", "sssssoss", "sossssso", "sssossso", "sssssoso", "sosossss",
-    "sosssoss", "sssososs", "sosossso", "sosososs", "sssososo", "sosssoso", "sosososo", "o.sssos.",
-    "o.sosss.", "o.sosos.", "s.o.soss", "s.o.ssso", "s.o.soso", "sss.o.so", "sos.o.ss", "sos.o.so",
-    "sosss.o.", "sssos.o.", "sosos.o.", "o.o.sos.", "s.o.o.so", "sos.o.o.", "o.sos.o.",
-};
 
 struct MapSettings {
     uint8_t mapType = 1;
