@@ -42,29 +42,29 @@ public:
 
     const std::string& path() const { return path_; }
 
-    TTF_Font* font(FontSpec spec) {
+    TTF_Font* font(FontSpec want) {
         if (path_.empty()) return nullptr;
-        FontKey key{spec.size, spec.bold};
+        FontKey key{want.size, want.bold};
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(path_.c_str(), spec.size);
-        if (f && spec.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        TTF_Font* f = TTF_OpenFont(path_.c_str(), want.size);
+        if (f && want.bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         fonts_[key] = f;
         return f;
     }
 
-    const Rendered& render(std::string_view text, FontSpec spec) {
+    const Rendered& render(std::string_view text, FontSpec want) {
         std::string key;
         key.reserve(text.size() + 8);
-        key += static_cast<char>(spec.size);
-        key += spec.bold ? 'b' : 'n';
+        key += static_cast<char>(want.size);
+        key += want.bold ? 'b' : 'n';
         key.append(text);
         auto it = cache_.find(key);
         if (it != cache_.end()) return it->second;
         if (cache_.size() > 8192) cache_.clear();
         Rendered r;
-        TTF_Font* f = font(spec);
+        TTF_Font* f = font(want);
         if (f && !text.empty()) {
             std::string s(text);
             SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
@@ -85,13 +85,13 @@ public:
         } else if (!text.empty()) {
             // No font: a box per character keeps the layout readable.
             int n = static_cast<int>(utf8Length(text));
-            r.w = n * (spec.size / 2 + 1);
-            r.h = spec.size + 2;
+            r.w = n * (want.size / 2 + 1);
+            r.h = want.size + 2;
             r.alpha.assign(static_cast<size_t>(r.w) * r.h, 0);
             for (int c = 0; c < n; ++c)
                 for (int y = 3; y < r.h - 2; ++y)
-                    for (int x = 0; x < spec.size / 2 - 1; ++x)
-                        r.alpha[static_cast<size_t>(y) * r.w + c * (spec.size / 2 + 1) + x] = 160;
+                    for (int x = 0; x < want.size / 2 - 1; ++x)
+                        r.alpha[static_cast<size_t>(y) * r.w + c * (want.size / 2 + 1) + x] = 160;
         }
         return cache_.emplace(std::move(key), std::move(r)).first->second;
     }
