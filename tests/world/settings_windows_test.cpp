@@ -676,8 +676,9 @@ TEST(SettingsWindows, EveryCaptionFitsItsControl) {
             case ui::Kind::Label: break;
             default: room = 1 << 20; break;
         }
-        if (!c.caption().empty())
+        if (!c.caption().empty()) {
             EXPECT_LE(ui::textWidth(c.caption(), c.font()), room) << c.form()->name() << "." << c.name();
+        }
         for (auto& child : c.children()) check(*child);
     };
     for (const char* win : {"starteinstellungen", "auswahl3", "auswahl", "auswahl2"}) check(f.window(win));
