@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "mapview/minimap_painters.h"
 #include "mapview/view_scroll.h"
+#include "turn/speed_gate.h"
 
 namespace kalvor {
 
@@ -250,9 +251,7 @@ void Tkleinkarte::diplom(const ui::Event&) { switchView(minimap::kDiplomacy); }
 
 void Tkleinkarte::armyupdate(const ui::Event&) {
     auto& s = game.st();
-    s.MinimapRefreshAccumulator = static_cast<uint8_t>(s.MinimapRefreshAccumulator + s.GameSpeed);
-    if (s.MinimapRefreshAccumulator < 3) return;
-    s.MinimapRefreshAccumulator = 0;
+    if (!PassSpeedGate(s.MinimapRefreshAccumulator, s.GameSpeed)) return;
     if (s.MinimapMode != minimap::kArmies) return;
     // Wipe the markers that moving armies left on their last three tiles.
     for (int a = 1; a <= kArmySlotCount; ++a) {
