@@ -343,13 +343,9 @@ void Tstarteinstellungen::applyDifficulty(const Preset& p) {
         s.AiAggressionPlayers = p.aggressionPlayers;
         s.AiAggressionAi = p.aggressionAi;
         // The nation story window's aim boxes, in the order of aims 1..8.
-        static constexpr std::string_view kAimBoxes[] = {"CheckBox5", "CheckBox6", "CheckBox4", "CheckBox7",
-                                                         "CheckBox8", "CheckBox1", "CheckBox3", "CheckBox2"};
-        for (int a = 1; a <= 8; ++a) {
-            if (!game.w.nationtext) break;
-            ui::Control* c = game.w.nationtext->find(kAimBoxes[a - 1]);
-            if (c && c->kind() == ui::Kind::CheckBox) static_cast<ui::CheckBox*>(c)->setChecked(p.aims[a - 1] != 0);
-        }
+        if (Tnationtext* story = game.w.nationtext)
+            for (int a = 1; a <= 8; ++a)
+                story->checkBox(Tnationtext::kAimBoxes[static_cast<size_t>(a - 1)]).setChecked(p.aims[a - 1] != 0);
         for (int a = 1; a <= 8; ++a) s.OptionalAims[a] = p.aims[a - 1];
     });
 }
