@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "app/random.h"
 #include "app/start_state.h"
+#include "app/window_state.h"
 #include "armies/army_table.h"
 #include "armies/troop_values.h"
 #include "events/colonies.h"
@@ -67,7 +69,9 @@ struct GameState final : StartState,
                           ViewState,
                           NetState,
                           SyncOutbox,
-                          HelpState {
+                          HelpState,
+                          RandomState,
+                          WindowVisibility {
     // Back to the zeroed state of program start, in one call.
     void reset() {
         std::destroy_at(this);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "app/ui/game.h"
 #include "platform/platform.h"
 
 int main() {

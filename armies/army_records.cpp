@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "app/game_state.h"
 
 namespace kalvor {
@@ -146,11 +146,11 @@ void AddArmyBonus(GameState& st) {
     }
 }
 
-void SetRandomTargetNear(Game& game) {
-    GameState& st = game.st();
+void SetRandomTargetNear(Sim& sim) {
+    GameState& st = sim.st();
     const int r = st.TargetAreaRange;
-    const int x = st.TargetAreaX - r / 2 + game.Random(r + 1);
-    const int y = st.TargetAreaY - r / 2 + game.Random(r + 1);
+    const int x = st.TargetAreaX - r / 2 + sim.Random(r + 1);
+    const int y = st.TargetAreaY - r / 2 + sim.Random(r + 1);
     st.TileX = static_cast<uint16_t>(x);
     st.TileY = static_cast<uint8_t>(y);
     const int a = st.LoopI;

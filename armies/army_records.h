@@ -11,7 +11,7 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 struct GameState;
 
 // Frees the army in ArmyToRemove: its men return to the volunteers of its
@@ -52,7 +52,7 @@ void AddArmyBonus(GameState& st);
 // Draws a tile around (TargetAreaX, TargetAreaY) within TargetAreaRange into
 // (TileX, TileY) and makes it the target of the army in LoopI when it is
 // land. A tile outside the map counts as sea.
-void SetRandomTargetNear(Game& game);
+void SetRandomTargetNear(Sim& sim);
 
 // The monthly tick raises the gate by one, up to 2.
 void RaiseSoundGate(GameState& st);

@@ -6,42 +6,26 @@
 // network game.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
-// One tick of the month timer.
-void MonthlyTick(Game& game);
+// Before the month timer's speed gate, on every tick: nothing while the
+// main map is hidden (returns false); else the sound gate rises and the
+// date box shows the treasury afresh.
+bool MonthBeforeGate(Sim& sim);
+// A working tick of the month timer: the calendar, then the month.
+void MonthlyStep(Sim& sim);
 
-// Month += 1; after December January of the next year. Shows the month's
-// name and the year 700 + Year on the date window.
-void AdvanceCalendar(Game& game);
+// Month += 1; after December January of the next year.
+void AdvanceCalendar(Sim& sim);
 
 // English name of month 1..12; empty for any other value.
 const char* MonthName(int month);
 
-// How the date box shows a treasury: where the box stands and how wide it
-// is, where its two labels go, and which coin heaps it draws where.
-struct TreasuryLook {
-    bool changes = false;   // false: the box stays exactly as it is
-    int left = -1;          // the box's left edge; -1 leaves it where it is
-    int width = 0;
-    int label1Left = 0, label2Left = 0;
-    int iconCount = 0;
-    std::array<int, 4> iconX{};
-    std::array<int, 4> iconIndex{};  // 0 smallest .. 3 largest heap
-    bool widenPicture = false;       // the picture goes to full width before the heaps
-};
-TreasuryLook TreasuryLookFor(int32_t gold, int screenMode);
-
-// Repaints the date box's background and lays it out for the local
-// player's treasury.
-void DrawTreasury(Game& game);
-
 // The monthly messages of a running network game.
-void MonthlyNetworkPhase(Game& game);
+void MonthlyNetworkPhase(Sim& sim);
 
 }  // namespace kalvor

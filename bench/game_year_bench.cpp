@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "app/ui/game.h"
 #include "platform/platform.h"
-#include "savegame/optionen.h"
-#include "world/nationtext.h"
+#include "savegame/ui/optionen.h"
+#include "world/ui/nationtext.h"
 
 using namespace kalvor;
 

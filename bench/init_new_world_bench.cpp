@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "app/game.h"
-#include "platform/platform.h"
+#include "app/sim.h"
 #include "world/gen/init_new_world.h"
 
 using namespace kalvor;
@@ -33,14 +32,13 @@ void defaults(GameState& st) {
 }
 
 void run(benchmark::State& state, void (*settings)(GameState&)) {
-    auto platform = ui::Platform::headless(640, 480);
-    Game game(*platform, 1);
+    Sim game(1);
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         game.st().reset();
         settings(game.st());
-        game.random.reseed(seed++);
+        game.reseed(seed++);
         state.ResumeTiming();
         InitNewWorld(game);
         benchmark::DoNotOptimize(game.st().CityGrid[100][12][12]);

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "app/game.h"
-#include "mapview/hauptkarte2.h"
-#include "mapview/kleinkarte.h"
+#include "app/ui/game.h"
+#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/kleinkarte.h"
 #include "platform/platform.h"
 
 using namespace kalvor;

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "app/game.h"
-#include "platform/platform.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 
 using namespace kalvor;
@@ -28,7 +27,7 @@ void settings(GameState& st, int mapType, int sea, int width, int height) {
     }
 }
 
-void mapHalf(Game& game) {
+void mapHalf(Sim& game) {
     BuildLandscape(game);
     FindCapitalPositions(game);
     DeriveRegionPlanes(game);
@@ -43,15 +42,14 @@ void mapHalf(Game& game) {
 
 template <bool whole>
 void BM_Map(benchmark::State& state) {
-    auto platform = ui::Platform::headless(640, 480);
-    Game game(*platform, 1);
+    Sim game(1);
     uint64_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         game.st().reset();
         settings(game.st(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                  static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
-        game.random.reseed(seed++);
+        game.reseed(seed++);
         state.ResumeTiming();
         if (whole)
             mapHalf(game);

@@ -3,6 +3,8 @@
 // the same with and without a display.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>

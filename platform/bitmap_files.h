@@ -4,6 +4,8 @@
 // visible placeholder and one line on stderr, so a gap never stops the game.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <map>
 #include <set>
 #include <string>

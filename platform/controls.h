@@ -7,6 +7,8 @@
 //  - a combo box's change handler runs only on the user's choice.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <functional>
 #include <memory>
 #include <string>

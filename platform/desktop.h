@@ -4,6 +4,8 @@
 // the message boxes shown (so tests can read them).
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <functional>
 #include <memory>
 #include <string>

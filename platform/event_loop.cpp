@@ -53,14 +53,26 @@ void EventLoop::fire(Timer* t) {
     if (t->onTimer) t->onTimer();
 }
 
+Timer* EventLoop::earliestDue(uint64_t until) const {
+    Timer* next = nullptr;
+    for (Timer* t : timers_) {
+        if (!t->enabled_ || t->due_ > until) continue;
+        if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->seq_ < next->seq_)) next = t;
+    }
+    return next;
+}
+
 void EventLoop::advance(uint64_t ms) {
     const uint64_t target = virtualNow_ + ms;
     runPosted();
     while (!quit_) {
-        Timer* next = nullptr;
-        for (Timer* t : timers_) {
-            if (!t->enabled_ || t->due_ > target) continue;
-            if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->seq_ < next->seq_)) next = t;
+        Timer* next = earliestDue(target);
+        const uint64_t sourceDue = source_ ? source_->nextDue() : UINT64_MAX;
+        if (sourceDue <= target && (!next || sourceDue <= next->due_)) {
+            virtualNow_ = std::max(virtualNow_, sourceDue);
+            source_->fireNext(virtualNow_, false);
+            runPosted();
+            continue;
         }
         if (!next) break;
         virtualNow_ = std::max(virtualNow_, next->due_);
@@ -73,25 +85,26 @@ void EventLoop::advance(uint64_t ms) {
 int EventLoop::dispatchDue(int maxWait) {
     runPosted();
     const uint64_t t0 = now();
-    // Take a snapshot: handlers may create or destroy timers.
-    std::vector<Timer*> due;
-    for (Timer* t : timers_)
-        if (t->enabled_ && t->due_ <= t0) due.push_back(t);
-    std::sort(due.begin(), due.end(), [](Timer* a, Timer* b) {
-        return a->due_ != b->due_ ? a->due_ < b->due_ : a->seq_ < b->seq_;
-    });
-    for (Timer* t : due) {
-        if (quit_) break;
-        if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->enabled_) continue;
+    // Every timer due by now ticks once, in order of due time; a real clock
+    // does not catch up on missed ticks: like the system's timer messages,
+    // late ticks fold into one.
+    while (!quit_) {
+        Timer* t = earliestDue(t0);
+        const uint64_t sourceDue = source_ ? source_->nextDue() : UINT64_MAX;
+        if (sourceDue <= t0 && (!t || sourceDue <= t->due_)) {
+            source_->fireNext(t0, true);
+            runPosted();
+            continue;
+        }
+        if (!t) break;
         fire(t);
-        // A real clock does not catch up on missed ticks: like the system's
-        // timer messages, late ticks fold into one.
         if (t->due_ <= t0) t->due_ = t0 + static_cast<uint64_t>(t->interval_);
         runPosted();
     }
     uint64_t next = t0 + static_cast<uint64_t>(maxWait);
     for (Timer* t : timers_)
         if (t->enabled_) next = std::min(next, t->due_);
+    if (source_) next = std::min(next, source_->nextDue());
     uint64_t n = now();
     return next > n ? static_cast<int>(next - n) : 0;
 }

@@ -3,6 +3,8 @@
 // tick in order, so months and years of game time pass in milliseconds.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -43,6 +45,19 @@ private:
     uint64_t seq_ = 0;
 };
 
+// Timers kept outside the loop (the game clock): the loop runs them in one
+// order of due time with its own timers; at the same moment the source's
+// tick comes first.
+class TimerSource {
+public:
+    virtual ~TimerSource() = default;
+    // The earliest due time, UINT64_MAX when nothing will fall due.
+    virtual uint64_t nextDue() const = 0;
+    // Runs the earliest due tick; with `fold`, a tick still due at `now`
+    // afterwards waits a whole interval from now.
+    virtual void fireNext(uint64_t now, bool fold) = 0;
+};
+
 class EventLoop {
 public:
     enum class Clock { Real, Virtual };
@@ -66,6 +81,9 @@ public:
     void post(std::function<void()> work);
     void runPosted();
 
+    // At most one outside source of timers; nullptr removes it.
+    void setTimerSource(TimerSource* source) { source_ = source; }
+
     void quit(int exitCode = 0);
     bool quitRequested() const { return quit_; }
     int exitCode() const { return exitCode_; }
@@ -79,7 +97,10 @@ private:
     void remove(Timer* t);
     void fire(Timer* t);
 
+    Timer* earliestDue(uint64_t until) const;
+
     Clock clock_;
+    TimerSource* source_ = nullptr;
     uint64_t virtualNow_ = 0;
     uint64_t start_ = 0;
     uint64_t nextSeq_ = 0;

@@ -2,6 +2,8 @@
 // the picture shows, white where what lies below stays visible).
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <vector>
 
 #include "platform/bitmap.h"

@@ -4,6 +4,8 @@
 // methods, and whatever stays unbound is reported.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <functional>
 #include <map>
 #include <span>

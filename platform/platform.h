@@ -3,6 +3,8 @@
 // run headless on a virtual clock and read the desktop's pixels.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <memory>
 #include <string>
 

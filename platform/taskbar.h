@@ -3,6 +3,8 @@
 // lookup gives handle 0 and hiding and showing do nothing.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <cstdint>
 
 namespace kalvor::ui {

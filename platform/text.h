@@ -2,6 +2,8 @@
 // at sizes near the classic 8-point dialog font. Works without a display.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 #include <string>
 #include <string_view>
 

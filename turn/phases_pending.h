@@ -6,112 +6,112 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
 // ---- Army movement (date window, every working movement tick) ---------------
-void MoveArmies(Game& game);
+void MoveArmies(Sim& sim);
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 // Clerks' pay, palace and administration costs, guidance and motivation,
 // tax ceiling, physicians, crime and corruption; the realm sums and the tax
 // totals start afresh.
-void YearlyClerksAndCosts(Game& game);
+void YearlyClerksAndCosts(Sim& sim);
 // End of a tax concession; the trade treaty's end and its yearly exchange.
-void YearlyTaxConcessionAndTreaty(Game& game);
-void YearlyPeopleBonuses(Game& game);
+void YearlyTaxConcessionAndTreaty(Sim& sim);
+void YearlyPeopleBonuses(Sim& sim);
 // One own region (LoopI): taxes, teachers' and clergy's loads, the capital
 // buildings' loads, effects and upkeep.
-void YearlyRegionTaxesAndBuildings(Game& game);
+void YearlyRegionTaxesAndBuildings(Sim& sim);
 // The same region, continued: prosperity, palace, population, mood, realm
 // sums and confessions.
-void YearlyRegionGrowth(Game& game);
+void YearlyRegionGrowth(Sim& sim);
 // Tax burden, subject growth, earnings into treasury and stocks, silos.
-void YearlyTaxBurdenAndStocks(Game& game);
-void YearlyCredits(Game& game);
-void YearlyCourtActs(Game& game);
-void YearlyResearchBudgets(Game& game);
-void YearlyBasicRights(Game& game);
+void YearlyTaxBurdenAndStocks(Sim& sim);
+void YearlyCredits(Sim& sim);
+void YearlyCourtActs(Sim& sim);
+void YearlyResearchBudgets(Sim& sim);
+void YearlyBasicRights(Sim& sim);
 // Military tally, army morale, weapon parts and army pay.
-void YearlyArmyPay(Game& game);
-void YearlyMapUpkeepAndTolls(Game& game);
+void YearlyArmyPay(Sim& sim);
+void YearlyMapUpkeepAndTolls(Sim& sim);
 // Diplomats' orders, agents' alert, assistance treaties.
-void YearlyDiplomacy(Game& game);
-void YearlyInformationLevels(Game& game);
-void SpreadNationalChangesToRegions(Game& game);
-void YearlyRelatives(Game& game);
-void YearlyColonies(Game& game);
-void YearlyTradeOffers(Game& game);
-void BasicRightsNews(Game& game);
-void MoodAndUnrestEvents(Game& game);
+void YearlyDiplomacy(Sim& sim);
+void YearlyInformationLevels(Sim& sim);
+void SpreadNationalChangesToRegions(Sim& sim);
+void YearlyRelatives(Sim& sim);
+void YearlyColonies(Sim& sim);
+void YearlyTradeOffers(Sim& sim);
+void BasicRightsNews(Sim& sim);
+void MoodAndUnrestEvents(Sim& sim);
 // Fees, offers of service and deaths of enlisted persons.
-void YearlyEnlistedPersons(Game& game);
-void YearlyInventions(Game& game);
-void YearlyGeologicalSurveys(Game& game);
+void YearlyEnlistedPersons(Sim& sim);
+void YearlyInventions(Sim& sim);
+void YearlyGeologicalSurveys(Sim& sim);
 // A joined player's machine sends its regions to the host once a year.
-void UploadRegionsToHost(Game& game);
+void UploadRegionsToHost(Sim& sim);
 
 // ---- One computer nation's year (yearly turn, steps 2..47; TurnNation) ------
-void ComputerNationIncome(Game& game);        // player 1's machine only
-void ComputerRelationScores(Game& game);
-void ComputerRelationDrift(Game& game);       // war and peace with the local nation
-void ComputerRecruitment(Game& game);         // player 1's machine only
-void ComputerTroopTallyAndMuster(Game& game);  // player 1's machine only
-void ComputerWarTargetsAndOrders(Game& game);  // player 1's machine only
-void ComputerUpkeepAndPower(Game& game);      // player 1's machine only
-void FortressZoneIncome(Game& game);
-void ApplyDebtFloor(Game& game);
+void ComputerNationIncome(Sim& sim);        // player 1's machine only
+void ComputerRelationScores(Sim& sim);
+void ComputerRelationDrift(Sim& sim);       // war and peace with the local nation
+void ComputerRecruitment(Sim& sim);         // player 1's machine only
+void ComputerTroopTallyAndMuster(Sim& sim);  // player 1's machine only
+void ComputerWarTargetsAndOrders(Sim& sim);  // player 1's machine only
+void ComputerUpkeepAndPower(Sim& sim);      // player 1's machine only
+void FortressZoneIncome(Sim& sim);
+void ApplyDebtFloor(Sim& sim);
 
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
-void UpdateArmyMarchFactor(Game& game);
-void UpdateArmyFieldPower(Game& game);
-void ArmyFieldSupply(Game& game);
-void ApplyArmyPeopleBonuses(Game& game);
-void DetectArmyContacts(Game& game);
-void BorderAlarms(Game& game);
-void CountArmySeen(Game& game);
-void ArmyConditionDrift(Game& game);
-void ArmyWarDamage(Game& game);    // player 1's machine only
-void ArmyPayArrears(Game& game);   // player 1's machine only
-void ArmyDesertion(Game& game);    // player 1's machine only
+void UpdateArmyMarchFactor(Sim& sim);
+void UpdateArmyFieldPower(Sim& sim);
+void ArmyFieldSupply(Sim& sim);
+void ApplyArmyPeopleBonuses(Sim& sim);
+void DetectArmyContacts(Sim& sim);
+void BorderAlarms(Sim& sim);
+void CountArmySeen(Sim& sim);
+void ArmyConditionDrift(Sim& sim);
+void ArmyWarDamage(Sim& sim);    // player 1's machine only
+void ArmyPayArrears(Sim& sim);   // player 1's machine only
+void ArmyDesertion(Sim& sim);    // player 1's machine only
 // After the army pass, unless all armies are visible.
-void FogOfWarAndSight(Game& game);
+void FogOfWarAndSight(Sim& sim);
 
 // ---- Advice pickers of the world turn's prelude -----------------------------
-void PickAdviceTopic(Game& game);        // administration and economy
-void PickAdviceTopicPeople(Game& game);  // taxes, people, rights, religion
-void PickAdviceTopicCredit(Game& game);  // credit standing and silos
-void PickAdviceTopicForces(Game& game);  // diplomats, agents, armies
+void PickAdviceTopic(Sim& sim);        // administration and economy
+void PickAdviceTopicPeople(Sim& sim);  // taxes, people, rights, religion
+void PickAdviceTopicCredit(Sim& sim);  // credit standing and silos
+void PickAdviceTopicForces(Sim& sim);  // diplomats, agents, armies
 
 // ---- The world turn ---------------------------------------------------------
-void ScriptedSecessions(Game& game);  // player 1's machine only
-void AdvanceMapJobs(Game& game);
-void HaltIdleComputerArmies(Game& game);
-void NationArmyTotals(Game& game);
-void AdvanceCityJobs(Game& game);
+void ScriptedSecessions(Sim& sim);  // player 1's machine only
+void AdvanceMapJobs(Sim& sim);
+void HaltIdleComputerArmies(Sim& sim);
+void NationArmyTotals(Sim& sim);
+void AdvanceCityJobs(Sim& sim);
 // Garrisons, growth and volunteers, nation totals, building budgets; the
 // growth and the volunteers on player 1's machine only.
-void WorldRegionPass(Game& game);
-void UpdateSpecialRegionsOwned(Game& game);
+void WorldRegionPass(Sim& sim);
+void UpdateSpecialRegionsOwned(Sim& sim);
 // Fortress garrisons regrow; computer nations pay for their installations
 // (on player 1's machine only).
-void WorldTilePass(Game& game);
-void ComputerBuildingProjects(Game& game);  // player 1's machine only
-void AutomaticManagement(Game& game);
+void WorldTilePass(Sim& sim);
+void ComputerBuildingProjects(Sim& sim);  // player 1's machine only
+void AutomaticManagement(Sim& sim);
 // The own realm's events; the regional ones on player 1's machine only.
-void RandomWorldEvents(Game& game);
+void RandomWorldEvents(Sim& sim);
 // Production caps, settlements, depots, average prosperity and clamps.
-void MapUpkeepAndClamps(Game& game);
-void AimsAndEndOfGame(Game& game);
+void MapUpkeepAndClamps(Sim& sim);
+void AimsAndEndOfGame(Sim& sim);
 
 // ---- The monthly step -------------------------------------------------------
-void ComputerArmyOrders(Game& game);  // player 1's machine only
+void ComputerArmyOrders(Sim& sim);  // player 1's machine only
 // Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
-void MonthlyArmyUpkeep(Game& game);
-void ResolveArmyCombat(Game& game);   // player 1's machine only
-void ReviewArmyContact(Game& game);   // player 1's machine only
-void MonthlySight(Game& game);
-void UpdateForceCentresAndFortZones(Game& game);
-void UpdateOwnersBordersAndRegrowth(Game& game);
-void MonthlyCapitalGrids(Game& game);
+void MonthlyArmyUpkeep(Sim& sim);
+void ResolveArmyCombat(Sim& sim);   // player 1's machine only
+void ReviewArmyContact(Sim& sim);   // player 1's machine only
+void MonthlySight(Sim& sim);
+void UpdateForceCentresAndFortZones(Sim& sim);
+void UpdateOwnersBordersAndRegrowth(Sim& sim);
+void MonthlyCapitalGrids(Sim& sim);
 
 }  // namespace kalvor

@@ -1,10 +1,8 @@
 #include "turn/world_turn.h"
 
-#include "app/game.h"
-#include "events/beratung.h"
-#include "mapview/hauptkarte2.h"
+#include "app/sim.h"
 #include "turn/phases_pending.h"
-#include "turn/speed_gate.h"
+#include "turn/game_clock.h"
 
 namespace kalvor {
 
@@ -33,8 +31,8 @@ void enableGroupsOf(int person, Arr<uint8_t, 1, 4>& groups) {
 bool isAdministratorCareer(int status) { return status == 6 || status == 11 || status == 106 || status == 111; }
 }  // namespace
 
-void AdvicePrelude(Game& game) {
-    GameState& s = game.st();
+void AdvicePrelude(Sim& sim) {
+    GameState& s = sim.st();
     if (s.Year == 0) return;
     for (int t = 1; t <= 62; ++t)
         if (s.AdviceCooldown[t] > 0) --s.AdviceCooldown[t];
@@ -51,52 +49,41 @@ void AdvicePrelude(Game& game) {
         }
     }
     // Every group may overwrite the topic of the one before; the last wins.
-    if (s.AdviceGroupEnabled[kGroupA]) PickAdviceTopic(game);
-    if (s.AdviceGroupEnabled[kGroupB]) PickAdviceTopicPeople(game);
-    if (s.AdviceGroupEnabled[kGroupC]) PickAdviceTopicCredit(game);
-    if (s.AdviceGroupEnabled[kGroupD]) PickAdviceTopicForces(game);
+    if (s.AdviceGroupEnabled[kGroupA]) PickAdviceTopic(sim);
+    if (s.AdviceGroupEnabled[kGroupB]) PickAdviceTopicPeople(sim);
+    if (s.AdviceGroupEnabled[kGroupC]) PickAdviceTopicCredit(sim);
+    if (s.AdviceGroupEnabled[kGroupD]) PickAdviceTopicForces(sim);
 
-    GameWindow* advice = game.w.beratung;
     if (s.AdviceTopic >= 1 && s.AdviceTopic <= 62) {
         s.AdviceCooldown[s.AdviceTopic] = kAdviceDelay;
-        if (advice) {
-            advice->bringToFront();
-            advice->show();
-        }
-    } else if (advice) {
-        advice->hide();
+        sim.bringToFront(WindowId::beratung);
+        sim.show(WindowId::beratung);
+    } else {
+        sim.hide(WindowId::beratung);
     }
 }
 
-void WorldTurn(Game& game) {
-    GameState& s = game.st();
+void WorldTurn(Sim& sim) {
+    GameState& s = sim.st();
     const bool host = s.LocalPlayer == 1;
     // The own agents' windows report again once their last report is old.
     if (s.EigagenttatTrigger > 2) s.EigagenttatTrigger = 0;
     if (s.EigagentfangTrigger > 4) s.EigagentfangTrigger = 0;
-    if (host) ScriptedSecessions(game);
-    AdvanceMapJobs(game);
-    HaltIdleComputerArmies(game);
-    NationArmyTotals(game);
-    AdvanceCityJobs(game);
-    WorldRegionPass(game);
-    UpdateSpecialRegionsOwned(game);
-    WorldTilePass(game);
-    if (host) ComputerBuildingProjects(game);
-    AutomaticManagement(game);
-    RandomWorldEvents(game);
-    MapUpkeepAndClamps(game);
+    if (host) ScriptedSecessions(sim);
+    AdvanceMapJobs(sim);
+    HaltIdleComputerArmies(sim);
+    NationArmyTotals(sim);
+    AdvanceCityJobs(sim);
+    WorldRegionPass(sim);
+    UpdateSpecialRegionsOwned(sim);
+    WorldTilePass(sim);
+    if (host) ComputerBuildingProjects(sim);
+    AutomaticManagement(sim);
+    RandomWorldEvents(sim);
+    MapUpkeepAndClamps(sim);
     // The end of the game is judged only while the game is on view, and
     // not in its first two years.
-    const GameWindow* map = game.w.Hauptkarte2;
-    if (map && map->visible() && s.Year > 1) AimsAndEndOfGame(game);
-}
-
-void GeneralTurnTick(Game& game) {
-    AdvicePrelude(game);
-    GameState& s = game.st();
-    if (!PassSpeedGate(s.GeneralTurnAccumulator, s.GameSpeed)) return;
-    WorldTurn(game);
+    if (sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
 }
 
 }  // namespace kalvor

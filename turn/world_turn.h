@@ -5,17 +5,14 @@
 
 namespace kalvor {
 
-class Game;
-
-// One tick of the timer: the advice prelude, the speed gate, the world turn.
-void GeneralTurnTick(Game& game);
+class Sim;
 
 // Counts the advice delays down, lets the enabled topic groups pick a
 // topic, and shows the advice window with it or hides the window. Does
 // nothing in year 0.
-void AdvicePrelude(Game& game);
+void AdvicePrelude(Sim& sim);
 
 // The phases of the world turn, in order.
-void WorldTurn(Game& game);
+void WorldTurn(Sim& sim);
 
 }  // namespace kalvor

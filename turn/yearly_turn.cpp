@@ -1,40 +1,14 @@
 #include "turn/yearly_turn.h"
 
-#include "app/game.h"
-#include "events/aleatevent.h"
-#include "events/agentenfang.h"
-#include "events/agententat.h"
-#include "events/agrarinvent.h"
-#include "events/bauinvent.h"
-#include "events/effectevent.h"
-#include "events/effectreaction.h"
-#include "events/eheangebot.h"
-#include "events/entdeckung.h"
-#include "events/geoforsch.h"
-#include "events/grundrechtevent.h"
-#include "events/handelevent.h"
-#include "events/information.h"
-#include "events/invention.h"
-#include "events/kolonie.h"
-#include "events/minister1.h"
-#include "events/minister2.h"
-#include "events/minister3.h"
-#include "events/minister4.h"
-#include "events/minister5.h"
-#include "events/minister6.h"
-#include "events/ratgeber.h"
-#include "events/todfunktionaer.h"
+#include "app/sim.h"
+#include "events/event_windows.h"
 #include "turn/phases_pending.h"
-#include "turn/speed_gate.h"
+#include "turn/game_clock.h"
 
 namespace kalvor {
 
 namespace {
 constexpr int kLastStep = 47;
-
-void hideWindow(GameWindow* w) {
-    if (w) w->hide();
-}
 
 // The local player's nation, or 0 when this machine has no valid player.
 int localNation(const GameState& s) {
@@ -42,25 +16,9 @@ int localNation(const GameState& s) {
 }
 }  // namespace
 
-void YearStart(Game& game) {
-    GameState& s = game.st();
-    Windows& w = game.w;
-    for (GameWindow* win : {static_cast<GameWindow*>(w.minister1), static_cast<GameWindow*>(w.minister2),
-                            static_cast<GameWindow*>(w.minister3), static_cast<GameWindow*>(w.minister4),
-                            static_cast<GameWindow*>(w.minister5), static_cast<GameWindow*>(w.minister6),
-                            static_cast<GameWindow*>(w.ratgeber), static_cast<GameWindow*>(w.effectevent),
-                            static_cast<GameWindow*>(w.agrarinvent), static_cast<GameWindow*>(w.bauinvent),
-                            static_cast<GameWindow*>(w.entdeckung), static_cast<GameWindow*>(w.geoforsch),
-                            static_cast<GameWindow*>(w.invention), static_cast<GameWindow*>(w.information),
-                            static_cast<GameWindow*>(w.effectreaction), static_cast<GameWindow*>(w.kolonie),
-                            static_cast<GameWindow*>(w.handelevent), static_cast<GameWindow*>(w.grundrechtevent),
-                            static_cast<GameWindow*>(w.todfunktionaer), static_cast<GameWindow*>(w.aleatevent)})
-        hideWindow(win);
-    if (s.InExile == 1) {
-        for (GameWindow* win : {static_cast<GameWindow*>(w.agentenfang), static_cast<GameWindow*>(w.agententat),
-                                static_cast<GameWindow*>(w.eheangebot), static_cast<GameWindow*>(w.todfunktionaer)})
-            hideWindow(win);
-    }
+void YearStart(Sim& sim) {
+    GameState& s = sim.st();
+    HideLapsedEventWindows(sim);
     // The ruler comes back from exile in its third year.
     if (s.Year == s.ExileStartYear + 3 && s.Year > 3) s.EffectreactionTrigger = 0;
     // Every year each of these windows makes its draw once.
@@ -72,71 +30,71 @@ void YearStart(Game& game) {
     s.AgentenfangTrigger = 0;
 }
 
-void LocalRealmYear(Game& game) {
-    GameState& s = game.st();
+void LocalRealmYear(Sim& sim) {
+    GameState& s = sim.st();
     const int nation = localNation(s);
-    YearStart(game);
-    YearlyClerksAndCosts(game);
-    YearlyTaxConcessionAndTreaty(game);
-    YearlyPeopleBonuses(game);
+    YearStart(sim);
+    YearlyClerksAndCosts(sim);
+    YearlyTaxConcessionAndTreaty(sim);
+    YearlyPeopleBonuses(sim);
     // One pass over the regions: each own region is done completely
     // before the next.
     for (int r = 1; r <= kRegionCount; ++r) {
         if (s.RegionOwner[r] != nation) continue;
         s.LoopI = static_cast<uint8_t>(r);
-        YearlyRegionTaxesAndBuildings(game);
+        YearlyRegionTaxesAndBuildings(sim);
         s.LoopI = static_cast<uint8_t>(r);
-        YearlyRegionGrowth(game);
+        YearlyRegionGrowth(sim);
     }
-    YearlyTaxBurdenAndStocks(game);
-    YearlyCredits(game);
-    YearlyCourtActs(game);
-    YearlyResearchBudgets(game);
-    YearlyBasicRights(game);
-    YearlyArmyPay(game);
-    YearlyMapUpkeepAndTolls(game);
-    YearlyDiplomacy(game);
-    YearlyInformationLevels(game);
-    SpreadNationalChangesToRegions(game);
-    YearlyRelatives(game);
-    YearlyColonies(game);
-    YearlyTradeOffers(game);
-    BasicRightsNews(game);
-    MoodAndUnrestEvents(game);
-    YearlyEnlistedPersons(game);
-    YearlyInventions(game);
-    YearlyGeologicalSurveys(game);
-    UploadRegionsToHost(game);
+    YearlyTaxBurdenAndStocks(sim);
+    YearlyCredits(sim);
+    YearlyCourtActs(sim);
+    YearlyResearchBudgets(sim);
+    YearlyBasicRights(sim);
+    YearlyArmyPay(sim);
+    YearlyMapUpkeepAndTolls(sim);
+    YearlyDiplomacy(sim);
+    YearlyInformationLevels(sim);
+    SpreadNationalChangesToRegions(sim);
+    YearlyRelatives(sim);
+    YearlyColonies(sim);
+    YearlyTradeOffers(sim);
+    BasicRightsNews(sim);
+    MoodAndUnrestEvents(sim);
+    YearlyEnlistedPersons(sim);
+    YearlyInventions(sim);
+    YearlyGeologicalSurveys(sim);
+    UploadRegionsToHost(sim);
 }
 
-void ComputerNationYear(Game& game) {
-    GameState& s = game.st();
+void ComputerNationYear(Sim& sim) {
+    GameState& s = sim.st();
     // Only player 1's machine decides for the computer nations; the others
     // learn the results from its messages.
     const bool host = s.LocalPlayer == 1;
-    if (host) ComputerNationIncome(game);
-    ComputerRelationScores(game);
-    ComputerRelationDrift(game);
+    if (host) ComputerNationIncome(sim);
+    ComputerRelationScores(sim);
+    ComputerRelationDrift(sim);
     if (host) {
-        ComputerRecruitment(game);
-        ComputerTroopTallyAndMuster(game);
-        ComputerWarTargetsAndOrders(game);
-        ComputerUpkeepAndPower(game);
+        ComputerRecruitment(sim);
+        ComputerTroopTallyAndMuster(sim);
+        ComputerWarTargetsAndOrders(sim);
+        ComputerUpkeepAndPower(sim);
     }
-    FortressZoneIncome(game);
-    ApplyDebtFloor(game);
+    FortressZoneIncome(sim);
+    ApplyDebtFloor(sim);
 }
 
-void ArmyPass(Game& game) {
-    GameState& s = game.st();
+void ArmyPass(Sim& sim) {
+    GameState& s = sim.st();
     const bool host = s.LocalPlayer == 1;
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
         // Each stage finds its army in CurArmy, whatever the one before
         // did with the working variables.
-        auto stage = [&](void (*phase)(Game&)) {
+        auto stage = [&](void (*phase)(Sim&)) {
             s.CurArmy = static_cast<uint16_t>(a);
-            phase(game);
+            phase(sim);
         };
         stage(UpdateArmyMarchFactor);
         stage(UpdateArmyFieldPower);
@@ -154,26 +112,25 @@ void ArmyPass(Game& game) {
     }
 }
 
-void YearlyTurnTick(Game& game) {
-    GameState& s = game.st();
-    if (!PassSpeedGate(s.TurnAccumulator, s.GameSpeed)) return;
+void YearlyTurnStep(Sim& sim) {
+    GameState& s = sim.st();
     if (s.GameStarted == 1) ++s.TurnStep;
 
     if (s.TurnStep == 1) {
         const int nation = localNation(s);
-        if (nation != 0 && s.NationProvinces[nation] > 0) LocalRealmYear(game);
+        if (nation != 0 && s.NationProvinces[nation] > 0) LocalRealmYear(sim);
     }
     if (s.TurnStep > 1) {
         s.TurnNation = static_cast<uint8_t>(s.TurnStep - 1);
         // A step beyond the last (only a damaged saved game can hold one)
         // has no nation; it just ends the pass.
-        if (s.TurnStep <= kLastStep && s.NationProvinces[s.TurnNation] > 0) ComputerNationYear(game);
+        if (s.TurnStep <= kLastStep && s.NationProvinces[s.TurnNation] > 0) ComputerNationYear(sim);
         if (s.TurnStep >= kLastStep) s.TurnStep = 0;
     }
 
-    ArmyPass(game);
+    ArmyPass(sim);
     if (s.AllArmiesVisible == 1) return;
-    FogOfWarAndSight(game);
+    FogOfWarAndSight(sim);
 }
 
 }  // namespace kalvor

@@ -6,20 +6,20 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
-// One tick of the turn timer: the speed gate, then one step and the army
-// pass.
-void YearlyTurnTick(Game& game);
+// A working tick of the turn timer (past its speed gate): one step and
+// the army pass.
+void YearlyTurnStep(Sim& sim);
 
 // The parts of a working tick, in the order the tick runs them.
-void LocalRealmYear(Game& game);     // step 1
-void ComputerNationYear(Game& game);  // steps 2..47, for TurnNation
-void ArmyPass(Game& game);           // every army slot that holds an army
+void LocalRealmYear(Sim& sim);     // step 1
+void ComputerNationYear(Sim& sim);  // steps 2..47, for TurnNation
+void ArmyPass(Sim& sim);           // every army slot that holds an army
 
 // The opening of the local realm's year: the event windows of last year
 // close (unanswered offers lapse) and the yearly family and agent events
 // are armed.
-void YearStart(Game& game);
+void YearStart(Sim& sim);
 
 }  // namespace kalvor

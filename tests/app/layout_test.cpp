@@ -2,7 +2,7 @@
 // controls inside their window.
 #include <gtest/gtest.h>
 
-#include "app/game_window.h"
+#include "app/ui/game_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

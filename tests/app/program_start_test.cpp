@@ -7,13 +7,13 @@
 #include <map>
 #include <string>
 
-#include "app/game_window.h"
-#include "app/start.h"
-#include "help/help.h"
-#include "multiplayer/erstwahl.h"
-#include "savegame/hintergrund.h"
+#include "app/ui/game_window.h"
+#include "app/ui/start.h"
+#include "help/ui/help.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "savegame/ui/hintergrund.h"
 #include "tests/support/test_game.h"
-#include "world/starteinstellungen.h"
+#include "world/ui/starteinstellungen.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;
@@ -66,7 +66,7 @@ TEST(ProgramStart, PlayerOnesPeopleIsDrawnFromNineEvenly) {
     std::map<int, int> seen;
     const int runs = 1800;
     for (int seed = 1; seed <= runs; ++seed) {
-        t.g().random.reseed(static_cast<uint64_t>(seed));
+        t.sim().reseed(static_cast<uint64_t>(seed));
         t.g().w.start->zufall(ui::Event{});
         ++seen[t.st().PlayerPeople[1]];
     }

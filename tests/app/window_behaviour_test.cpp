@@ -3,8 +3,8 @@
 // a double click asks for help.
 #include <gtest/gtest.h>
 
-#include "app/game_window.h"
-#include "help/help.h"
+#include "app/ui/game_window.h"
+#include "help/ui/help.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -337,7 +337,7 @@ struct TargetFixture : ::testing::Test {
         st.TargetAreaX = static_cast<uint16_t>(cx);
         st.TargetAreaY = static_cast<uint8_t>(cy);
         st.TargetAreaRange = static_cast<uint8_t>(range);
-        SetRandomTargetNear(t.g());
+        SetRandomTargetNear(t.sim());
     }
 };
 

@@ -2,9 +2,9 @@
 // loaded into which entries, and where its pieces land on the pictures.
 #include <gtest/gtest.h>
 
-#include "app/game_window.h"
+#include "app/ui/game_window.h"
 #include "assets/manifest.h"
-#include "mapview/people_graphics.h"
+#include "mapview/ui/people_graphics.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor {

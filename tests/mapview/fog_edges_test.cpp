@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mapview/map_renderer.h"
+#include "mapview/ui/map_renderer.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "app/game.h"
-#include "app/start.h"
-#include "mapview/hauptkarte.h"
-#include "mapview/hauptkarte2.h"
-#include "mapview/kleinkarte.h"
-#include "mapview/terraindisplay.h"
+#include "app/ui/game.h"
+#include "app/ui/start.h"
+#include "mapview/ui/hauptkarte.h"
+#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/kleinkarte.h"
+#include "mapview/ui/terraindisplay.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor::testing {

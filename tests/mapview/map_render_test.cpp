@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "mapview/map_renderer.h"
+#include "mapview/ui/map_renderer.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "mapview/minimap_painters.h"
+#include "mapview/ui/minimap_painters.h"
 #include "mapview/view_scroll.h"
 #include "tests/mapview/map_fixture.h"
 

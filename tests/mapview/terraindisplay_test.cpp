@@ -2,7 +2,7 @@
 // owner, region, river and the information lines, and its help topics.
 #include <gtest/gtest.h>
 
-#include "help/help.h"
+#include "help/ui/help.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

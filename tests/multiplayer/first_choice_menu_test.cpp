@@ -1,10 +1,10 @@
 // The first-choice menu's frame and the game-wide pause and resume.
 #include <gtest/gtest.h>
 
-#include "app/game_window.h"
-#include "multiplayer/erstwahl.h"
-#include "multiplayer/form2.h"
-#include "multiplayer/game_timers.h"
+#include "app/ui/game_window.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "multiplayer/ui/form2.h"
+#include "multiplayer/ui/game_timers.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

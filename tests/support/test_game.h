@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "app/ui/game.h"
 #include "platform/platform.h"
 
 namespace kalvor::testing {
@@ -24,6 +24,7 @@ struct TestGame {
         platform.reset();
     }
     Game& g() { return *game; }
+    Sim& sim() { return game->sim(); }
     GameState& st() { return game->st(); }
     ui::Desktop& desktop() { return platform->desktop(); }
     ui::EventLoop& loop() { return platform->loop(); }

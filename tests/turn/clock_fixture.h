@@ -5,10 +5,12 @@
 
 #include <string>
 
-#include "app/game_window.h"
-#include "mapview/hauptkarte2.h"
+#include "app/ui/game_window.h"
+#include "mapview/ui/hauptkarte2.h"
 #include "tests/support/test_game.h"
-#include "turn/annual.h"
+#include "turn/clock_rows.h"
+#include "turn/game_clock.h"
+#include "turn/ui/annual.h"
 
 namespace kalvor::testing {
 
@@ -21,11 +23,11 @@ struct ClockGame {
     // timers counting from now.
     void restart(uint8_t speed) {
         GameState& s = t.st();
-        for (ui::Timer* timer : t.loop().timers()) {
-            const bool date = timer->name().rfind("annual.", 0) == 0;
-            timer->setEnabled(false);
-            if (date) timer->setEnabled(true);  // restarts its count from now
-        }
+        for (ui::Timer* timer : t.loop().timers()) timer->setEnabled(false);
+        GameClock& clock = t.sim().clock();
+        clock.setAllEnabled(false);
+        for (int row : {kArmyMoveRow, kTurnRow, kGeneralTurnRow, kMonthRow})
+            clock.setEnabled(row, true);  // restarts its count from now
         s.GameSpeed = speed;
         s.ArmyMoveAccumulator = s.TurnAccumulator = s.GeneralTurnAccumulator = s.MonthAccumulator = 0;
         s.GameStarted = 1;

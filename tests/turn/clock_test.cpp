@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/turn/clock_fixture.h"
-#include "turn/speed_gate.h"
+#include "turn/game_clock.h"
 
 using namespace kalvor;
 using kalvor::testing::ClockGame;

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "app/start.h"
-#include "multiplayer/erstwahl.h"
-#include "savegame/optionen.h"
+#include "app/ui/start.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "savegame/ui/optionen.h"
 #include "tests/support/test_game.h"
-#include "world/nationtext.h"
+#include "world/ui/nationtext.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

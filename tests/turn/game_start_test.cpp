@@ -6,18 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "app/start.h"
+#include "app/ui/start.h"
 #include "armies/monthly_step.h"
-#include "mapview/hauptkarte.h"
-#include "mapview/hauptkarte2.h"
-#include "multiplayer/erstwahl.h"
-#include "savegame/hintergrund.h"
+#include "mapview/ui/hauptkarte.h"
+#include "mapview/ui/hauptkarte2.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "savegame/ui/hintergrund.h"
 #include "tests/support/test_game.h"
-#include "turn/annual.h"
-#include "world/game_start.h"
-#include "world/nationtext.h"
-#include "world/starteinstellungen.h"
-#include "world/startwerte.h"
+#include "turn/ui/annual.h"
+#include "world/new_game.h"
+#include "world/ui/game_start.h"
+#include "world/ui/nationtext.h"
+#include "world/ui/starteinstellungen.h"
+#include "world/ui/startwerte.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;
@@ -63,6 +64,7 @@ TEST(GameStart, LayoutOfTheFourScreenSizes) {
         Game& g = t.g();
         ensureLayoutParts(g);
         t.st().ScreenMode = static_cast<uint8_t>(c.mode);
+        ApplyScreenModeToState(t.st());
         ApplyScreenLayout(g);
         GameWindow& map = *g.w.Hauptkarte2;
         GameWindow& bar = *g.w.hauptkarte;
@@ -98,6 +100,7 @@ TEST(GameStart, AnotherScreenModeChangesNothing) {
         t.st().ScreenMode = static_cast<uint8_t>(mode);
         const ui::Rect map = g.w.Hauptkarte2->bounds(), bar = g.w.hauptkarte->bounds();
         const int icon = g.w.hauptkarte->find("Image15")->left();
+        ApplyScreenModeToState(t.st());
         ApplyScreenLayout(g);
         EXPECT_EQ(g.w.Hauptkarte2->bounds().w, map.w) << mode;
         EXPECT_EQ(g.w.Hauptkarte2->bounds().h, map.h) << mode;
@@ -120,7 +123,7 @@ TEST(GameStart, StartResetsTheClockAndShowsTheGameWindows) {
     s.Month = 7;
     s.Year = 12;
     s.TurnStep = 30;
-    StartGame(g);
+    StartNewGame(t.sim());
     EXPECT_FALSE(g.w.nationtext->visible());
     EXPECT_EQ(s.GameStarted, 1) << "the world is generated";
     EXPECT_FALSE(s.NationName[1].empty());

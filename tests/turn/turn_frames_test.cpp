@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "armies/monthly_step.h"
-#include "events/agentenfang.h"
-#include "events/agententat.h"
-#include "events/aleatevent.h"
-#include "events/beratung.h"
-#include "events/eheangebot.h"
-#include "events/minister1.h"
-#include "events/todfunktionaer.h"
-#include "realm/bollwerke.h"
-#include "realm/stadtansicht2.h"
+#include "events/ui/agentenfang.h"
+#include "events/ui/agententat.h"
+#include "events/ui/aleatevent.h"
+#include "events/ui/beratung.h"
+#include "events/ui/eheangebot.h"
+#include "events/ui/minister1.h"
+#include "events/ui/todfunktionaer.h"
+#include "realm/ui/bollwerke.h"
+#include "realm/ui/stadtansicht2.h"
 #include "tests/turn/clock_fixture.h"
+#include "turn/clock_rows.h"
+#include "turn/game_clock.h"
 #include "turn/world_turn.h"
 #include "turn/yearly_turn.h"
 
@@ -31,9 +33,10 @@ namespace {
 struct Frames : ClockGame {
     Frames() : ClockGame(3) {
         for (ui::Timer* timer : t.loop().timers()) timer->setEnabled(false);
+        t.sim().clock().setAllEnabled(false);
         st().NationProvinces[47] = 1;
     }
-    void turnTick() { YearlyTurnTick(t.g()); }
+    void turnTick() { t.sim().clock().tick(kTurnRow); }
     // Marks the yearly family and agent events as taken, so that arming
     // shows as a 0.
     void takeYearlyEvents() {
@@ -146,13 +149,13 @@ TEST(WorldTurn, ReArmsTheOwnAgentsWindowsOncePerWorkingTick) {
     for (const Case& c : cases) {
         s.EigagenttatTrigger = c.deed;
         s.EigagentfangTrigger = c.caught;
-        GeneralTurnTick(f.t.g());
+        f.t.sim().clock().tick(kGeneralTurnRow);
         EXPECT_EQ(s.EigagenttatTrigger, c.deedAfter);
         EXPECT_EQ(s.EigagentfangTrigger, c.caughtAfter);
     }
     s.GameSpeed = 0;
     s.EigagenttatTrigger = 3;
-    GeneralTurnTick(f.t.g());
+    f.t.sim().clock().tick(kGeneralTurnRow);
     EXPECT_EQ(s.EigagenttatTrigger, 3) << "paused: no world turn";
 }
 
@@ -178,7 +181,7 @@ TEST(AdvicePrelude, EnlistedPersonsAndAdministratorRelativesEnableTheirGroups) {
         if (c.person) s.PersonEmployed[c.person] = 1;
         if (c.relative) s.RelativeStatus[20] = static_cast<uint8_t>(c.relative);
         s.RelativeAdministratorsIdle = c.idle;
-        AdvicePrelude(f.t.g());
+        AdvicePrelude(f.t.sim());
         std::string got;
         for (int g = 1; g <= 4; ++g) got += s.AdviceGroupEnabled[g] ? '1' : '0';
         EXPECT_EQ(got, c.groups) << "person " << c.person << " relative " << c.relative;
@@ -193,19 +196,19 @@ TEST(AdvicePrelude, DelaysCountDownAndWithoutATopicTheAdviceWindowCloses) {
     advice.show();
     s.AdviceCooldown[5] = 2;
     s.AdviceTopic = 5;
-    AdvicePrelude(f.t.g());  // year 0: nothing at all
+    AdvicePrelude(f.t.sim());  // year 0: nothing at all
     EXPECT_EQ(s.AdviceCooldown[5], 2);
     EXPECT_EQ(s.AdviceTopic, 5);
     EXPECT_TRUE(advice.visible());
 
     s.Year = 1;
     s.GameSpeed = 0;  // the prelude runs in front of the gate
-    GeneralTurnTick(f.t.g());
+    f.t.sim().clock().tick(kGeneralTurnRow);
     EXPECT_EQ(s.AdviceCooldown[5], 1);
     EXPECT_EQ(s.AdviceTopic, 0);
     EXPECT_FALSE(advice.visible());
-    GeneralTurnTick(f.t.g());
-    GeneralTurnTick(f.t.g());
+    f.t.sim().clock().tick(kGeneralTurnRow);
+    f.t.sim().clock().tick(kGeneralTurnRow);
     EXPECT_EQ(s.AdviceCooldown[5], 0) << "never below 0";
 }
 
@@ -242,7 +245,7 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         w.stadtansicht2->setVisible(c.city);
         s.CityViewPage = c.page;
         s.MonthAccumulator = 0;
-        MonthlyTick(f.t.g());
+        f.t.sim().clock().tick(kMonthRow);
         EXPECT_EQ(s.OutgoingSyncCode, c.syncAfter) << c.what;
         EXPECT_EQ(s.OutboxRequest744, c.r744) << c.what;
         EXPECT_EQ(s.OutboxRequest745, c.r745) << c.what;
@@ -306,12 +309,12 @@ TEST(Month, TreasuryIsDrawnOnTheDateBoxOnEveryTick) {
     Tannual& box = f.box();
     s.GameSpeed = 0;  // in front of the gate
     s.NationGold[47] = -5;
-    MonthlyTick(f.t.g());
+    f.t.sim().clock().tick(kMonthRow);
     const ui::Bitmap bare = box.image("Image1").picture();
     EXPECT_EQ(box.width(), 82);
 
     s.NationGold[47] = 45000;
-    MonthlyTick(f.t.g());
+    f.t.sim().clock().tick(kMonthRow);
     EXPECT_EQ(box.left(), 440);
     EXPECT_EQ(box.width(), 118);
     EXPECT_EQ(box.image("Image1").width(), 118);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game_window.h"
-#include "mapview/hauptkarte2.h"
-#include "multiplayer/erstwahl.h"
-#include "multiplayer/game_timers.h"
+#include "app/ui/game_window.h"
+#include "mapview/ui/hauptkarte2.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "multiplayer/ui/game_timers.h"
 #include "platform/text.h"
 #include "tests/support/test_game.h"
 #include "world/nation_stories.h"
-#include "world/nationtext.h"
+#include "world/ui/nationtext.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

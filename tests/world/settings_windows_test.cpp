@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/game_window.h"
-#include "help/help.h"
-#include "help/help2.h"
-#include "multiplayer/erstwahl.h"
-#include "savegame/optionen.h"
+#include "app/ui/game_window.h"
+#include "help/ui/help.h"
+#include "help/ui/help2.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "savegame/ui/optionen.h"
 #include "tests/support/test_game.h"
-#include "world/auswahl.h"
-#include "world/auswahl2.h"
-#include "world/auswahl3.h"
-#include "world/nationtext.h"
-#include "world/starteinstellungen.h"
+#include "world/ui/auswahl.h"
+#include "world/ui/auswahl2.h"
+#include "world/ui/auswahl3.h"
+#include "world/ui/nationtext.h"
+#include "world/ui/starteinstellungen.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
@@ -21,10 +21,10 @@ int humanPlayers(const GameState& st) {
     return std::clamp(n, 1, 6);
 }
 
-void MarkGameStarted(Game& game) { game.st().GameStarted = 1; }
+void MarkGameStarted(Sim& sim) { sim.st().GameStarted = 1; }
 
-void SetNames(Game& game) {
-    GameState& st = game.st();
+void SetNames(Sim& sim) {
+    GameState& st = sim.st();
     for (int n = 1; n <= 46; ++n) st.NationName[n] = gen::kNationNames[n];
     const int people = st.PlayerPeople[1];
     st.NationName[47] = between(people, 1, 16) ? gen::kPeopleTitles[people] : std::string_view{};
@@ -34,8 +34,8 @@ void SetNames(Game& game) {
     }
 }
 
-void SetPeopleBonuses(Game& game) {
-    GameState& st = game.st();
+void SetPeopleBonuses(Sim& sim) {
+    GameState& st = sim.st();
     for (int r = 1; r <= 100; ++r) st.RegionHillBonus[r] = 100;
     const int people = between(st.LocalPlayer, 1, 6) ? st.PlayerPeople[st.LocalPlayer] : 0;
     if (people == 5)
@@ -44,22 +44,22 @@ void SetPeopleBonuses(Game& game) {
         st.RomanBonus = 1;
 }
 
-void GiveHomeRegions(Game& game) {
-    GameState& st = game.st();
+void GiveHomeRegions(Sim& sim) {
+    GameState& st = sim.st();
     if (st.HostFlag == 1) {
         const int players = std::clamp(st.JoinedPlayerCount + 1, 1, 6);
         for (int p = 1; p <= players; ++p) {
             st.SetupPlayer = static_cast<uint8_t>(p);
-            MarkHomeRegions(game);
+            MarkHomeRegions(sim);
         }
     } else {
         st.SetupPlayer = 1;
-        MarkHomeRegions(game);
+        MarkHomeRegions(sim);
     }
 }
 
-void CentreArmyProgress(Game& game) {
-    GameState& st = game.st();
+void CentreArmyProgress(Sim& sim) {
+    GameState& st = sim.st();
     const int last = std::min(20 * std::clamp<int>(st.LocalPlayer, 1, 6) + 255, 375);
     for (int a = 1; a <= last; ++a) {
         st.ArmyProgressX[a] = 50;
@@ -67,8 +67,8 @@ void CentreArmyProgress(Game& game) {
     }
 }
 
-void SetExploration(Game& game) {
-    GameState& st = game.st();
+void SetExploration(Sim& sim) {
+    GameState& st = sim.st();
     if (st.InvisibleLandscape != 0) return;
     const uint8_t seen = st.AllArmiesVisible == 1 ? 2 : 1;
     st.ScoutingLayer.fill(seen);
@@ -76,57 +76,57 @@ void SetExploration(Game& game) {
 
 }  // namespace worldgen
 
-void InitWorldStartValues(Game& game) {
+void InitWorldStartValues(Sim& sim) {
     using namespace worldgen;
-    const bool host = runsHostPhases(game.st());
-    MarkGameStarted(game);
-    SetNames(game);
-    SetPeopleBonuses(game);
-    if (host) SetPlayerStartRelations(game);
-    if (host) DealRegionOwners(game);
-    if (host) GiveHomeRegions(game);
-    if (host) SetHistoricProductions(game);
-    if (host) SetNationTaxAndInfra(game);
-    SetRegionStartValues(game);
-    if (host) SetComputerTreasuries(game);
-    SetPlayerRegionValues(game);
+    const bool host = runsHostPhases(sim.st());
+    MarkGameStarted(sim);
+    SetNames(sim);
+    SetPeopleBonuses(sim);
+    if (host) SetPlayerStartRelations(sim);
+    if (host) DealRegionOwners(sim);
+    if (host) GiveHomeRegions(sim);
+    if (host) SetHistoricProductions(sim);
+    if (host) SetNationTaxAndInfra(sim);
+    SetRegionStartValues(sim);
+    if (host) SetComputerTreasuries(sim);
+    SetPlayerRegionValues(sim);
     if (host) {
-        SetPlayerTreasuriesAndStocks(game);
-        DrawRandomProductions(game);
+        SetPlayerTreasuriesAndStocks(sim);
+        DrawRandomProductions(sim);
     }
-    SetRealmFigures(game);
-    if (host) SetConfessionsByOwner(game);
-    SetReligionAndOpinions(game);
-    if (host) SetHistoricConfessions(game);
-    BuildCapitalGrids(game);
-    SetAdministrationAndTraits(game);
-    if (host) SetComputerRelationsAndTroopMix(game);
-    CountRegionsAndVolunteers(game);
-    StartEspionage(game);
-    SetArmyFigures(game);
-    StartCountersAndRelatives(game);
-    if (host) CentreArmyProgress(game);
-    SetExploration(game);
+    SetRealmFigures(sim);
+    if (host) SetConfessionsByOwner(sim);
+    SetReligionAndOpinions(sim);
+    if (host) SetHistoricConfessions(sim);
+    BuildCapitalGrids(sim);
+    SetAdministrationAndTraits(sim);
+    if (host) SetComputerRelationsAndTroopMix(sim);
+    CountRegionsAndVolunteers(sim);
+    StartEspionage(sim);
+    SetArmyFigures(sim);
+    StartCountersAndRelatives(sim);
+    if (host) CentreArmyProgress(sim);
+    SetExploration(sim);
 }
 
-void InitWorldMap(Game& game) {
+void InitWorldMap(Sim& sim) {
     using namespace worldgen;
-    const bool host = runsHostPhases(game.st());
-    if (host) BuildLandscape(game);
-    if (host) FindCapitalPositions(game);
-    DeriveRegionPlanes(game);
-    PlaceStartStructures(game);
-    if (host) GrowRivers(game);
-    SetRiverPieces(game);
-    if (host) MarkMaritimeCapitals(game);
-    if (host) LayRoads(game);
-    SetRoadPieces(game);
-    SetForceCentreLayer(game);
+    const bool host = runsHostPhases(sim.st());
+    if (host) BuildLandscape(sim);
+    if (host) FindCapitalPositions(sim);
+    DeriveRegionPlanes(sim);
+    PlaceStartStructures(sim);
+    if (host) GrowRivers(sim);
+    SetRiverPieces(sim);
+    if (host) MarkMaritimeCapitals(sim);
+    if (host) LayRoads(sim);
+    SetRoadPieces(sim);
+    SetForceCentreLayer(sim);
 }
 
-void InitNewWorld(Game& game) {
-    InitWorldStartValues(game);
-    InitWorldMap(game);
+void InitNewWorld(Sim& sim) {
+    InitWorldStartValues(sim);
+    InitWorldMap(sim);
 }
 
 }  // namespace kalvor

@@ -4,16 +4,16 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
 // Runs once per program run, when a new game starts. On a joined machine
 // (ClientFlag set) the host has already sent its generated state; only the
 // phases that every machine derives for itself run there.
-void InitNewWorld(Game& game);
+void InitNewWorld(Sim& sim);
 
 // Its two halves, in this order: names, owners, start values, relations and
 // relatives; then the map with its regions, structures, rivers and roads.
-void InitWorldStartValues(Game& game);
-void InitWorldMap(Game& game);
+void InitWorldStartValues(Sim& sim);
+void InitWorldMap(Sim& sim);
 
 }  // namespace kalvor

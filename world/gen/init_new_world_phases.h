@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 struct GameState;
 
 namespace worldgen {
@@ -26,64 +26,64 @@ bool runsHostPhases(const GameState& st);
 int humanPlayers(const GameState& st);
 
 // The yearly turn may count its steps from now on.
-void MarkGameStarted(Game& game);
+void MarkGameStarted(Sim& sim);
 // Computer nations' names, player 1's kingdom title, region and capital
 // names.
-void SetNames(Game& game);
+void SetNames(Sim& sim);
 // Hill bonus and the Norman and Roman bonuses of the local people.
-void SetPeopleBonuses(Game& game);
+void SetPeopleBonuses(Sim& sim);
 // Host: relations between the computer nations and the human players.
-void SetPlayerStartRelations(Game& game);
+void SetPlayerStartRelations(Sim& sim);
 // Host: region owners (historic, the besieged centre's overrides, the
 // random deals) and the historic inhabitants.
-void DealRegionOwners(Game& game);
+void DealRegionOwners(Sim& sim);
 // Host: the players' home regions.
-void GiveHomeRegions(Game& game);
+void GiveHomeRegions(Sim& sim);
 // Host: historic productions.
-void SetHistoricProductions(Game& game);
+void SetHistoricProductions(Sim& sim);
 // Host: computer nations' tax rate and building factor.
-void SetNationTaxAndInfra(Game& game);
+void SetNationTaxAndInfra(Sim& sim);
 // Mixed: inhabitants and prosperity (host), mood (every machine) of all
 // regions by the computer-nation settings.
-void SetRegionStartValues(Game& game);
+void SetRegionStartValues(Sim& sim);
 // Host: computer nations' treasuries.
-void SetComputerTreasuries(Game& game);
+void SetComputerTreasuries(Sim& sim);
 // Mixed: the players' regions by the own-country settings.
-void SetPlayerRegionValues(Game& game);
+void SetPlayerRegionValues(Sim& sim);
 // Host: players' treasuries, the goods stocks, random productions.
-void SetPlayerTreasuriesAndStocks(Game& game);
-void DrawRandomProductions(Game& game);
+void SetPlayerTreasuriesAndStocks(Sim& sim);
+void DrawRandomProductions(Sim& sim);
 // The local realm's criminality, corruption, mood, prosperity, clerks
 // and army figures.
-void SetRealmFigures(Game& game);
+void SetRealmFigures(Sim& sim);
 // Host: confessions by owner nation after a random deal.
-void SetConfessionsByOwner(Game& game);
+void SetConfessionsByOwner(Sim& sim);
 // Religion of the computer nations and their first opinions of the
 // players.
-void SetReligionAndOpinions(Game& game);
+void SetReligionAndOpinions(Sim& sim);
 // Host: historic confessions.
-void SetHistoricConfessions(Game& game);
+void SetHistoricConfessions(Sim& sim);
 // Capital size classes and building grids.
-void BuildCapitalGrids(Game& game);
+void BuildCapitalGrids(Sim& sim);
 // Administration, credits, research, the nations' traits, statistics.
-void SetAdministrationAndTraits(Game& game);
-void SetNationTraits(Game& game);
+void SetAdministrationAndTraits(Sim& sim);
+void SetNationTraits(Sim& sim);
 // Host: relations among the computer nations and their troop mixes.
-void SetComputerRelationsAndTroopMix(Game& game);
+void SetComputerRelationsAndTroopMix(Sim& sim);
 // Volunteers and growth of the regions, the nations' counts.
-void CountRegionsAndVolunteers(Game& game);
+void CountRegionsAndVolunteers(Sim& sim);
 // The player's agents spy on every nation that owns a region.
-void StartEspionage(Game& game);
+void StartEspionage(Sim& sim);
 // Mixed: computer armies' experience and guidance; aggression (host).
-void SetArmyFigures(Game& game);
+void SetArmyFigures(Sim& sim);
 // Event triggers, recruitment progress, the ruler's relatives.
-void StartCountersAndRelatives(Game& game);
-void SetStartRelatives(Game& game);
+void StartCountersAndRelatives(Sim& sim);
+void SetStartRelatives(Sim& sim);
 // Host: armies of the computer nations and player 1 at their tile
 // centres.
-void CentreArmyProgress(Game& game);
+void CentreArmyProgress(Sim& sim);
 // The first exploration of the map.
-void SetExploration(Game& game);
+void SetExploration(Sim& sim);
 
 }  // namespace worldgen
 }  // namespace kalvor

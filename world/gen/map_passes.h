@@ -6,33 +6,33 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
 // Host: gives player SetupPlayer its start regions, from its people's
 // homeland where possible (called once per human player).
-void MarkHomeRegions(Game& game);
+void MarkHomeRegions(Sim& sim);
 // Host: the landscape of the chosen map type with its capitals, then the
 // coast and edge codes.
-void BuildLandscape(Game& game);
+void BuildLandscape(Sim& sim);
 // Host: the capital coordinates from the capital tiles.
-void FindCapitalPositions(Game& game);
+void FindCapitalPositions(Sim& sim);
 // Every machine: view origin, region and owner planes, tile counts, capital
 // distances and the production start values.
-void DeriveRegionPlanes(Game& game);
+void DeriveRegionPlanes(Sim& sim);
 // Start structures, garrisons, walls and decorations; the placement and the
 // walls only on the host, the derived values on every machine.
-void PlaceStartStructures(Game& game);
+void PlaceStartStructures(Sim& sim);
 // Host: river mouths and courses.
-void GrowRivers(Game& game);
+void GrowRivers(Sim& sim);
 // Every machine: the piece code of every river tile.
-void SetRiverPieces(Game& game);
+void SetRiverPieces(Sim& sim);
 // Host: maritime capitals and the computer nations' fleet permissions.
-void MarkMaritimeCapitals(Game& game);
+void MarkMaritimeCapitals(Sim& sim);
 // Host: the roads between nearby capitals.
-void LayRoads(Game& game);
+void LayRoads(Sim& sim);
 // Every machine: the piece codes of every road tile.
-void SetRoadPieces(Game& game);
+void SetRoadPieces(Sim& sim);
 // Every machine: the force-centre plane, sea and land.
-void SetForceCentreLayer(Game& game);
+void SetForceCentreLayer(Sim& sim);
 
 }  // namespace kalvor

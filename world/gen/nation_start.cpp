@@ -1,14 +1,14 @@
 // Start values of the nations: their fixed character, treasuries, opinions
 // of the players and army figures.
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
 
 namespace kalvor::worldgen {
 
-void SetNationTaxAndInfra(Game& game) {
-    GameState& st = game.st();
+void SetNationTaxAndInfra(Sim& sim) {
+    GameState& st = sim.st();
     for (int n = 1; n <= 46; ++n) {
         st.NationTaxRate[n] = gen::kClassTaxRate[gen::kNationClass[n]];
         if (oneOf(n, {1, 2, 6, 7}))
@@ -20,8 +20,8 @@ void SetNationTaxAndInfra(Game& game) {
     }
 }
 
-void SetComputerTreasuries(Game& game) {
-    GameState& st = game.st();
+void SetComputerTreasuries(Sim& sim) {
+    GameState& st = sim.st();
     if (!between(st.AiCapital, 1, 4)) return;
     for (int n = 1; n <= 46; ++n) {
         const int32_t d = gen::kTreasuryDivisor[st.AiCapital][gen::kNationClass[n]];
@@ -31,8 +31,8 @@ void SetComputerTreasuries(Game& game) {
     }
 }
 
-void SetReligionAndOpinions(Game& game) {
-    GameState& st = game.st();
+void SetReligionAndOpinions(Sim& sim) {
+    GameState& st = sim.st();
     const int players = humanPlayers(st);
     for (int n = 1; n <= 46; ++n) {
         if (oneOf(n, {1, 6, 45, 46}))
@@ -48,8 +48,8 @@ void SetReligionAndOpinions(Game& game) {
     }
 }
 
-void SetNationTraits(Game& game) {
-    GameState& st = game.st();
+void SetNationTraits(Sim& sim) {
+    GameState& st = sim.st();
     for (int n = 1; n <= 52; ++n) {
         st.NationArmyMotivation[n] = 10000;
         st.NationCentralized[n] = between(n, 1, 13) || between(n, 23, 27) || between(n, 45, 52) ? 1 : 2;
@@ -62,8 +62,8 @@ void SetNationTraits(Game& game) {
     }
 }
 
-void SetArmyFigures(Game& game) {
-    GameState& st = game.st();
+void SetArmyFigures(Sim& sim) {
+    GameState& st = sim.st();
     for (int n = 1; n <= 46; ++n) {
         st.NationArmyExperience[n] = oneOf(n, {8, 44}) ? 7000 : 5000;
         st.NationArmyGuidance[n] = n == 3 ? 13000 : n == 5 ? 7000 : 10000;

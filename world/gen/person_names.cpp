@@ -1,6 +1,6 @@
 #include "world/gen/person_names.h"
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/data/world_tables.h"
 
 namespace kalvor {
@@ -24,22 +24,22 @@ PersonNameList PersonNameListForSlot(int s) {
     return PersonNameList::None;
 }
 
-std::optional<std::string_view> DrawPersonName(Game& game, int slot) {
+std::optional<std::string_view> DrawPersonName(Sim& sim, int slot) {
     switch (PersonNameListForSlot(slot)) {
     case PersonNameList::Female:
-        return gen::kFemaleNames[static_cast<std::size_t>(game.Random(static_cast<int>(gen::kFemaleNames.size())))];
+        return gen::kFemaleNames[static_cast<std::size_t>(sim.Random(static_cast<int>(gen::kFemaleNames.size())))];
     case PersonNameList::Male:
-        return gen::kMaleNames[static_cast<std::size_t>(game.Random(static_cast<int>(gen::kMaleNames.size())))];
+        return gen::kMaleNames[static_cast<std::size_t>(sim.Random(static_cast<int>(gen::kMaleNames.size())))];
     case PersonNameList::None:
         break;
     }
     return std::nullopt;
 }
 
-void RandomPersonName(Game& game) {
-    GameState& st = game.st();
+void RandomPersonName(Sim& sim) {
+    GameState& st = sim.st();
     const int slot = st.LoopJ;
-    if (auto name = DrawPersonName(game, slot)) st.RelativeName[slot] = *name;
+    if (auto name = DrawPersonName(sim, slot)) st.RelativeName[slot] = *name;
 }
 
 }  // namespace kalvor

@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-class Game;
+class Sim;
 
 enum class PersonNameList { None, Female, Male };
 
@@ -18,10 +18,10 @@ PersonNameList PersonNameListForSlot(int slot);
 
 // A fresh first name for the slot: one draw over the slot's list, every
 // entry with the same chance. No draw and no name for a slot without a list.
-std::optional<std::string_view> DrawPersonName(Game& game, int slot);
+std::optional<std::string_view> DrawPersonName(Sim& sim, int slot);
 
 // Gives the relative slot held in LoopJ a fresh random first name; a slot
 // without a list keeps its name.
-void RandomPersonName(Game& game);
+void RandomPersonName(Sim& sim);
 
 }  // namespace kalvor

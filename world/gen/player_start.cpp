@@ -3,9 +3,7 @@
 // statistics, agents, event triggers and the ruler's relatives.
 #include <array>
 
-#include "app/game.h"
-#include "platform/controls.h"
-#include "realm/agenten.h"
+#include "app/sim.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
 #include "world/gen/person_names.h"
@@ -48,8 +46,8 @@ bool isStartWoman(int s) {
 
 }  // namespace
 
-void SetPlayerTreasuriesAndStocks(Game& game) {
-    GameState& st = game.st();
+void SetPlayerTreasuriesAndStocks(Sim& sim) {
+    GameState& st = sim.st();
     const int players = humanPlayers(st);
     const int32_t k = playerTreasuryDivisor(st.OwnCapital);
     for (int p = 1; p <= players; ++p) {
@@ -63,14 +61,14 @@ void SetPlayerTreasuriesAndStocks(Game& game) {
         // Every player's stocks are drawn in turn, but this machine keeps
         // only its own player's, drawn from that player's treasury.
         for (int g = 1; g <= 18; ++g) {
-            const int32_t drawn = st.NationGold[nation] / (10 + game.Random(81));
+            const int32_t drawn = st.NationGold[nation] / (10 + sim.Random(81));
             if (p == st.LocalPlayer) stock(st, g) = drawn;
         }
     }
 }
 
-void SetRealmFigures(Game& game) {
-    GameState& st = game.st();
+void SetRealmFigures(Sim& sim) {
+    GameState& st = sim.st();
     st.Criminality = 10000;
     st.Corruption = 10000;
     const int local = 46 + st.LocalPlayer;
@@ -100,8 +98,8 @@ void SetRealmFigures(Game& game) {
     st.SoldierPayRate = 5;
 }
 
-void SetAdministrationAndTraits(Game& game) {
-    GameState& st = game.st();
+void SetAdministrationAndTraits(Sim& sim) {
+    GameState& st = sim.st();
     st.Credit1State = 2;
     st.Credit2State = 2;
     st.Credit3State = 2;
@@ -114,7 +112,7 @@ void SetAdministrationAndTraits(Game& game) {
     st.ResearchPointsConstruction = 3;
     st.ResearchPointsAdministration = 3;
     st.ResearchPointsMedicine = 3;
-    SetNationTraits(game);
+    SetNationTraits(sim);
     st.MilitaryMoodState = 10;
     st.StatSampleCount = 1;
     st.StatScale = 1;
@@ -124,20 +122,17 @@ void SetAdministrationAndTraits(Game& game) {
     st.EigagentfangTrigger = 2;
 }
 
-void StartEspionage(Game& game) {
-    GameState& st = game.st();
+void StartEspionage(Sim& sim) {
+    GameState& st = sim.st();
     for (int n = 1; n <= 52; ++n) {
         if (st.NationProvinces[n] == 0) continue;
         st.AgentEspionage[n] = 1;
         st.AgentMissionCount += 1;
     }
-    // The agents window shows the espionage order as given.
-    if (st.NationProvinces[1] > 0 && game.w.agenten)
-        if (auto* box = dynamic_cast<ui::CheckBox*>(game.w.agenten->find("CheckBox1"))) box->initialise(true);
 }
 
-void StartCountersAndRelatives(Game& game) {
-    GameState& st = game.st();
+void StartCountersAndRelatives(Sim& sim) {
+    GameState& st = sim.st();
     for (uint16_t* t : {&st.EffecteventTrigger, &st.Minister1Trigger, &st.Minister2Trigger, &st.Minister3Trigger,
                        &st.Minister4Trigger, &st.Minister5Trigger, &st.Minister6Trigger, &st.RatgeberTrigger,
                        &st.AgrarinventTrigger, &st.BauinventTrigger, &st.EntdeckungTrigger,
@@ -149,34 +144,34 @@ void StartCountersAndRelatives(Game& game) {
     st.EffectreactionDelay = 4;
     st.RecruitNoticeTicks = 3;
     for (int r = 1; r <= 100; ++r) st.RegionRecruitProgress[r] = 219;
-    SetStartRelatives(game);
+    SetStartRelatives(sim);
 }
 
-void SetStartRelatives(Game& game) {
-    GameState& st = game.st();
+void SetStartRelatives(Sim& sim) {
+    GameState& st = sim.st();
     auto mayExist = [](int s) { return between(s, 1, 18) || between(s, 75, 81) || between(s, 92, 97); };
     for (int s = 1; s <= 170; ++s)
-        if (mayExist(s) && game.Random(st.RelativesFrequency) == 0) st.RelativeAlive[s] = 1;
+        if (mayExist(s) && sim.Random(st.RelativesFrequency) == 0) st.RelativeAlive[s] = 1;
     for (int s = 1; s <= 97; ++s) {
         if (s <= 2)
             st.RelativeAge[s] = 30;
         else if (s <= 6)
-            st.RelativeAge[s] = static_cast<uint8_t>(18 + game.Random(20));
+            st.RelativeAge[s] = static_cast<uint8_t>(18 + sim.Random(20));
         else if (mayExist(s))
-            st.RelativeAge[s] = static_cast<uint8_t>(18 + game.Random(5));
+            st.RelativeAge[s] = static_cast<uint8_t>(18 + sim.Random(5));
     }
     for (int s = 1; s <= 170; ++s) {
         if (st.RelativeAlive[s] != 1) continue;
         if (isStartMan(s)) {
-            st.RelativeStatus[s] = static_cast<uint8_t>(101 + game.Random(9));
+            st.RelativeStatus[s] = static_cast<uint8_t>(101 + sim.Random(9));
         } else if (isStartWoman(s)) {
             st.RelativeStatus[s] = 110;
-            if (game.Random(10) == 1) st.RelativeStatus[s] = 111;
+            if (sim.Random(10) == 1) st.RelativeStatus[s] = 111;
         }
     }
     for (int s = 1; s <= 170; ++s) {
         st.LoopJ = static_cast<uint8_t>(s);
-        RandomPersonName(game);
+        RandomPersonName(sim);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
@@ -20,29 +20,29 @@ void setOwner(GameState& st, int r, int owner) {
 
 // Gives every region still without owner a running owner from 13 on,
 // stepping by 0..step-1 and falling back to 45 or 46 past the last nation.
-void fillFreeRegions(Game& game, int step) {
-    GameState& st = game.st();
+void fillFreeRegions(Sim& sim, int step) {
+    GameState& st = sim.st();
     int m = 13;
     for (int r = 1; r <= 100; ++r) {
         if (st.RegionOwner[r] != 0) continue;
         st.RegionOwner[r] = static_cast<uint8_t>(m);
-        m += game.Random(step);
-        if (m > 46) m = game.Random(2) == 0 ? 45 : 46;
+        m += sim.Random(step);
+        if (m > 46) m = sim.Random(2) == 0 ? 45 : 46;
     }
 }
 
-void dealPowerfulEmpires(Game& game) {
-    GameState& st = game.st();
+void dealPowerfulEmpires(Sim& sim) {
+    GameState& st = sim.st();
     for (int r = 1; r <= 100; ++r) st.RegionOwner[r] = 0;
     std::array<int, 13> s{};
-    s[1] = 1 + game.Random(4);
-    s[2] = s[1] + 19 + game.Random(5);
-    s[3] = s[2] + 13 + game.Random(5);
-    s[4] = s[3] + 13 + game.Random(5);
-    s[5] = s[4] + 3 + game.Random(5);
-    s[6] = s[5] + 3 + game.Random(5);
-    s[7] = s[6] + 3 + game.Random(5);
-    for (int n = 8; n <= 12; ++n) s[n] = s[n - 1] + 1 + game.Random(5);
+    s[1] = 1 + sim.Random(4);
+    s[2] = s[1] + 19 + sim.Random(5);
+    s[3] = s[2] + 13 + sim.Random(5);
+    s[4] = s[3] + 13 + sim.Random(5);
+    s[5] = s[4] + 3 + sim.Random(5);
+    s[6] = s[5] + 3 + sim.Random(5);
+    s[7] = s[6] + 3 + sim.Random(5);
+    for (int n = 8; n <= 12; ++n) s[n] = s[n - 1] + 1 + sim.Random(5);
     for (int n = 1; n <= 12; ++n) st.AiStartRegion[n] = static_cast<uint8_t>(s[n]);
 
     for (int i = 0; i <= 19; ++i) setOwner(st, s[1] + i, 1);
@@ -54,18 +54,18 @@ void dealPowerfulEmpires(Game& game) {
         for (int n = 4; n <= 6; ++n) setOwner(st, s[n] + i, n);
     for (int i = 0; i <= 1; ++i)
         for (int n = 7; n <= 12; ++n) setOwner(st, s[n] + i, n);
-    fillFreeRegions(game, 4);
+    fillFreeRegions(sim, 4);
 }
 
-void dealManySmallRealms(Game& game) {
-    GameState& st = game.st();
+void dealManySmallRealms(Sim& sim) {
+    GameState& st = sim.st();
     for (int r = 1; r <= 100; ++r) st.RegionOwner[r] = 0;
     std::array<int, 13> s{};
-    s[1] = 1 + game.Random(9);
-    s[2] = s[1] + 4 + game.Random(9);
-    s[3] = s[2] + 3 + game.Random(9);
-    s[4] = s[3] + 3 + game.Random(9);
-    for (int n = 5; n <= 12; ++n) s[n] = s[n - 1] + 2 + game.Random(9);
+    s[1] = 1 + sim.Random(9);
+    s[2] = s[1] + 4 + sim.Random(9);
+    s[3] = s[2] + 3 + sim.Random(9);
+    s[4] = s[3] + 3 + sim.Random(9);
+    for (int n = 5; n <= 12; ++n) s[n] = s[n - 1] + 2 + sim.Random(9);
     for (int n = 1; n <= 12; ++n) st.AiStartRegion[n] = static_cast<uint8_t>(s[n]);
 
     for (int i = 0; i <= 4; ++i) setOwner(st, s[1] + i, 1);
@@ -75,13 +75,13 @@ void dealManySmallRealms(Game& game) {
     }
     for (int i = 0; i <= 2; ++i)
         for (int n = 4; n <= 12; ++n) setOwner(st, s[n] + i, n);
-    fillFreeRegions(game, 2);
+    fillFreeRegions(sim, 2);
 }
 
-int drawnInhabitants(Game& game, int setting, int32_t current) {
+int drawnInhabitants(Sim& sim, int setting, int32_t current) {
     switch (setting) {
-    case 2: return 50000 * (1 + game.Random(20));
-    case 3: return 300000 + 100000 * game.Random(5);
+    case 2: return 50000 * (1 + sim.Random(20));
+    case 3: return 300000 + 100000 * sim.Random(5);
     case 4: return 500000;
     default: return current;
     }
@@ -89,8 +89,8 @@ int drawnInhabitants(Game& game, int setting, int32_t current) {
 
 }  // namespace
 
-void DealRegionOwners(Game& game) {
-    GameState& st = game.st();
+void DealRegionOwners(Sim& sim) {
+    GameState& st = sim.st();
     if (st.AiRegionDistribution == 1)
         for (int r = 1; r <= 100; ++r) st.RegionOwner[r] = gen::kHistoricRegions[r].owner;
     if (st.MapType == 3) {
@@ -103,27 +103,27 @@ void DealRegionOwners(Game& game) {
         st.RegionOwner[46] = 17;
         for (int r : {11, 15, 16, 17, 18, 20}) st.RegionOwner[r] = 3;
     }
-    if (st.AiRegionDistribution == 2) dealPowerfulEmpires(game);
-    if (st.AiRegionDistribution == 3) dealManySmallRealms(game);
+    if (st.AiRegionDistribution == 2) dealPowerfulEmpires(sim);
+    if (st.AiRegionDistribution == 3) dealManySmallRealms(sim);
 
     if (st.AiInhabitants == 1)
         for (int r = 1; r <= 100; ++r) st.RegionInhabitants[r] = gen::kHistoricRegions[r].inhabitants;
 }
 
-void SetHistoricProductions(Game& game) {
-    GameState& st = game.st();
+void SetHistoricProductions(Sim& sim) {
+    GameState& st = sim.st();
     if (st.RandomProduction != 0) return;
     for (int r = 1; r <= 100; ++r)
         for (uint8_t g : gen::kHistoricRegions[r].goods) st.RegionGood(g)[r] = 1;
 }
 
-void SetRegionStartValues(Game& game) {
-    GameState& st = game.st();
+void SetRegionStartValues(Sim& sim) {
+    GameState& st = sim.st();
     const bool host = runsHostPhases(st);
     for (int r = 1; r <= 100; ++r) {
         const int o = st.RegionOwner[r];
         if (host) {
-            st.RegionInhabitants[r] = drawnInhabitants(game, st.AiInhabitants, st.RegionInhabitants[r]);
+            st.RegionInhabitants[r] = drawnInhabitants(sim, st.AiInhabitants, st.RegionInhabitants[r]);
             switch (st.AiProsperity) {
             case 1:
                 if (oneOf(o, {1, 2, 6, 45, 46}))
@@ -133,8 +133,8 @@ void SetRegionStartValues(Game& game) {
                 else if (between(o, 1, 52))
                     st.RegionProsperity[r] = 7000;
                 break;
-            case 2: st.RegionProsperity[r] = static_cast<uint16_t>(6000 + game.Random(8001)); break;
-            case 3: st.RegionProsperity[r] = static_cast<uint16_t>(8000 + game.Random(4001)); break;
+            case 2: st.RegionProsperity[r] = static_cast<uint16_t>(6000 + sim.Random(8001)); break;
+            case 3: st.RegionProsperity[r] = static_cast<uint16_t>(8000 + sim.Random(4001)); break;
             case 4: st.RegionProsperity[r] = 10000; break;
             default: break;
             }
@@ -148,39 +148,39 @@ void SetRegionStartValues(Game& game) {
             else if (between(o, 1, 52))
                 st.RegionMood[r] = 10000;
             break;
-        case 2: st.RegionMood[r] = static_cast<uint16_t>(7000 + game.Random(6001)); break;
-        case 3: st.RegionMood[r] = static_cast<uint16_t>(9000 + game.Random(2001)); break;
+        case 2: st.RegionMood[r] = static_cast<uint16_t>(7000 + sim.Random(6001)); break;
+        case 3: st.RegionMood[r] = static_cast<uint16_t>(9000 + sim.Random(2001)); break;
         case 4: st.RegionMood[r] = 10000; break;
         default: break;
         }
     }
 }
 
-void SetPlayerRegionValues(Game& game) {
-    GameState& st = game.st();
+void SetPlayerRegionValues(Sim& sim) {
+    GameState& st = sim.st();
     const bool host = runsHostPhases(st);
     for (int r = 1; r <= 100; ++r) {
         if (st.RegionOwner[r] <= 46) continue;
         if (host) {
-            st.RegionInhabitants[r] = drawnInhabitants(game, st.OwnInhabitants, st.RegionInhabitants[r]);
+            st.RegionInhabitants[r] = drawnInhabitants(sim, st.OwnInhabitants, st.RegionInhabitants[r]);
             switch (st.OwnProsperity) {
-            case 2: st.RegionProsperity[r] = static_cast<uint16_t>(6000 + game.Random(8001)); break;
-            case 3: st.RegionProsperity[r] = static_cast<uint16_t>(8000 + game.Random(4001)); break;
+            case 2: st.RegionProsperity[r] = static_cast<uint16_t>(6000 + sim.Random(8001)); break;
+            case 3: st.RegionProsperity[r] = static_cast<uint16_t>(8000 + sim.Random(4001)); break;
             case 4: st.RegionProsperity[r] = 10000; break;
             default: break;
             }
         }
         switch (st.OwnMood) {
-        case 2: st.RegionMood[r] = static_cast<uint16_t>(7000 + game.Random(6001)); break;
-        case 3: st.RegionMood[r] = static_cast<uint16_t>(8500 + game.Random(3001)); break;
+        case 2: st.RegionMood[r] = static_cast<uint16_t>(7000 + sim.Random(6001)); break;
+        case 3: st.RegionMood[r] = static_cast<uint16_t>(8500 + sim.Random(3001)); break;
         case 4: st.RegionMood[r] = 10000; break;
         default: break;
         }
     }
 }
 
-void DrawRandomProductions(Game& game) {
-    GameState& st = game.st();
+void DrawRandomProductions(Sim& sim) {
+    GameState& st = sim.st();
     if (st.RandomProduction != 1) return;
     // Main draw 0..24 onto the goods: cereals, wood, iron and marble are
     // drawn more often than the rest.
@@ -192,10 +192,10 @@ void DrawRandomProductions(Game& game) {
     for (int r = 1; r <= 100; ++r) {
         int c = 0;
         do {
-            st.RegionGood(kMainDraw[static_cast<std::size_t>(game.Random(25))])[r] = 1;
+            st.RegionGood(kMainDraw[static_cast<std::size_t>(sim.Random(25))])[r] = 1;
             c += 1;
             for (int g = 0; g <= 18; ++g) {
-                if (game.Random(kExtraRange[static_cast<std::size_t>(g)]) == st.RegionGood(g)[r]) {
+                if (sim.Random(kExtraRange[static_cast<std::size_t>(g)]) == st.RegionGood(g)[r]) {
                     st.RegionGood(g)[r] = 1;
                     c += 1;
                 }
@@ -204,8 +204,8 @@ void DrawRandomProductions(Game& game) {
     }
 }
 
-void SetConfessionsByOwner(Game& game) {
-    GameState& st = game.st();
+void SetConfessionsByOwner(Sim& sim) {
+    GameState& st = sim.st();
     if (st.AiRegionDistribution <= 1) return;
     for (int r = 1; r <= 100; ++r) {
         const int o = st.RegionOwner[r];
@@ -217,15 +217,15 @@ void SetConfessionsByOwner(Game& game) {
             if (c.pagans >= 0) st.RegionPagans[r] = (i / 100) * c.pagans;
             if (c.allPagans) st.RegionPagans[r] = i;
         } else if (between(o, 47, 52)) {
-            st.RegionChristians[r] = (20 + game.Random(41)) * (i / 100);
-            st.RegionPagans[r] = (10 + game.Random(21)) * (i / 100);
+            st.RegionChristians[r] = (20 + sim.Random(41)) * (i / 100);
+            st.RegionPagans[r] = (10 + sim.Random(21)) * (i / 100);
             st.RegionMoslems[r] = i - st.RegionChristians[r] - st.RegionPagans[r];
         }
     }
 }
 
-void SetHistoricConfessions(Game& game) {
-    GameState& st = game.st();
+void SetHistoricConfessions(Sim& sim) {
+    GameState& st = sim.st();
     if (st.AiRegionDistribution != 1) return;
     for (int r = 1; r <= 100; ++r) {
         const gen::HistoricRegion& h = gen::kHistoricRegions[r];
@@ -237,8 +237,8 @@ void SetHistoricConfessions(Game& game) {
     }
 }
 
-void CountRegionsAndVolunteers(Game& game) {
-    GameState& st = game.st();
+void CountRegionsAndVolunteers(Sim& sim) {
+    GameState& st = sim.st();
     for (int r = 1; r <= 100; ++r) {
         const int o = st.RegionOwner[r];
         const int32_t i = st.RegionInhabitants[r];
@@ -256,8 +256,8 @@ void CountRegionsAndVolunteers(Game& game) {
             st.NationSubjects[o] += i;
             st.NationVolunteers[o] += st.RegionVolunteers[r];
         }
-        st.RegionPopulationGrowth[r] = static_cast<int8_t>(game.Random(15) - 5);
-        st.RegionProsperityGrowth[r] = static_cast<int8_t>(game.Random(15) - 5);
+        st.RegionPopulationGrowth[r] = static_cast<int8_t>(sim.Random(15) - 5);
+        st.RegionProsperityGrowth[r] = static_cast<int8_t>(sim.Random(15) - 5);
     }
 }
 

@@ -2,7 +2,7 @@
 // and among themselves.
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
@@ -11,8 +11,8 @@ namespace kalvor::worldgen {
 
 namespace {
 
-void relationsTowardsPlayer(Game& game, int p) {
-    GameState& st = game.st();
+void relationsTowardsPlayer(Sim& sim, int p) {
+    GameState& st = sim.st();
     auto& m = st.DiplomacyMatrix;
     const int q = 46 + p;
     if (st.MapType == 1 || st.MapType == 2) {
@@ -22,7 +22,7 @@ void relationsTowardsPlayer(Game& game, int p) {
             if (n != q) m[n][q] = 4;
             if (between(people, 1, 16) && gen::kPeopleStartRelation[people][n] != 4)
                 m[n][q] = gen::kPeopleStartRelation[people][n];
-            const int d = game.Random(4);
+            const int d = sim.Random(4);
             // Settings beyond their range must not push a relation off the scale.
             m[n][q] = static_cast<uint8_t>(std::clamp(m[n][q] + st.AiAggressionPlayers - d, 0, 13));
             m[q][n] = m[n][q];
@@ -30,10 +30,10 @@ void relationsTowardsPlayer(Game& game, int p) {
         m[q][q] = 20;
     } else if (st.MapType == 3) {
         for (int a = 1; a <= 46; ++a)
-            for (int b = 1; b <= 46; ++b) m[b][a] = static_cast<uint8_t>(game.Random(4));
+            for (int b = 1; b <= 46; ++b) m[b][a] = static_cast<uint8_t>(sim.Random(4));
         for (int n = 1; n <= 46; ++n) {
-            m[n][q] = static_cast<uint8_t>(5 + game.Random(3));
-            m[q][n] = static_cast<uint8_t>(5 + game.Random(3));
+            m[n][q] = static_cast<uint8_t>(5 + sim.Random(3));
+            m[q][n] = static_cast<uint8_t>(5 + sim.Random(3));
         }
         for (int n = 47; n <= 52; ++n) {
             m[n][q] = 2;
@@ -45,17 +45,17 @@ void relationsTowardsPlayer(Game& game, int p) {
 
 }  // namespace
 
-void SetPlayerStartRelations(Game& game) {
-    GameState& st = game.st();
+void SetPlayerStartRelations(Sim& sim) {
+    GameState& st = sim.st();
     const int players = humanPlayers(st);
     for (int p = 1; p <= players; ++p) {
         st.SetupPlayer = static_cast<uint8_t>(p);
-        relationsTowardsPlayer(game, p);
+        relationsTowardsPlayer(sim, p);
     }
 }
 
-void SetComputerRelationsAndTroopMix(Game& game) {
-    GameState& st = game.st();
+void SetComputerRelationsAndTroopMix(Sim& sim) {
+    GameState& st = sim.st();
     if (st.MapType == 1 || st.MapType == 2) {
         for (int a = 1; a <= 46; ++a)
             for (int b = 1; b <= 46; ++b) st.DiplomacyMatrix[a][b] = gen::kHistoricRelations[a][b];

@@ -77,11 +77,11 @@ struct World {
     void make(const Settings& s, uint64_t seed, bool withMap = true) {
         t.st().reset();
         apply(t.st(), s);
-        t.g().random.reseed(seed);
+        t.sim().reseed(seed);
         if (withMap)
-            InitNewWorld(t.g());
+            InitNewWorld(t.sim());
         else
-            InitWorldStartValues(t.g());
+            InitWorldStartValues(t.sim());
     }
 };
 
@@ -413,8 +413,8 @@ TEST(RegionStart, RandomDealsCutTheirBlocksAtTheLastRegion) {
             GameState& st = w.st();
             st.reset();
             st.AiRegionDistribution = c.distribution;
-            w.t.g().random.reseed(seed);
-            worldgen::DealRegionOwners(w.t.g());
+            w.t.sim().reseed(seed);
+            worldgen::DealRegionOwners(w.t.sim());
             auto covers = [&](int n, int r) {
                 return r >= st.AiStartRegion[n] && r < st.AiStartRegion[n] + c.block[static_cast<std::size_t>(n)];
             };
@@ -450,8 +450,8 @@ TEST(StartDiplomacy, EachPlayerMeetsTheNationsAsItsOwnPeople) {
         st.HumanPlayerCount = 2;
         st.PlayerPeople[1] = 5;  // Normans: the Danes are friends,
         st.PlayerPeople[2] = 9;  // Ugrians: the Danes are at war with them.
-        w.t.g().random.reseed(seed);
-        worldgen::SetPlayerStartRelations(w.t.g());
+        w.t.sim().reseed(seed);
+        worldgen::SetPlayerStartRelations(w.t.sim());
         EXPECT_GE(st.DiplomacyMatrix[9][47], 1);
         EXPECT_LE(st.DiplomacyMatrix[9][47], 4);
         EXPECT_GE(st.DiplomacyMatrix[9][48], 5);
@@ -481,9 +481,9 @@ TEST(PlayerStart, StocksComeFromTheLocalPlayersOwnTreasury) {
         st.RegionInhabitants[r] = 1500000;
         st.RegionProsperity[r] = 14000;
     }
-    w.t.g().random.reseed(9);
-    RandomGenerator replay = w.t.g().random;
-    worldgen::SetPlayerTreasuriesAndStocks(w.t.g());
+    w.t.sim().reseed(9);
+    RandomWords replay = w.t.st().RandomGeneratorState;
+    worldgen::SetPlayerTreasuriesAndStocks(w.t.sim());
     EXPECT_EQ(st.NationGold[47], 25000);
     EXPECT_EQ(st.NationGold[48], 5 * (15000 * 140 / 100));
     const std::array<int32_t, 18> stocks{st.StockCereals, st.StockSlaves, st.StockWine,   st.StockOil,
@@ -495,9 +495,9 @@ TEST(PlayerStart, StocksComeFromTheLocalPlayersOwnTreasury) {
         EXPECT_GE(s, 25000 / 90);
         EXPECT_LE(s, 25000 / 10);
     }
-    EXPECT_EQ(stocks[0], 25000 / (10 + replay(81)));
-    for (int k = 1; k < 36; ++k) replay(81);
-    EXPECT_EQ(replay.next(), w.t.g().random.next()) << "18 draws for each of the two players";
+    EXPECT_EQ(stocks[0], 25000 / (10 + rng::draw(replay, 81)));
+    for (int k = 1; k < 36; ++k) rng::draw(replay, 81);
+    EXPECT_EQ(rng::next(replay), rng::next(w.t.st().RandomGeneratorState)) << "18 draws for each of the two players";
 }
 
 TEST(PlayerStart, RealmFiguresAverageOverThePromisedRegions) {
@@ -513,7 +513,7 @@ TEST(PlayerStart, RealmFiguresAverageOverThePromisedRegions) {
             st.RegionProsperity[r] = 10000;
             st.RegionInhabitants[r] = 600000;
         }
-        worldgen::SetRealmFigures(w.t.g());
+        worldgen::SetRealmFigures(w.t.sim());
         // No start regions promised: nothing to average over, not a fault.
         EXPECT_EQ(st.RealmMood, promised ? 6000 : 0);
         EXPECT_EQ(st.NationProsperity[47], promised ? 6000 : 0);
@@ -532,7 +532,7 @@ TEST(InitNewWorld, SettingsOutsideTheirRangesLeaveTheirArraysAlone) {
     st.reset();
     st.LocalPlayer = 1;
     st.PlayerPeople[1] = 3;
-    InitNewWorld(w.t.g());
+    InitNewWorld(w.t.sim());
     EXPECT_EQ(st.GameStarted, 1);
     for (int r = 1; r <= 100; ++r) {
         EXPECT_EQ(st.RegionOwner[r], 0);
@@ -570,8 +570,8 @@ TEST(InitNewWorld, JoinedMachineKeepsWhatTheHostSent) {
     const auto sentCopy = std::make_unique<GameState>(st);
     const GameState& sent = *sentCopy;
 
-    w.t.g().random.reseed(17);
-    InitNewWorld(w.t.g());
+    w.t.sim().reseed(17);
+    InitNewWorld(w.t.sim());
     for (int r = 1; r <= 100; ++r) {
         EXPECT_EQ(st.RegionOwner[r], sent.RegionOwner[r]);
         EXPECT_EQ(st.RegionInhabitants[r], sent.RegionInhabitants[r]);
@@ -607,8 +607,8 @@ TEST(Relatives, StartFamilyFollowsTheSetting) {
             GameState& st = w.st();
             st.reset();
             st.RelativesFrequency = freq;
-            w.t.g().random.reseed(5000 + static_cast<uint64_t>(k) + 1000u * freq);
-            worldgen::SetStartRelatives(w.t.g());
+            w.t.sim().reseed(5000 + static_cast<uint64_t>(k) + 1000u * freq);
+            worldgen::SetStartRelatives(w.t.sim());
             for (int s = 1; s <= 170; ++s) {
                 if (st.RelativeAlive[s] != 1) continue;
                 ++alive;

@@ -50,13 +50,13 @@ TEST(PersonNames, EverySlotDrawsFromItsKinshipsList) {
     for (const SlotRange& range : kSlots)
         for (int s = range.lo; s <= range.hi; ++s) {
             EXPECT_EQ(PersonNameListForSlot(s), range.list) << s;
-            const RandomGenerator before = t.g().random;
-            auto name = DrawPersonName(t.g(), s);
+            const RandomWords before = t.st().RandomGeneratorState;
+            auto name = DrawPersonName(t.sim(), s);
             if (range.list == PersonNameList::None) {
                 EXPECT_FALSE(name) << s;
                 // No list, no draw: the random sequence is untouched.
-                RandomGenerator copy = before;
-                EXPECT_EQ(copy.next(), t.g().random.next()) << s;
+                RandomWords copy = before;
+                EXPECT_EQ(rng::next(copy), rng::next(t.st().RandomGeneratorState)) << s;
             } else {
                 ASSERT_TRUE(name) << s;
                 EXPECT_TRUE(inList(*name, range.list)) << s << " " << *name;
@@ -81,7 +81,7 @@ TEST(PersonNames, NamesAreDrawnUniformlyOverTheirList) {
         for (std::size_t i = 0; i < c.size; ++i) ++weight[c.begin[i]];
         const int draws = static_cast<int>(c.size) * 200;
         std::map<std::string_view, int> seen;
-        for (int k = 0; k < draws; ++k) ++seen[*DrawPersonName(t.g(), c.slot)];
+        for (int k = 0; k < draws; ++k) ++seen[*DrawPersonName(t.sim(), c.slot)];
         double chi2 = 0;
         for (auto [name, w] : weight) {
             const double expected = static_cast<double>(draws) * w / static_cast<double>(c.size);

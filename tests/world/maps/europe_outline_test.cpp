@@ -103,7 +103,7 @@ TEST(EuropeMap, CapitalsAfterThePaintersAndBareLand) {
         TestGame t(seed, false);
         t.st().reset();
         t.st().MapType = 1;
-        maps::DrawEuropeMap(t.g());
+        maps::DrawEuropeMap(t.sim());
         for (int r = 1; r <= 100; ++r) {
             const maps::Tile c = maps::europeCapitals()[static_cast<std::size_t>(r)];
             EXPECT_EQ(t.st().TerrainCodeLayer(c.x, c.y), 200 + r);

@@ -24,7 +24,7 @@ struct Fixture {
     TestGame t{7, false};
     Fixture() { t.st().reset(); }
     GameState& st() { return t.st(); }
-    Game& g() { return t.g(); }
+    Sim& g() { return t.sim(); }
     void fill(uint16_t code) { st().TerrainCodeLayer.fill(code); }
     void rect(int x0, int x1, int y0, int y1, uint16_t code) {
         for (int y = y0; y <= y1; ++y)
@@ -394,7 +394,7 @@ TEST(Roads, FixedMapStartsNoRoadInTheNorth) {
     f.st().CapitalY[2] = 60;
     DeriveRegionPlanes(f.g());
     for (int seed = 1; seed <= 30; ++seed) {
-        f.g().random.reseed(static_cast<uint64_t>(seed));
+        f.g().reseed(static_cast<uint64_t>(seed));
         LayRoads(f.g());
     }
     for (uint8_t v : f.st().RoadLayer) ASSERT_EQ(v, 0);
@@ -403,7 +403,7 @@ TEST(Roads, FixedMapStartsNoRoadInTheNorth) {
     f.st().CapitalY[2] = 160;
     DeriveRegionPlanes(f.g());
     for (int seed = 1; seed <= 60; ++seed) {
-        f.g().random.reseed(static_cast<uint64_t>(seed));
+        f.g().reseed(static_cast<uint64_t>(seed));
         LayRoads(f.g());
     }
     int road = 0;

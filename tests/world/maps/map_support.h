@@ -51,8 +51,8 @@ inline void applyMapSettings(GameState& st, const MapSettings& s) {
 inline void makeWorld(TestGame& t, const MapSettings& s, uint64_t seed) {
     t.st().reset();
     applyMapSettings(t.st(), s);
-    t.g().random.reseed(seed);
-    InitNewWorld(t.g());
+    t.sim().reseed(seed);
+    InitNewWorld(t.sim());
 }
 
 // One pixel per tile, scaled by `scale`: a colour per landscape, rivers

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "app/embedded.h"
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {
@@ -122,40 +122,40 @@ constexpr PainterDef painterDef(Painter p) {
 uint16_t& at(MapLayers& m, int x, int y) { return m.TerrainCodeLayer.v[Layer<uint16_t>::index(x, y)]; }
 uint16_t terrainAt(const MapLayers& m, int x, int y) { return m.TerrainCodeLayer.valueAt(x, y, terrain::kSea); }
 
-void spreadHills(Game& game, MapLayers& m, int x, int y) {
+void spreadHills(Sim& sim, MapLayers& m, int x, int y) {
     uint16_t& t = at(m, x, y);
-    if (terrainAt(m, x - 1, y) == terrain::kHill && game.Random(2) == 1) t = terrain::kHill;
-    if (terrainAt(m, x, y - 1) == terrain::kHill && game.Random(2) == 1) t = terrain::kHill;
+    if (terrainAt(m, x - 1, y) == terrain::kHill && sim.Random(2) == 1) t = terrain::kHill;
+    if (terrainAt(m, x, y - 1) == terrain::kHill && sim.Random(2) == 1) t = terrain::kHill;
 }
 
 // The roughened coast: land without landscape may push meadow into the
 // sea, and sea may eat into such land.
-void roughenCoasts(Game& game, MapLayers& m) {
+void roughenCoasts(Sim& sim, MapLayers& m) {
     static constexpr std::array<Heading, 4> kSides = {kW, kN, kE, kS};
     for (int y = 2; y <= kMapRows - 1; ++y)
         for (int x = 2; x <= kMapColumns - 1; ++x) {
             if (at(m, x, y) == terrain::kNone)
                 for (Heading h : kSides) {
                     uint16_t& n = at(m, x + kHeadingDx[h], y + kHeadingDy[h]);
-                    if (n == terrain::kSea && game.Random(4) == 1) n = terrain::kMeadow;
+                    if (n == terrain::kSea && sim.Random(4) == 1) n = terrain::kMeadow;
                 }
             if (at(m, x, y) == terrain::kSea)
                 for (Heading h : kSides) {
                     uint16_t& n = at(m, x + kHeadingDx[h], y + kHeadingDy[h]);
-                    if (n == terrain::kNone && game.Random(4) == 1) n = terrain::kSea;
+                    if (n == terrain::kNone && sim.Random(4) == 1) n = terrain::kSea;
                 }
         }
 }
 
 // A not-sea tile of the rectangle takes `code` from its W neighbour, then
 // from its N neighbour, with chance `hits` in 4 each.
-void spreadInto(Game& game, MapLayers& m, int x0, int x1, int y0, int y1, uint16_t code, int hits) {
+void spreadInto(Sim& sim, MapLayers& m, int x0, int x1, int y0, int y1, uint16_t code, int hits) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             uint16_t& t = at(m, x, y);
             if (t == terrain::kSea) continue;
-            if (terrainAt(m, x - 1, y) == code && game.Random(4) < hits) t = code;
-            if (terrainAt(m, x, y - 1) == code && game.Random(4) < hits) t = code;
+            if (terrainAt(m, x - 1, y) == code && sim.Random(4) < hits) t = code;
+            if (terrainAt(m, x, y - 1) == code && sim.Random(4) < hits) t = code;
         }
 }
 
@@ -186,15 +186,15 @@ bool DrawEuropeOutline(MapLayers& m) {
     return whole;
 }
 
-void PaintTile(Game& game, Painter painter, int x, int y) {
-    MapLayers& m = game.st();
+void PaintTile(Sim& sim, Painter painter, int x, int y) {
+    MapLayers& m = sim.st();
     uint16_t& t = at(m, x, y);
     if (painter == P::SpreadHills) {
-        spreadHills(game, m, x, y);
+        spreadHills(sim, m, x, y);
         return;
     }
     if (painter == P::ScatterMountains) {
-        if (t != terrain::kSea && game.Random(2) == 1) t = terrain::kMountain;
+        if (t != terrain::kSea && sim.Random(2) == 1) t = terrain::kMountain;
         return;
     }
     if (t == terrain::kSea) return;
@@ -202,27 +202,27 @@ void PaintTile(Game& game, Painter painter, int x, int y) {
     t = def.base;
     for (int i = 0; i < def.count; ++i) {
         const PaintEntry& e = def.entries[static_cast<std::size_t>(i)];
-        if (e.twoInThree ? game.Random(3) < 2 : game.Random(e.chance) == 1) t = e.code;
-        if (terrainAt(m, x - 1, y) == e.code && game.Random(e.spread) == 1) t = e.code;
-        if (terrainAt(m, x, y - 1) == e.code && game.Random(e.spread) == 1) t = e.code;
+        if (e.twoInThree ? sim.Random(3) < 2 : sim.Random(e.chance) == 1) t = e.code;
+        if (terrainAt(m, x - 1, y) == e.code && sim.Random(e.spread) == 1) t = e.code;
+        if (terrainAt(m, x, y - 1) == e.code && sim.Random(e.spread) == 1) t = e.code;
     }
 }
 
-void DrawEuropeMap(Game& game) {
-    MapLayers& m = game.st();
+void DrawEuropeMap(Sim& sim) {
+    MapLayers& m = sim.st();
     DrawEuropeOutline(m);
-    roughenCoasts(game, m);
+    roughenCoasts(sim, m);
 
     for (const PainterRect& r : europePainterRects())
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x) {
-                PaintTile(game, r.painter, x, y);
-                if (r.thenSpreadHills) PaintTile(game, P::SpreadHills, x, y);
+                PaintTile(sim, r.painter, x, y);
+                if (r.thenSpreadHills) PaintTile(sim, P::SpreadHills, x, y);
             }
 
-    spreadInto(game, m, 155, 170, 90, 105, terrain::kMeadow, 3);
-    spreadInto(game, m, 240, 250, 75, 110, terrain::kForest, 2);
-    spreadInto(game, m, 241, 330, 75, 85, terrain::kForest, 2);
+    spreadInto(sim, m, 155, 170, 90, 105, terrain::kMeadow, 3);
+    spreadInto(sim, m, 240, 250, 75, 110, terrain::kForest, 2);
+    spreadInto(sim, m, 241, 330, 75, 85, terrain::kForest, 2);
     at(m, 211, 193) = terrain::kMeadow;
 
     for (int r = 1; r <= 100; ++r) at(m, kCapitals[r].x, kCapitals[r].y) = static_cast<uint16_t>(terrain::kCapitalBase + r);

@@ -3,7 +3,7 @@
 // near each other (the start tables are handed out by region number).
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {
@@ -34,8 +34,8 @@ bool spacingFree(const uint16_t* t, int x, int y, int lo, int hi) {
 
 int coastalCapitalQuota(int sea) { return sea < 50 ? sea * 2 / 3 : 66 - sea * 2 / 3; }
 
-bool PlaceCapitalGroup(Game& game, const CapitalGroup& g, bool lastResort) {
-    uint16_t* t = game.st().TerrainCodeLayer.data();
+bool PlaceCapitalGroup(Sim& sim, const CapitalGroup& g, bool lastResort) {
+    uint16_t* t = sim.st().TerrainCodeLayer.data();
     int placed = 0;
     const auto place = [&](int x, int y) {
         t[idx(x, y)] = static_cast<uint16_t>(g.firstCode != 0 ? g.firstCode + placed : terrain::kCapitalMark);
@@ -64,7 +64,7 @@ bool PlaceCapitalGroup(Game& game, const CapitalGroup& g, bool lastResort) {
             for (int x = x0; x <= x1; ++x) {
                 if (!g.eligible(t[idx(x, y)])) continue;
                 ++eligible;
-                if (game.Random(g.chance) != 1 || !spacingFree(t, x, y, lo, hi)) continue;
+                if (sim.Random(g.chance) != 1 || !spacingFree(t, x, y, lo, hi)) continue;
                 ++placedNow;
                 if (place(x, y)) return true;
             }
@@ -116,8 +116,8 @@ int randomMapBands(const MapArea& area, std::array<int, 7>& bands) {
     return 6;
 }
 
-bool PlaceRandomMapCapitals(Game& game, const MapArea& area, bool lastResort) {
-    const int s = seaPercent(game.st());
+bool PlaceRandomMapCapitals(Sim& sim, const MapArea& area, bool lastResort) {
+    const int s = seaPercent(sim.st());
     const int w = area.width, h = area.height;
     const int quota = coastalCapitalQuota(s);
     const int coastLo = -7 + s / 10 + 1;
@@ -126,38 +126,38 @@ bool PlaceRandomMapCapitals(Game& game, const MapArea& area, bool lastResort) {
                                coastLo + (15 - s / 5) - 1};
     const CapitalGroup inland{100 - quota, 4, w - 3, 5, h - 3, isInlandTile, w * h / (s * 2), inlandLo,
                               inlandLo + (21 - s / 5) - 1};
-    if (!PlaceCapitalGroup(game, coastal, lastResort) || !PlaceCapitalGroup(game, inland, lastResort)) return false;
+    if (!PlaceCapitalGroup(sim, coastal, lastResort) || !PlaceCapitalGroup(sim, inland, lastResort)) return false;
     std::array<int, 7> bands{};
     const int count = randomMapBands(area, bands);
-    NumberCapitalMarks(game.st(), std::span(bands).first(static_cast<std::size_t>(count)), h, terrain::kCapitalBase + 1);
+    NumberCapitalMarks(sim.st(), std::span(bands).first(static_cast<std::size_t>(count)), h, terrain::kCapitalBase + 1);
     return true;
 }
 
-bool PlaceBesiegedCentreCapitals(Game& game, bool lastResort) {
+bool PlaceBesiegedCentreCapitals(Sim& sim, bool lastResort) {
     const CapitalGroup coastal{10, 4, 327, 5, 227, isCoastTile, 2500, -4, 5};
     const CapitalGroup centre{6, 141, 190, 91, 140, isCentreTile, 300, -7, 8, terrain::kCapitalBase + 1};
     const CapitalGroup inland{84, 4, 327, 5, 227, isInlandTile, 1500, -12, 13};
-    if (!PlaceCapitalGroup(game, coastal, lastResort) || !PlaceCapitalGroup(game, centre, lastResort) ||
-        !PlaceCapitalGroup(game, inland, lastResort))
+    if (!PlaceCapitalGroup(sim, coastal, lastResort) || !PlaceCapitalGroup(sim, centre, lastResort) ||
+        !PlaceCapitalGroup(sim, inland, lastResort))
         return false;
     static constexpr std::array<int, 7> kBands = {1, 57, 113, 169, 225, 281, 330};
-    NumberCapitalMarks(game.st(), kBands, kMapRows, terrain::kCapitalBase + 7);
+    NumberCapitalMarks(sim.st(), kBands, kMapRows, terrain::kCapitalBase + 7);
     return true;
 }
 
-void BuildGeneratedMap(Game& game, int attempts) {
-    GameState& st = game.st();
+void BuildGeneratedMap(Sim& sim, int attempts) {
+    GameState& st = sim.st();
     const MapArea area = mapArea(st);
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         const bool last = attempt == attempts;
         if (st.MapType == 2)
-            GrowRandomMap(game, area);
+            GrowRandomMap(sim, area);
         else
-            GrowBesiegedCentre(game);
+            GrowBesiegedCentre(sim);
         SetCoastCodes(st, area);
         SetEdgeCodes(st, area);
         const bool placed =
-            st.MapType == 2 ? PlaceRandomMapCapitals(game, area, last) : PlaceBesiegedCentreCapitals(game, last);
+            st.MapType == 2 ? PlaceRandomMapCapitals(sim, area, last) : PlaceBesiegedCentreCapitals(sim, last);
         if (placed) return;
     }
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
@@ -63,8 +63,8 @@ namespace kalvor {
 
 using namespace maps;
 
-void MarkHomeRegions(Game& game) {
-    GameState& st = game.st();
+void MarkHomeRegions(Sim& sim) {
+    GameState& st = sim.st();
     const int p = st.SetupPlayer;
     const int type = st.MapType;
     if (p < 1 || p > kPlayerCount || type < 1 || type > 3) return;
@@ -84,17 +84,17 @@ void MarkHomeRegions(Game& game) {
         int k = (home.count - want) / 2;
         for (int pass = 0; pass < 10 && count < want; ++pass)
             for (int r = 1; r <= 100 && count < want; ++r)
-                if (st.HomeRegionFlag[r] != 0 && isFree(r) && game.Random(k) == 0) {
+                if (st.HomeRegionFlag[r] != 0 && isFree(r) && sim.Random(k) == 0) {
                     take(r);
                     k = 1;
                 }
         for (int pass = 0; pass < 10 && count < want; ++pass)
             for (int r = 1; r <= 100 && count < want; ++r)
-                if (isFree(r) && game.Random(100 / (want - count)) == 0) take(r);
+                if (isFree(r) && sim.Random(100 / (want - count)) == 0) take(r);
     } else {
         for (int pass = 0; pass < 10 && count < want; ++pass)
             for (int r = 1; r <= 6 && count < want; ++r)
-                if (isFree(r) && game.Random(6 / want) == 0) take(r);
+                if (isFree(r) && sim.Random(6 / want) == 0) take(r);
         // The players' regions are strengthened; the computer nations'
         // are held down.
         for (int r = 1; r <= 100; ++r) {

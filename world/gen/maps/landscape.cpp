@@ -1,6 +1,6 @@
 // The landscape of the chosen map type with its capitals, coasts and
 // edges.
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
@@ -8,17 +8,17 @@ namespace kalvor {
 
 using namespace maps;
 
-void BuildLandscape(Game& game) {
-    GameState& st = game.st();
+void BuildLandscape(Sim& sim) {
+    GameState& st = sim.st();
     switch (st.MapType) {
         case 1:
-            DrawEuropeMap(game);
+            DrawEuropeMap(sim);
             SetCoastCodes(st, MapArea{});
             SetEdgeCodes(st, MapArea{});
             break;
         case 2:
         case 3:
-            BuildGeneratedMap(game);
+            BuildGeneratedMap(sim);
             break;
         default:
             break;

@@ -11,7 +11,7 @@
 #include "world/map_layers.h"
 
 namespace kalvor {
-class Game;
+class Sim;
 struct GameState;
 }  // namespace kalvor
 
@@ -95,15 +95,15 @@ std::span<const RiverSearch> europeRiverSearches();
 bool DrawEuropeOutline(MapLayers& m);
 // Paints one tile with a painter (all but SpreadHills and ScatterMountains
 // leave sea alone).
-void PaintTile(Game& game, Painter painter, int x, int y);
+void PaintTile(Sim& sim, Painter painter, int x, int y);
 // The whole fixed map up to its capitals (before the coast pass).
-void DrawEuropeMap(Game& game);
+void DrawEuropeMap(Sim& sim);
 
 // ---- Growth passes of the generated maps -----------------------------------
 
 class TerrainGrowth {
 public:
-    TerrainGrowth(Game& game, const MapArea& area);
+    TerrainGrowth(Sim& sim, const MapArea& area);
 
     uint8_t GrowTerrain = 0;  // the terrain being grown
     int8_t GrowDriftX = 0;    // drift of the blobs of one GrowBlobs call
@@ -119,13 +119,13 @@ public:
     void BlobWalk(int x, int y);
 
 private:
-    Game& game_;
+    Sim& game_;
     MapArea area_;
     uint16_t* t_;
 };
 
-void GrowRandomMap(Game& game, const MapArea& area);
-void GrowBesiegedCentre(Game& game);
+void GrowRandomMap(Sim& sim, const MapArea& area);
+void GrowBesiegedCentre(Sim& sim);
 
 // ---- Capitals of the generated maps ------------------------------------------
 
@@ -153,12 +153,12 @@ struct CapitalGroup {
 // when the map has too few eligible tiles: the caller grows a new map. As
 // a last resort any tile of the scan rectangle that is no capital yet is
 // taken.
-bool PlaceCapitalGroup(Game& game, const CapitalGroup& group, bool lastResort = false);
+bool PlaceCapitalGroup(Sim& sim, const CapitalGroup& group, bool lastResort = false);
 inline constexpr int kMaxCapitalScans = 1000;
 
 // Places and numbers the capitals; false when they did not fit.
-bool PlaceRandomMapCapitals(Game& game, const MapArea& area, bool lastResort = false);
-bool PlaceBesiegedCentreCapitals(Game& game, bool lastResort = false);
+bool PlaceRandomMapCapitals(Sim& sim, const MapArea& area, bool lastResort = false);
+bool PlaceBesiegedCentreCapitals(Sim& sim, bool lastResort = false);
 
 // Numbers the marks 200 band by band: columns bands[i - 1]..bands[i] of
 // band i, rows 1..lastRow in odd bands and lastRow - 1 down to 1 in even
@@ -171,20 +171,20 @@ int randomMapBands(const MapArea& area, std::array<int, 7>& bands);
 // the capitals not fit (never seen with settings inside their ranges), the
 // map is grown again with fresh draws, up to `attempts` times; the last
 // attempt puts any missing capitals on the first free tiles of the map.
-void BuildGeneratedMap(Game& game, int attempts = 8);
+void BuildGeneratedMap(Sim& sim, int attempts = 8);
 
 // ---- Rivers -----------------------------------------------------------------
 
 void RiverStep(GameState& st, int k, int x, int y);
-void RiverFlow(Game& game);
+void RiverFlow(Sim& sim);
 void FindEuropeRiverMouths(GameState& st);
-void FindRiverMouths(Game& game);
+void FindRiverMouths(Sim& sim);
 
 // ---- Roads ----------------------------------------------------------------------
 
 // The walk of one road from a capital towards another.
 struct RoadWalk {
-    Game& game;
+    Sim& sim;
     uint16_t RoadWalkX = 0;
     uint8_t RoadWalkY = 0;
     uint16_t RoadTargetX = 0;
@@ -208,7 +208,7 @@ private:
 // The production bonus of the settlement on (x, y), if any.
 void RaiseAroundSettlement(GameState& st, int x, int y);
 // The decoration of one tile (its multi-tile pictures included).
-void DecorateTile(Game& game, int x, int y);
+void DecorateTile(Sim& sim, int x, int y);
 
 // ---- Home regions -------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 // maritime capitals and the force-centre plane.
 #include <cstdlib>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
@@ -12,8 +12,8 @@ namespace kalvor {
 
 using namespace maps;
 
-void FindCapitalPositions(Game& game) {
-    GameState& st = game.st();
+void FindCapitalPositions(Sim& sim) {
+    GameState& st = sim.st();
     const MapArea area = mapArea(st);
     for (int y = 1; y <= area.height; ++y)
         for (int x = 1; x <= area.width; ++x) {
@@ -70,8 +70,8 @@ void setRegions(GameState& st, const MapArea& area) {
 
 }  // namespace
 
-void DeriveRegionPlanes(Game& game) {
-    GameState& st = game.st();
+void DeriveRegionPlanes(Sim& sim) {
+    GameState& st = sim.st();
     const MapArea area = mapArea(st);
 
     setViewOrigin(st);
@@ -109,8 +109,8 @@ void DeriveRegionPlanes(Game& game) {
     }
 }
 
-void MarkMaritimeCapitals(Game& game) {
-    GameState& st = game.st();
+void MarkMaritimeCapitals(Sim& sim) {
+    GameState& st = sim.st();
     for (int r = 1; r <= 100; ++r) {
         const int x = st.CapitalX[r], y = st.CapitalY[r];
         if (!inMap(x, y)) continue;
@@ -125,8 +125,8 @@ void MarkMaritimeCapitals(Game& game) {
     }
 }
 
-void SetForceCentreLayer(Game& game) {
-    GameState& st = game.st();
+void SetForceCentreLayer(Sim& sim) {
+    GameState& st = sim.st();
     for (std::size_t i = 0; i < kMapCells; ++i) {
         const int c = st.TerrainCodeLayer.v[i];
         if (c == terrain::kSea)

@@ -3,7 +3,7 @@
 // row or column per step with a random sideways wobble, until the next tile
 // is no lowland. Afterwards every river tile gets the piece that joins it
 // to its river neighbours.
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
@@ -24,8 +24,8 @@ void setMouth(GameState& st, int k, int x, int y) {
 bool endIs(const GameState& st, int k, int x, int y) { return st.RiverSourceX[k] == x && st.RiverSourceY[k] == y; }
 
 // The sideways wobble: -1 for 0, none for 1 and 2, +1 for 3.
-int wobble(Game& game) {
-    const int r = game.Random(4);
+int wobble(Sim& sim) {
+    const int r = sim.Random(4);
     return r == 0 ? -1 : r == 3 ? 1 : 0;
 }
 
@@ -41,27 +41,27 @@ void RiverStep(GameState& st, int k, int x, int y) {
 // The scans below visit the tiles in the order of a full sweep; a river's
 // end matches at most once per scanned row (or column), because a step
 // moves it into the row being scanned.
-void RiverFlow(Game& game) {
-    GameState& st = game.st();
+void RiverFlow(Sim& sim) {
+    GameState& st = sim.st();
     for (int k = 1; k <= 6; ++k)
         for (int y = kMapRows - 1; y >= 1; --y) {
             const int x = st.RiverSourceX[k];
-            if (x >= 1 && x <= kMapColumns && endIs(st, k, x, y + 1)) RiverStep(st, k, x + wobble(game), y);
+            if (x >= 1 && x <= kMapColumns && endIs(st, k, x, y + 1)) RiverStep(st, k, x + wobble(sim), y);
         }
     for (int k = 7; k <= 12; ++k)
         for (int x = 1; x <= kMapColumns; ++x) {
             const int y = st.RiverSourceY[k];
-            if (y >= 1 && y <= kMapRows && endIs(st, k, x - 1, y)) RiverStep(st, k, x, y + wobble(game));
+            if (y >= 1 && y <= kMapRows && endIs(st, k, x - 1, y)) RiverStep(st, k, x, y + wobble(sim));
         }
     for (int k = 13; k <= 18; ++k)
         for (int y = 1; y <= kMapRows; ++y) {
             const int x = st.RiverSourceX[k];
-            if (x >= 1 && x <= kMapColumns && endIs(st, k, x, y - 1)) RiverStep(st, k, x + wobble(game), y);
+            if (x >= 1 && x <= kMapColumns && endIs(st, k, x, y - 1)) RiverStep(st, k, x + wobble(sim), y);
         }
     for (int k = 19; k <= 24; ++k)
         for (int x = kMapColumns - 1; x >= 1; --x) {
             const int y = st.RiverSourceY[k];
-            if (y >= 1 && y <= kMapRows && endIs(st, k, x + 1, y)) RiverStep(st, k, x, y + wobble(game));
+            if (y >= 1 && y <= kMapRows && endIs(st, k, x + 1, y)) RiverStep(st, k, x, y + wobble(sim));
         }
     // A mouth that never grew is dropped.
     for (int k = 1; k <= 24; ++k) {
@@ -88,17 +88,17 @@ void FindEuropeRiverMouths(GameState& st) {
     }
 }
 
-void FindRiverMouths(Game& game) {
-    GameState& st = game.st();
+void FindRiverMouths(Sim& sim) {
+    GameState& st = sim.st();
     for (int pass = 1; pass <= 3; ++pass) {
         int n = 0;
         for (int y = 1; y <= kMapRows; ++y)
             for (int x = 166; x <= kMapColumns; ++x)
-                if (game.Random(100) == 1 && n < 24 && terrain::isCoast(st.TerrainCodeLayer(x, y))) {
+                if (sim.Random(100) == 1 && n < 24 && terrain::isCoast(st.TerrainCodeLayer(x, y))) {
                     ++n;
                     if (st.RiverSourceX[n] == 0) setMouth(st, n, x, y);
                 }
-        RiverFlow(game);
+        RiverFlow(sim);
     }
 }
 
@@ -108,18 +108,18 @@ namespace kalvor {
 
 using namespace maps;
 
-void GrowRivers(Game& game) {
-    GameState& st = game.st();
+void GrowRivers(Sim& sim) {
+    GameState& st = sim.st();
     if (st.MapType == 1) {
         FindEuropeRiverMouths(st);
-        RiverFlow(game);
+        RiverFlow(sim);
     } else if (st.MapType == 2 || st.MapType == 3) {
-        FindRiverMouths(game);
+        FindRiverMouths(sim);
     }
 }
 
-void SetRiverPieces(Game& game) {
-    GameState& st = game.st();
+void SetRiverPieces(Sim& sim) {
+    GameState& st = sim.st();
     for (int y = 1; y <= kMapRows; ++y)
         for (int x = 1; x <= kMapColumns; ++x) {
             if (st.RiverLayer(x, y) != kRiverDuringGeneration) continue;

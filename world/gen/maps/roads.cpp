@@ -1,24 +1,24 @@
 // The start roads: random walks from a capital towards a nearby capital
 // to its east or north, and the road pieces of every road tile.
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {
 
 bool RoadWalk::blocked(Heading h) const {
-    const GameState& st = game.st();
+    const GameState& st = sim.st();
     return st.TerrainCodeLayer.valueAt(RoadWalkX + kHeadingDx[h], RoadWalkY + kHeadingDy[h], terrain::kSea) <= 1;
 }
 
 // One step: d = 0 goes to a, 1..3 to b, 4 to c; onto land only.
 bool RoadWalk::step(Heading a, Heading b, Heading c) {
-    const int d = game.Random(5);
+    const int d = sim.Random(5);
     const Heading h = d == 0 ? a : d == 4 ? c : b;
     if (blocked(h)) return false;
     RoadWalkX = static_cast<uint16_t>(RoadWalkX + kHeadingDx[h]);
     RoadWalkY = static_cast<uint8_t>(RoadWalkY + kHeadingDy[h]);
-    game.st().RoadLayer(RoadWalkX, RoadWalkY) = 1;
+    sim.st().RoadLayer(RoadWalkX, RoadWalkY) = 1;
     return true;
 }
 
@@ -86,8 +86,8 @@ namespace kalvor {
 
 using namespace maps;
 
-void LayRoads(Game& game) {
-    GameState& st = game.st();
+void LayRoads(Sim& sim) {
+    GameState& st = sim.st();
     const int type = st.MapType;
     if (type < 1 || type > 3) return;
     const MapArea area = mapArea(st);
@@ -97,19 +97,19 @@ void LayRoads(Game& game) {
             const int dx = st.CityDistanceX[i][j], dy = st.CityDistanceY[i][j];
             if (dx > 40 || dy > 40 || dx < 1 || dy < 1) continue;
             if (type == 2) {
-                if (game.Random(randomMapChance) != 1) continue;
-            } else if (st.CapitalY[i] <= 100 || game.Random(9) != 1) {
+                if (sim.Random(randomMapChance) != 1) continue;
+            } else if (st.CapitalY[i] <= 100 || sim.Random(9) != 1) {
                 continue;
             }
             // A capital off the map (none was found) starts no road.
             if (!inMap(st.CapitalX[i], st.CapitalY[i]) || !inMap(st.CapitalX[j], st.CapitalY[j])) continue;
-            RoadWalk walk{game, st.CapitalX[i], st.CapitalY[i], st.CapitalX[j], st.CapitalY[j]};
+            RoadWalk walk{sim, st.CapitalX[i], st.CapitalY[i], st.CapitalX[j], st.CapitalY[j]};
             walk.Lay();
         }
 }
 
-void SetRoadPieces(Game& game) {
-    GameState& st = game.st();
+void SetRoadPieces(Sim& sim) {
+    GameState& st = sim.st();
     const auto hasRoad = [&](int x, int y, Heading h) {
         return st.RoadLayer.valueAt(x + kHeadingDx[h], y + kHeadingDy[h]) != 0;
     };

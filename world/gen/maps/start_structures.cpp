@@ -5,7 +5,7 @@
 // decoration picture of every tile.
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
 #include "world/gen/map_passes.h"
@@ -30,7 +30,7 @@ bool hasEnhancedWall(int r) {
 }
 
 struct Sweep {
-    Game& game;
+    Sim& sim;
     GameState& st;
     int mapType;
     int sea;
@@ -38,7 +38,7 @@ struct Sweep {
     int people;      // the local player's people, 0 when unknown
     int ownNation;   // the local player's nation, 0 when unknown
 
-    bool chance(int n) { return game.Random(n) == 1; }
+    bool chance(int n) { return sim.Random(n) == 1; }
 
     // Tiles per head and wealth of region r, times k.
     int density(int r, int k) const {
@@ -83,20 +83,20 @@ void Sweep::structures(int x, int y) {
     if (ad == agrarian::kAgrarianArea) {
         if (chance(60)) f = fortification::kStronghold;
     } else if (ad == agrarian::kAgrarianCentre) {
-        if (game.Random(7) > 0) f = fortification::kStronghold;
+        if (sim.Random(7) > 0) f = fortification::kStronghold;
     }
     if (inR1(r)) {
         if (ad == agrarian::kAgrarianArea) {
             if (chance(29)) f = fortification::kStronghold;
         } else if (ad == agrarian::kAgrarianCentre) {
-            if (game.Random(14) > 0) f = fortification::kStronghold;
+            if (sim.Random(14) > 0) f = fortification::kStronghold;
         }
     }
     if (r == 2) {
         if (ad == agrarian::kAgrarianArea) {
             if (chance(8)) f = fortification::kStronghold;
         } else if (ad == agrarian::kAgrarianCentre) {
-            if (game.Random(7) > 0) f = fortification::kStronghold;
+            if (sim.Random(7) > 0) f = fortification::kStronghold;
         }
     }
     // Castles.
@@ -105,11 +105,11 @@ void Sweep::structures(int x, int y) {
         if (ad == agrarian::kAgrarianArea) {
             if (chance(12)) f = fortification::kCastle;
         } else if (ad == agrarian::kAgrarianCentre) {
-            if (game.Random(4) > 0) f = fortification::kCastle;
+            if (sim.Random(4) > 0) f = fortification::kCastle;
         }
         if (ad == agrarian::kAgrarianArea) {
-            if (inR1(r) && game.Random(11) < 2) f = fortification::kCastle;
-            if (r == 2 && game.Random(9) > 4) f = fortification::kCastle;
+            if (inR1(r) && sim.Random(11) < 2) f = fortification::kCastle;
+            if (r == 2 && sim.Random(9) > 4) f = fortification::kCastle;
         }
     }
     // Lighthouses.
@@ -176,7 +176,7 @@ void Sweep::capital(int r) {
         divisor = 833;
     st.RegionGarrison[r] = st.RegionInhabitants[r] / divisor;
     if (worldgen::runsHostPhases(st)) st.RegionWall[r] = hasEnhancedWall(r) ? 10 : 7;
-    if (people == 12 && game.Random(5) < 2) st.RegionWall[r] = static_cast<uint8_t>(st.RegionWall[r] + 1);
+    if (people == 12 && sim.Random(5) < 2) st.RegionWall[r] = static_cast<uint8_t>(st.RegionWall[r] + 1);
 }
 
 void Sweep::fortress(int x, int y) {
@@ -249,48 +249,48 @@ void RaiseAroundSettlement(GameState& st, int x, int y) {
     });
 }
 
-void DecorateTile(Game& game, int x, int y) {
-    GameState& st = game.st();
+void DecorateTile(Sim& sim, int x, int y) {
+    GameState& st = sim.st();
     uint8_t& o = st.OverlayLayer(x, y);
     if (o != 0) return;
     const int c = st.TerrainCodeLayer(x, y);
-    const auto chance = [&](int n) { return game.Random(n) == 1; };
+    const auto chance = [&](int n) { return sim.Random(n) == 1; };
     const auto set = [&](int code) { o = static_cast<uint8_t>(code); };
     if (c == terrain::kSea) {
-        if (const int r = game.Random(5); r < 3) set(1 + r);
+        if (const int r = sim.Random(5); r < 3) set(1 + r);
         if (chance(1000)) set(4);
     } else if (c == terrain::kForest) {
-        if (const int r = game.Random(4); r < 3) set(18 + r);
+        if (const int r = sim.Random(4); r < 3) set(18 + r);
         if (chance(100)) set(16);
         if (chance(100)) set(17);
     } else if (c == terrain::kMeadow) {
-        if (const int r = game.Random(8); r < 7) set(6 + r);
+        if (const int r = sim.Random(8); r < 7) set(6 + r);
     } else if (c == terrain::kMountain) {
-        if (const int r = game.Random(6); r < 4) set(41 + r);
+        if (const int r = sim.Random(6); r < 4) set(41 + r);
         static constexpr struct { int w, h; uint8_t code; } kPictures[] = {
             {1, 4, 104}, {3, 1, 103}, {4, 1, 106}, {1, 2, 101}, {2, 1, 102}, {2, 2, 105}};
         for (const auto& p : kPictures)
             if (tryPicture(st, x, y, p.w, p.h, terrain::kMountain, p.code)) break;
     } else if (c == terrain::kDesert) {
-        if (const int r = game.Random(4); r < 3) set(26 + r);
+        if (const int r = sim.Random(4); r < 3) set(26 + r);
         if (chance(50)) set(29);
     } else if (c == terrain::kHill) {
-        if (const int r = game.Random(6); r < 5) set(31 + r);
+        if (const int r = sim.Random(6); r < 5) set(31 + r);
         tryPicture(st, x, y, 2, 2, terrain::kHill, 111);
     } else if (between(c, 21, 24)) {
-        if (const int r = game.Random(5); r < 4) set(121 + 5 * (c - 21) + r);
+        if (const int r = sim.Random(5); r < 4) set(121 + 5 * (c - 21) + r);
     } else if (between(c, 25, 28)) {
-        if (const int r = game.Random(3); r < 2) set(141 + 5 * (c - 25) + r);
+        if (const int r = sim.Random(3); r < 2) set(141 + 5 * (c - 25) + r);
     } else if (between(c, 36, 39)) {
         if (chance(2)) set(161 + (c - 36));
     } else if (between(c, 67, 74)) {
         if (chance(2)) set(51 + (c - 67));
     } else if (between(c, 113, 116)) {
-        if (const int r = game.Random(5); r < 4) set(201 + 5 * (c - 113) + r);
+        if (const int r = sim.Random(5); r < 4) set(201 + 5 * (c - 113) + r);
     } else if (between(c, 117, 120)) {
         if (chance(2)) set(221 + (c - 117));
     } else if (between(c, 121, 122)) {
-        if (const int r = game.Random(3); r < 2) set(226 + 2 * (c - 121) + r);
+        if (const int r = sim.Random(3); r < 2) set(226 + 2 * (c - 121) + r);
     } else if (between(c, 123, 127)) {
         if (chance(2)) set(231 + (c - 123));
     }
@@ -302,11 +302,11 @@ namespace kalvor {
 
 using namespace maps;
 
-void PlaceStartStructures(Game& game) {
-    GameState& st = game.st();
+void PlaceStartStructures(Sim& sim) {
+    GameState& st = sim.st();
     const bool host = worldgen::runsHostPhases(st);
     const bool knownPlayer = st.LocalPlayer >= 1 && st.LocalPlayer <= kPlayerCount;
-    Sweep sweep{game,
+    Sweep sweep{sim,
                 st,
                 st.MapType,
                 seaPercent(st),
@@ -347,7 +347,7 @@ void PlaceStartStructures(Game& game) {
             const int ad = st.AgrarianDepotLayer(x, y);
             if (ad == agrarian::kDepot) st.DepotStockLayer(x, y) = 20;
             if (ad == agrarian::kDepotFacility) st.DepotStockLayer(x, y) = 100;
-            DecorateTile(game, x, y);
+            DecorateTile(sim, x, y);
         }
 }
 

@@ -2,7 +2,7 @@
 // walk blobs and sweeps in which a terrain spreads into its neighbours with
 // a fixed chance. Each sweep reads tiles it has just changed, so a terrain
 // can run several tiles along the sweep direction at once.
-#include "app/game.h"
+#include "app/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {
@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t idx(int x, int y) { return Layer<uint16_t>::index(x, y); }
 }  // namespace
 
-TerrainGrowth::TerrainGrowth(Game& game, const MapArea& area)
-    : game_(game), area_(area), t_(game.st().TerrainCodeLayer.data()) {}
+TerrainGrowth::TerrainGrowth(Sim& sim, const MapArea& area)
+    : game_(sim), area_(area), t_(sim.st().TerrainCodeLayer.data()) {}
 
 void TerrainGrowth::SeedTerrain() {
     for (int y = 1; y <= area_.height; ++y)
@@ -164,8 +164,8 @@ void growMeadow(TerrainGrowth& g) {
 
 }  // namespace
 
-void GrowRandomMap(Game& game, const MapArea& area) {
-    GameState& st = game.st();
+void GrowRandomMap(Sim& sim, const MapArea& area) {
+    GameState& st = sim.st();
     const int sea = seaPercent(st);
     const int dominant = st.DominantLandscape;
     uint16_t* t = st.TerrainCodeLayer.data();
@@ -174,10 +174,10 @@ void GrowRandomMap(Game& game, const MapArea& area) {
     for (int y = 1; y <= area.height; ++y)
         for (int x = 1; x <= area.width; ++x) {
             t[idx(x, y)] = terrain::kSea;
-            if (game.Random(sea * 140) == 1) t[idx(x, y)] = terrain::kForest;
+            if (sim.Random(sea * 140) == 1) t[idx(x, y)] = terrain::kForest;
         }
 
-    TerrainGrowth g(game, area);
+    TerrainGrowth g(sim, area);
     // The land is grown as forest.
     g.GrowTerrain = terrain::kForest;
     times(12, [&] { g.GrowLand(); });
@@ -239,12 +239,12 @@ void GrowRandomMap(Game& game, const MapArea& area) {
     g.GrowOnLand();
 }
 
-void GrowBesiegedCentre(Game& game) {
-    GameState& st = game.st();
+void GrowBesiegedCentre(Sim& sim) {
+    GameState& st = sim.st();
     uint16_t* t = st.TerrainCodeLayer.data();
     st.TerrainCodeLayer.fill(terrain::kSea);
 
-    TerrainGrowth g(game, MapArea{});
+    TerrainGrowth g(sim, MapArea{});
     g.GrowTerrain = terrain::kForest;
     for (int y : {45, 185})
         for (int x : {55, 165, 275}) t[idx(x, y)] = terrain::kForest;
@@ -263,7 +263,7 @@ void GrowBesiegedCentre(Game& game) {
     for (int lo : {101, 151})
         for (int y = lo; y <= lo + 29; ++y)
             for (int x = lo; x <= lo + 29; ++x)
-                if (game.Random(70) == 1) t[idx(x, y)] = terrain::kDesert;
+                if (sim.Random(70) == 1) t[idx(x, y)] = terrain::kDesert;
     times(6, [&] { g.GrowOnLand(); });
     g.SeedLandTerrain();
     times(3, [&] { g.GrowOnLand(); });
@@ -276,14 +276,14 @@ void GrowBesiegedCentre(Game& game) {
     g.GrowBlobs();
     times(3, [&] { g.GrowOnLand(); });
     times(3, [&] {
-        g.GrowDriftX = static_cast<int8_t>(game.Random(5) - 2);
-        g.GrowDriftY = static_cast<int8_t>(game.Random(5) - 2);
+        g.GrowDriftX = static_cast<int8_t>(sim.Random(5) - 2);
+        g.GrowDriftY = static_cast<int8_t>(sim.Random(5) - 2);
         for (int y = 101; y <= 130; ++y)
             for (int x = 191; x <= 240; ++x)
-                if (game.Random(100) == 1) g.BlobWalk(x, y);
+                if (sim.Random(100) == 1) g.BlobWalk(x, y);
         for (int y = 41; y <= 90; ++y)
             for (int x = 151; x <= 180; ++x)
-                if (game.Random(100) == 1) g.BlobWalk(x, y);
+                if (sim.Random(100) == 1) g.BlobWalk(x, y);
     });
     times(2, [&] { g.GrowOnLand(); });
 

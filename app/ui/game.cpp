@@ -1,0 +1,116 @@
+#include "app/ui/game.h"
+
+#include "app/ui/game_window.h"
+#include "app/ui/start.h"
+#include "turn/ui/annual.h"
+#include "world/ui/game_start.h"
+
+namespace kalvor {
+
+// The game clock runs on the event loop, in one order of due time with the
+// windows' own timers.
+class Game::ClockDriver : public ui::TimerSource {
+public:
+    ClockDriver(GameClock& clock, ui::EventLoop& loop) : clock_(clock), loop_(loop) {
+        clock_.setTimeSource([&loop] { return loop.now(); });
+        loop_.setTimerSource(this);
+    }
+    ~ClockDriver() override {
+        loop_.setTimerSource(nullptr);
+        clock_.setTimeSource({});
+    }
+    uint64_t nextDue() const override { return clock_.nextDue(); }
+    void fireNext(uint64_t now, bool fold) override { clock_.fireNext(now, fold); }
+
+private:
+    GameClock& clock_;
+    ui::EventLoop& loop_;
+};
+
+Game::Game(ui::Platform& platform, std::optional<uint64_t> seed)
+    : platform_(platform), sim_(std::make_unique<Sim>(seed)), files_(std::make_unique<ui::BitmapFiles>()) {
+    clockDriver_ = std::make_unique<ClockDriver>(sim_->clock(), platform_.loop());
+    sim_->setPresenter([this](const Notice& n) { present(n); });
+}
+
+Game::~Game() {
+    destroyWindows();
+    sim_->setPresenter({});
+    clockDriver_.reset();
+}
+
+void Game::start() {
+    if (!windows_.empty()) return;
+    createWindows();
+}
+
+int Game::run() {
+    start();
+    return platform_.run();
+}
+
+GameWindow* Game::window(WindowId id) const {
+    const int i = windowIndex(id);
+    return isWindow(i) && static_cast<size_t>(i) <= windows_.size() ? windows_[static_cast<size_t>(i - 1)].get()
+                                                                     : nullptr;
+}
+
+void Game::present(const Notice& n) {
+    GameWindow* win = window(n.window);
+    switch (n.kind) {
+        case NoticeKind::Show:
+            if (win) win->show();
+            break;
+        case NoticeKind::Hide:
+            if (win) win->hide();
+            break;
+        case NoticeKind::BringToFront:
+            if (win) win->bringToFront();
+            break;
+        case NoticeKind::Refresh:
+            if (win) win->refresh();
+            break;
+        case NoticeKind::DateChanged:
+            if (w.annual) w.annual->showDate();
+            break;
+        case NoticeKind::ViewMoved:
+            break;
+        case NoticeKind::Sound:
+            break;
+        case NoticeKind::ScreenLayout:
+            ApplyScreenLayout(*this);
+            break;
+        case NoticeKind::CloseProgram:
+            if (w.start) w.start->close();
+            break;
+    }
+}
+
+void Game::destroyWindows() {
+    // Reverse order of creation: the start window goes last, and its
+    // destruction handler runs after every filler of the shared pictures.
+    while (!windows_.empty()) {
+        GameWindow* win = windows_.back().get();
+        if (win->onDestroy) win->onDestroy(ui::Event{win});
+        windows_.pop_back();
+    }
+    w = Windows{};
+}
+
+int BitmapTables::filledCount() const {
+    int n = 0;
+    auto count = [&n](const auto& table) {
+        for (const auto& e : table)
+            if (e) ++n;
+    };
+    count(CityViewBitmaps);
+    count(ToolbarBitmaps);
+    count(PictureBitmaps);
+    count(OrnamentBitmaps);
+    count(CitizenBitmaps);
+    n += SpriteWorkBitmap ? 1 : 0;
+    n += SpriteMaskBitmap ? 1 : 0;
+    return n;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,70 @@
+// One running copy of the game with its windows: the core (state, random
+// generator, game clock), the pictures, the 71 windows and the presenter
+// that applies the core's notices to them. Tests make as many as they
+// like, for example a host and joined players in one process.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/sim.h"
+#include "app/ui/bitmap_tables.h"
+#include "app/ui/windows.h"
+#include "platform/bitmap_files.h"
+#include "platform/platform.h"
+
+namespace kalvor {
+
+class GameWindow;
+
+class Game {
+public:
+    // Makes the game on a platform; with no seed the random generator is
+    // seeded from the clock, as the game does at start.
+    explicit Game(ui::Platform& platform, std::optional<uint64_t> seed = std::nullopt);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    ui::Platform& platform() { return platform_; }
+    ui::Desktop& desktop() { return platform_.desktop(); }
+    ui::EventLoop& loop() { return platform_.loop(); }
+    Sim& sim() { return *sim_; }
+    GameState& st() { return sim_->st(); }
+    int Random(int n) { return sim_->Random(n); }
+
+    BitmapTables bitmaps;
+    ui::BitmapFiles& files() { return *files_; }
+
+    // Program start: makes the 71 windows in their order, each running its
+    // creation handler at once.
+    void start();
+    // Runs until the start window closes; returns the exit code.
+    int run();
+    bool started() const { return !windows_.empty(); }
+
+    Windows w;
+    const std::vector<std::unique_ptr<GameWindow>>& windows() const { return windows_; }
+    // The window of that id; nullptr before the windows exist.
+    GameWindow* window(WindowId id) const;
+
+    // Applies one notice of the core to the windows.
+    void present(const Notice& n);
+
+private:
+    class ClockDriver;
+    void createWindows();
+    template <typename T>
+    T* create(WindowId id);
+    void destroyWindows();
+
+    ui::Platform& platform_;
+    std::unique_ptr<Sim> sim_;
+    std::unique_ptr<ui::BitmapFiles> files_;
+    std::unique_ptr<ClockDriver> clockDriver_;
+    std::vector<std::unique_ptr<GameWindow>> windows_;
+};
+
+}  // namespace kalvor

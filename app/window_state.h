@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/window_list.h"
+#include "world/table.h"
+
+namespace kalvor {
+
+// Which windows are shown, one byte per row of the window list. The windows
+// write it as they are shown and hidden; the rules read it where a rule
+// depends on a window being on view (the month runs only while the main
+// map is shown), so a game without windows can say what is shown too.
+struct WindowVisibility {
+    Arr<uint8_t, 1, kWindowCount> WindowVisible;
+};
+
+}  // namespace kalvor

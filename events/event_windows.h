@@ -1,0 +1,77 @@
+// The event windows: one row each, with the counter through which the
+// rules raise it, the timer that polls the counter and that timer's speed
+// gate, the visibility rules, the yearly lapse, the help topic and what a
+// right click does besides hiding. The pollers run on the game clock; the
+// windows only show what the rules decided.
+//
+// A raiser writes the event's data and sets the window's counter to 0 (the
+// army and people negotiations: 9999). The poller counts the counter on at
+// each working tick and takes the event when it moves from 0 to 1 (from
+// 9999 to 10000). A window takes its event only while the main map is
+// shown where `needsMap` says so; in exile most stay hidden.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/window_list.h"
+#include "events/trigger_counters.h"
+#include "turn/clock_state.h"
+
+namespace kalvor {
+
+class Sim;
+class GameClock;
+
+enum class EventPoll : uint8_t {
+    Ordinary,     // speed gate, counter, main map, exile, then the content
+    ContentFirst, // as Ordinary, but the content runs first and decides whether to show
+    ScriptClock,  // army and people negotiations: no gate, armed with 9999, opens at 10000
+    TradeTalk,    // trade negotiation: no gate, opens at 1, talk page at 3
+    Report,       // no counter: the content shows the window when a report waits
+    None,         // no timer: shown by its caller
+};
+
+enum class InExileRule : uint8_t { Shown, StaysHidden, Skipped };
+enum class YearlyLapse : uint8_t { No, Always, InExile };
+
+struct EventWindowDef {
+    WindowId window;
+    EventPoll poll;
+    uint16_t EventTriggerCounters::*trigger;    // nullptr: none
+    int interval;                                // Timer1 in ms; 0: no timer
+    uint8_t SpeedAccumulators::*accumulator;     // nullptr: no speed gate
+    bool timerOnAtStart;
+    bool needsMap;  // takes its event only while the main map is shown
+    InExileRule exile;
+    YearlyLapse lapse;  // hidden at the local realm's yearly step
+    int16_t helpValue;  // written to HelpTopicIndex by a double click; 0: none
+    // What the window shows and applies when it takes its event; true when
+    // there is something to show (a content-first window hides itself
+    // otherwise). nullptr: nothing yet.
+    bool (*content)(Sim&) = nullptr;
+    // What a right click does besides hiding the window; nullptr: nothing.
+    void (*onRightClickHide)(Sim&) = nullptr;
+};
+
+// Every event window, in the order of the window list.
+std::span<const EventWindowDef> EventWindows();
+const EventWindowDef* FindEventWindow(WindowId w);
+
+// The clock rows of the event windows' timers, in table order.
+void AddEventPollerRows(GameClock& clock);
+
+// The lapse at the local realm's yearly step: hides the event windows
+// whose row says so.
+void HideLapsedEventWindows(Sim& sim);
+
+// One tick of a window's poller (speed gate included).
+void PollEventWindow(Sim& sim, const EventWindowDef& def);
+
+// Ordinary counters stop at their top value instead of wrapping to 0,
+// which would raise the window again with old data.
+inline void CountOn(uint16_t& counter) {
+    if (counter < UINT16_MAX) ++counter;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,45 @@
+// The main map window: the visible part of the tile map, drawn from the
+// window's 24 image lists, redrawn and scrolled by its own 40 ms display
+// timer and by the mouse at the picture's edges.
+#pragma once
+
+#include <memory>
+
+#include "app/ui/game_window.h"
+#include "mapview/ui/map_renderer.h"
+#include "mapview/ui/map_sprites.h"
+
+namespace kalvor {
+
+class THauptkarte2 : public GameWindow {
+public:
+    explicit THauptkarte2(Game& game);
+    ~THauptkarte2() override;
+
+    // Creation: fills the 24 image lists (nothing is drawn).
+    void FormCreate(const ui::Event& e);
+    // Activation: fills the view cache and draws the view.
+    void kartenaktiv(const ui::Event& e);
+    // The 40 ms display tick: scrolls, serves redraw requests and draws.
+    void zeit(const ui::Event& e);
+    // Mouse move over the picture: edge scrolling.
+    void scrolling(const ui::Event& e);
+    // Left press on the picture: the square under it is described in the
+    // square window.
+    void kartenclick(const ui::Event& e);
+    void Image211DblClick(const ui::Event& e);
+
+    // Draws one complete frame onto the map picture.
+    void RenderMapFrame();
+
+    // The picture lists; other windows draw from them by position.
+    MapImageLists ImageLists;
+    const ui::ImageList& ImageList(int n) const { return ImageLists.list(n); }
+    const MapRenderer* renderer() const { return renderer_.get(); }
+    ui::Image& mapImage() { return image("Image211"); }
+
+private:
+    std::unique_ptr<MapRenderer> renderer_;
+};
+
+}  // namespace kalvor

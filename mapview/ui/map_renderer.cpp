@@ -1,0 +1,364 @@
+#include "mapview/ui/map_renderer.h"
+
+#include <algorithm>
+
+#include "app/game_state.h"
+#include "assets/manifest.h"
+
+namespace kalvor {
+
+const std::array<std::array<char, 8>, kFogEdgeRuleCount + 1> kFogEdgeRules = {{
+    {{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}},  // 0: unused
+    {{' ', 'L', ' ', 'D', 'D', 'D', 'D', 'D'}},  // 1
+    {{'D', 'D', ' ', 'D', 'L', 'D', 'D', ' '}},  // 2
+    {{'D', 'D', 'D', 'D', 'D', ' ', 'L', ' '}},  // 3
+    {{' ', 'D', 'D', 'L', 'D', ' ', 'D', 'D'}},  // 4
+    {{' ', 'L', ' ', 'D', 'L', 'D', 'D', ' '}},  // 5
+    {{'D', 'D', ' ', 'D', 'L', ' ', 'L', ' '}},  // 6
+    {{' ', 'D', 'D', 'L', 'D', ' ', 'L', ' '}},  // 7
+    {{' ', 'L', ' ', 'L', 'D', ' ', 'D', 'D'}},  // 8
+    {{' ', 'L', ' ', 'D', 'D', ' ', 'L', ' '}},  // 9
+    {{' ', 'D', ' ', 'L', 'L', ' ', 'D', ' '}},  // 10
+    {{' ', 'L', ' ', 'L', 'L', ' ', 'D', ' '}},  // 11
+    {{' ', 'L', ' ', 'D', 'L', ' ', 'L', ' '}},  // 12
+    {{' ', 'D', ' ', 'L', 'L', ' ', 'L', ' '}},  // 13
+    {{' ', 'L', ' ', 'L', 'D', ' ', 'L', ' '}},  // 14
+    {{' ', 'L', ' ', 'L', 'L', ' ', 'L', ' '}},  // 15
+    {{'L', 'D', 'D', 'D', 'D', 'D', 'D', 'D'}},  // 16
+    {{'D', 'D', 'L', 'D', 'D', 'D', 'D', 'D'}},  // 17
+    {{'D', 'D', 'D', 'D', 'D', 'D', 'D', 'L'}},  // 18
+    {{'D', 'D', 'D', 'D', 'D', 'L', 'D', 'D'}},  // 19
+    {{'L', 'D', 'L', 'D', 'D', 'D', 'D', 'D'}},  // 20
+    {{'L', 'D', 'D', 'D', 'D', 'D', 'D', 'L'}},  // 21
+    {{'L', 'D', 'D', 'D', 'D', 'L', 'D', 'D'}},  // 22
+    {{'D', 'D', 'L', 'D', 'D', 'D', 'D', 'L'}},  // 23
+    {{'D', 'D', 'L', 'D', 'D', 'L', 'D', 'D'}},  // 24
+    {{'D', 'D', 'D', 'D', 'D', 'L', 'D', 'L'}},  // 25
+    {{'L', 'D', 'L', 'D', 'D', 'D', 'D', 'L'}},  // 26
+    {{'D', 'D', 'L', 'D', 'D', 'L', 'D', 'L'}},  // 27
+    {{'L', 'D', 'D', 'D', 'D', 'L', 'D', 'L'}},  // 28
+    {{'L', 'D', 'L', 'D', 'D', 'L', 'D', 'D'}},  // 29
+    {{'L', 'D', 'L', 'D', 'D', 'L', 'D', 'L'}},  // 30
+    {{' ', 'L', ' ', 'D', 'D', 'L', 'D', 'D'}},  // 31
+    {{' ', 'L', ' ', 'D', 'D', 'D', 'D', 'L'}},  // 32
+    {{' ', 'L', ' ', 'D', 'D', 'L', 'D', 'L'}},  // 33
+    {{'D', 'D', ' ', 'D', 'L', 'L', 'D', ' '}},  // 34
+    {{'L', 'D', ' ', 'D', 'L', 'D', 'D', ' '}},  // 35
+    {{'L', 'D', ' ', 'D', 'L', 'L', 'D', ' '}},  // 36
+    {{'L', 'D', 'D', 'D', 'D', ' ', 'L', ' '}},  // 37
+    {{'D', 'D', 'L', 'D', 'D', ' ', 'L', ' '}},  // 38
+    {{'L', 'D', 'L', 'D', 'D', ' ', 'L', ' '}},  // 39
+    {{' ', 'D', 'L', 'L', 'D', ' ', 'D', 'D'}},  // 40
+    {{' ', 'D', 'D', 'L', 'D', ' ', 'D', 'L'}},  // 41
+    {{' ', 'D', 'L', 'L', 'D', ' ', 'D', 'L'}},  // 42
+    {{' ', 'L', ' ', 'D', 'L', 'L', 'D', ' '}},  // 43
+    {{'L', 'D', ' ', 'D', 'L', ' ', 'L', ' '}},  // 44
+    {{' ', 'D', 'L', 'L', 'D', ' ', 'L', ' '}},  // 45
+    {{' ', 'L', ' ', 'L', 'D', ' ', 'D', 'L'}},  // 46
+}};
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+std::string letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
+std::string bmp(const std::string& base) { return base + ".bmp"; }
+
+// A 32-bit signed product, wrapping as the figures always have.
+int32_t mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) * b); }
+
+template <typename Match>
+int firstRule(const FogNeighbours& nb, Match isLight, Match isDark) {
+    for (int n = 1; n <= kFogEdgeRuleCount; ++n) {
+        const auto& rule = kFogEdgeRules[static_cast<size_t>(n)];
+        bool ok = true;
+        for (size_t i = 0; i < 8 && ok; ++i) {
+            if (rule[i] == 'L') ok = isLight(nb[i]);
+            else if (rule[i] == 'D') ok = isDark(nb[i]);
+        }
+        if (ok) return n;
+    }
+    return 0;
+}
+
+bool allEqual(const FogNeighbours& nb, uint8_t v) {
+    return std::all_of(nb.begin(), nb.end(), [v](uint8_t x) { return x == v; });
+}
+
+uint16_t plusOne(uint16_t v) { return static_cast<uint16_t>(v + 1); }
+
+}  // namespace
+
+FogNeighbours FogNeighboursOf(const GameState& st, int x, int y) {
+    FogNeighbours nb{};
+    const uint8_t own = st.ScoutingLayer.valueAt(x, y);
+    for (size_t i = 0; i < 8; ++i) nb[i] = st.ScoutingLayer.valueAt(x + kFogSideDx[i], y + kFogSideDy[i], own);
+    return nb;
+}
+
+int BlackEdgeRule(const FogNeighbours& nb) {
+    return firstRule(nb, +[](uint8_t v) { return v > 0; }, +[](uint8_t v) { return v == 0; });
+}
+
+int VeilEdgeRule(const FogNeighbours& nb) {
+    return firstRule(nb, +[](uint8_t v) { return v > 1; }, +[](uint8_t v) { return v == 1; });
+}
+
+int32_t StrengthIndex(const GameState& st, int a) {
+    const int owner = st.ArmyOwner[a];
+    const int32_t guidance = owner >= 1 && owner <= 52 ? st.NationArmyGuidance[owner] : 0;
+    int32_t t = mul32(static_cast<int32_t>(st.ArmyFieldPower[a]) + st.ArmySiegePower[a], st.ArmySize[a]) / 10000;
+    t = mul32(t, st.ArmyCondition[a] / 10);
+    t = mul32(t, 15 - st.ArmyExhaustion[a] / 10);
+    t = mul32(t, st.ArmyRestCount[a] / 10 + st.ArmyAtHome[a] + 13);
+    t = mul32(t, st.ArmyExperience[a] / 1000);
+    t = mul32(t, st.ArmyMotivation[a] / 1000);
+    t = mul32(t, guidance / 1000);
+    return t / 1000000;
+}
+
+int StarPicture(int32_t index) {
+    if (index == 1) return 1;
+    if (index >= 2 && index <= 3) return 2;
+    if (index >= 4 && index <= 7) return 3;
+    if (index >= 8 && index <= 14) return 4;
+    if (index >= 15 && index <= 50) return 5;
+    return 0;
+}
+
+int LastDrawnArmySlot(const GameState& st) {
+    return std::min(kArmySlotCount, kComputerArmySlotCount + kPlayerArmySlots * st.LocalPlayer);
+}
+
+std::string OverlayPictureFile(int v) {
+    auto range = [&](int lo, int hi, auto name) -> std::string { return v >= lo && v <= hi ? name(v - lo) : ""; };
+    std::string s;
+    auto pick = [&](std::string r) {
+        if (s.empty()) s = std::move(r);
+    };
+    pick(range(1, 4, [](int i) { return bmp("meer" + letter(i)); }));
+    pick(range(6, 12, [](int i) { return bmp("wiese" + letter(i)); }));
+    pick(range(16, 20, [](int i) { return bmp("wald" + letter(i)); }));
+    pick(range(26, 28, [](int i) { return bmp("wueste" + letter(i)); }));
+    pick(range(29, 29, [](int) { return std::string("palme.bmp"); }));
+    pick(range(31, 35, [](int i) { return bmp("huegel" + letter(i)); }));
+    pick(range(41, 44, [](int i) { return bmp("gebirge" + letter(i)); }));
+    pick(range(51, 58, [](int i) { return bmp("wald" + num(i + 1) + "A"); }));
+    pick(range(59, 59, [](int) { return std::string("wald1B.bmp"); }));
+    pick(range(60, 60, [](int) { return std::string("wald3B.bmp"); }));
+    for (int k = 1; k <= 8; ++k) {
+        const int first = 116 + 5 * k;  // 121, 126, ..., 156
+        const int count = k <= 4 ? 4 : 2;
+        pick(range(first, first + count - 1, [k](int i) { return bmp("kueste" + num(k) + letter(i)); }));
+    }
+    pick(range(161, 164, [](int i) { return bmp("kueste" + num(16 + i) + "A"); }));
+    for (int k = 1; k <= 4; ++k)
+        pick(range(196 + 5 * k, 199 + 5 * k, [k](int i) { return bmp("wueste" + num(k) + letter(i)); }));
+    pick(range(221, 224, [](int i) { return bmp("wueste" + num(5 + i) + "A"); }));
+    pick(range(226, 227, [](int i) { return bmp("wueste9" + letter(i)); }));
+    pick(range(228, 229, [](int i) { return bmp("wueste10" + letter(i)); }));
+    pick(range(231, 235, [](int i) { return bmp("wueste" + num(11 + i) + "A"); }));
+    return s;
+}
+
+std::string MultiTilePictureFile(int v) {
+    switch (v) {
+        case 101: return "gebirge1x2_1.bmp";
+        case 102: return "gebirge2x1_1.bmp";
+        case 103: return "gebirge3x1_1.bmp";
+        case 104: return "gebirge1x4_1.bmp";
+        case 105: return "gebirge2x2_1.bmp";
+        case 106: return "gebirge4x1_1.bmp";
+        case 111: return "huegel2x2_1.bmp";
+        default: return "";
+    }
+}
+
+void FillViewTerrainCache(GameState& st) {
+    const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
+    const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r <= rows; ++r)
+            st.ViewTerrainCache[c][r] = st.TerrainCodeLayer.valueAt(st.ViewOriginX + c, st.ViewOriginY + r, 0);
+}
+
+// ---- the renderer ------------------------------------------------------------
+
+MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
+    auto ref = [&](const std::string& file) { return lists_.find(file); };
+    for (int code = 0; code <= 300; ++code) {
+        const std::string f = art::terrainPictureFile(code);
+        if (!f.empty()) ground_[static_cast<size_t>(code)] = ref(f);
+    }
+    for (int v = 0; v < 256; ++v) {
+        overlay_[static_cast<size_t>(v)] = ref(OverlayPictureFile(v));
+        multi_[static_cast<size_t>(v)] = ref(MultiTilePictureFile(v));
+    }
+    smallCapital_ = ref("kleinstadt1.bmp");
+    largeCapital_ = ref("milstadt2.bmp");
+
+    const char* agrar[] = {"", "agrar1", "agrar2", "depot", "depotanlage"};
+    for (int i = 1; i <= 4; ++i) agrarian_[static_cast<size_t>(i)] = {ref(bmp(agrar[i])), 0, 0};
+    const struct { const char* name; int dx, dy; } forts[] = {
+        {"", 0, 0},         {"burg", 25, 0},           {"kastell", 20, 0},        {"kriegshafen", 20, 0},
+        {"burgruine", 25, 0}, {"kastellruine", 20, 0}, {"landbaustelle1", 25, 0}, {"landbaustelle2", 20, 0},
+        {"landbaustelle3", 20, 0}};
+    for (int i = 1; i <= 8; ++i) fortification_[static_cast<size_t>(i)] = {ref(bmp(forts[i].name)), forts[i].dx, forts[i].dy};
+    const struct { const char* name; int dx, dy; } towns[] = {
+        {"", 0, 0},          {"marktgemeinde", 0, 25},  {"marktstadt", 0, 22},     {"regionalstadt", 0, 20},
+        {"handelshafen", 0, 25}, {"landbaustelle4", 0, 25}, {"landbaustelle5", 0, 22}, {"landbaustelle6", 0, 20},
+        {"landbaustelle7", 0, 25}};
+    for (int i = 1; i <= 8; ++i) settlement_[static_cast<size_t>(i)] = {ref(bmp(towns[i].name)), towns[i].dx, towns[i].dy};
+    const struct { const char* name; int dx, dy; } posts[] = {
+        {"", 0, 0},
+        {"leuchtturm", 25, 25},
+        {"aufklaerungsstation", 25, 25},
+        {"aufklaerungszentrum", 20, 20},
+        {"landbaustelle8", 25, 25},
+        {"landbaustelle9", 25, 25},
+        {"landbaustelle10", 20, 20}};
+    for (int i = 1; i <= 6; ++i) observation_[static_cast<size_t>(i)] = {ref(bmp(posts[i].name)), posts[i].dx, posts[i].dy};
+    for (int v = 1; v <= 16; ++v) {
+        river_[static_cast<size_t>(v)] = ref(bmp("fluss" + num(v)));
+        road_[static_cast<size_t>(v)] = ref(bmp("strasse" + num(v)));
+    }
+    for (int n = 1; n <= 52; ++n) {
+        borderStone_[static_cast<size_t>(n)] = ref(bmp("grenzstein" + num(n)));
+        armyBar_[static_cast<size_t>(n)] = ref(bmp("armeebalken" + num(n)));
+    }
+    buildOption_ = ref("bauoption.bmp");
+    black_[0] = ref("schwarzfeld.bmp");
+    veil_[0] = ref("schleier.bmp");
+    for (int n = 1; n <= kFogEdgeRuleCount; ++n) {
+        black_[static_cast<size_t>(n)] = ref(bmp("schwarzfeld" + num(n)));
+        veil_[static_cast<size_t>(n)] = ref(bmp("schleier" + num(n)));
+    }
+    const char* icons[] = {"",          "leichtinf", "schwerinf",       "elitinf",     "leichtreit", "schwerreit",
+                           "reitersch", "schuetze",  "elitsch",         "katapult",    "ramme",      "belagerungsturm",
+                           "mobpalisade", "galeere", "segler",          "kamelreiter", "gebirgler"};
+    for (int k = 1; k <= 16; ++k) armyIcon_[static_cast<size_t>(k)] = ref(bmp(icons[k]));
+    for (int n = 1; n <= 5; ++n) stars_[static_cast<size_t>(n)] = ref(num(n) + "-stern.bmp");
+}
+
+void MapRenderer::drawCounted(GameState& st, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
+    if (!s.ref.valid()) return;
+    lists_.draw(canvas, px + s.dx, py + s.dy, s.ref);
+    st.MapDrawCount = plusOne(st.MapDrawCount);
+}
+
+void MapRenderer::RenderMapFrame(GameState& st, ui::Bitmap& canvas) const {
+    const int ox = st.ViewOriginX, oy = st.ViewOriginY;
+    const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
+    const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
+    st.MapDrawCount = static_cast<uint16_t>(cols * rows);
+    // Every frame starts from black, so a tile that draws no ground of its
+    // own never shows what the last frame left there.
+    canvas.fill(ui::kBlack);
+
+    // Landscape pictures spanning several tiles, from up to three tiles
+    // left of and above the view so that their visible part shows.
+    for (int x = ox - 3; x <= ox + cols; ++x)
+        for (int y = oy - 3; y <= oy + rows; ++y) {
+            if (!inMap(x, y)) continue;
+            const SpriteRef r = multi_[st.OverlayLayer(x, y)];
+            if (r.valid()) lists_.draw(canvas, (x - ox - 1) * kTilePixels, (y - oy - 1) * kTilePixels, r);
+        }
+
+    // Tiles.
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) {
+            const int px = (c - 1) * kTilePixels, py = (r - 1) * kTilePixels;
+            if (!inMap(ox + c, oy + r)) {
+                lists_.draw(canvas, px, py, black_[0]);  // beyond the world's edge
+                continue;
+            }
+            DrawMapTile(st, canvas, ox + c, oy + r, px, py);
+        }
+
+    DrawArmies(st, canvas);
+}
+
+void MapRenderer::DrawMapTile(GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py) const {
+    const FogNeighbours nb = FogNeighboursOf(st, x, y);
+    const uint8_t scouting = st.ScoutingLayer(x, y);
+    if (scouting == 0 && allEqual(nb, 0)) {
+        lists_.draw(canvas, px, py, black_[0]);
+        return;
+    }
+
+    const int code = st.TerrainCodeLayer(x, y);
+    if (code >= 201) {
+        const int region = st.RegionLayer(x, y);
+        const int32_t people = region >= 1 && region <= 100 ? st.RegionInhabitants[region] : 0;
+        lists_.draw(canvas, px, py, people >= 1000000 ? largeCapital_ : smallCapital_);
+    } else {
+        const int overlay = st.OverlayLayer(x, y);
+        if (overlay == 0) lists_.draw(canvas, px, py, ground_[static_cast<size_t>(code)]);
+        else lists_.draw(canvas, px, py, overlay_[static_cast<size_t>(overlay)]);
+
+        auto at = [](const auto& table, int v) {
+            return v >= 1 && static_cast<size_t>(v) < table.size() ? table[static_cast<size_t>(v)] : PlacedSprite{};
+        };
+        auto plain = [](const auto& table, int v) {
+            return PlacedSprite{v >= 1 && static_cast<size_t>(v) < table.size() ? table[static_cast<size_t>(v)]
+                                                                                 : SpriteRef{},
+                                0, 0};
+        };
+        drawCounted(st, canvas, px, py, at(agrarian_, st.AgrarianDepotLayer(x, y)));
+        drawCounted(st, canvas, px, py, at(fortification_, st.FortificationLayer(x, y)));
+        drawCounted(st, canvas, px, py, at(settlement_, st.SettlementLayer(x, y)));
+        drawCounted(st, canvas, px, py, at(observation_, st.ObservationPostLayer(x, y)));
+        drawCounted(st, canvas, px, py, plain(river_, st.RiverLayer(x, y)));
+        for (int p = 1; p <= 3; ++p) drawCounted(st, canvas, px, py, plain(road_, st.RoadPieceLayers[p](x, y)));
+        const int owner = st.OwnerLayer(x, y);
+        if (st.BorderLayer(x, y) != 0 && owner >= 1 && owner <= 52)
+            drawCounted(st, canvas, px, py, {borderStone_[static_cast<size_t>(owner)], 22, 21});
+        if (st.BuildOptionLayer(x, y) != 0) drawCounted(st, canvas, px, py, {buildOption_, 20, 20});
+    }
+
+    if (scouting == 0) {
+        st.MapDrawCount = plusOne(st.MapDrawCount);
+        if (int n = BlackEdgeRule(nb)) lists_.draw(canvas, px, py, black_[static_cast<size_t>(n)]);
+    } else if (scouting == 1) {
+        st.MapDrawCount = plusOne(st.MapDrawCount);
+        if (allEqual(nb, 1)) lists_.draw(canvas, px, py, veil_[0]);
+        else if (int n = VeilEdgeRule(nb)) lists_.draw(canvas, px, py, veil_[static_cast<size_t>(n)]);
+    }
+}
+
+void MapRenderer::DrawArmies(GameState& st, ui::Bitmap& canvas) const {
+    const int last = LastDrawnArmySlot(st);
+    const int ownNation = kComputerNationCount + st.LocalPlayer;
+    for (int a = 1; a <= last; ++a) {
+        if (st.ArmySeenCount[a] == 0) continue;
+        st.MapDrawCount = plusOne(st.MapDrawCount);
+        const int px = (st.ArmyPosX[a] - st.ViewOriginX) * kTilePixels - 95 + st.ArmyProgressX[a];
+        const int py = (st.ArmyPosY[a] - st.ViewOriginY) * kTilePixels - 95 + st.ArmyProgressY[a];
+        const int kind = st.ArmyKind[a];
+        if (kind >= 1 && kind <= 16) lists_.draw(canvas, px, py, armyIcon_[static_cast<size_t>(kind)]);
+
+        const int owner = st.ArmyOwner[a];
+        if (owner < 1 || owner > 52) continue;
+        auto drawStars = [&](int32_t index) {
+            if (int s = StarPicture(index)) lists_.draw(canvas, px + 30, py, stars_[static_cast<size_t>(s)]);
+        };
+        if (owner == ownNation) {
+            st.MapDrawCount = plusOne(st.MapDrawCount);
+            lists_.draw(canvas, px, py + 40, armyBar_[static_cast<size_t>(owner)]);
+            if (st.InformerLevel > 0) {
+                st.MapDrawCount = plusOne(st.MapDrawCount);
+                // Joined players get the stored figure with the army state.
+                if (st.LocalPlayer == 1) st.ArmyStrengthIndex[a] = static_cast<uint8_t>(StrengthIndex(st, a));
+                drawStars(st.ArmyStrengthIndex[a]);
+            }
+        } else if (st.EspionageLevel[owner] > 0) {
+            st.MapDrawCount = plusOne(st.MapDrawCount);
+            if (owner <= kComputerNationCount) lists_.draw(canvas, px, py + 40, armyBar_[static_cast<size_t>(owner)]);
+            if (st.EspionageLevel[owner] > 1) {
+                st.MapDrawCount = plusOne(st.MapDrawCount);
+                drawStars(StrengthIndex(st, a));
+            }
+        }
+    }
+}
+
+}  // namespace kalvor

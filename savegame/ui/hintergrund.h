@@ -1,0 +1,18 @@
+// The black backdrop behind all game windows, covering the whole screen.
+#pragma once
+
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+class Thintergrund : public GameWindow {
+public:
+    explicit Thintergrund(Game& game);
+
+    void FormCreate(const ui::Event&);
+    void FormClick(const ui::Event&);
+    void Button1Click(const ui::Event&);
+    void Button2Click(const ui::Event&);
+};
+
+}  // namespace kalvor

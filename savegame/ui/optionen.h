@@ -1,0 +1,30 @@
+// The options window: the game speed, "Quit Game", "Aims Of Game", the help
+// index and the save and load buttons. Its creation sets the starting speed
+// and loads the window pictures chosen by player 1's people.
+#pragma once
+
+#include <string>
+
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+class Toptionen : public GameWindow {
+public:
+    explicit Toptionen(Game& game);
+
+    void FormCreate(const ui::Event&);
+    void FormDblClick(const ui::Event&);
+    // The speed bar: 0 pause, 1 normal, 2 double, 3 triple.
+    void ScrollBar1Change(const ui::Event&);
+    void spielende(const ui::Event&);    // "Quit Game"
+    void Button1Click(const ui::Event&);  // "Aims Of Game"
+    void Button4Click(const ui::Event&);  // "Index Of Help"
+    void Button3Click(const ui::Event&);  // "Save Game"
+    void Button2Click(const ui::Event&);  // "Load Game"
+
+    // The speed digit shown beside the bar.
+    std::string GameSpeedText = "2";
+};
+
+}  // namespace kalvor

@@ -1,0 +1,56 @@
+#include "turn/clock_rows.h"
+
+#include "app/sim.h"
+#include "armies/monthly_step.h"
+#include "events/event_windows.h"
+#include "turn/game_clock.h"
+#include "turn/phases_pending.h"
+#include "turn/world_turn.h"
+#include "turn/yearly_turn.h"
+
+namespace kalvor {
+
+namespace {
+// A slower processor class moves the armies less often, in bigger steps:
+// the throttle gains 50 div class per working tick and the armies move
+// once it reaches 48. The class is 1..6 once the settings window exists;
+// anything else counts as the fastest class rather than dividing by zero.
+void armyMove(Sim& sim, int) {
+    GameState& s = sim.st();
+    const int cpuClass = s.CpuSpeedClass >= 1 && s.CpuSpeedClass <= 6 ? s.CpuSpeedClass : 1;
+    s.ArmyMoveThrottle = static_cast<uint8_t>(s.ArmyMoveThrottle + 50 / cpuClass);
+    if (s.ArmyMoveThrottle < 48) return;
+    s.ArmyMoveThrottle = 0;
+    MoveArmies(sim);
+}
+
+void yearlyStep(Sim& sim, int) { YearlyTurnStep(sim); }
+
+bool advice(Sim& sim, int) {
+    AdvicePrelude(sim);
+    return true;
+}
+
+void worldTurn(Sim& sim, int) { WorldTurn(sim); }
+
+bool monthBeforeGate(Sim& sim, int) { return MonthBeforeGate(sim); }
+
+void month(Sim& sim, int) { MonthlyStep(sim); }
+
+using A = SpeedAccumulators;
+constexpr ClockRow kDateRows[] = {
+    {.name = "annual.Timer1", .interval = 10, .accumulator = &A::ArmyMoveAccumulator, .work = armyMove},
+    {.name = "annual.Timer2", .interval = 417, .accumulator = &A::TurnAccumulator, .work = yearlyStep},
+    {.name = "annual.Timer3", .interval = 20000, .accumulator = &A::GeneralTurnAccumulator, .beforeGate = advice,
+     .work = worldTurn},
+    {.name = "annual.Timer4", .interval = 1667, .accumulator = &A::MonthAccumulator, .beforeGate = monthBeforeGate,
+     .work = month},
+};
+}  // namespace
+
+void AddGameClockRows(GameClock& clock) {
+    for (const ClockRow& r : kDateRows) clock.add(r);
+    AddEventPollerRows(clock);
+}
+
+}  // namespace kalvor

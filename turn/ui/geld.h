@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+class Tgeld : public GameWindow {
+public:
+    explicit Tgeld(Game& game);
+};
+
+}  // namespace kalvor

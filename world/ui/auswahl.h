@@ -1,0 +1,17 @@
+// The settings window of the computer nations: how the world generator
+// shares regions, inhabitants, prosperity, mood, start gold and hostility
+// among them, and whether goods are placed as in history.
+#pragma once
+
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+class Tauswahl : public GameWindow {
+public:
+    explicit Tauswahl(Game& game);
+
+    void menuende(const ui::Event&);
+};
+
+}  // namespace kalvor

@@ -1,0 +1,17 @@
+// The settings window of the own country: the start conditions of the human
+// players' own regions and how many regions each player starts with.
+#pragma once
+
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+class Tauswahl2 : public GameWindow {
+public:
+    explicit Tauswahl2(Game& game);
+
+    void region(const ui::Event&);
+    void menuende(const ui::Event&);
+};
+
+}  // namespace kalvor
