@@ -1,6 +1,7 @@
 #include "armies/monthly_step.h"
 
 #include "app/sim.h"
+#include "armies/fort_zones.h"
 #include "armies/army_records.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
@@ -76,7 +77,7 @@ void MonthlyStep(Sim& sim) {
         }
     }
     if (s.AllArmiesVisible != 1) MonthlySight(sim);
-    UpdateForceCentresAndFortZones(sim);
+    RebuildForceCentres(sim.st());
     UpdateOwnersBordersAndRegrowth(sim);
     MonthlyCapitalGrids(sim);
     MonthlyNetworkPhase(sim);

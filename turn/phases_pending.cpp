@@ -52,25 +52,11 @@ void PickAdviceTopic(Sim&) {}
 void PickAdviceTopicPeople(Sim&) {}
 void PickAdviceTopicCredit(Sim&) {}
 void PickAdviceTopicForces(Sim&) {}
-void ScriptedSecessions(Sim&) {}
-void AdvanceMapJobs(Sim&) {}
-void HaltIdleComputerArmies(Sim&) {}
-void NationArmyTotals(Sim&) {}
-void AdvanceCityJobs(Sim&) {}
-void WorldRegionPass(Sim&) {}
-void UpdateSpecialRegionsOwned(Sim&) {}
-void WorldTilePass(Sim&) {}
-void ComputerBuildingProjects(Sim&) {}
-void AutomaticManagement(Sim&) {}
-void RandomWorldEvents(Sim&) {}
-void MapUpkeepAndClamps(Sim&) {}
-void AimsAndEndOfGame(Sim&) {}
 void ComputerArmyOrders(Sim&) {}
 void MonthlyArmyUpkeep(Sim&) {}
 void ResolveArmyCombat(Sim&) {}
 void ReviewArmyContact(Sim&) {}
 void MonthlySight(Sim&) {}
-void UpdateForceCentresAndFortZones(Sim&) {}
 void UpdateOwnersBordersAndRegrowth(Sim&) {}
 void MonthlyCapitalGrids(Sim&) {}
 

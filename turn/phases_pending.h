@@ -82,27 +82,6 @@ void PickAdviceTopicPeople(Sim& sim);  // taxes, people, rights, religion
 void PickAdviceTopicCredit(Sim& sim);  // credit standing and silos
 void PickAdviceTopicForces(Sim& sim);  // diplomats, agents, armies
 
-// ---- The world turn ---------------------------------------------------------
-void ScriptedSecessions(Sim& sim);  // player 1's machine only
-void AdvanceMapJobs(Sim& sim);
-void HaltIdleComputerArmies(Sim& sim);
-void NationArmyTotals(Sim& sim);
-void AdvanceCityJobs(Sim& sim);
-// Garrisons, growth and volunteers, nation totals, building budgets; the
-// growth and the volunteers on player 1's machine only.
-void WorldRegionPass(Sim& sim);
-void UpdateSpecialRegionsOwned(Sim& sim);
-// Fortress garrisons regrow; computer nations pay for their installations
-// (on player 1's machine only).
-void WorldTilePass(Sim& sim);
-void ComputerBuildingProjects(Sim& sim);  // player 1's machine only
-void AutomaticManagement(Sim& sim);
-// The own realm's events; the regional ones on player 1's machine only.
-void RandomWorldEvents(Sim& sim);
-// Production caps, settlements, depots, average prosperity and clamps.
-void MapUpkeepAndClamps(Sim& sim);
-void AimsAndEndOfGame(Sim& sim);
-
 // ---- The monthly step -------------------------------------------------------
 void ComputerArmyOrders(Sim& sim);  // player 1's machine only
 // Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
@@ -110,7 +89,6 @@ void MonthlyArmyUpkeep(Sim& sim);
 void ResolveArmyCombat(Sim& sim);   // player 1's machine only
 void ReviewArmyContact(Sim& sim);   // player 1's machine only
 void MonthlySight(Sim& sim);
-void UpdateForceCentresAndFortZones(Sim& sim);
 void UpdateOwnersBordersAndRegrowth(Sim& sim);
 void MonthlyCapitalGrids(Sim& sim);
 

@@ -1,7 +1,9 @@
 #include "turn/world_turn.h"
 
 #include "app/sim.h"
+#include "turn/construction_jobs.h"
 #include "turn/phases_pending.h"
+#include "turn/world_phases.h"
 #include "turn/game_clock.h"
 
 namespace kalvor {

@@ -1,0 +1,24 @@
+// What the rules leave for the other players of a network game. Game code
+// never sends: it notes a tile or a message type here, and the scheduler
+// turns the notes into messages one at a time.
+#pragma once
+
+namespace kalvor {
+
+struct GameState;
+
+// A running network game: set up and started.
+bool NetworkGameRunning(const GameState& st);
+
+// Host only: the installations of tile (x, y) changed (message 738). With
+// all fifty tile entries in use nothing is queued.
+void QueueNetTile(GameState& st, int x, int y);
+// Any machine: the tile of map job `slot` changed (738 from the host, 752
+// from a joined player).
+void QueueNetJobTile(GameState& st, int slot);
+// A regional random event struck `region` (message 740).
+void PostNetNationEvent(GameState& st, int region);
+// A joined player's realm event, with its good where it has one (760).
+void PostNetClientNationEvent(GameState& st, int value);
+
+}  // namespace kalvor
