@@ -62,6 +62,7 @@ struct TaxTable {
     int32_t RealmChristians = 0;
     int32_t RealmMoslems = 0;
     int32_t RealmPagans = 0;
+    int32_t ConfessionScale = 0;  // scale of the last confession fitting; a working value, not saved
     uint16_t Criminality = 0;
     uint16_t Corruption = 0;
 

@@ -3,12 +3,6 @@
 namespace kalvor {
 
 void MoveArmies(Sim&) {}
-void YearlyClerksAndCosts(Sim&) {}
-void YearlyTaxConcessionAndTreaty(Sim&) {}
-void YearlyPeopleBonuses(Sim&) {}
-void YearlyRegionTaxesAndBuildings(Sim&) {}
-void YearlyRegionGrowth(Sim&) {}
-void YearlyTaxBurdenAndStocks(Sim&) {}
 void YearlyCredits(Sim&) {}
 void YearlyCourtActs(Sim&) {}
 void YearlyResearchBudgets(Sim&) {}
@@ -17,7 +11,6 @@ void YearlyArmyPay(Sim&) {}
 void YearlyMapUpkeepAndTolls(Sim&) {}
 void YearlyDiplomacy(Sim&) {}
 void YearlyInformationLevels(Sim&) {}
-void SpreadNationalChangesToRegions(Sim&) {}
 void YearlyRelatives(Sim&) {}
 void YearlyColonies(Sim&) {}
 void YearlyTradeOffers(Sim&) {}
@@ -26,7 +19,6 @@ void MoodAndUnrestEvents(Sim&) {}
 void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
-void UploadRegionsToHost(Sim&) {}
 void ComputerNationIncome(Sim&) {}
 void ComputerRelationScores(Sim&) {}
 void ComputerRelationDrift(Sim&) {}

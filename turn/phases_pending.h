@@ -12,21 +12,6 @@ class Sim;
 void MoveArmies(Sim& sim);
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
-// Clerks' pay, palace and administration costs, guidance and motivation,
-// tax ceiling, physicians, crime and corruption; the realm sums and the tax
-// totals start afresh.
-void YearlyClerksAndCosts(Sim& sim);
-// End of a tax concession; the trade treaty's end and its yearly exchange.
-void YearlyTaxConcessionAndTreaty(Sim& sim);
-void YearlyPeopleBonuses(Sim& sim);
-// One own region (LoopI): taxes, teachers' and clergy's loads, the capital
-// buildings' loads, effects and upkeep.
-void YearlyRegionTaxesAndBuildings(Sim& sim);
-// The same region, continued: prosperity, palace, population, mood, realm
-// sums and confessions.
-void YearlyRegionGrowth(Sim& sim);
-// Tax burden, subject growth, earnings into treasury and stocks, silos.
-void YearlyTaxBurdenAndStocks(Sim& sim);
 void YearlyCredits(Sim& sim);
 void YearlyCourtActs(Sim& sim);
 void YearlyResearchBudgets(Sim& sim);
@@ -37,7 +22,6 @@ void YearlyMapUpkeepAndTolls(Sim& sim);
 // Diplomats' orders, agents' alert, assistance treaties.
 void YearlyDiplomacy(Sim& sim);
 void YearlyInformationLevels(Sim& sim);
-void SpreadNationalChangesToRegions(Sim& sim);
 void YearlyRelatives(Sim& sim);
 void YearlyColonies(Sim& sim);
 void YearlyTradeOffers(Sim& sim);
@@ -47,8 +31,6 @@ void MoodAndUnrestEvents(Sim& sim);
 void YearlyEnlistedPersons(Sim& sim);
 void YearlyInventions(Sim& sim);
 void YearlyGeologicalSurveys(Sim& sim);
-// A joined player's machine sends its regions to the host once a year.
-void UploadRegionsToHost(Sim& sim);
 
 // ---- One computer nation's year (yearly turn, steps 2..47; TurnNation) ------
 void ComputerNationIncome(Sim& sim);        // player 1's machine only

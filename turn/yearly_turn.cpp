@@ -2,6 +2,7 @@
 
 #include "app/sim.h"
 #include "events/event_windows.h"
+#include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
 
@@ -34,19 +35,18 @@ void LocalRealmYear(Sim& sim) {
     GameState& s = sim.st();
     const int nation = localNation(s);
     YearStart(sim);
-    YearlyClerksAndCosts(sim);
-    YearlyTaxConcessionAndTreaty(sim);
-    YearlyPeopleBonuses(sim);
+    YearlyClerksAndCosts(sim, nation);
+    YearlyTaxConcessionAndTreaty(sim, nation);
+    YearlyPeopleBonuses(sim, nation);
     // One pass over the regions: each own region is done completely
     // before the next.
+    StartRegionPass(sim);
     for (int r = 1; r <= kRegionCount; ++r) {
         if (s.RegionOwner[r] != nation) continue;
-        s.LoopI = static_cast<uint8_t>(r);
-        YearlyRegionTaxesAndBuildings(sim);
-        s.LoopI = static_cast<uint8_t>(r);
-        YearlyRegionGrowth(sim);
+        RegionTaxesAndBuildings(sim, nation, r);
+        RegionGrowth(sim, nation, r);
     }
-    YearlyTaxBurdenAndStocks(sim);
+    YearlyTaxBurdenAndStocks(sim, nation);
     YearlyCredits(sim);
     YearlyCourtActs(sim);
     YearlyResearchBudgets(sim);
@@ -55,7 +55,7 @@ void LocalRealmYear(Sim& sim) {
     YearlyMapUpkeepAndTolls(sim);
     YearlyDiplomacy(sim);
     YearlyInformationLevels(sim);
-    SpreadNationalChangesToRegions(sim);
+    SpreadNationalChangesToRegions(sim, nation);
     YearlyRelatives(sim);
     YearlyColonies(sim);
     YearlyTradeOffers(sim);
@@ -64,7 +64,7 @@ void LocalRealmYear(Sim& sim) {
     YearlyEnlistedPersons(sim);
     YearlyInventions(sim);
     YearlyGeologicalSurveys(sim);
-    UploadRegionsToHost(sim);
+    UploadRegionsToHost(sim, nation);
 }
 
 void ComputerNationYear(Sim& sim) {
