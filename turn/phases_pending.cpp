@@ -27,15 +27,6 @@ void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
 void UploadRegionsToHost(Sim&) {}
-void ComputerNationIncome(Sim&) {}
-void ComputerRelationScores(Sim&) {}
-void ComputerRelationDrift(Sim&) {}
-void ComputerRecruitment(Sim&) {}
-void ComputerTroopTallyAndMuster(Sim&) {}
-void ComputerWarTargetsAndOrders(Sim&) {}
-void ComputerUpkeepAndPower(Sim&) {}
-void FortressZoneIncome(Sim&) {}
-void ApplyDebtFloor(Sim&) {}
 void UpdateArmyMarchFactor(Sim&) {}
 void UpdateArmyFieldPower(Sim&) {}
 void ArmyFieldSupply(Sim&) {}

@@ -50,17 +50,6 @@ void YearlyGeologicalSurveys(Sim& sim);
 // A joined player's machine sends its regions to the host once a year.
 void UploadRegionsToHost(Sim& sim);
 
-// ---- One computer nation's year (yearly turn, steps 2..47; TurnNation) ------
-void ComputerNationIncome(Sim& sim);        // player 1's machine only
-void ComputerRelationScores(Sim& sim);
-void ComputerRelationDrift(Sim& sim);       // war and peace with the local nation
-void ComputerRecruitment(Sim& sim);         // player 1's machine only
-void ComputerTroopTallyAndMuster(Sim& sim);  // player 1's machine only
-void ComputerWarTargetsAndOrders(Sim& sim);  // player 1's machine only
-void ComputerUpkeepAndPower(Sim& sim);      // player 1's machine only
-void FortressZoneIncome(Sim& sim);
-void ApplyDebtFloor(Sim& sim);
-
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
 void UpdateArmyMarchFactor(Sim& sim);
 void UpdateArmyFieldPower(Sim& sim);
