@@ -326,3 +326,54 @@ TEST(ComputerMuster, ShipsMusterAtANavalPortFacingAnEnemyCoast) {
     }
     EXPECT_GT(atPort, 0);
 }
+
+// With a troop mix of nothing every quota is 0, so the specialists come
+// from the specialty pass alone, to the nations listed for them and only
+// below their limits.
+TEST(ComputerRecruitment, SpecialistsGoToTheirNationsBelowTheirLimits) {
+    struct Case {
+        int nation, kind;
+        int32_t tally;
+        bool raised;
+    };
+    // 1,000,000 subjects: men below 1000, devices and ships below Random(10).
+    const Case cases[] = {
+        {1, troop::kEliteInfantry, 0, true},     {3, troop::kEliteInfantry, 0, false},
+        {1, troop::kEliteInfantry, 1000, false}, {3, troop::kHeavyCavalry, 0, true},
+        {1, troop::kHeavyCavalry, 0, false},     {21, troop::kEliteArchers, 0, true},
+        {3, troop::kEliteArchers, 0, false},     {10, troop::kCatapults, 0, true},
+        {3, troop::kCatapults, 0, false},        {10, troop::kCatapults, 10, false},
+        {46, troop::kMobileLadders, 5, true},    {7, troop::kGalleys, 0, true},
+        {30, troop::kGalleys, 0, false},         {7, troop::kSailingShips, 0, true},
+    };
+    for (const Case& c : cases) {
+        bool raised = false;
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            NationWorld w(seed);
+            GameState& s = w.s;
+            s.NationSubjects[c.nation] = 1'000'000;
+            s.NationGold[c.nation] = 100'000'000;
+            s.NationVolunteers[c.nation] = 1'000'000;
+            s.NationFleetAllowed[c.nation] = 1;
+            ai::AddTroopTally(s, c.nation, c.kind, c.tally);
+            ComputerRecruitment(w.sim, c.nation);
+            for (int a : raisedSlots(s, c.nation)) raised |= s.ArmyKind[a] == c.kind;
+        }
+        EXPECT_EQ(raised, c.raised) << "nation " << c.nation << ", kind " << c.kind << ", tally " << c.tally;
+    }
+}
+
+TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannounced) {
+    NationWorld w(3);
+    GameState& s = w.s;
+    s.HostFlag = 1;
+    for (int i = 1; i <= 100; ++i) s.OutboxUsed[i] = 1;
+    s.NationSubjects[1] = 2'000'000;
+    s.NationGold[1] = 100'000'000;
+    s.NationVolunteers[1] = 10'000'000;
+    for (int i = 1; i <= 16; ++i) s.AiTroopMix[1][i] = 5;
+    ComputerRecruitment(w.sim, 1);
+    EXPECT_FALSE(raisedSlots(s, 1).empty());
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.OutboxArmyIndex[i], 0);
+    EXPECT_EQ(s.OutboxUsed[101], 0) << "the tile entries are not touched";
+}

@@ -27,6 +27,7 @@ struct RunFigures {
     int besiegers = 0;         // computer nations whose war targets are the local player's, at the end
     int withWarTargets = 0;    // computer nations holding war targets, at the end
     int orders = 0;            // computer armies on the map with an order, at the end
+    int askedWarOrPeace = 0;   // nations asking the player for war or peace, at the end
     std::string firstFault;    // the first broken check, with its time
 };
 
@@ -87,6 +88,7 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
         for (int j = 1; j <= kComputerNationCount; ++j) atWar |= relation::isHostile(s.DiplomacyMatrix[n][j]);
         for (int r = 1; r <= kRegionCount; ++r) targets |= s.NationWarTargets[n][r] != 0;
         f.nationsAtWar += atWar;
+        f.askedWarOrPeace += s.WarPending[n] != 0 || s.PeacePending[n] != 0;
         f.withWarTargets += targets;
         for (int r = 1; r <= kRegionCount; ++r)
             if (s.NationWarTargets[n][r] != 0 && s.RegionOwner[r] == playerNation(1)) {
@@ -106,8 +108,8 @@ TEST_P(ComputerYearRun, NationsArmAndGoToWarWhileTheBooksStaySound) {
     const int years = kYears;
     const RunFigures f = runYears(GetParam(), 20260 + GetParam(), years);
     std::printf("map %d, %d years: %d armies raised, %d mustered, %d removed; %d nations at war, %d with war "
-                "targets, %d against the player; %d armies under orders\n",
-                GetParam(), years, f.raised, f.mustered, f.removed, f.nationsAtWar, f.withWarTargets, f.besiegers, f.orders);
+                "targets, %d against the player; %d armies under orders; %d asked for war or peace\n",
+                GetParam(), years, f.raised, f.mustered, f.removed, f.nationsAtWar, f.withWarTargets, f.besiegers, f.orders, f.askedWarOrPeace);
     EXPECT_EQ(f.firstFault, "");
     if (GetParam() == 3) {
         // On the besieged centre every computer nation is the player's
@@ -117,6 +119,7 @@ TEST_P(ComputerYearRun, NationsArmAndGoToWarWhileTheBooksStaySound) {
         EXPECT_GT(f.nationsAtWar, 0);
     }
     EXPECT_GT(f.withWarTargets, 0);
+    EXPECT_GT(f.askedWarOrPeace, 0) << "the drift crosses between war and peace with the player";
     EXPECT_GT(f.raised, 20);
     EXPECT_GT(f.mustered, 10);
     EXPECT_GT(f.orders, 0);
