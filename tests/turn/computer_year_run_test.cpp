@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/sim.h"
+#include "armies/army_records.h"
 #include "tests/world/maps/map_support.h"
 #include "turn/ai_upkeep.h"
 #include "world/new_game.h"
@@ -70,8 +71,20 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
     RunFigures f;
     bool inSlot[kComputerArmySlotCount + 1] = {};
     bool onMap[kComputerArmySlotCount + 1] = {};
+    int lastYear = s.Year;
     while (s.Year < years) {
         sim.advance(kStepMs);
+        // Battles and wear are not part of this run; a tenth of the armies
+        // on the map fall each year in their stead, so slots come free and
+        // are raised again.
+        if (s.Year != lastYear) {
+            lastYear = s.Year;
+            for (int a = 1 + s.Year % 10; a <= kComputerArmySlotCount; a += 10) {
+                if (s.ArmyPosX[a] == 0) continue;
+                s.ArmyToRemove = static_cast<uint16_t>(a);
+                RemoveArmy(s);
+            }
+        }
         for (int a = 1; a <= kComputerArmySlotCount; ++a) {
             const bool nowInSlot = s.ArmySize[a] != 0, nowOnMap = s.ArmyPosX[a] != 0;
             f.raised += nowInSlot && !inSlot[a];
@@ -120,8 +133,9 @@ TEST_P(ComputerYearRun, NationsArmAndGoToWarWhileTheBooksStaySound) {
     }
     EXPECT_GT(f.withWarTargets, 0);
     EXPECT_GT(f.askedWarOrPeace, 0) << "the drift crosses between war and peace with the player";
-    EXPECT_GT(f.raised, 20);
-    EXPECT_GT(f.mustered, 10);
+    EXPECT_GT(f.raised, kComputerArmySlotCount) << "freed slots are raised again";
+    EXPECT_GT(f.mustered, kComputerArmySlotCount);
+    EXPECT_GT(f.removed, 0);
     EXPECT_GT(f.orders, 0);
 }
 
