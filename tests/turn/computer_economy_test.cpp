@@ -143,7 +143,9 @@ TEST(ComputerRelationDrift, CrossingIntoWarAsksForWarUnlessTreatiesHold) {
                 ASSERT_LE(v, relation::kCritical);
                 ASSERT_EQ(s.PeacePending[n], 0) << "improving from 4 to 3 is no peace";
             }
-            if (v == relation::kWar) EXPECT_EQ(s.DiplomacyMatrix[P][n], relation::kWar);
+            if (v == relation::kWar) {
+                EXPECT_EQ(s.DiplomacyMatrix[P][n], relation::kWar);
+            }
 
             // From 5 back to 4 is peace; from 6 to 5 is not.
             s.DiplomacyMatrix[n][P] = s.DiplomacyMatrix[P][n] = relation::kContinuousWar;
