@@ -19,15 +19,6 @@ void MoodAndUnrestEvents(Sim&) {}
 void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
-void ComputerNationIncome(Sim&) {}
-void ComputerRelationScores(Sim&) {}
-void ComputerRelationDrift(Sim&) {}
-void ComputerRecruitment(Sim&) {}
-void ComputerTroopTallyAndMuster(Sim&) {}
-void ComputerWarTargetsAndOrders(Sim&) {}
-void ComputerUpkeepAndPower(Sim&) {}
-void FortressZoneIncome(Sim&) {}
-void ApplyDebtFloor(Sim&) {}
 void UpdateArmyMarchFactor(Sim&) {}
 void UpdateArmyFieldPower(Sim&) {}
 void ArmyFieldSupply(Sim&) {}

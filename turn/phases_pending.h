@@ -32,17 +32,6 @@ void YearlyEnlistedPersons(Sim& sim);
 void YearlyInventions(Sim& sim);
 void YearlyGeologicalSurveys(Sim& sim);
 
-// ---- One computer nation's year (yearly turn, steps 2..47; TurnNation) ------
-void ComputerNationIncome(Sim& sim);        // player 1's machine only
-void ComputerRelationScores(Sim& sim);
-void ComputerRelationDrift(Sim& sim);       // war and peace with the local nation
-void ComputerRecruitment(Sim& sim);         // player 1's machine only
-void ComputerTroopTallyAndMuster(Sim& sim);  // player 1's machine only
-void ComputerWarTargetsAndOrders(Sim& sim);  // player 1's machine only
-void ComputerUpkeepAndPower(Sim& sim);      // player 1's machine only
-void FortressZoneIncome(Sim& sim);
-void ApplyDebtFloor(Sim& sim);
-
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
 void UpdateArmyMarchFactor(Sim& sim);
 void UpdateArmyFieldPower(Sim& sim);

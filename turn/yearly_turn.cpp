@@ -2,6 +2,12 @@
 
 #include "app/sim.h"
 #include "events/event_windows.h"
+#include "turn/ai_income.h"
+#include "turn/ai_muster.h"
+#include "turn/ai_recruitment.h"
+#include "turn/ai_relations.h"
+#include "turn/ai_upkeep.h"
+#include "turn/ai_war.h"
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
@@ -69,20 +75,21 @@ void LocalRealmYear(Sim& sim) {
 
 void ComputerNationYear(Sim& sim) {
     GameState& s = sim.st();
+    const int n = s.TurnNation;
     // Only player 1's machine decides for the computer nations; the others
     // learn the results from its messages.
     const bool host = s.LocalPlayer == 1;
-    if (host) ComputerNationIncome(sim);
-    ComputerRelationScores(sim);
-    ComputerRelationDrift(sim);
+    if (host) ComputerNationIncome(sim, n);
+    ComputerRelationScores(sim, n);
+    ComputerRelationDrift(sim, n);
     if (host) {
-        ComputerRecruitment(sim);
-        ComputerTroopTallyAndMuster(sim);
-        ComputerWarTargetsAndOrders(sim);
-        ComputerUpkeepAndPower(sim);
+        ComputerRecruitment(sim, n);
+        ComputerTroopTallyAndMuster(sim, n);
+        ComputerWarTargetsAndOrders(sim, n);
+        ComputerUpkeepAndPower(sim, n);
     }
-    FortressZoneIncome(sim);
-    ApplyDebtFloor(sim);
+    FortressZoneIncome(sim, n);
+    ApplyDebtFloor(sim, n);
 }
 
 void ArmyPass(Sim& sim) {
