@@ -371,6 +371,25 @@ TEST(Roads, WalkStopsAtTheSea) {
     for (uint8_t v : f.st().RoadLayer) ASSERT_EQ(v, 0);
 }
 
+// The south-east walk, unlike the north-east one, steps on after its turn
+// south: on open land it often ends a row below its target.
+TEST(Roads, SouthEastWalkStepsOnAfterItsTurn) {
+    Fixture f;
+    f.fill(terrain::kMeadow);
+    int pastTheRow = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        f.st().RoadLayer.fill(0);
+        f.g().reseed(static_cast<uint64_t>(seed));
+        maps::RoadWalk se{f.g(), 100, 100, 104, 120};
+        se.SouthEast();
+        EXPECT_GE(se.RoadWalkY, 120) << "seed " << seed;
+        EXPECT_GE(se.RoadWalkX, 104) << "seed " << seed;
+        EXPECT_EQ(f.st().RoadLayer(se.RoadWalkX, se.RoadWalkY), 1) << "seed " << seed;
+        if (se.RoadWalkY > 120) ++pastTheRow;
+    }
+    EXPECT_GT(pastTheRow, 0) << "the walk took no step after its turn";
+}
+
 TEST(Roads, CrossingsKeepThreePiecesAndLoneTilesNone) {
     Fixture f;
     auto& road = f.st().RoadLayer;
