@@ -71,6 +71,7 @@ const ui::FormDef kLayout{
     .onCreate = "hauptkartensize",
     .onActivate = "allgemeinsicht",
     .onDblClick = "FormDblClick",
+    .helpTopic = 191,
     .controls = kControls,
 };
 
@@ -114,7 +115,6 @@ Thauptkarte::Thauptkarte(Game& game) : GameWindow(game, kLayout) {
     bind("zugicon", &Thauptkarte::zugicon);
     bind("statclick", &Thauptkarte::statclick);
     bind("optionenicon", &Thauptkarte::optionenicon);
-    bind("FormDblClick", [this](const ui::Event&) { showHelp(191); });
     for (int n = 1; n <= kIconCount; ++n) {
         bind("press" + std::to_string(n), [this, n](const ui::Event&) { press(n); });
         bind("unpress" + std::to_string(n), [this, n](const ui::Event&) { unpress(n); });

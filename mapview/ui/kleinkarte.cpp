@@ -80,6 +80,7 @@ const ui::FormDef kLayout{
     .onCreate = "first",
     .onActivate = "initial",
     .onDblClick = "FormDblClick",
+    .helpTopic = 116,
     .controls = kControls,
     .timers = kTimers,
 };
@@ -128,7 +129,6 @@ Tkleinkarte::Tkleinkarte(Game& game) : GameWindow(game, kLayout), canvas_(kClien
     bind("armyshow", &Tkleinkarte::armyshow);
     bind("diplom", &Tkleinkarte::diplom);
     bind("armyupdate", &Tkleinkarte::armyupdate);
-    bind("FormDblClick", &Tkleinkarte::FormDblClick);
     bind("Label3DblClick", &Tkleinkarte::Label3DblClick);
     build();
     // The map surface keeps no picture of its own: the window's pixels
@@ -386,7 +386,6 @@ void Tkleinkarte::speedchange(const ui::Event&) {
     label("scrollspeedl").setCaption(s.ScrollSpeedText.str());
 }
 
-void Tkleinkarte::FormDblClick(const ui::Event&) { showHelp(116); }
 void Tkleinkarte::Label3DblClick(const ui::Event&) { showHelp(122); }
 
 }  // namespace kalvor

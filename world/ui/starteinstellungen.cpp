@@ -146,6 +146,7 @@ const ui::FormDef kLayout{
     .color = ui::kWhite,
     .onCreate = "einstellungsstart",
     .onDblClick = "FormDblClick",
+    .helpTopic = 1,
     .controls = kControls,
 };
 
@@ -183,7 +184,6 @@ Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout)
     bind("spielstart", &Tstarteinstellungen::spielstart);
     bind("Button5Click", &Tstarteinstellungen::Button5Click);
     bind("Button6Click", &Tstarteinstellungen::Button6Click);
-    bind("FormDblClick", &Tstarteinstellungen::FormDblClick);
     bind("Label2DblClick", &Tstarteinstellungen::Label2DblClick);
     bind("GroupBox1DblClick", &Tstarteinstellungen::GroupBox1DblClick);
     bind("GroupBox2DblClick", &Tstarteinstellungen::GroupBox2DblClick);
@@ -261,6 +261,28 @@ void Tstarteinstellungen::setMapType(uint8_t type) {
 void Tstarteinstellungen::europaklick(const ui::Event&) { setMapType(1); }
 void Tstarteinstellungen::zufallskartenklick(const ui::Event&) { setMapType(2); }
 
+namespace {
+// The besieged centre's start conditions, in the order they are set: the
+// setting, its value, and the radio button that shows it in the
+// computer-nation window or (own) in the own-country window.
+struct ScenarioSetting {
+    uint8_t NewGameSettings::*field;
+    uint8_t value;
+    bool own;
+    std::string_view radio;
+};
+constexpr ScenarioSetting kBesiegedCentre[] = {
+    {&NewGameSettings::AiInhabitants, 1, false, "RadioButton8"},
+    {&NewGameSettings::AiProsperity, 1, false, "RadioButton4"},
+    {&NewGameSettings::AiCapital, 2, false, "RadioButton17"},
+    {&NewGameSettings::AiRegionDistribution, 1, false, "RadioButton1"},
+    {&NewGameSettings::OwnCapital, 2, true, "RadioButton9"},
+    {&NewGameSettings::OwnProsperity, 4, true, "RadioButton7"},
+    {&NewGameSettings::OwnMood, 4, true, "RadioButton19"},
+    {&NewGameSettings::OwnInhabitants, 1, true, "RadioButton12"},
+};
+}  // namespace
+
 // "Besieged Centre": the scenario's own start conditions, shown in the
 // computer-nation and own-country windows, which can no longer be opened.
 // Difficulty, aggression, the computer nations' mood and the aims stay.
@@ -279,22 +301,10 @@ void Tstarteinstellungen::RadioButton16Click(const ui::Event&) {
             s.StartRegionCount = static_cast<uint8_t>(own->scrollBar("ScrollBar1").position());
         }
         showMapChoices(false);
-        s.AiInhabitants = 1;
-        check(ai, "RadioButton8");
-        s.AiProsperity = 1;
-        check(ai, "RadioButton4");
-        s.AiCapital = 2;
-        check(ai, "RadioButton17");
-        s.AiRegionDistribution = 1;
-        check(ai, "RadioButton1");
-        s.OwnCapital = 2;
-        check(own, "RadioButton9");
-        s.OwnProsperity = 4;
-        check(own, "RadioButton7");
-        s.OwnMood = 4;
-        check(own, "RadioButton19");
-        s.OwnInhabitants = 1;
-        check(own, "RadioButton12");
+        for (const ScenarioSetting& c : kBesiegedCentre) {
+            s.*c.field = c.value;
+            check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
+        }
     });
 }
 
@@ -389,7 +399,6 @@ void Tstarteinstellungen::Button6Click(const ui::Event&) {
     }
 }
 
-void Tstarteinstellungen::FormDblClick(const ui::Event&) { showHelp(1); }
 void Tstarteinstellungen::Label2DblClick(const ui::Event&) { showHelp(5); }
 void Tstarteinstellungen::GroupBox1DblClick(const ui::Event&) { showHelp(6); }
 void Tstarteinstellungen::GroupBox3DblClick(const ui::Event&) { showHelp(7); }
