@@ -126,10 +126,10 @@ ui::Timer& GameWindow::timer(std::string_view name) {
     return *t;
 }
 
-void GameWindow::wrongControl(std::string_view name, const ui::Control* found, ui::Kind wanted) const {
+void GameWindow::wrongControl(std::string_view name, const ui::Control* found, const char* wanted) const {
     std::string what = "window '" + this->name() + "': control '" + std::string(name) + "' ";
-    what += found ? std::string("is a ") + ui::kindName(found->kind()) + ", not a " + ui::kindName(wanted)
-                  : std::string("does not exist (wanted a ") + ui::kindName(wanted) + ")";
+    what += found ? std::string("is a ") + ui::kindName(found->kind()) + ", not a " + wanted
+                  : std::string("does not exist (wanted a ") + wanted + ")";
     assert(false && "control missing or of another kind");
     throw std::logic_error(what);
 }

@@ -9,8 +9,8 @@
 #include <cassert>
 #include <map>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -51,7 +51,7 @@ public:
     T& get(std::string_view name) {
         ui::Control* c = find(name);
         if (T* t = dynamic_cast<T*>(c)) return *t;
-        wrongControl(name, c, kindWanted<T>());
+        wrongControl(name, c, kindWanted<T>());  // does not return
     }
     ui::Label& label(std::string_view n) { return get<ui::Label>(n); }
     ui::Button& button(std::string_view n) { return get<ui::Button>(n); }
@@ -104,22 +104,23 @@ protected:
     GameState& st();
 
 private:
+    // The name of the kind a control type stands for, for the error.
     template <typename T>
-    static constexpr ui::Kind kindWanted() {
-        if constexpr (std::is_same_v<T, ui::Label>) return ui::Kind::Label;
-        else if constexpr (std::is_same_v<T, ui::Button>) return ui::Kind::Button;
-        else if constexpr (std::is_same_v<T, ui::Image>) return ui::Kind::Image;
-        else if constexpr (std::is_same_v<T, ui::Edit>) return ui::Kind::Edit;
-        else if constexpr (std::is_same_v<T, ui::ListBox>) return ui::Kind::ListBox;
-        else if constexpr (std::is_same_v<T, ui::ComboBox>) return ui::Kind::ComboBox;
-        else if constexpr (std::is_same_v<T, ui::RadioButton>) return ui::Kind::RadioButton;
-        else if constexpr (std::is_same_v<T, ui::CheckBox>) return ui::Kind::CheckBox;
-        else if constexpr (std::is_same_v<T, ui::GroupBox>) return ui::Kind::GroupBox;
-        else if constexpr (std::is_same_v<T, ui::Panel>) return ui::Kind::Panel;
-        else if constexpr (std::is_same_v<T, ui::ScrollBar>) return ui::Kind::HScrollBar;
-        else return ui::Kind::Form;
+    static const char* kindWanted() {
+        if constexpr (std::is_same_v<T, ui::ScrollBar>) return "scroll bar";
+        else if constexpr (std::is_same_v<T, ui::Label>) return ui::kindName(ui::Kind::Label);
+        else if constexpr (std::is_same_v<T, ui::Button>) return ui::kindName(ui::Kind::Button);
+        else if constexpr (std::is_same_v<T, ui::Image>) return ui::kindName(ui::Kind::Image);
+        else if constexpr (std::is_same_v<T, ui::Edit>) return ui::kindName(ui::Kind::Edit);
+        else if constexpr (std::is_same_v<T, ui::ListBox>) return ui::kindName(ui::Kind::ListBox);
+        else if constexpr (std::is_same_v<T, ui::ComboBox>) return ui::kindName(ui::Kind::ComboBox);
+        else if constexpr (std::is_same_v<T, ui::RadioButton>) return ui::kindName(ui::Kind::RadioButton);
+        else if constexpr (std::is_same_v<T, ui::CheckBox>) return ui::kindName(ui::Kind::CheckBox);
+        else if constexpr (std::is_same_v<T, ui::GroupBox>) return ui::kindName(ui::Kind::GroupBox);
+        else if constexpr (std::is_same_v<T, ui::Panel>) return ui::kindName(ui::Kind::Panel);
+        else return "control";
     }
-    [[noreturn]] void wrongControl(std::string_view name, const ui::Control* found, ui::Kind wanted) const;
+    [[noreturn]] void wrongControl(std::string_view name, const ui::Control* found, const char* wanted) const;
     void giveGestures();
     void startDrag(const ui::Event& e);
     void hideByRightClick();
