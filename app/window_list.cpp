@@ -1,16 +1,20 @@
 #include "app/window_list.h"
 
+#include <iterator>
+
 namespace kalvor {
 
-const char* windowName(WindowId w) {
-    static constexpr const char* kNames[] = {
-        "",
-#define KALVOR_WINDOW_NAME(object, cls) #object,
-        KALVOR_WINDOWS(KALVOR_WINDOW_NAME)
-#undef KALVOR_WINDOW_NAME
+const WindowRow& windowRow(WindowId w) {
+    static constexpr WindowRow kRows[] = {
+        {"", "", WindowBody::Own, WindowMouse::Fixed, HideExtra::None},
+#define KALVOR_WINDOW_ROW(object, cls, body, mouse, hide) \
+    {#object, #cls, WindowBody::body, WindowMouse::mouse, HideExtra::hide},
+        KALVOR_WINDOWS(KALVOR_WINDOW_ROW)
+#undef KALVOR_WINDOW_ROW
     };
+    static_assert(std::size(kRows) == kWindowCount + 1);
     const int i = windowIndex(w);
-    return i >= 0 && i <= kWindowCount ? kNames[i] : "";
+    return kRows[i >= 0 && i <= kWindowCount ? i : 0];
 }
 
 }  // namespace kalvor

@@ -8,90 +8,94 @@
 
 namespace kalvor {
 
-// X(object, class): the window's object name and its class.
+// X(object, class, body, mouse, hide): the window's object name and class;
+// its body (Own: a class and layout of its own; Empty: not yet laid out,
+// the one generic empty window stands in); how it answers the mouse (see
+// WindowMouse); and what a right click does besides hiding it (see
+// HideExtra).
 #define KALVOR_WINDOWS(X) \
-    X(start, Tstart) \
-    X(hintergrund, Thintergrund) \
-    X(startwerte, Tstartwerte) \
-    X(annual, Tannual) \
-    X(optionen, Toptionen) \
-    X(auswahl, Tauswahl) \
-    X(hauptkarte, Thauptkarte) \
-    X(diplstat, Tdiplstat) \
-    X(geld, Tgeld) \
-    X(grundrechte, Tgrundrechte) \
-    X(personen, Tpersonen) \
-    X(fortschritt, Tfortschritt) \
-    X(diplomatie, Tdiplomatie) \
-    X(agenten, Tagenten) \
-    X(kredite, Tkredite) \
-    X(truppen, Ttruppen) \
-    X(verwaltung, Tverwaltung) \
-    X(reichsvolk, Treichsvolk) \
-    X(auswahl2, Tauswahl2) \
-    X(effectevent, Teffectevent) \
-    X(invention, Tinvention) \
-    X(minister1, Tminister1) \
-    X(agrarinvent, Tagrarinvent) \
-    X(entdeckung, Tentdeckung) \
-    X(minister2, Tminister2) \
-    X(minister3, Tminister3) \
-    X(minister4, Tminister4) \
-    X(minister5, Tminister5) \
-    X(minister6, Tminister6) \
-    X(ratgeber, Tratgeber) \
-    X(bauinvent, Tbauinvent) \
-    X(geoforsch, Tgeoforsch) \
-    X(information, Tinformation) \
-    X(todfunktionaer, Ttodfunktionaer) \
-    X(volkverhandlung, Tvolkverhandlung) \
-    X(Hauptkarte2, THauptkarte2) \
-    X(kleinkarte, Tkleinkarte) \
-    X(armeeverhandlung, Tarmeeverhandlung) \
-    X(handelverhandlung, Thandelverhandlung) \
-    X(verwandte, Tverwandte) \
-    X(verwandtentod, Tverwandtentod) \
-    X(adult, Tadult) \
-    X(eheangebot, Teheangebot) \
-    X(agententat, Tagententat) \
-    X(agentenfang, Tagentenfang) \
-    X(diploevent, Tdiploevent) \
-    X(effectreaction, Teffectreaction) \
-    X(kolonie, Tkolonie) \
-    X(handelevent, Thandelevent) \
-    X(grundrechtevent, Tgrundrechtevent) \
-    X(aleatevent, Taleatevent) \
-    X(armeedisplay, Tarmeedisplay) \
-    X(terraindisplay, Tterraindisplay) \
-    X(help, Thelp) \
-    X(starteinstellungen, Tstarteinstellungen) \
-    X(auswahl3, Tauswahl3) \
-    X(stadtansicht2, Tstadtansicht2) \
-    X(eigagenttat, Teigagenttat) \
-    X(eigagentfang, Teigagentfang) \
-    X(statistik, Tstatistik) \
-    X(infra, Tinfra) \
-    X(nationtext, Tnationtext) \
-    X(vorinfo, Tvorinfo) \
-    X(sezession, Tsezession) \
-    X(bollwerke, Tbollwerke) \
-    X(beratung, Tberatung) \
-    X(nationhandel, Tnationhandel) \
-    X(erstwahl, Terstwahl) \
-    X(Form2, TForm2) \
-    X(agentopfer, Tagentopfer) \
-    X(help2, Thelp2)
+    X(start, Tstart, Own, Fixed, None) \
+    X(hintergrund, Thintergrund, Own, Fixed, None) \
+    X(startwerte, Tstartwerte, Empty, Standard, None) \
+    X(annual, Tannual, Own, Fixed, None) \
+    X(optionen, Toptionen, Own, Standard, None) \
+    X(auswahl, Tauswahl, Own, DragOnly, None) \
+    X(hauptkarte, Thauptkarte, Own, Fixed, None) \
+    X(diplstat, Tdiplstat, Empty, Standard, None) \
+    X(geld, Tgeld, Own, Standard, TimerOff) \
+    X(grundrechte, Tgrundrechte, Empty, Standard, None) \
+    X(personen, Tpersonen, Empty, Standard, TimerOff) \
+    X(fortschritt, Tfortschritt, Empty, Standard, TimerOff) \
+    X(diplomatie, Tdiplomatie, Empty, Standard, None) \
+    X(agenten, Tagenten, Empty, Standard, None) \
+    X(kredite, Tkredite, Empty, Standard, None) \
+    X(truppen, Ttruppen, Empty, Standard, TimerOff) \
+    X(verwaltung, Tverwaltung, Own, Standard, None) \
+    X(reichsvolk, Treichsvolk, Empty, Standard, TimerOff) \
+    X(auswahl2, Tauswahl2, Own, DragOnly, None) \
+    X(effectevent, Teffectevent, Empty, Standard, None) \
+    X(invention, Tinvention, Empty, Standard, None) \
+    X(minister1, Tminister1, Empty, Standard, None) \
+    X(agrarinvent, Tagrarinvent, Empty, Standard, None) \
+    X(entdeckung, Tentdeckung, Empty, Standard, None) \
+    X(minister2, Tminister2, Empty, Standard, None) \
+    X(minister3, Tminister3, Empty, Standard, None) \
+    X(minister4, Tminister4, Empty, Standard, None) \
+    X(minister5, Tminister5, Empty, Standard, None) \
+    X(minister6, Tminister6, Empty, Standard, None) \
+    X(ratgeber, Tratgeber, Empty, Standard, None) \
+    X(bauinvent, Tbauinvent, Empty, Standard, None) \
+    X(geoforsch, Tgeoforsch, Empty, Standard, None) \
+    X(information, Tinformation, Empty, Standard, None) \
+    X(todfunktionaer, Ttodfunktionaer, Empty, Standard, None) \
+    X(volkverhandlung, Tvolkverhandlung, Empty, Standard, None) \
+    X(Hauptkarte2, THauptkarte2, Own, Fixed, None) \
+    X(kleinkarte, Tkleinkarte, Own, Standard, None) \
+    X(armeeverhandlung, Tarmeeverhandlung, Empty, Standard, None) \
+    X(handelverhandlung, Thandelverhandlung, Empty, Standard, None) \
+    X(verwandte, Tverwandte, Empty, Standard, None) \
+    X(verwandtentod, Tverwandtentod, Empty, Standard, None) \
+    X(adult, Tadult, Empty, Standard, None) \
+    X(eheangebot, Teheangebot, Empty, Standard, None) \
+    X(agententat, Tagententat, Empty, Standard, None) \
+    X(agentenfang, Tagentenfang, Empty, Standard, None) \
+    X(diploevent, Tdiploevent, Empty, HideOnly, None) \
+    X(effectreaction, Teffectreaction, Empty, Standard, None) \
+    X(kolonie, Tkolonie, Empty, Standard, None) \
+    X(handelevent, Thandelevent, Empty, Standard, None) \
+    X(grundrechtevent, Tgrundrechtevent, Empty, Standard, None) \
+    X(aleatevent, Taleatevent, Empty, Standard, None) \
+    X(armeedisplay, Tarmeedisplay, Own, Standard, None) \
+    X(terraindisplay, Tterraindisplay, Own, Standard, None) \
+    X(help, Thelp, Own, Standard, None) \
+    X(starteinstellungen, Tstarteinstellungen, Own, DragOnly, None) \
+    X(auswahl3, Tauswahl3, Own, DragOnly, None) \
+    X(stadtansicht2, Tstadtansicht2, Empty, Standard, CapitalView) \
+    X(eigagenttat, Teigagenttat, Empty, Standard, None) \
+    X(eigagentfang, Teigagentfang, Empty, Standard, None) \
+    X(statistik, Tstatistik, Empty, Standard, None) \
+    X(infra, Tinfra, Empty, Standard, ArrowCursor) \
+    X(nationtext, Tnationtext, Own, Standard, None) \
+    X(vorinfo, Tvorinfo, Empty, Standard, None) \
+    X(sezession, Tsezession, Empty, Standard, None) \
+    X(bollwerke, Tbollwerke, Empty, Standard, None) \
+    X(beratung, Tberatung, Empty, Standard, None) \
+    X(nationhandel, Tnationhandel, Empty, Standard, None) \
+    X(erstwahl, Terstwahl, Own, Fixed, None) \
+    X(Form2, TForm2, Own, Fixed, None) \
+    X(agentopfer, Tagentopfer, Empty, Standard, None) \
+    X(help2, Thelp2, Own, Standard, None)
 
 enum class WindowId : uint8_t {
     None = 0,
-#define KALVOR_WINDOW_ID(object, cls) object,
+#define KALVOR_WINDOW_ID(object, ...) object,
     KALVOR_WINDOWS(KALVOR_WINDOW_ID)
 #undef KALVOR_WINDOW_ID
 };
 
 // Number of windows the program makes.
 inline constexpr int kWindowCount = 0
-#define KALVOR_WINDOW_COUNT(object, cls) +1
+#define KALVOR_WINDOW_COUNT(object, ...) +1
     KALVOR_WINDOWS(KALVOR_WINDOW_COUNT)
 #undef KALVOR_WINDOW_COUNT
     ;
@@ -99,7 +103,37 @@ inline constexpr int kWindowCount = 0
 constexpr int windowIndex(WindowId w) { return static_cast<int>(w); }
 constexpr bool isWindow(int i) { return i >= 1 && i <= kWindowCount; }
 
+enum class WindowBody : uint8_t { Own, Empty };
+
+// The gestures every window shares, in the variant the window uses:
+//  Standard: a right click hides the window; a left or middle press starts
+//            the shared drag, a left release drops the window by the travel;
+//  DragOnly: a left press starts the drag and the release drops it; a right
+//            click does nothing;
+//  HideOnly: a right click hides the window; it cannot be dragged;
+//  Fixed:    no hiding and no drag (the map, the tool bar, the backdrop).
+enum class WindowMouse : uint8_t { Standard, DragOnly, HideOnly, Fixed };
+
+// What a right click does besides hiding the window:
+//  TimerOff:    its refresh timer Timer1 stops (the tool bar starts it again
+//               when it shows the window);
+//  ArrowCursor: the window's cursor returns to the arrow (a kind of building
+//               for the map was chosen there);
+//  CapitalView: as ArrowCursor, and the capital view drops its building
+//               choice with the placement marks of the selected capital.
+enum class HideExtra : uint8_t { None, TimerOff, ArrowCursor, CapitalView };
+
+struct WindowRow {
+    const char* name;       // the object name ("annual", "Hauptkarte2")
+    const char* className;  // "Tannual"
+    WindowBody body;
+    WindowMouse mouse;
+    HideExtra hide;
+};
+
+// The window's row; the row of None has empty names.
+const WindowRow& windowRow(WindowId w);
 // The window's object name ("annual", "Hauptkarte2"); "" for None.
-const char* windowName(WindowId w);
+inline const char* windowName(WindowId w) { return windowRow(w).name; }
 
 }  // namespace kalvor

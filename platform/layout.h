@@ -6,6 +6,7 @@
 
 #include "platform/toolkit_only.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
@@ -19,6 +20,12 @@
 namespace kalvor::ui {
 
 constexpr Color kDefaultColor = 0xFF000000;  // "as the kind of control has it"
+
+// Whether a press on a control reaches its window's shared gestures (the
+// drag, the right-click hide): by its kind (all but edits, lists, combo
+// boxes and scroll bars), always, or never. A control that binds a press
+// or a release of its own keeps it and gets neither.
+enum class Gestures : uint8_t { ByKind, Yes, No };
 
 struct ControlDef {
     std::string_view name;
@@ -48,6 +55,7 @@ struct ControlDef {
     // A picture larger than its window in the layout: the window is sized
     // to show more of it at run time (by screen size, by content).
     bool overhangs = false;
+    Gestures gestures = Gestures::ByKind;
 };
 
 struct TimerDef {
@@ -73,6 +81,9 @@ struct FormDef {
     std::string_view onDblClick = {};
     std::string_view onMouseDown = {};
     std::string_view onMouseUp = {};
+    // The form's help topic: a double click on the form, and on every
+    // control that names "FormDblClick", opens the help there; -1: none.
+    int helpTopic = -1;
     std::span<const ControlDef> controls = {};
     std::span<const TimerDef> timers = {};
 };

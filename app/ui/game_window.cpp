@@ -1,16 +1,62 @@
 #include "app/ui/game_window.h"
 
-#include "app/ui/game.h"
-#include "help/ui/help.h"
+#include <stdexcept>
+
 #include "app/sim.h"
+#include "app/ui/game.h"
+#include "events/event_windows.h"
+#include "help/ui/help.h"
 
 namespace kalvor {
+
+namespace {
+constexpr std::string_view kGestureNames[] = {"rechts", "links", "schieb"};
+
+bool isGestureName(std::string_view h) {
+    for (std::string_view n : kGestureNames)
+        if (h == n) return true;
+    return false;
+}
+
+// An older layout binds the gestures by name itself and gets no defaults.
+bool namesGestures(const ui::FormDef& def) {
+    if (isGestureName(def.onMouseDown) || isGestureName(def.onMouseUp)) return true;
+    for (const ui::ControlDef& c : def.controls)
+        if (isGestureName(c.onMouseDown) || isGestureName(c.onMouseUp)) return true;
+    return false;
+}
+
+bool takesGestures(const ui::ControlDef& c) {
+    if (!c.onMouseDown.empty() || !c.onMouseUp.empty()) return false;
+    switch (c.gestures) {
+        case ui::Gestures::Yes: return true;
+        case ui::Gestures::No: return false;
+        case ui::Gestures::ByKind: break;
+    }
+    switch (c.kind) {
+        case ui::Kind::Edit:
+        case ui::Kind::ListBox:
+        case ui::Kind::ComboBox:
+        case ui::Kind::HScrollBar:
+        case ui::Kind::VScrollBar: return false;
+        default: return true;
+    }
+}
+// The capital view hidden by a right click drops the building kind chosen
+// for placing and the marks of where it could go in the shown capital.
+void dropCapitalBuildChoice(GameState& s) {
+    s.CityBuildType = 0;
+    if (s.CityGridMask.inRange(s.SelectedCity))
+        for (auto& column : s.CityGridMask[s.SelectedCity]) column.fill(0);
+}
+}  // namespace
 
 GameWindow::GameWindow(Game& g, const ui::FormDef& def) : ui::Form(std::string(def.name)), game(g), def_(def) {
     attach(g.desktop());
     bind("rechts", &GameWindow::rechts);
     bind("links", &GameWindow::links);
     bind("schieb", &GameWindow::schieb);
+    if (def.helpTopic >= 0) bind("FormDblClick", [this](const ui::Event&) { showHelp(def_.helpTopic); });
 }
 
 GameWindow::~GameWindow() {
@@ -34,9 +80,27 @@ void GameWindow::build() {
         return it == handlers_.end() ? ui::Handler{} : it->second;
     };
     unbound_ = ui::buildForm(*this, def_, lookup, game.loop(), timers_);
+    if (def_.helpTopic >= 0 && def_.onDblClick.empty()) onDblClick = lookup("FormDblClick");
+    if (!namesGestures(def_)) giveGestures();
     if (def_.maximised) {
         maximised = true;
         setBounds(0, 0, game.desktop().width(), game.desktop().height());
+    }
+}
+
+void GameWindow::giveGestures() {
+    auto down = [this](const ui::Event& e) { gesturePress(e); };
+    auto up = [this](const ui::Event& e) { gestureRelease(e); };
+    if (def_.onMouseDown.empty() && def_.onMouseUp.empty()) {
+        onMouseDown = down;
+        onMouseUp = up;
+    }
+    for (const ui::ControlDef& c : def_.controls) {
+        if (!takesGestures(c)) continue;
+        if (ui::Control* control = find(c.name)) {
+            control->onMouseDown = down;
+            control->onMouseUp = up;
+        }
     }
 }
 
@@ -58,27 +122,70 @@ ui::Timer* GameWindow::findTimer(std::string_view name) {
 ui::Timer& GameWindow::timer(std::string_view name) {
     ui::Timer* t = findTimer(name);
     assert(t && "no such timer");
+    if (!t) throw std::logic_error("window '" + this->name() + "' has no timer '" + std::string(name) + "'");
     return *t;
 }
 
-void GameWindow::rechts(const ui::Event& e) {
-    if (e.button == ui::MouseButton::Right) {
-        hide();
-        hiddenByRightClick();
-        return;
+void GameWindow::wrongControl(std::string_view name, const ui::Control* found, const char* wanted) const {
+    std::string what = "window '" + this->name() + "': control '" + std::string(name) + "' ";
+    what += found ? std::string("is a ") + ui::kindName(found->kind()) + ", not a " + wanted
+                  : std::string("does not exist (wanted a ") + wanted + ")";
+    assert(false && "control missing or of another kind");
+    throw std::logic_error(what);
+}
+
+WindowMouse GameWindow::mouse() const {
+    if (mouseOverride_) return *mouseOverride_;
+    return id_ == WindowId::None ? WindowMouse::Standard : windowRow(id_).mouse;
+}
+
+void GameWindow::gesturePress(const ui::Event& e) {
+    switch (mouse()) {
+        case WindowMouse::Standard: rechts(e); return;
+        case WindowMouse::DragOnly: links(e); return;
+        case WindowMouse::HideOnly:
+            if (e.button == ui::MouseButton::Right) hideByRightClick();
+            return;
+        case WindowMouse::Fixed: return;
     }
+}
+
+void GameWindow::gestureRelease(const ui::Event& e) {
+    const WindowMouse m = mouse();
+    if (m == WindowMouse::Standard || m == WindowMouse::DragOnly) schieb(e);
+}
+
+void GameWindow::startDrag(const ui::Event& e) {
     auto& d = st().WindowDrag;
     d.DragActive = 1;
     d.DragStartX = static_cast<uint16_t>(e.x);
     d.DragStartY = static_cast<uint16_t>(e.y);
 }
 
+void GameWindow::hideByRightClick() {
+    if (!mayHideByRightClick()) return;
+    hide();
+    switch (windowRow(id_).hide) {
+        case HideExtra::None: break;
+        case HideExtra::TimerOff:
+            if (ui::Timer* t = findTimer("Timer1")) t->setEnabled(false);
+            break;
+        case HideExtra::CapitalView: dropCapitalBuildChoice(st()); [[fallthrough]];
+        case HideExtra::ArrowCursor: setCursor(ui::Cursor::Arrow); break;
+    }
+    if (const EventWindowDef* ev = FindEventWindow(id_); ev && ev->onRightClickHide) ev->onRightClickHide(sim());
+    hiddenByRightClick();
+}
+
+void GameWindow::rechts(const ui::Event& e) {
+    if (e.button == ui::MouseButton::Right)
+        hideByRightClick();
+    else
+        startDrag(e);
+}
+
 void GameWindow::links(const ui::Event& e) {
-    if (e.button != ui::MouseButton::Left) return;
-    auto& d = st().WindowDrag;
-    d.DragActive = 1;
-    d.DragStartX = static_cast<uint16_t>(e.x);
-    d.DragStartY = static_cast<uint16_t>(e.y);
+    if (e.button == ui::MouseButton::Left) startDrag(e);
 }
 
 void GameWindow::schieb(const ui::Event& e) {

@@ -1,14 +1,18 @@
 // The base of every window of the game: a form built from its layout table,
 // with the handler names of that table bound to methods, and the three
-// gestures all windows share: a left drag moves the window (on release),
-// a right click hides it, a double click opens the help at a topic.
+// gestures all windows share, given by default in the variant of the
+// window's row: a left drag moves the window (on release), a right click
+// hides it (and does the row's extra action), a double click on the form
+// opens the help at the layout's topic.
 #pragma once
 
 #include <cassert>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/window_list.h"
@@ -38,12 +42,16 @@ public:
     // Redraws what the window shows from the state (a notice of the core).
     virtual void refresh() {}
 
-    // The control of that name and kind from the layout.
+    // The control of that name and kind from the layout. A missing control
+    // or one of another kind is a fault of the window's code: it asserts,
+    // and where asserts are off it throws std::logic_error naming the
+    // window, the control and both kinds, rather than reading a control as
+    // what it is not.
     template <typename T>
     T& get(std::string_view name) {
         ui::Control* c = find(name);
-        assert(c && "no such control");
-        return static_cast<T&>(*c);
+        if (T* t = dynamic_cast<T*>(c)) return *t;
+        wrongControl(name, c, kindWanted<T>());  // does not return
     }
     ui::Label& label(std::string_view n) { return get<ui::Label>(n); }
     ui::Button& button(std::string_view n) { return get<ui::Button>(n); }
@@ -61,12 +69,19 @@ public:
     // The creation handler, run once right after the window is made.
     void runCreate();
 
-    // The shared gestures.
+    // The shared gestures, in the variant of the window's row: a layout
+    // names none of them; build() gives them to the form and to every
+    // control of its face that binds no press or release of its own.
+    WindowMouse mouse() const;
+    void gesturePress(const ui::Event& e);
+    void gestureRelease(const ui::Event& e);
+    // Stores 1000 + topic as the help topic and shows the help window.
+    void showHelp(int topic);
+
+    // The handler names older layouts bind by hand; the same behaviour.
     void rechts(const ui::Event& e);  // right click hides, other buttons start a drag
     void links(const ui::Event& e);   // only a left press starts a drag
     void schieb(const ui::Event& e);  // a left release ends the drag and moves the window
-    // Stores 1000 + topic as the help topic and shows the help window.
-    void showHelp(int topic);
 
 protected:
     // Binds a handler name of the layout to a method of the window.
@@ -77,12 +92,41 @@ protected:
     void bind(std::string_view name, ui::Handler h) { handlers_[std::string(name)] = std::move(h); }
     // Builds the controls and timers of the layout; call after binding.
     void build();
-    // What a window does besides hiding when a right click hides it.
+    // Whether a right click may hide the window now (the nation story
+    // window holds at the end of a game).
+    virtual bool mayHideByRightClick() { return true; }
+    // What a window does besides hiding when a right click hides it, after
+    // the extra action of its row.
     virtual void hiddenByRightClick() {}
+    // A window outside the window list (a test's) answers the mouse as
+    // this says; a listed window as its row says.
+    void setMouse(WindowMouse m) { mouseOverride_ = m; }
     GameState& st();
 
 private:
+    // The name of the kind a control type stands for, for the error.
+    template <typename T>
+    static const char* kindWanted() {
+        if constexpr (std::is_same_v<T, ui::ScrollBar>) return "scroll bar";
+        else if constexpr (std::is_same_v<T, ui::Label>) return ui::kindName(ui::Kind::Label);
+        else if constexpr (std::is_same_v<T, ui::Button>) return ui::kindName(ui::Kind::Button);
+        else if constexpr (std::is_same_v<T, ui::Image>) return ui::kindName(ui::Kind::Image);
+        else if constexpr (std::is_same_v<T, ui::Edit>) return ui::kindName(ui::Kind::Edit);
+        else if constexpr (std::is_same_v<T, ui::ListBox>) return ui::kindName(ui::Kind::ListBox);
+        else if constexpr (std::is_same_v<T, ui::ComboBox>) return ui::kindName(ui::Kind::ComboBox);
+        else if constexpr (std::is_same_v<T, ui::RadioButton>) return ui::kindName(ui::Kind::RadioButton);
+        else if constexpr (std::is_same_v<T, ui::CheckBox>) return ui::kindName(ui::Kind::CheckBox);
+        else if constexpr (std::is_same_v<T, ui::GroupBox>) return ui::kindName(ui::Kind::GroupBox);
+        else if constexpr (std::is_same_v<T, ui::Panel>) return ui::kindName(ui::Kind::Panel);
+        else return "control";
+    }
+    [[noreturn]] void wrongControl(std::string_view name, const ui::Control* found, const char* wanted) const;
+    void giveGestures();
+    void startDrag(const ui::Event& e);
+    void hideByRightClick();
+
     const ui::FormDef& def_;
+    std::optional<WindowMouse> mouseOverride_;
     WindowId id_ = WindowId::None;
     std::map<std::string, ui::Handler, std::less<>> handlers_;
     std::vector<std::unique_ptr<ui::Timer>> timers_;

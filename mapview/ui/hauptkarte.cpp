@@ -6,17 +6,7 @@
 #include "app/ui/game.h"
 #include "assets/manifest.h"
 #include "mapview/ui/kleinkarte.h"
-#include "realm/ui/agenten.h"
-#include "realm/ui/diplomatie.h"
-#include "realm/ui/diplstat.h"
-#include "realm/ui/fortschritt.h"
-#include "realm/ui/grundrechte.h"
-#include "realm/ui/infra.h"
-#include "realm/ui/kredite.h"
-#include "realm/ui/personen.h"
-#include "realm/ui/reichsvolk.h"
-#include "realm/ui/statistik.h"
-#include "realm/ui/truppen.h"
+#include "app/ui/empty_window.h"
 #include "realm/ui/verwaltung.h"
 #include "savegame/ui/optionen.h"
 #include "turn/ui/annual.h"
@@ -81,6 +71,7 @@ const ui::FormDef kLayout{
     .onCreate = "hauptkartensize",
     .onActivate = "allgemeinsicht",
     .onDblClick = "FormDblClick",
+    .helpTopic = 191,
     .controls = kControls,
 };
 
@@ -124,7 +115,6 @@ Thauptkarte::Thauptkarte(Game& game) : GameWindow(game, kLayout) {
     bind("zugicon", &Thauptkarte::zugicon);
     bind("statclick", &Thauptkarte::statclick);
     bind("optionenicon", &Thauptkarte::optionenicon);
-    bind("FormDblClick", [this](const ui::Event&) { showHelp(191); });
     for (int n = 1; n <= kIconCount; ++n) {
         bind("press" + std::to_string(n), [this, n](const ui::Event&) { press(n); });
         bind("unpress" + std::to_string(n), [this, n](const ui::Event&) { unpress(n); });

@@ -6,7 +6,7 @@
 #include "mapview/ui/kleinkarte.h"
 #include "mapview/ui/terraindisplay.h"
 #include "mapview/view_scroll.h"
-#include "realm/ui/bollwerke.h"
+#include "app/ui/empty_window.h"
 
 namespace kalvor {
 

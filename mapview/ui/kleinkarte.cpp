@@ -23,10 +23,10 @@ constexpr std::string_view kSpeedHint = "Determines how fast can be scrolled.";
 
 #define KK_LABEL(n, l, t, w, captionText, hintText, dbl)                                                                  \
     {.name = n, .kind = Kind::Label, .left = l, .top = t, .width = w, .height = 13, .caption = captionText, .hint = hintText, \
-     .onDblClick = dbl, .onMouseDown = "rechts", .onMouseUp = "schieb"}
+     .onDblClick = dbl}
 #define KK_VIEW(n, l, t, captionText, hintText, handler)                                                                    \
     {.name = n, .kind = Kind::Button, .left = l, .top = t, .width = 89, .height = 22, .caption = captionText, .hint = hintText, \
-     .onClick = handler, .onMouseDown = "rechts", .onMouseUp = "schieb"}
+     .onClick = handler}
 
 constexpr ui::ControlDef kControls[] = {
     // The map surface only takes the mouse; the map's pixels are the
@@ -34,7 +34,7 @@ constexpr ui::ControlDef kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 332, .height = 230,
      .onDblClick = "FormDblClick", .onMouseDown = "coord"},
     {.name = "Image2", .kind = Kind::Image, .left = 0, .top = 230, .width = 332, .height = 156,
-     .onDblClick = "FormDblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"},
+     .onDblClick = "FormDblClick"},
     KK_LABEL("xl", 24, 240, 22, "xl", kMouseHint, "FormDblClick"),
     KK_LABEL("yl", 48, 240, 22, "yl", kMouseHint, "FormDblClick"),
     KK_LABEL("label1", 72, 240, 38, "Capital", kCapitalHint, "FormDblClick"),
@@ -80,8 +80,7 @@ const ui::FormDef kLayout{
     .onCreate = "first",
     .onActivate = "initial",
     .onDblClick = "FormDblClick",
-    .onMouseDown = "rechts",
-    .onMouseUp = "schieb",
+    .helpTopic = 116,
     .controls = kControls,
     .timers = kTimers,
 };
@@ -130,7 +129,6 @@ Tkleinkarte::Tkleinkarte(Game& game) : GameWindow(game, kLayout), canvas_(kClien
     bind("armyshow", &Tkleinkarte::armyshow);
     bind("diplom", &Tkleinkarte::diplom);
     bind("armyupdate", &Tkleinkarte::armyupdate);
-    bind("FormDblClick", &Tkleinkarte::FormDblClick);
     bind("Label3DblClick", &Tkleinkarte::Label3DblClick);
     build();
     // The map surface keeps no picture of its own: the window's pixels
@@ -388,7 +386,6 @@ void Tkleinkarte::speedchange(const ui::Event&) {
     label("scrollspeedl").setCaption(s.ScrollSpeedText.str());
 }
 
-void Tkleinkarte::FormDblClick(const ui::Event&) { showHelp(116); }
 void Tkleinkarte::Label3DblClick(const ui::Event&) { showHelp(122); }
 
 }  // namespace kalvor

@@ -56,7 +56,6 @@ public:
     void armyshow(const ui::Event& e);
     void diplom(const ui::Event& e);
     void armyupdate(const ui::Event& e);
-    void FormDblClick(const ui::Event& e);
     void Label3DblClick(const ui::Event& e);
 
 protected:

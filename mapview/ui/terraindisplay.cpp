@@ -15,25 +15,21 @@ constexpr std::string_view kInfoHint = "These are infos about the clicked square
 
 #define TD_LINE(n, t)                                                                                          \
     {.name = n, .kind = Kind::Label, .left = 19, .top = t, .width = 140, .height = 13, .hint = kInfoHint,       \
-     .onDblClick = "FormDblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"}
+     .onDblClick = "FormDblClick"}
 
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 176, .height = 202,
-     .onDblClick = "FormDblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"},
+     .onDblClick = "FormDblClick"},
     {.name = "Label1", .kind = Kind::Label, .left = 19, .top = 24, .width = 44, .height = 13,
-     .hint = "This is the landscape of the klicked square.", .onDblClick = "FormDblClick", .onMouseDown = "rechts",
-     .onMouseUp = "schieb"},
+     .hint = "This is the landscape of the klicked square.", .onDblClick = "FormDblClick"},
     {.name = "label10", .kind = Kind::Label, .left = 64, .top = 24, .width = 95, .height = 13, .hint = kInfoHint,
-     .onDblClick = "FormDblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"},
+     .onDblClick = "FormDblClick"},
     {.name = "label4", .kind = Kind::Label, .left = 19, .top = 40, .width = 36, .height = 13, .caption = "Region",
-     .hint = "To this region belongs the square.", .onDblClick = "FormDblClick", .onMouseDown = "rechts",
-     .onMouseUp = "schieb"},
+     .hint = "To this region belongs the square.", .onDblClick = "FormDblClick"},
     {.name = "label3", .kind = Kind::Label, .left = 56, .top = 40, .width = 103, .height = 13,
-     .hint = "To this region belongs the square.", .onDblClick = "FormDblClick", .onMouseDown = "rechts",
-     .onMouseUp = "schieb"},
+     .hint = "To this region belongs the square.", .onDblClick = "FormDblClick"},
     {.name = "label2", .kind = Kind::Label, .left = 19, .top = 56, .width = 140, .height = 13,
-     .hint = "This nation is the owner of this area.", .onDblClick = "Label2DblClick", .onMouseDown = "rechts",
-     .onMouseUp = "schieb"},
+     .hint = "This nation is the owner of this area.", .onDblClick = "Label2DblClick"},
     TD_LINE("label5", 72),
     TD_LINE("label6", 88),
     TD_LINE("label7", 104),
@@ -53,8 +49,6 @@ const ui::FormDef kLayout{
     .height = 202,
     .onActivate = "aktivierung",
     .onDblClick = "FormDblClick",
-    .onMouseDown = "rechts",
-    .onMouseUp = "schieb",
     .controls = kControls,
 };
 

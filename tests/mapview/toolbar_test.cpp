@@ -3,17 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/game.h"
-#include "realm/ui/agenten.h"
-#include "realm/ui/diplomatie.h"
-#include "realm/ui/diplstat.h"
-#include "realm/ui/fortschritt.h"
-#include "realm/ui/grundrechte.h"
-#include "realm/ui/infra.h"
-#include "realm/ui/kredite.h"
-#include "realm/ui/personen.h"
-#include "realm/ui/reichsvolk.h"
-#include "realm/ui/statistik.h"
-#include "realm/ui/truppen.h"
+#include "app/ui/empty_window.h"
 #include "realm/ui/verwaltung.h"
 #include "savegame/ui/optionen.h"
 #include "tests/mapview/map_fixture.h"

@@ -18,7 +18,7 @@
 #include "world/ui/game_start.h"
 #include "world/ui/nationtext.h"
 #include "world/ui/starteinstellungen.h"
-#include "world/ui/startwerte.h"
+#include "app/ui/empty_window.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -9,15 +9,7 @@
 #include <vector>
 
 #include "armies/monthly_step.h"
-#include "events/ui/agentenfang.h"
-#include "events/ui/agententat.h"
-#include "events/ui/aleatevent.h"
-#include "events/ui/beratung.h"
-#include "events/ui/eheangebot.h"
-#include "events/ui/minister1.h"
-#include "events/ui/todfunktionaer.h"
-#include "realm/ui/bollwerke.h"
-#include "realm/ui/stadtansicht2.h"
+#include "app/ui/empty_window.h"
 #include "tests/turn/clock_fixture.h"
 #include "turn/clock_rows.h"
 #include "turn/game_clock.h"

@@ -92,6 +92,52 @@ TEST(NationStory, AnUnknownPeopleShowsNoStory) {
     EXPECT_EQ(text(t, 20), "Peace With All Peoples") << "the aims are shown as always";
 }
 
+// Numbers beyond their tables read no text: a local player or a people
+// outside 1..6 and 1..16 shows no story; an end code outside 1..12, 101..109
+// and 201..208 and an enemy code outside 1..12 and 201..208 write no end
+// text of their own, and the window still offers "Close".
+TEST(NationStory, CodesOutOfRangeIndexNothing) {
+    struct Case {
+        const char* what;
+        uint8_t localPlayer, people, endCode, enemyCode, enemyNation;
+        bool story;  // the people's story stands in Label2
+    };
+    const Case cases[] = {
+        {"people 0", 1, 0, 0, 0, 0, false},
+        {"people 255", 1, 255, 0, 0, 0, false},
+        {"local player 0", 0, 5, 0, 0, 0, false},
+        {"local player 7", 7, 5, 0, 0, 0, false},
+        {"end code 110", 1, 5, 110, 0, 0, true},
+        {"end code 200", 1, 5, 200, 0, 0, true},
+        {"end code 209", 1, 5, 209, 0, 0, true},
+        {"end code 255", 1, 5, 255, 0, 0, true},
+        {"enemy code 13", 1, 5, 0, 13, 2, true},
+        {"enemy code 209", 1, 5, 0, 209, 2, true},
+        {"enemy nation 255", 1, 5, 0, 1, 255, true},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        auto& s = t.st();
+        s.MapType = 1;
+        s.LocalPlayer = c.localPlayer;
+        if (c.localPlayer >= 1 && c.localPlayer <= 6) s.PlayerPeople[c.localPlayer] = c.people;
+        open(t);
+        const std::string story = text(t, 2);
+        EXPECT_EQ(!story.empty(), c.story) << c.what;
+        s.EndCode = c.endCode;
+        s.EnemyEndCode = c.enemyCode;
+        s.EnemyEndNation = c.enemyNation;
+        open(t);
+        if (c.endCode > 100 || c.enemyCode > 12) {
+            EXPECT_EQ(text(t, 2), story) << c.what << ": no text of its own";
+        }
+        if (c.enemyNation > 6) {
+            EXPECT_EQ(text(t, 7), "") << c.what;
+        }
+        EXPECT_TRUE(win(t).button("Button1").visible()) << c.what;
+    }
+}
+
 TEST(NationStory, AimsAndTheBesiegedCentreScenario) {
     TestGame t;
     t.st().MapType = 1;

@@ -7,7 +7,7 @@
 #include "savegame/ui/hintergrund.h"
 #include "turn/ui/annual.h"
 #include "world/new_game.h"
-#include "world/ui/startwerte.h"
+#include "app/ui/empty_window.h"
 
 namespace kalvor {
 

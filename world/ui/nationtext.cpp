@@ -44,12 +44,12 @@ constexpr std::string_view kCaption8 = "Most Powerful Region";
 // A text line of the window: one stored line per label.
 constexpr ui::ControlDef line(std::string_view name, int left, int top, int width, std::string_view hint) {
     return {.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = 13,
-            .hint = hint, .onDblClick = "Image1DblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"};
+            .hint = hint, .onDblClick = "Image1DblClick"};
 }
 constexpr ui::ControlDef aimBox(std::string_view name, int left, int top, std::string_view hint, std::string_view onClick,
                                 bool checked) {
     return {.name = name, .kind = Kind::CheckBox, .left = left, .top = top, .width = 17, .height = 17, .hint = hint,
-            .onClick = onClick, .onMouseDown = "rechts", .onMouseUp = "schieb", .checked = checked};
+            .onClick = onClick, .checked = checked};
 }
 constexpr ui::ControlDef aimCaption(std::string_view name, int left, int top, int width, std::string_view caption,
                                     std::string_view hint) {
@@ -71,9 +71,9 @@ constexpr int row(int r) { return kAimsTop + r * kAimStep; }
 
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 586, .height = 426,
-     .onDblClick = "Image1DblClick", .onMouseDown = "rechts", .onMouseUp = "schieb"},
+     .onDblClick = "Image1DblClick"},
     {.name = "Label1", .kind = Kind::Label, .left = 136, .top = 32, .width = 434, .height = 17, .hint = kPeopleHint,
-     .onDblClick = "Image1DblClick", .onMouseDown = "rechts", .onMouseUp = "schieb", .fontSize = 13, .bold = true},
+     .onDblClick = "Image1DblClick", .fontSize = 13, .bold = true},
     line("Label2", kLineLeft, 64, kLineWidth, kPeopleHint),
     line("Label3", kLineLeft, 80, kLineWidth, kPeopleHint),
     line("Label4", kLineLeft, 96, kLineWidth, kPeopleHint),
@@ -107,8 +107,7 @@ constexpr ui::ControlDef kControls[] = {
     aimBox("CheckBox3", kRightBox, row(3) - 2, kHint7, "CheckBox3Click", false),
     aimBox("CheckBox2", kRightBox, row(4) - 2, kHint8, "CheckBox2Click", false),
     {.name = "Button1", .kind = Kind::Button, .left = 244, .top = 384, .width = 97, .height = 25, .caption = "Close",
-     .hint = "This menu is closed, the settings are saved.", .onClick = "Button1Click", .onMouseDown = "rechts",
-     .onMouseUp = "schieb"},
+     .hint = "This menu is closed, the settings are saved.", .onClick = "Button1Click"},
 };
 
 // Counts the ticks after the end of a game.
@@ -127,8 +126,6 @@ const ui::FormDef kLayout{
     .onCreate = "FormCreate",
     .onActivate = "FormActivate",
     .onDblClick = "Image1DblClick",
-    .onMouseDown = "rechts",
-    .onMouseUp = "schieb",
     .controls = kControls,
     .timers = kTimers,
 };
@@ -151,7 +148,6 @@ Tnationtext::Tnationtext(Game& game) : GameWindow(game, kLayout) {
     bind("Button1Click", &Tnationtext::Button1Click);
     bind("Timer1Timer", &Tnationtext::Timer1Timer);
     bind("Image1DblClick", &Tnationtext::Image1DblClick);
-    bind("rechts", &Tnationtext::rechts);
     build();
 }
 
@@ -307,14 +303,10 @@ void Tnationtext::Timer1Timer(const ui::Event&) {
 
 void Tnationtext::Image1DblClick(const ui::Event&) { showHelp(195); }
 
-void Tnationtext::rechts(const ui::Event& e) {
-    if (e.button != ui::MouseButton::Right) {
-        GameWindow::rechts(e);
-        return;
-    }
+bool Tnationtext::mayHideByRightClick() {
     const GameState& s = st();
     const bool ended = s.EndCode != 0 || s.EnemyEndCode != 0;
-    if (!ended && game.w.Hauptkarte2 && game.w.Hauptkarte2->visible()) hide();
+    return !ended && game.w.Hauptkarte2 && game.w.Hauptkarte2->visible();
 }
 
 }  // namespace kalvor

@@ -29,9 +29,6 @@ public:
     void Button1Click(const ui::Event&);
     void Timer1Timer(const ui::Event&);
     void Image1DblClick(const ui::Event&);
-    // The right button hides the window only while no game has ended and
-    // the main map is shown; other buttons start a drag.
-    void rechts(const ui::Event& e);
 
     // Hides this window and sets the new game up (see world/game_start.h).
     void StartGame();
@@ -45,6 +42,11 @@ public:
 
     // Label1..Label23 by number.
     ui::Label& textLabel(int n);
+
+protected:
+    // A right click hides the window only while no game has ended and the
+    // main map is shown.
+    bool mayHideByRightClick() override;
 
 private:
     void aimClicked(int aim);

@@ -29,126 +29,110 @@ constexpr std::string_view k1280Hint = "Provides a perfect view, if the computer
 // does nothing here.
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 570, .height = 316,
-     .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onDblClick = "FormDblClick"},
     {.name = "Label1", .kind = Kind::Label, .left = 214, .top = 38, .width = 150, .height = 17,
      .caption = "BASIC SETTINGS", .hint = "This is the main starting menu for basic settings.",
-     .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb", .fontSize = 14, .bold = true},
+     .onDblClick = "FormDblClick", .fontSize = 14, .bold = true},
     {.name = "Label4", .kind = Kind::Label, .left = 45, .top = 64, .width = 60, .height = 13, .caption = "Your Name:",
-     .hint = kNameHint, .onMouseDown = "links", .onMouseUp = "schieb"},
+     .hint = kNameHint},
     {.name = "edit1", .kind = Kind::Edit, .left = 110, .top = 60, .width = 170, .height = 21, .caption = "Player 1",
-     .hint = kNameHint, .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .onChange = "spielernamenseingabe"},
+     .hint = kNameHint, .onDblClick = "FormDblClick", .onChange = "spielernamenseingabe",
+     .gestures = ui::Gestures::Yes},
 
     // Screen size: four buttons with their captions in labels beside them.
     {.name = "Label2", .kind = Kind::Label, .left = 45, .top = 88, .width = 130, .height = 13,
-     .caption = "Size Of The Seen Part", .hint = kSizeHint, .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .caption = "Size Of The Seen Part", .hint = kSizeHint, .onDblClick = "Label2DblClick"},
     {.name = "Label7", .kind = Kind::Label, .left = 45, .top = 101, .width = 130, .height = 13,
-     .caption = "Of The Map In Pixels:", .hint = kSizeHint, .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .caption = "Of The Map In Pixels:", .hint = kSizeHint, .onDblClick = "Label2DblClick"},
     {.name = "RadioButton1", .kind = Kind::RadioButton, .left = 45, .top = 118, .width = 14, .height = 16,
-     .hint = kSmallScreenHint, .onClick = "klick640", .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .hint = kSmallScreenHint, .onClick = "klick640", .onDblClick = "Label2DblClick"},
     {.name = "Label3", .kind = Kind::Label, .left = 63, .top = 119, .width = 80, .height = 13, .caption = "640x480",
-     .hint = kSmallScreenHint, .onDblClick = "Label2DblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .hint = kSmallScreenHint, .onDblClick = "Label2DblClick"},
     {.name = "RadioButton2", .kind = Kind::RadioButton, .left = 45, .top = 135, .width = 14, .height = 16,
-     .hint = kSmallScreenHint, .onClick = "klick800", .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .hint = kSmallScreenHint, .onClick = "klick800", .onDblClick = "Label2DblClick"},
     {.name = "Label5", .kind = Kind::Label, .left = 63, .top = 136, .width = 80, .height = 13, .caption = "800x600",
-     .hint = kSmallScreenHint, .onDblClick = "Label2DblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .hint = kSmallScreenHint, .onDblClick = "Label2DblClick"},
     {.name = "RadioButton3", .kind = Kind::RadioButton, .left = 45, .top = 152, .width = 14, .height = 16,
-     .hint = k1024Hint, .onClick = "klick1024", .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb", .checked = true},
+     .hint = k1024Hint, .onClick = "klick1024", .onDblClick = "Label2DblClick", .checked = true},
     {.name = "Label8", .kind = Kind::Label, .left = 63, .top = 153, .width = 80, .height = 13, .caption = "1024x768",
-     .hint = k1024Hint, .onDblClick = "Label2DblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .hint = k1024Hint, .onDblClick = "Label2DblClick"},
     {.name = "RadioButton4", .kind = Kind::RadioButton, .left = 45, .top = 169, .width = 14, .height = 16,
-     .hint = k1280Hint, .onClick = "klick1280", .onDblClick = "Label2DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .hint = k1280Hint, .onClick = "klick1280", .onDblClick = "Label2DblClick"},
     {.name = "Label9", .kind = Kind::Label, .left = 63, .top = 170, .width = 80, .height = 13, .caption = "1280x1024",
-     .hint = k1280Hint, .onDblClick = "Label2DblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .hint = k1280Hint, .onDblClick = "Label2DblClick"},
 
     {.name = "GroupBox3", .kind = Kind::GroupBox, .left = 184, .top = 84, .width = 126, .height = 124,
-     .caption = "Speed Of Processor", .hint = "Must not correspond exactly.", .onDblClick = "GroupBox3DblClick",
-     .onMouseDown = "links", .onMouseUp = "schieb"},
+     .caption = "Speed Of Processor", .hint = "Must not correspond exactly.", .onDblClick = "GroupBox3DblClick"},
     {.name = "RadioButton10", .kind = Kind::RadioButton, .left = 8, .top = 16, .width = 112, .height = 17,
      .caption = "133 MHz", .hint = "Especially in the beginning the game is a little bit interrrupted.",
-     .onClick = "proz120", .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .parent = "GroupBox3"},
+     .onClick = "proz120", .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3"},
     {.name = "RadioButton11", .kind = Kind::RadioButton, .left = 8, .top = 33, .width = 112, .height = 17,
      .caption = "Up To 150 MHz", .hint = "Armies move with a few pixel by a step. Scrolling is slow.",
-     .onClick = "proz150", .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .parent = "GroupBox3"},
+     .onClick = "proz150", .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3"},
     {.name = "RadioButton12", .kind = Kind::RadioButton, .left = 8, .top = 50, .width = 112, .height = 17,
      .caption = "Up To 200 MHz", .hint = "Scrolling is a little bit slow.", .onClick = "proz200",
-     .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox3"},
+     .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3"},
     {.name = "RadioButton13", .kind = Kind::RadioButton, .left = 8, .top = 67, .width = 112, .height = 17,
      .caption = "Up To 300 Mhz",
      .hint = "There exist hardly visible problems. Scrolling with high resolution is slow.", .onClick = "proz266",
-     .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox3"},
+     .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3"},
     {.name = "RadioButton14", .kind = Kind::RadioButton, .left = 8, .top = 84, .width = 112, .height = 17,
      .caption = "Up To 350 Mhz", .hint = "There exist hardly visible problems.", .onClick = "proz333",
-     .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox3"},
+     .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3"},
     {.name = "RadioButton15", .kind = Kind::RadioButton, .left = 8, .top = 101, .width = 112, .height = 17,
      .caption = "More", .hint = "perfect movements, perfect scrolling", .onClick = "prozdar",
-     .onDblClick = "GroupBox3DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox3",
+     .onDblClick = "GroupBox3DblClick", .parent = "GroupBox3",
      .checked = true},
 
     {.name = "GroupBox1", .kind = Kind::GroupBox, .left = 318, .top = 60, .width = 212, .height = 70,
-     .caption = "Map", .hint = "This determines, how the world-map lookes like.", .onDblClick = "GroupBox1DblClick",
-     .onMouseDown = "links", .onMouseUp = "schieb"},
+     .caption = "Map", .hint = "This determines, how the world-map lookes like.", .onDblClick = "GroupBox1DblClick"},
     {.name = "RadioButton5", .kind = Kind::RadioButton, .left = 8, .top = 16, .width = 196, .height = 17,
      .caption = "Europe and Orient", .hint = "From Ireland to the Iran, from the Sahara to Finland.",
-     .onClick = "europaklick", .onDblClick = "GroupBox1DblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .parent = "GroupBox1", .checked = true},
+     .onClick = "europaklick", .onDblClick = "GroupBox1DblClick", .parent = "GroupBox1", .checked = true},
     {.name = "RadioButton6", .kind = Kind::RadioButton, .left = 8, .top = 33, .width = 196, .height = 17,
      .caption = "Map By Coincidence",
      .hint = "A map with landscapes by coincidence. The terraforming can be influenced.",
-     .onClick = "zufallskartenklick", .onDblClick = "GroupBox1DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb", .parent = "GroupBox1"},
+     .onClick = "zufallskartenklick", .onDblClick = "GroupBox1DblClick", .parent = "GroupBox1"},
     {.name = "RadioButton16", .kind = Kind::RadioButton, .left = 8, .top = 50, .width = 196, .height = 17,
      .caption = "Besieged Centre",
      .hint = "Map for 1-6 persons, who fight in a central peninsula against all other nations. Very difficult!",
-     .onClick = "RadioButton16Click", .onDblClick = "GroupBox1DblClick", .onMouseDown = "links",
-     .onMouseUp = "schieb", .parent = "GroupBox1"},
+     .onClick = "RadioButton16Click", .onDblClick = "GroupBox1DblClick", .parent = "GroupBox1"},
 
     {.name = "GroupBox2", .kind = Kind::GroupBox, .left = 318, .top = 136, .width = 212, .height = 70,
      .caption = "Difficulty Level",
      .hint = "If the difficulty is changed, automatically other settings are changed in the starting menus.",
-     .onDblClick = "GroupBox2DblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onDblClick = "GroupBox2DblClick"},
     {.name = "RadioButton7", .kind = Kind::RadioButton, .left = 8, .top = 16, .width = 196, .height = 17,
      .caption = "Easy", .hint = "Rookies can start a streessless game with many friends and money.",
-     .onClick = "diffiklick1", .onDblClick = "GroupBox2DblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .parent = "GroupBox2"},
+     .onClick = "diffiklick1", .onDblClick = "GroupBox2DblClick", .parent = "GroupBox2"},
     {.name = "RadioButton8", .kind = Kind::RadioButton, .left = 8, .top = 33, .width = 196, .height = 17,
      .caption = "Normal", .hint = "Rookies will have stressful troubles", .onClick = "diffiklick2",
-     .onDblClick = "GroupBox2DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox2",
+     .onDblClick = "GroupBox2DblClick", .parent = "GroupBox2",
      .checked = true},
     {.name = "RadioButton9", .kind = Kind::RadioButton, .left = 8, .top = 50, .width = 196, .height = 17,
      .caption = "Difficult", .hint = "This level can be managed by en experienced player.", .onClick = "diffiklick3",
-     .onDblClick = "GroupBox2DblClick", .onMouseDown = "links", .onMouseUp = "schieb", .parent = "GroupBox2"},
+     .onDblClick = "GroupBox2DblClick", .parent = "GroupBox2"},
 
     {.name = "Button5", .kind = Kind::Button, .left = 45, .top = 190, .width = 52, .height = 21, .caption = "Help",
-     .hint = "Activates the first page of help.", .onClick = "Button5Click", .onMouseDown = "links",
-     .onMouseUp = "schieb"},
+     .hint = "Activates the first page of help.", .onClick = "Button5Click"},
     {.name = "Button6", .kind = Kind::Button, .left = 101, .top = 190, .width = 78, .height = 21,
      .caption = "Index Of Help", .hint = "Activates a list with all help-topics in alphabetical order.",
-     .onClick = "Button6Click", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onClick = "Button6Click"},
 
     {.name = "Label6", .kind = Kind::Label, .left = 45, .top = 216, .width = 160, .height = 13,
      .caption = "Optional Further Settings:", .hint = "Here the 3 other starting menus can be activated.",
-     .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onDblClick = "FormDblClick"},
     {.name = "Button1", .kind = Kind::Button, .left = 45, .top = 232, .width = 160, .height = 22,
      .caption = "General Extended Settings", .hint = "Allows further settings for the game.",
-     .onClick = "auswahl3aufruf", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onClick = "auswahl3aufruf"},
     {.name = "Button2", .kind = Kind::Button, .left = 210, .top = 232, .width = 150, .height = 22,
      .caption = "Settings For AI-Nations", .hint = "Determines the conditions for AI-players.",
-     .onClick = "auswahlaufruf", .onMouseDown = "links", .onMouseUp = "schieb"},
+     .onClick = "auswahlaufruf"},
     {.name = "Button3", .kind = Kind::Button, .left = 365, .top = 232, .width = 100, .height = 22,
-     .caption = "Own Country", .hint = "Determines the conditions for our own regions.", .onClick = "auswahl2aufruf",
-     .onMouseDown = "links", .onMouseUp = "schieb"},
+     .caption = "Own Country", .hint = "Determines the conditions for our own regions.", .onClick = "auswahl2aufruf"},
     {.name = "Button4", .kind = Kind::Button, .left = 400, .top = 257, .width = 130, .height = 22,
      .caption = "Start The Game", .hint = "No further starting conditions can be determined.",
-     .onClick = "spielstart", .onMouseDown = "links", .onMouseUp = "schieb", .bold = true},
+     .onClick = "spielstart", .bold = true},
 };
 
 const ui::FormDef kLayout{
@@ -162,8 +146,7 @@ const ui::FormDef kLayout{
     .color = ui::kWhite,
     .onCreate = "einstellungsstart",
     .onDblClick = "FormDblClick",
-    .onMouseDown = "links",
-    .onMouseUp = "schieb",
+    .helpTopic = 1,
     .controls = kControls,
 };
 
@@ -201,7 +184,6 @@ Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout)
     bind("spielstart", &Tstarteinstellungen::spielstart);
     bind("Button5Click", &Tstarteinstellungen::Button5Click);
     bind("Button6Click", &Tstarteinstellungen::Button6Click);
-    bind("FormDblClick", &Tstarteinstellungen::FormDblClick);
     bind("Label2DblClick", &Tstarteinstellungen::Label2DblClick);
     bind("GroupBox1DblClick", &Tstarteinstellungen::GroupBox1DblClick);
     bind("GroupBox2DblClick", &Tstarteinstellungen::GroupBox2DblClick);
@@ -279,6 +261,28 @@ void Tstarteinstellungen::setMapType(uint8_t type) {
 void Tstarteinstellungen::europaklick(const ui::Event&) { setMapType(1); }
 void Tstarteinstellungen::zufallskartenklick(const ui::Event&) { setMapType(2); }
 
+namespace {
+// The besieged centre's start conditions, in the order they are set: the
+// setting, its value, and the radio button that shows it in the
+// computer-nation window or (own) in the own-country window.
+struct ScenarioSetting {
+    uint8_t NewGameSettings::*field;
+    uint8_t value;
+    bool own;
+    std::string_view radio;
+};
+constexpr ScenarioSetting kBesiegedCentre[] = {
+    {&NewGameSettings::AiInhabitants, 1, false, "RadioButton8"},
+    {&NewGameSettings::AiProsperity, 1, false, "RadioButton4"},
+    {&NewGameSettings::AiCapital, 2, false, "RadioButton17"},
+    {&NewGameSettings::AiRegionDistribution, 1, false, "RadioButton1"},
+    {&NewGameSettings::OwnCapital, 2, true, "RadioButton9"},
+    {&NewGameSettings::OwnProsperity, 4, true, "RadioButton7"},
+    {&NewGameSettings::OwnMood, 4, true, "RadioButton19"},
+    {&NewGameSettings::OwnInhabitants, 1, true, "RadioButton12"},
+};
+}  // namespace
+
 // "Besieged Centre": the scenario's own start conditions, shown in the
 // computer-nation and own-country windows, which can no longer be opened.
 // Difficulty, aggression, the computer nations' mood and the aims stay.
@@ -297,22 +301,10 @@ void Tstarteinstellungen::RadioButton16Click(const ui::Event&) {
             s.StartRegionCount = static_cast<uint8_t>(own->scrollBar("ScrollBar1").position());
         }
         showMapChoices(false);
-        s.AiInhabitants = 1;
-        check(ai, "RadioButton8");
-        s.AiProsperity = 1;
-        check(ai, "RadioButton4");
-        s.AiCapital = 2;
-        check(ai, "RadioButton17");
-        s.AiRegionDistribution = 1;
-        check(ai, "RadioButton1");
-        s.OwnCapital = 2;
-        check(own, "RadioButton9");
-        s.OwnProsperity = 4;
-        check(own, "RadioButton7");
-        s.OwnMood = 4;
-        check(own, "RadioButton19");
-        s.OwnInhabitants = 1;
-        check(own, "RadioButton12");
+        for (const ScenarioSetting& c : kBesiegedCentre) {
+            s.*c.field = c.value;
+            check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
+        }
     });
 }
 
@@ -407,7 +399,6 @@ void Tstarteinstellungen::Button6Click(const ui::Event&) {
     }
 }
 
-void Tstarteinstellungen::FormDblClick(const ui::Event&) { showHelp(1); }
 void Tstarteinstellungen::Label2DblClick(const ui::Event&) { showHelp(5); }
 void Tstarteinstellungen::GroupBox1DblClick(const ui::Event&) { showHelp(6); }
 void Tstarteinstellungen::GroupBox3DblClick(const ui::Event&) { showHelp(7); }

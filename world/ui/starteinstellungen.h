@@ -61,7 +61,6 @@ public:
     void spielstart(const ui::Event&);
     void Button5Click(const ui::Event&);
     void Button6Click(const ui::Event&);
-    void FormDblClick(const ui::Event&);
     void Label2DblClick(const ui::Event&);
     void GroupBox1DblClick(const ui::Event&);
     void GroupBox2DblClick(const ui::Event&);

@@ -623,3 +623,72 @@ TEST(Relatives, StartFamilyFollowsTheSetting) {
         EXPECT_NEAR(static_cast<double>(administrators) / women, 0.1, 0.03) << "frequency " << static_cast<int>(freq);
     }
 }
+
+// A church or a mosque is drawn one time in (inhabitants x 12) div believers:
+// without believers there is no draw (and no division by zero), and the
+// product is taken in 64 bits, so a region beyond every size class still
+// gets its chance right.
+TEST(CapitalGrids, HousesOfWorshipFollowTheBelievers) {
+    struct Case {
+        const char* what;
+        int32_t inhabitants, christians, moslems;
+        bool church, mosque;
+    };
+    const Case cases[] = {
+        {"no believers", 2000000, 0, 0, false, false},
+        {"Christians only", 2000000, 2000000, 0, true, false},
+        {"Moslems only", 2000000, 0, 2000000, false, true},
+        {"a product beyond 32 bits", 2000000000, 2000000000, 2000000000, true, true},
+    };
+    World w;
+    for (const Case& c : cases) {
+        GameState& st = w.st();
+        st.reset();
+        for (int r = 1; r <= 100; ++r) {
+            st.RegionInhabitants[r] = c.inhabitants;
+            st.RegionChristians[r] = c.christians;
+            st.RegionMoslems[r] = c.moslems;
+            st.RegionCitySize[r] = 12;  // kept where no size class holds the inhabitants
+        }
+        w.t.sim().reseed(3);
+        worldgen::BuildCapitalGrids(w.t.sim());
+        bool church = false, mosque = false;
+        for (int r = 1; r <= 100; ++r)
+            for (int x = 1; x <= 12; ++x)
+                for (int y = 1; y <= 12; ++y) {
+                    church = church || st.CityGrid[r][x][y] == 5;
+                    mosque = mosque || st.CityGrid[r][x][y] == 6;
+                }
+        EXPECT_EQ(church, c.church) << c.what;
+        EXPECT_EQ(mosque, c.mosque) << c.what;
+    }
+}
+
+// Settings beyond their range never push a start relation off the scale
+// 0..13; a player's own cell stays 20.
+TEST(StartDiplomacy, RelationsStayOnTheScale) {
+    World w;
+    for (uint8_t aggression : {0, 1, 3, 14, 200, 255}) {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            GameState& st = w.st();
+            st.reset();
+            st.MapType = 1;
+            st.AiAggressionPlayers = aggression;
+            st.LocalPlayer = 1;
+            st.HumanPlayerCount = 2;
+            st.PlayerPeople[1] = 5;
+            st.PlayerPeople[2] = 9;
+            w.t.sim().reseed(seed);
+            worldgen::SetPlayerStartRelations(w.t.sim());
+            for (int q = 47; q <= 48; ++q)
+                for (int n = 1; n <= 52; ++n) {
+                    if (n == q) {
+                        EXPECT_EQ(st.DiplomacyMatrix[q][q], 20);
+                        continue;
+                    }
+                    EXPECT_LE(st.DiplomacyMatrix[n][q], 13) << "aggression " << int(aggression) << " nation " << n;
+                    EXPECT_EQ(st.DiplomacyMatrix[q][n], st.DiplomacyMatrix[n][q]);
+                }
+        }
+    }
+}

@@ -371,6 +371,56 @@ TEST(Roads, WalkStopsAtTheSea) {
     for (uint8_t v : f.st().RoadLayer) ASSERT_EQ(v, 0);
 }
 
+// The south-east walk, unlike the north-east one, steps on after its turn
+// south: on open land it often ends a row below its target.
+TEST(Roads, SouthEastWalkStepsOnAfterItsTurn) {
+    Fixture f;
+    f.fill(terrain::kMeadow);
+    int pastTheRow = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        f.st().RoadLayer.fill(0);
+        f.g().reseed(static_cast<uint64_t>(seed));
+        maps::RoadWalk se{f.g(), 100, 100, 104, 120};
+        se.SouthEast();
+        EXPECT_GE(se.RoadWalkY, 120) << "seed " << seed;
+        EXPECT_GE(se.RoadWalkX, 104) << "seed " << seed;
+        EXPECT_EQ(f.st().RoadLayer(se.RoadWalkX, se.RoadWalkY), 1) << "seed " << seed;
+        if (se.RoadWalkY > 120) ++pastTheRow;
+    }
+    EXPECT_GT(pastTheRow, 0) << "the walk took no step after its turn";
+}
+
+// A capital that was never placed (column 0) or lies beyond the map starts
+// no road and is no road's target; nothing is written off the map.
+TEST(Roads, CapitalOffTheMapStartsNoRoad) {
+    struct Case {
+        const char* what;
+        uint16_t x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"start never placed", 0, 150, 10, 160},
+        {"target never placed", 10, 150, 0, 160},
+        {"start beyond the last column", 340, 150, 330, 160},
+        {"target beyond the last row", 320, 150, 325, 240},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.fill(terrain::kMeadow);
+        f.st().MapType = 2;
+        f.st().CapitalX[1] = c.x1;
+        f.st().CapitalY[1] = c.y1;
+        f.st().CapitalX[2] = c.x2;
+        f.st().CapitalY[2] = c.y2;
+        f.st().CityDistanceX[1][2] = f.st().CityDistanceX[2][1] = 10;
+        f.st().CityDistanceY[1][2] = f.st().CityDistanceY[2][1] = 10;
+        for (int seed = 1; seed <= 200; ++seed) {
+            f.g().reseed(static_cast<uint64_t>(seed));
+            LayRoads(f.g());
+        }
+        for (uint8_t v : f.st().RoadLayer) ASSERT_EQ(v, 0) << c.what;
+    }
+}
+
 TEST(Roads, CrossingsKeepThreePiecesAndLoneTilesNone) {
     Fixture f;
     auto& road = f.st().RoadLayer;

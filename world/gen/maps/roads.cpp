@@ -58,18 +58,17 @@ void RoadWalk::NorthEast() {
     }
 }
 
+// Unlike the north-east walk, this one goes on after its turn: once the
+// walk south or east has stopped, the south-east loop steps again and runs
+// its own stop tests.
 void RoadWalk::SouthEast() {
     for (;;) {
         step(kE, kSE, kS);
         if (blocked(kSE) || (RoadWalkX >= RoadTargetX && RoadWalkY >= RoadTargetY)) return;
-        if (RoadWalkX == RoadTargetX) {
+        if (RoadWalkX == RoadTargetX)
             South();
-            return;
-        }
-        if (RoadWalkY == RoadTargetY && RoadWalkX < RoadTargetX) {
+        else if (RoadWalkY == RoadTargetY && RoadWalkX < RoadTargetX)
             East();
-            return;
-        }
     }
 }
 
