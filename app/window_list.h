@@ -76,8 +76,8 @@ namespace kalvor {
     X(statistik, Tstatistik, Empty, Standard, None) \
     X(infra, Tinfra, Empty, Standard, ArrowCursor) \
     X(nationtext, Tnationtext, Own, Standard, None) \
-    X(vorinfo, Tvorinfo, Empty, Standard, None) \
-    X(sezession, Tsezession, Empty, Standard, None) \
+    X(vorinfo, Tvorinfo, Own, Standard, None) \
+    X(sezession, Tsezession, Own, Standard, None) \
     X(bollwerke, Tbollwerke, Empty, Standard, None) \
     X(beratung, Tberatung, Empty, Standard, None) \
     X(nationhandel, Tnationhandel, Empty, Standard, None) \

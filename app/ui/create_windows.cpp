@@ -3,6 +3,8 @@
 #include "app/ui/empty_window.h"
 #include "app/ui/game_window.h"
 #include "app/ui/start.h"
+#include "events/ui/sezession.h"
+#include "events/ui/vorinfo.h"
 #include "help/ui/help.h"
 #include "help/ui/help2.h"
 #include "mapview/ui/armeedisplay.h"
