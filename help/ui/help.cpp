@@ -31,7 +31,7 @@ const std::vector<ui::ControlDef>& controls() {
     static const std::vector<ui::ControlDef> c = [] {
         std::vector<ui::ControlDef> v;
         v.push_back({.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = kPictureWidth,
-                     .height = kPictureHeight});
+                     .height = kPictureHeight, .overhangs = true});
         v.push_back({.name = "Label45", .kind = Kind::Label, .left = 112, .top = 5, .width = 40, .height = 13,
                      .caption = "H E L P", .hint = "voluminous help-system, with links to other topics",
                      .transparent = true, .autoSize = true});
@@ -48,7 +48,7 @@ const std::vector<ui::ControlDef>& controls() {
     return c;
 }
 
-const ui::FormDef& layout() {
+const ui::FormDef& windowLayout() {
     static const ui::FormDef f{
         .name = "help",
         .className = "Thelp",
@@ -65,7 +65,7 @@ const ui::FormDef& layout() {
 }
 }  // namespace
 
-Thelp::Thelp(Game& game) : GameWindow(game, layout()) {
+Thelp::Thelp(Game& game) : GameWindow(game, windowLayout()) {
     bind("FormActivate", &Thelp::FormActivate);
     for (int n = kHelpFirstLinkLabel; n <= kHelpLastLine; ++n)
         bind(clickName(n), [this, n](const ui::Event&) { LinkClick(n); });

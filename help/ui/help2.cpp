@@ -60,7 +60,7 @@ const std::vector<ui::ControlDef>& controls() {
     return c;
 }
 
-const ui::FormDef& layout() {
+const ui::FormDef& windowLayout() {
     static const ui::FormDef f{
         .name = "help2",
         .className = "Thelp2",
@@ -78,7 +78,7 @@ const ui::FormDef& layout() {
 }
 }  // namespace
 
-Thelp2::Thelp2(Game& game) : GameWindow(game, layout()) {
+Thelp2::Thelp2(Game& game) : GameWindow(game, windowLayout()) {
     bind("FormCreate", &Thelp2::FormCreate);
     bind("FormActivate", &Thelp2::FormActivate);
     bind("Button1Click", &Thelp2::Button1Click);
