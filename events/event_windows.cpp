@@ -86,6 +86,13 @@ const EventWindowDef* FindEventWindow(WindowId w) {
     return nullptr;
 }
 
+int EventWindowHelpTopic(const GameState& s, WindowId w) {
+    const EventWindowDef* d = FindEventWindow(w);
+    if (!d || d->helpValue < 1000) return -1;
+    if (w == WindowId::sezession && s.Year >= 30) return 177;
+    return d->helpValue - 1000;
+}
+
 void AddEventPollerRows(GameClock& clock) {
     // Each row is named after the window timer it stands for.
     static const auto names = [] {

@@ -22,6 +22,7 @@ namespace kalvor {
 
 class Sim;
 class GameClock;
+struct GameState;
 
 enum class EventPoll : uint8_t {
     Ordinary,     // speed gate, counter, main map, exile, then the content
@@ -58,6 +59,12 @@ struct EventWindowDef {
 // Every event window, in the order of the window list.
 std::span<const EventWindowDef> EventWindows();
 const EventWindowDef* FindEventWindow(WindowId w);
+
+// The help topic that a double click on an event window opens (the value
+// its row writes, less 1000); -1 for the windows without one. The
+// secession notice opens the small peoples' topic for the early secession
+// and the Arabs' topic from year 30 on, when the caliphate splits.
+int EventWindowHelpTopic(const GameState& s, WindowId w);
 
 // The clock rows of the event windows' timers, in table order.
 void AddEventPollerRows(GameClock& clock);

@@ -2,6 +2,7 @@
 // a shown window, at which tick, and when it does not.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/sim.h"
@@ -146,6 +147,27 @@ TEST(TriggerCounters, EveryCountedWindowHasItsOwnSpeedGate) {
                 EXPECT_NE(a.accumulator, b.accumulator) << windowName(a.window) << " " << windowName(b.window);
                 EXPECT_NE(a.trigger, b.trigger) << windowName(a.window) << " " << windowName(b.window);
             }
+}
+
+TEST(EventWindows, ADoubleClickAsksForTheWindowsTopic) {
+    auto state = std::make_unique<GameState>();
+    GameState& s = *state;
+    struct Case {
+        WindowId window;
+        uint8_t year;
+        int topic;
+    } cases[] = {
+        {WindowId::effectevent, 0, 86},    {WindowId::effectreaction, 0, 86}, {WindowId::minister3, 0, 28},
+        {WindowId::information, 0, 28},    {WindowId::geoforsch, 0, 29},      {WindowId::beratung, 0, 29},
+        {WindowId::nationhandel, 0, 30},   {WindowId::aleatevent, 0, 32},     {WindowId::eheangebot, 0, 42},
+        {WindowId::agentopfer, 0, 76},     {WindowId::grundrechtevent, 0, 102}, {WindowId::kolonie, 0, 190},
+        {WindowId::armeeverhandlung, 0, 194}, {WindowId::volkverhandlung, 0, -1}, {WindowId::vorinfo, 0, -1},
+        {WindowId::sezession, 29, 189},    {WindowId::sezession, 30, 177},    {WindowId::hauptkarte, 0, -1},
+    };
+    for (const Case& c : cases) {
+        s.Year = c.year;
+        EXPECT_EQ(EventWindowHelpTopic(s, c.window), c.topic) << windowName(c.window) << " " << int(c.year);
+    }
 }
 
 }  // namespace
