@@ -108,5 +108,18 @@ TEST(HelpWindow, ADoubleClickShowsItsTopicAndALinkLeadsOn) {
     testing::saveScreenshot(*t.platform, "help_window.bmp");
 }
 
+TEST(HelpWindow, EveryLineFitsItsColumn) {
+    // Drawn in the window's font, a left-column line ends before the right
+    // column begins, and a right-column line inside the frame.
+    testing::TestGame t;
+    const ui::FontSpec font = t.g().w.help->label("Label3").font();
+    for (const HelpTopic& topic : HelpTopics())
+        for (int n = kHelpFirstLine; n <= kHelpLastLine; ++n) {
+            const int right = HelpLineLeft(n) + ui::textWidth(topic.lines[static_cast<size_t>(n)], font);
+            EXPECT_LE(right, n <= kHelpLeftLast ? HelpLineLeft(kHelpLeftLast + 1) : kHelpWideWidth - 4)
+                << topic.number << " line " << n;
+        }
+}
+
 }  // namespace
 }  // namespace kalvor
