@@ -1,4 +1,4 @@
-// Data files compiled into the program (from world/data/), by file name.
+// Data files compiled into the program (from world/data/ and help/data/), by file name.
 #pragma once
 #include <string_view>
 

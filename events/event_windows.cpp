@@ -36,9 +36,9 @@ const EventWindowDef kEventWindows[] = {
     {W::volkverhandlung, P::ScriptClock, &T::VolkverhandlungTrigger, 4000, nullptr, true, true, E::Shown, L::No, 0},
     {W::armeeverhandlung, P::ScriptClock, &T::ArmeeverhandlungTrigger, 5000, nullptr, true, true, E::Shown, L::No, 1194},
     {W::handelverhandlung, P::TradeTalk, &T::HandelverhandlungTrigger, 4000, nullptr, true, true, E::Shown, L::No, 0},
-    {W::verwandte, P::ContentFirst, &T::VerwandteTrigger, 16500, &A::VerwandteAccumulator, true, true, E::StaysHidden, L::No, 1027},
-    {W::verwandtentod, P::ContentFirst, &T::VerwandtentodTrigger, 18500, &A::VerwandtentodAccumulator, true, true, E::StaysHidden, L::No, 1027},
-    {W::adult, P::ContentFirst, &T::AdultTrigger, 17500, &A::AdultAccumulator, true, true, E::StaysHidden, L::No, 1027},
+    {W::verwandte, P::ContentOrHide, &T::VerwandteTrigger, 16500, &A::VerwandteAccumulator, true, true, E::StaysHidden, L::No, 1027},
+    {W::verwandtentod, P::ContentOrHide, &T::VerwandtentodTrigger, 18500, &A::VerwandtentodAccumulator, true, true, E::StaysHidden, L::No, 1027},
+    {W::adult, P::ContentOrHide, &T::AdultTrigger, 17500, &A::AdultAccumulator, true, true, E::StaysHidden, L::No, 1027},
     {W::eheangebot, P::ContentFirst, &T::EheangebotTrigger, 8000, &A::EheangebotAccumulator, true, true, E::Skipped, L::InExile, 1042},
     {W::agententat, P::ContentFirst, &T::AgententatTrigger, 9500, &A::AgententatAccumulator, true, true, E::StaysHidden, L::InExile, 1076},
     {W::agentenfang, P::ContentFirst, &T::AgentenfangTrigger, 10000, &A::AgentenfangAccumulator, true, true, E::StaysHidden, L::InExile, 1076},
@@ -86,6 +86,13 @@ const EventWindowDef* FindEventWindow(WindowId w) {
     return nullptr;
 }
 
+int EventWindowHelpTopic(const GameState& s, WindowId w) {
+    const EventWindowDef* d = FindEventWindow(w);
+    if (!d || d->helpValue < 1000) return -1;
+    if (w == WindowId::sezession && s.Year >= 30) return 177;
+    return d->helpValue - 1000;
+}
+
 void AddEventPollerRows(GameClock& clock) {
     // Each row is named after the window timer it stands for.
     static const auto names = [] {
@@ -117,7 +124,8 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
     GameState& s = sim.st();
     switch (d.poll) {
         case EventPoll::Ordinary:
-        case EventPoll::ContentFirst: {
+        case EventPoll::ContentFirst:
+        case EventPoll::ContentOrHide: {
             uint16_t& counter = s.*d.trigger;
             CountOn(counter);
             if (counter != 1) return;
@@ -132,10 +140,11 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
                 return;
             }
             // The family and agents' windows look first and show themselves
-            // only when there is something to report.
+            // only when there is something to report; the family windows
+            // also put away what they showed last when there is nothing.
             if (d.content && d.content(sim))
                 showUnlessExiled(sim, d);
-            else
+            else if (d.poll == EventPoll::ContentOrHide)
                 sim.hide(d.window);
             return;
         }

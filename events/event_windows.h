@@ -22,10 +22,12 @@ namespace kalvor {
 
 class Sim;
 class GameClock;
+struct GameState;
 
 enum class EventPoll : uint8_t {
     Ordinary,     // speed gate, counter, main map, exile, then the content
     ContentFirst, // as Ordinary, but the content runs first and decides whether to show
+    ContentOrHide, // as ContentFirst, and the window hides itself when there is nothing to show
     ScriptClock,  // army and people negotiations: no gate, armed with 9999, opens at 10000
     TradeTalk,    // trade negotiation: no gate, opens at 1, talk page at 3
     Report,       // no counter: the content shows the window when a report waits
@@ -45,7 +47,7 @@ struct EventWindowDef {
     bool needsMap;  // takes its event only while the main map is shown
     InExileRule exile;
     YearlyLapse lapse;  // hidden at the local realm's yearly step
-    int16_t helpValue;  // written to HelpTopicIndex by a double click; 0: none
+    uint16_t helpValue;  // written to HelpTopicIndex by a double click; 0: none
     // What the window shows and applies when it takes its event; true when
     // there is something to show (a content-first window hides itself
     // otherwise). nullptr: nothing yet.
@@ -57,6 +59,12 @@ struct EventWindowDef {
 // Every event window, in the order of the window list.
 std::span<const EventWindowDef> EventWindows();
 const EventWindowDef* FindEventWindow(WindowId w);
+
+// The help topic that a double click on an event window opens (the value
+// its row writes, less 1000); -1 for the windows without one. The
+// secession notice opens the small peoples' topic for the early secession
+// and the Arabs' topic from year 30 on, when the caliphate splits.
+int EventWindowHelpTopic(const GameState& s, WindowId w);
 
 // The clock rows of the event windows' timers, in table order.
 void AddEventPollerRows(GameClock& clock);

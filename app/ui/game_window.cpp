@@ -196,10 +196,12 @@ void GameWindow::schieb(const ui::Event& e) {
 }
 
 void GameWindow::showHelp(int topic) {
-    st().HelpTopicIndex = static_cast<int16_t>(1000 + topic);
+    st().HelpTopicIndex = static_cast<uint16_t>(1000 + topic);
     if (game.w.help) {
         game.w.help->show();
         game.w.help->bringToFront();
+        // Fronting an already active help window does not activate it anew.
+        game.w.help->refresh();
     }
 }
 

@@ -139,7 +139,7 @@ TEST(ProgramStart, MenuDoubleClickAsksForTheNetworkHelpTopic) {
     auto& label = t.g().w.erstwahl->label("Label1");
     label.show();  // shown once a player has joined
     t.desktop().doubleClickControl(label);
-    EXPECT_EQ(t.st().HelpTopicIndex, 1045);
+    EXPECT_EQ(t.st().HelpTopicIndex, 45) << "shown, the topic is kept bare";
     EXPECT_TRUE(t.g().w.help->visible());
 }
 

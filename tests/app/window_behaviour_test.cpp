@@ -111,12 +111,12 @@ TEST(WindowBehaviour, DoubleClickShowsTheTopicOfThePlaceClicked) {
     TestGame t;
     TestWindow w(t.g());
     t.desktop().doubleClickControl(w.label("Label4"));
-    EXPECT_EQ(t.st().HelpTopicIndex, 1061) << "a label with a topic of its own";
+    EXPECT_EQ(t.st().HelpTopicIndex, 61) << "a label with a topic of its own";
     EXPECT_TRUE(t.g().w.help->visible());
     t.g().w.help->hide();
     t.loop().advance(1000);
     t.desktop().doubleClick(250, 200);
-    EXPECT_EQ(t.st().HelpTopicIndex, 1007) << "the form's topic elsewhere";
+    EXPECT_EQ(t.st().HelpTopicIndex, 7) << "the form's topic elsewhere";
     EXPECT_EQ(w.left(), 100) << "the double click's own presses do not move the window";
 }
 

@@ -147,7 +147,7 @@ TEST_F(SquareWindow, DoubleClickHelpFollowsTheMostSpecificFeature) {
         pressTile(26, 36);
         f.st.HelpTopicIndex = 0;
         f.t.desktop().doubleClickControl(w.label("label5"));
-        EXPECT_EQ(f.st.HelpTopicIndex, 1000 + c.topic) << c.terrain << " " << c.fort << " " << c.road;
+        EXPECT_EQ(f.st.HelpTopicIndex, c.topic) << c.terrain << " " << c.fort << " " << c.road;
     }
     // No landscape word and no feature: the topic stays.
     f.st.TerrainCodeLayer(26, 36) = 6;
@@ -156,13 +156,13 @@ TEST_F(SquareWindow, DoubleClickHelpFollowsTheMostSpecificFeature) {
     pressTile(26, 36);
     f.st.HelpTopicIndex = 1005;
     f.t.desktop().doubleClickControl(w.label("label5"));
-    EXPECT_EQ(f.st.HelpTopicIndex, 1005);
+    EXPECT_EQ(f.st.HelpTopicIndex, 5) << "the help comes up at the topic it had";
 }
 
 TEST_F(SquareWindow, DoubleClickOnTheOwnerOpensItsPeoplesTopic) {
     struct Case {
         int owner, index;
-    } cases[] = {{2, 1178}, {17, 1183}, {44, 1188}, {30, 1189}, {10, 1001}, {47, 1001}, {0, 1001}};
+    } cases[] = {{2, 178}, {17, 183}, {44, 188}, {30, 189}, {10, 1}, {47, 1}, {0, 1}};
     for (const auto& c : cases) {
         f.st.OwnerLayer(27, 37) = static_cast<uint8_t>(c.owner);
         pressTile(27, 37);

@@ -109,16 +109,16 @@ TEST_F(ToolBar, InExileOnlyFiveIconsRemainBesideTheNotice) {
 
 TEST_F(ToolBar, DoubleClicksOpenTheIconsHelp) {
     f.t.desktop().doubleClickControl(bar.image("Image1"));
-    EXPECT_EQ(f.st.HelpTopicIndex, 1064);
+    EXPECT_EQ(f.st.HelpTopicIndex, 64);
     f.t.desktop().doubleClickControl(bar.image("Image15"));
-    EXPECT_EQ(f.st.HelpTopicIndex, 1088);
+    EXPECT_EQ(f.st.HelpTopicIndex, 88);
     f.t.desktop().doubleClickControl(bar.image("Image12"));
-    EXPECT_EQ(f.st.HelpTopicIndex, 1116);
+    EXPECT_EQ(f.st.HelpTopicIndex, 116);
     bar.bringToFront();
     int bx, by;
     f.t.desktop().screenPos(bar, bx, by);
     f.t.desktop().doubleClick(bx + 53, by + 5);  // the background between the first two icons
-    EXPECT_EQ(f.st.HelpTopicIndex, 1191);
+    EXPECT_EQ(f.st.HelpTopicIndex, 191);
 }
 
 TEST(ToolBarBackground, TheBackgroundFollowsThePlayersPeople) {

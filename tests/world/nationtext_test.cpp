@@ -405,7 +405,7 @@ TEST(NationStory, RightClickHidesOnlyDuringARunningGame) {
     EXPECT_EQ(t.st().WindowDrag.DragActive, 0);
 
     t.desktop().doubleClickControl(win(t).textLabel(4));
-    EXPECT_EQ(t.st().HelpTopicIndex, 1195);
+    EXPECT_EQ(t.st().HelpTopicIndex, 195);
 }
 
 TEST(NationStory, Screenshot) {

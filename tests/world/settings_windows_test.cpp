@@ -577,6 +577,7 @@ TEST(SettingsWindows, FromTheMenuThroughEveryWindowToTheNationStory) {
     d.clickControl(f.basic.button("Button5"));
     EXPECT_EQ(f.st().HelpTopicIndex, 1) << "the help's first page, not context help";
     EXPECT_TRUE(f.t.g().w.help->visible());
+    f.t.g().w.help->hide();  // it stands over the buttons
     d.clickControl(f.basic.button("Button6"));
     EXPECT_TRUE(f.t.g().w.help2->visible());
     f.t.g().w.help2->hide();
@@ -635,7 +636,8 @@ TEST(SettingsWindows, DoubleClicksOpenTheirHelpTopics) {
             } else {
                 f.desktop().doubleClickControl(*w.find(c.control));
             }
-            EXPECT_EQ(f.st().HelpTopicIndex, c.topic) << c.window << "." << c.control;
+            // The help shows the topic asked for and keeps it bare.
+            EXPECT_EQ(f.st().HelpTopicIndex, c.topic % 1000) << c.window << "." << c.control;
             EXPECT_EQ(f.t.g().w.help->visible(), c.topic != 0) << c.window << "." << c.control;
         }
     }
