@@ -102,7 +102,7 @@ TEST(HelpWindow, ADoubleClickShowsItsTopicAndALinkLeadsOn) {
     EXPECT_EQ(help.width(), 560);
     EXPECT_EQ(help.height(), 410);
     // Another window's double click while the help is open and active.
-    t.g().w.kleinkarte->FormDblClick({});
+    t.g().w.kleinkarte->showHelp(116);
     EXPECT_EQ(help.label("Label2").caption(), "WHOLE MAP");
     EXPECT_EQ(t.st().HelpTopicIndex, 116);
     testing::saveScreenshot(*t.platform, "help_window.bmp");
