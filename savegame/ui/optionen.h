@@ -22,6 +22,9 @@ public:
     void Button4Click(const ui::Event&);  // "Index Of Help"
     void Button3Click(const ui::Event&);  // "Save Game"
     void Button2Click(const ui::Event&);  // "Load Game"
+    // After a load: the speed bar, the date, the maps and every window on
+    // view show the loaded game.
+    void showLoadedGame();
 
     // The speed digit shown beside the bar.
     std::string GameSpeedText = "2";
