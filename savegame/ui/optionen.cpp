@@ -4,6 +4,7 @@
 
 #include "app/ui/game.h"
 #include "app/ui/start.h"
+#include "assets/sounds.h"
 #include "help/ui/help2.h"
 #include "mapview/ui/hauptkarte2.h"
 #include "mapview/ui/kleinkarte.h"
@@ -110,6 +111,7 @@ Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) {
     bind("Button3Click", &Toptionen::Button3Click);
     bind("Button2Click", &Toptionen::Button2Click);
     build();
+    LoadSoundLibrary(GMLAudio1, game.files().folder(), art::kSoundLibrary1File);
     // These hints exist but are not shown.
     for (const char* name : {"Button3", "Button2", "Button4"}) button(name).showHint = false;
 }
