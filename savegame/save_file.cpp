@@ -1,12 +1,13 @@
 #include "savegame/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -287,22 +288,35 @@ SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
         ::unlink(tmp.c_str());
         return SaveResult::failure(systemError("The game could not be saved", path, err));
     }
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
     return {};
 }
 
 SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     if (networkGame(sim.st())) return SaveResult::failure("A saved game cannot be loaded into a network game.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SaveResult::failure(systemError("The saved game could not be read", path, errno ? errno : ENOENT));
     std::string text;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size > 0) {
-        text.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(text.data(), size);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SaveResult::failure(systemError("The saved game could not be read", path, errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return SaveResult::failure(systemError("The saved game could not be read", path, err));
+        }
+        text.append(buf, static_cast<std::size_t>(n));
     }
-    if (!in) return SaveResult::failure(systemError("The saved game could not be read", path, EIO));
+    ::close(fd);
     // Everything the file does not hold keeps the running game's value; the
     // running game changes only once the whole file has been read and checked.
     auto staging = std::make_unique<GameState>(sim.st());
