@@ -278,7 +278,8 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         TempDir d;
         const std::string path = d / "savegame.sav";
         if (!c.missing) writeFile(path, c.text);
-        auto running = NewWorld(11);
+        auto running = std::make_unique<Sim>(11);
+        running->st() = world_->st();
         running->st().Year = 9;
         running->st().OwnerLayer(1, 1) = 4;
         running->st().CapitalX[1] = 17;
@@ -301,7 +302,8 @@ TEST_F(SaveFile, NetworkGameRefusesSaveAndLoad) {
     TempDir d;
     const std::string path = d / "savegame.sav";
     ASSERT_TRUE(SaveGameFile(*world_, path));
-    auto net = NewWorld(3);
+    auto net = std::make_unique<Sim>(3);
+    net->st() = world_->st();
     for (uint8_t mode : {1, 3}) {
         net->st().MultiplayerMode = mode;
         const uint8_t year = net->st().Year = 55;

@@ -30,7 +30,7 @@ cd "$work"
 
 # Places on the 1024 x 768 screen: the tool bar's options icon (the last
 # one, at 971, 713), and in the options window (251, 128): the speed bar's
-# left arrow, "Save Game", "Load Game" and "Quit Game".
+# arrows (at 152 and 225, 120), "Save Game", "Load Game" and "Quit Game".
 options_icon() { click_at 992 740; sleep 0.5; }
 
 save_button() { click_at 451 196; }
@@ -49,10 +49,10 @@ start_and_begin() {
 
 # ---- First run: play, pause, save, quit ----------------------------------
 start_and_begin
-sleep 4            # a couple of months at double speed
 options_icon
-click_at 410 256   # speed 2 -> 1
-click_at 410 256   # speed 1 -> 0: paused, so the date stays while we look
+click_at 476 256   # the speed bar's right arrow: triple speed
+sleep 5            # a few months
+for _ in 1 2 3; do click_at 410 256; done   # back to 0: paused, so the date stays while we look
 sleep 0.5
 xdotool mousemove --window "$GAME_WID" 700 500
 sleep 0.5
