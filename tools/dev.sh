@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
-packages=(build-essential clang cmake ninja-build pkg-config git
+packages=(build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
           libsdl2-dev libsdl2-ttf-dev libenet-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool imagemagick)

@@ -1,6 +1,5 @@
-// libFuzzer target: the save file's reader on damaged files. Half the
-// inputs are read as whole files; the other half are spliced into a good
-// file at an offset taken from the input, so that the reader's checks deep
+// libFuzzer target: the save file's reader on damaged files. Most inputs
+// are read as whole files; one in eight is spliced into a good file at an offset taken from the input, so that the reader's checks deep
 // inside the 2.1 million lines (and the trailer) are reached too. Whatever
 // the input, the reader must end with a clear result and touch no memory
 // outside the state.
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     static auto staging = std::make_unique<GameState>();
     if (size == 0) return 0;
-    const bool splice = data[0] & 1;
+    const bool splice = (data[0] & 7) == 0;  // a splice reads all 2.1 million lines: slow
     ++data;
     --size;
     if (!splice) {
