@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/generate.h"
+#include "assets/sounds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kalvor_assetgen: %s\n", error.c_str());
         return 1;
     }
-    std::printf("kalvor_assetgen: %d pictures written to %s\n", n, argv[1]);
+    if (!kalvor::art::writeSoundLibraries(argv[1], &error)) {
+        std::fprintf(stderr, "kalvor_assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("kalvor_assetgen: %d pictures and 2 sound libraries written to %s\n", n, argv[1]);
     return 0;
 }

@@ -2,12 +2,13 @@
 # Kalvor's one entry point for a fresh Debian 12 machine:
 #   tools/dev.sh play   install what is missing, build, start the game
 #   tools/dev.sh test   install what is missing, build, run every test
+#   tools/dev.sh fuzz [SECONDS]   run the fuzz targets (60 s each)
 # Run it as root, or with sudo when packages are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
-packages=(build-essential cmake ninja-build pkg-config git
+packages=(build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
           libsdl2-dev libsdl2-ttf-dev libenet-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool imagemagick)
@@ -34,6 +35,22 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
+# The libFuzzer targets (the save file's reader, the sound library reader),
+# each for a bounded time; a finding fails the run and leaves its input in
+# build-fuzz/.
+fuzz() {
+    local seconds="${1:-60}"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
+    cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_save_loader fuzz_sound_library
+    for target in fuzz_save_loader fuzz_sound_library; do
+        mkdir -p "$root/build-fuzz/corpus-$target"
+        (cd "$root/build-fuzz" &&
+            "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
+                "corpus-$target" 2>&1 | tail -n 3)
+    done
+}
+
 case "${1:-}" in
     play)
         install_missing
@@ -53,9 +70,14 @@ case "${1:-}" in
             ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS=print_stacktrace=1 \
             ctest -j "$jobs" --output-on-failure --timeout 900)
+        fuzz 60
+        ;;
+    fuzz)
+        install_missing
+        fuzz "${2:-60}"
         ;;
     *)
-        echo "usage: tools/dev.sh play|test" >&2
+        echo "usage: tools/dev.sh play|test|fuzz [SECONDS]" >&2
         exit 2
         ;;
 esac

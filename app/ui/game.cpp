@@ -2,6 +2,8 @@
 
 #include "app/ui/game_window.h"
 #include "app/ui/start.h"
+#include "savegame/ui/hintergrund.h"
+#include "savegame/ui/optionen.h"
 #include "turn/ui/annual.h"
 #include "world/ui/game_start.h"
 
@@ -76,6 +78,10 @@ void Game::present(const Notice& n) {
         case NoticeKind::ViewMoved:
             break;
         case NoticeKind::Sound:
+            // Library 1 sounds through the options window, library 2
+            // through the backdrop; any other library plays nothing.
+            if (n.a == 1 && w.optionen) w.optionen->GMLAudio1.play(n.b);
+            if (n.a == 2 && w.hintergrund) w.hintergrund->GMLAudio2.play(n.b);
             break;
         case NoticeKind::ScreenLayout:
             ApplyScreenLayout(*this);

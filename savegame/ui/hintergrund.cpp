@@ -1,6 +1,7 @@
 #include "savegame/ui/hintergrund.h"
 
 #include "app/ui/game.h"
+#include "assets/sounds.h"
 #include "mapview/ui/hauptkarte.h"
 #include "mapview/ui/hauptkarte2.h"
 #include "world/ui/nationtext.h"
@@ -40,6 +41,7 @@ Thintergrund::Thintergrund(Game& game) : GameWindow(game, kLayout) {
     bind("Button1Click", &Thintergrund::Button1Click);
     bind("Button2Click", &Thintergrund::Button2Click);
     build();
+    LoadSoundLibrary(GMLAudio2, game.files().folder(), art::kSoundLibrary2File);
 }
 
 void Thintergrund::FormCreate(const ui::Event&) { button("Button1").setTop(-25); }

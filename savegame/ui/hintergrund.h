@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ui/game_window.h"
+#include "platform/audio.h"
 
 namespace kalvor {
 
@@ -13,6 +14,9 @@ public:
     void FormClick(const ui::Event&);
     void Button1Click(const ui::Event&);
     void Button2Click(const ui::Event&);
+
+    // Sound library 2 (32 sounds) and its output.
+    ui::SoundOutput GMLAudio2;
 };
 
 }  // namespace kalvor

@@ -4,7 +4,12 @@
 
 #include "app/ui/game.h"
 #include "app/ui/start.h"
+#include "assets/sounds.h"
 #include "help/ui/help2.h"
+#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/kleinkarte.h"
+#include "savegame/save_file.h"
+#include "turn/ui/annual.h"
 #include "world/ui/nationtext.h"
 
 namespace kalvor {
@@ -106,6 +111,7 @@ Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) {
     bind("Button3Click", &Toptionen::Button3Click);
     bind("Button2Click", &Toptionen::Button2Click);
     build();
+    LoadSoundLibrary(GMLAudio1, game.files().folder(), art::kSoundLibrary1File);
     // These hints exist but are not shown.
     for (const char* name : {"Button3", "Button2", "Button4"}) button(name).showHint = false;
 }
@@ -158,9 +164,43 @@ void Toptionen::Button4Click(const ui::Event&) {
     }
 }
 
-// Saving and loading a game come with the save file; until then the two
-// buttons do nothing.
-void Toptionen::Button3Click(const ui::Event&) {}
-void Toptionen::Button2Click(const ui::Event&) {}
+// "Save Game": the one save slot, overwritten without asking. A failure
+// shows one message; the previous save stays as it was.
+void Toptionen::Button3Click(const ui::Event&) {
+    const SaveResult r = SaveGameFile(game.sim(), kSaveFileName);
+    if (!r) game.desktop().showMessage(r.message);
+}
+
+// "Load Game": the running game is replaced only by a whole, checked file;
+// then every window on view shows the loaded game.
+void Toptionen::Button2Click(const ui::Event&) {
+    const SaveResult r = LoadGameFile(game.sim(), kSaveFileName);
+    if (!r) {
+        game.desktop().showMessage(r.message);
+        return;
+    }
+    showLoadedGame();
+}
+
+void Toptionen::showLoadedGame() {
+    GameState& s = st();
+    // The speed bar follows the loaded speed (a bar whose top was lowered
+    // for a slow machine moves the speed down to it).
+    ui::ScrollBar& bar = scrollBar("ScrollBar1");
+    bar.setPosition(s.GameSpeed);
+    s.GameSpeed = static_cast<uint8_t>(bar.position());
+    GameSpeedText = std::to_string(s.GameSpeed);
+    label("Label2").setCaption(GameSpeedText);
+
+    s.MinimapRepaintPending = 1;
+    for (const auto& win : game.windows())
+        if (win->visible()) win->refresh();
+    if (game.w.annual) game.w.annual->showDate();
+    if (game.w.Hauptkarte2 && game.w.Hauptkarte2->visible()) game.w.Hauptkarte2->kartenaktiv(ui::Event{});
+    if (game.w.kleinkarte && game.w.kleinkarte->visible()) {
+        game.w.kleinkarte->RepaintAll();
+        game.w.kleinkarte->DrawViewFrame();
+    }
+}
 
 }  // namespace kalvor

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ui/game_window.h"
+#include "platform/audio.h"
 
 namespace kalvor {
 
@@ -22,6 +23,13 @@ public:
     void Button4Click(const ui::Event&);  // "Index Of Help"
     void Button3Click(const ui::Event&);  // "Save Game"
     void Button2Click(const ui::Event&);  // "Load Game"
+    // After a load: the speed bar, the date, the maps and every window on
+    // view show the loaded game.
+    void showLoadedGame();
+
+    // Sound library 1 (34 sounds) and its output, through which the rules
+    // play sounds of library 1.
+    ui::SoundOutput GMLAudio1;
 
     // The speed digit shown beside the bar.
     std::string GameSpeedText = "2";

@@ -1,0 +1,329 @@
+#include "savegame/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/game_state.h"
+#include "app/sim.h"
+#include "savegame/save_items.h"
+#include "world/new_game.h"
+
+namespace kalvor {
+
+using save::Cell;
+using save::Form;
+using save::Index;
+using save::Item;
+using save::Layout;
+using save::Node;
+
+namespace {
+
+// Calls v(item, indexes, depth) for every line of the layout, in writing
+// order; stops early when v returns false.
+template <typename V>
+bool walk(const Layout& l, const std::vector<Node>& nodes, int depth, Index& idx, V& v) {
+    for (const Node& n : nodes) {
+        if (n.item >= 0) {
+            if (!v(l.items[static_cast<std::size_t>(n.item)], idx, depth)) return false;
+            continue;
+        }
+        for (int k = n.lo; k <= n.hi; ++k) {
+            idx[depth] = k;
+            if (!walk(l, n.body, depth + 1, idx, v)) return false;
+        }
+    }
+    return true;
+}
+
+template <typename V>
+bool walk(const Layout& l, V& v) {
+    Index idx{};
+    return walk(l, l.root, 0, idx, v);
+}
+
+int64_t readCell(const void* p, Cell c) {
+    switch (c) {
+        case Cell::U8: return *static_cast<const uint8_t*>(p);
+        case Cell::I8: return *static_cast<const int8_t*>(p);
+        case Cell::U16: return *static_cast<const uint16_t*>(p);
+        case Cell::I16: return *static_cast<const int16_t*>(p);
+        case Cell::U32: return *static_cast<const uint32_t*>(p);
+        case Cell::I32: return *static_cast<const int32_t*>(p);
+        case Cell::U64: break;
+    }
+    return 0;  // 64-bit cells are handled apart
+}
+
+void writeCell(void* p, Cell c, int64_t v) {
+    switch (c) {
+        case Cell::U8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(v); break;
+        case Cell::I8: *static_cast<int8_t*>(p) = static_cast<int8_t>(v); break;
+        case Cell::U16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(v); break;
+        case Cell::I16: *static_cast<int16_t*>(p) = static_cast<int16_t>(v); break;
+        case Cell::U32: *static_cast<uint32_t*>(p) = static_cast<uint32_t>(v); break;
+        case Cell::I32: *static_cast<int32_t*>(p) = static_cast<int32_t>(v); break;
+        case Cell::U64: break;
+    }
+}
+
+// ---- Writing -----------------------------------------------------------------
+
+struct Writer {
+    GameState& s;
+    std::string& out;
+
+    bool operator()(const Item& it, const Index& idx, int) {
+        void* p = it.at(s, idx);
+        char buf[24];
+        if (it.form == Form::Flag) {
+            out += readCell(p, it.cell) != 0 ? "TRUE\r\n" : "FALSE\r\n";
+            return true;
+        }
+        std::to_chars_result r;
+        if (it.zeroOnWrite)
+            r = std::to_chars(buf, buf + sizeof buf, 0);
+        else if (it.cell == Cell::U64)
+            r = std::to_chars(buf, buf + sizeof buf, *static_cast<const uint64_t*>(p));
+        else
+            r = std::to_chars(buf, buf + sizeof buf, readCell(p, it.cell));
+        out.append(buf, r.ptr);
+        out += "\r\n";
+        return true;
+    }
+};
+
+// ---- Reading -----------------------------------------------------------------
+
+// The item's name with the indexes of the line: map planes as (x, y), the
+// other tables as [i][j].
+std::string itemName(const Item& it, const Index& idx, int depth) {
+    std::string n = it.name;
+    const bool tile = n.size() > 5 && (n.ends_with("Layer") || n.ends_with("Layers"));
+    if (tile && depth >= 2) {
+        n += "(" + std::to_string(idx[1]) + ", " + std::to_string(idx[0]);
+        if (depth >= 3) n += ", plane " + std::to_string(idx[2]);
+        return n + ")";
+    }
+    for (int d = 0; d < depth; ++d) n += "[" + std::to_string(idx[d]) + "]";
+    return n;
+}
+
+struct Reader {
+    GameState& s;
+    std::string_view text;
+    std::string_view source;
+    std::size_t pos = 0;
+    int64_t line = 0;
+    std::string error;
+
+    bool atEnd() const { return pos >= text.size(); }
+
+    enum class Got { Line, End, NoLineEnd };
+    // The next line without its line end.
+    Got next(std::string_view& out) {
+        ++line;
+        if (atEnd()) return Got::End;
+        const std::size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) return Got::NoLineEnd;
+        std::size_t end = nl;
+        if (end > pos && text[end - 1] == '\r') --end;
+        out = text.substr(pos, end - pos);
+        pos = nl + 1;
+        return Got::Line;
+    }
+    static const char* why(Got g) {
+        return g == Got::End ? "the file ends before this line (it is cut short)"
+                             : "the line has no line end (the file is cut off)";
+    }
+
+    void fail(const std::string& what, const std::string& why) {
+        error = std::string(source) + ", line " + std::to_string(line) + " (" + what + "): " + why;
+    }
+
+    bool operator()(const Item& it, const Index& idx, int depth) {
+        std::string_view t;
+        if (const Got g = next(t); g != Got::Line) {
+            fail(label(it, idx, depth), why(g));
+            return false;
+        }
+        void* p = it.at(s, idx);
+        if (it.form == Form::Flag) {
+            if (t == "TRUE") writeCell(p, it.cell, 1);
+            else if (t == "FALSE") writeCell(p, it.cell, 0);
+            else {
+                fail(label(it, idx, depth), "\"" + std::string(t) + "\" is neither TRUE nor FALSE");
+                return false;
+            }
+            return true;
+        }
+        if (it.cell == Cell::U64) {
+            uint64_t v = 0;
+            auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+                fail(label(it, idx, depth), "\"" + std::string(t) + "\" is not a whole number");
+                return false;
+            }
+            *static_cast<uint64_t*>(p) = v;
+            return true;
+        }
+        int64_t v = 0;
+        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || r.ec == std::errc::invalid_argument || r.ptr != t.data() + t.size()) {
+            fail(label(it, idx, depth), "\"" + std::string(t) + "\" is not a whole number");
+            return false;
+        }
+        if (r.ec == std::errc::result_out_of_range || v < it.lo || v > it.hi) {
+            fail(label(it, idx, depth),
+                 std::string(t) + " is outside " + std::to_string(it.lo) + ".." + std::to_string(it.hi));
+            return false;
+        }
+        if (!it.zeroOnWrite) writeCell(p, it.cell, v);
+        return true;
+    }
+
+    static std::string label(const Item& it, const Index& idx, int depth) {
+        const int id = it.id + (it.span > 1 ? idx[depth - 1] - 1 : 0);
+        return "item " + std::to_string(id) + ", " + itemName(it, idx, depth);
+    }
+};
+
+// What loading derives from the file: roads from the road pieces (a road
+// stays where the running game had one), and the screen size of the mode.
+void deriveAfterLoad(GameState& s) {
+    for (std::size_t c = 0; c < kMapCells; ++c) {
+        if (s.RoadPieceLayers[1].v[c] | s.RoadPieceLayers[2].v[c] | s.RoadPieceLayers[3].v[c])
+            s.RoadLayer.v[c] = 1;
+    }
+    if (const ScreenLayout* l = ScreenLayoutFor(s.ScreenMode)) {
+        s.ScreenWidth = static_cast<uint16_t>(l->screenWidth);
+        s.ScreenHeight = static_cast<uint16_t>(l->screenHeight);
+    }
+}
+
+bool networkGame(const GameState& s) { return s.MultiplayerMode != 0 || s.HostFlag != 0 || s.ClientFlag != 0; }
+
+std::string systemError(const std::string& what, const std::string& path, int err) {
+    return what + ": " + path + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+std::string SaveGameText(const GameState& st) {
+    std::string out;
+    out.reserve(11u << 20);
+    auto& s = const_cast<GameState&>(st);  // the writer only reads through the table's cells
+    Writer w{s, out};
+    walk(save::FixedLayout(), w);
+    out += save::kTrailerMark;
+    out += "\r\n";
+    walk(save::TrailerLayout(), w);
+    return out;
+}
+
+SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_view source) {
+    // Ctrl-Z ends the text.
+    if (const std::size_t z = text.find('\x1A'); z != std::string_view::npos) text = text.substr(0, z);
+    if (text.empty()) return SaveResult::failure(std::string(source) + ": the file is empty");
+    Reader r{into, text, source};
+    if (!walk(save::FixedLayout(), r)) return SaveResult::failure(r.error);
+    // A file of the fixed layout alone is whole; what the trailer would
+    // carry keeps the running game's values.
+    if (!r.atEnd()) {
+        std::string_view mark;
+        const Reader::Got g = r.next(mark);
+        if (g != Reader::Got::Line) {
+            r.fail("after the last item", Reader::why(g));
+            return SaveResult::failure(r.error);
+        }
+        if (mark != save::kTrailerMark) {
+            r.fail("after the last item",
+                   "a line too many: \"" + std::string(mark.substr(0, 40)) + "\" where the file should end");
+            return SaveResult::failure(r.error);
+        }
+        if (!walk(save::TrailerLayout(), r)) return SaveResult::failure(r.error);
+        if (!r.atEnd()) {
+            ++r.line;
+            r.fail("after the trailer", "the file goes on after its last value");
+            return SaveResult::failure(r.error);
+        }
+    }
+    deriveAfterLoad(into);
+    return {};
+}
+
+SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
+    if (networkGame(sim.st())) return SaveResult::failure("A network game cannot be saved.");
+    const std::string text = SaveGameText(sim.st());
+    // Written beside the target and renamed over it: a failure at any
+    // point leaves the previous save as it was.
+    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", tmp, errno));
+    const char* p = text.data();
+    std::size_t left = text.size();
+    int err = 0;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (!err && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(tmp.c_str());
+        return SaveResult::failure(systemError("The game could not be saved", path, err));
+    }
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (const int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+SaveResult LoadGameFile(Sim& sim, const std::string& path) {
+    if (networkGame(sim.st())) return SaveResult::failure("A saved game cannot be loaded into a network game.");
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SaveResult::failure(systemError("The saved game could not be read", path, errno));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return SaveResult::failure(systemError("The saved game could not be read", path, err));
+        }
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    // Everything the file does not hold keeps the running game's value; the
+    // running game changes only once the whole file has been read and checked.
+    auto staging = std::make_unique<GameState>(sim.st());
+    SaveResult r = ParseSaveText(text, *staging, path);
+    if (!r) return r;
+    sim.st() = *staging;
+    return r;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,575 @@
+#include "savegame/save_items.h"
+
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "app/game_state.h"
+
+namespace kalvor::save {
+
+namespace {
+
+template <typename T>
+constexpr Cell cellOf() {
+    if constexpr (std::is_same_v<T, uint8_t>) return Cell::U8;
+    else if constexpr (std::is_same_v<T, int8_t>) return Cell::I8;
+    else if constexpr (std::is_same_v<T, uint16_t>) return Cell::U16;
+    else if constexpr (std::is_same_v<T, int16_t>) return Cell::I16;
+    else if constexpr (std::is_same_v<T, uint32_t>) return Cell::U32;
+    else if constexpr (std::is_same_v<T, int32_t>) return Cell::I32;
+    else {
+        static_assert(std::is_same_v<T, uint64_t>, "a saved field is an integer of 8 to 64 bits");
+        return Cell::U64;
+    }
+}
+
+// A value range that means "whatever the cell holds".
+constexpr int64_t kAny = std::numeric_limits<int64_t>::min();
+
+// Builds the table while the loops are written down: items are numbered in
+// writing order, a loop nests what is added inside it.
+class Builder {
+public:
+    explicit Builder(Layout& l) : l_(l) { stack_.push_back(&l_.root); }
+
+    template <typename F>
+    void add(const char* name, Form form, F, int64_t lo = kAny, int64_t hi = kAny, int span = 1) {
+        using T = std::remove_pointer_t<decltype(F{}(std::declval<GameState&>(), std::declval<const Index&>()))>;
+        Item it;
+        it.id = l_.itemCount;
+        it.span = span;
+        it.name = name;
+        it.form = form;
+        it.cell = cellOf<T>();
+        if (lo == kAny) {
+            it.lo = form == Form::Flag ? 0 : static_cast<int64_t>(std::numeric_limits<T>::min());
+            it.hi = form == Form::Flag ? 1 : static_cast<int64_t>(std::numeric_limits<T>::max());
+        } else {
+            it.lo = lo;
+            it.hi = hi;
+        }
+        it.at = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
+        l_.itemCount += span;
+        l_.items.push_back(std::move(it));
+        Node n;
+        n.item = static_cast<int>(l_.items.size()) - 1;
+        stack_.back()->push_back(std::move(n));
+    }
+    Item& last() { return l_.items.back(); }
+
+    // Runs `body` inside a loop lo..hi.
+    template <typename Body>
+    void loop(int lo, int hi, Body body) {
+        Node n;
+        n.lo = lo;
+        n.hi = hi;
+        stack_.back()->push_back(std::move(n));
+        stack_.push_back(&stack_.back()->back().body);
+        body();
+        stack_.pop_back();
+    }
+
+private:
+    Layout& l_;
+    std::vector<std::vector<Node>*> stack_;
+};
+
+int64_t countLines(const std::vector<Node>& nodes) {
+    int64_t n = 0;
+    for (const Node& x : nodes) n += x.item >= 0 ? 1 : int64_t(x.hi - x.lo + 1) * countLines(x.body);
+    return n;
+}
+
+// Field access, written the way the layout names the fields. i[0], i[1], ...
+// are the loop indexes from the outside in.
+#define S(f) [](GameState& s, const Index&) { return &s.f; }
+#define A0(f) [](GameState& s, const Index& i) { return &s.f[i[0]]; }
+#define A1(f) [](GameState& s, const Index& i) { return &s.f[i[1]]; }
+#define A2(f) [](GameState& s, const Index& i) { return &s.f[i[2]]; }
+#define P1(f) [](GameState& s, const Index& i) { return &s.f[i[0]][1]; }
+#define TILE(f) [](GameState& s, const Index& i) { return &s.f(i[1], i[0]); }
+
+// One line per field of a list of scalars.
+#define N5(f) b.add(#f, Form::Num5, S(f))
+#define N8(f) b.add(#f, Form::Num8, S(f))
+#define FL(f) b.add(#f, Form::Flag, S(f))
+// An array of the single values block: one item per element.
+#define ARR(f, form, n) b.loop(1, n, [&] { b.add(#f, form, A0(f), kAny, kAny, n); })
+#define ARR1(f, form) b.add(#f "[1]", form, [](GameState& s, const Index&) { return &s.f[1]; })
+
+constexpr int64_t kColumns = kMapColumns, kRows = kMapRows;
+
+void mapBlock(Builder& b) {
+    b.loop(1, kMapRows, [&] {
+        b.loop(1, kMapColumns, [&] {
+            b.add("TerrainCodeLayer", Form::Num5, TILE(TerrainCodeLayer), 0, 300);
+            b.add("RegionLayer", Form::Num5, TILE(RegionLayer), 0, kRegionCount);
+            b.add("OwnerLayer", Form::Num5, TILE(OwnerLayer), 0, kNationCount);
+            b.add("ProductionLayer", Form::Num5, TILE(ProductionLayer));
+            b.add("DepotStockLayer", Form::Num5, TILE(DepotStockLayer));
+            b.add("ProductionCapLayer", Form::Num5, TILE(ProductionCapLayer));
+            b.add("SettlementBonusLayer", Form::Num5, TILE(SettlementBonusLayer));
+            b.add("FortificationLayer", Form::Num5, TILE(FortificationLayer), 0, 8);
+            b.add("AgrarianDepotLayer", Form::Num5, TILE(AgrarianDepotLayer), 0, 4);
+            b.add("ObservationPostLayer", Form::Num5, TILE(ObservationPostLayer), 0, 6);
+            b.add("SettlementLayer", Form::Num5, TILE(SettlementLayer), 0, 8);
+            b.add("BorderLayer", Form::Flag, TILE(BorderLayer));
+            b.add("RiverLayer", Form::Num5, TILE(RiverLayer), 0, kRiverDuringGeneration);
+            b.loop(1, 3, [&] {
+                b.add("RoadPieceLayers", Form::Num5,
+                      [](GameState& s, const Index& i) { return &s.RoadPieceLayers[i[2]](i[1], i[0]); }, 0,
+                      kPieceCount);
+            });
+            b.add("GarrisonLayer", Form::Num5, TILE(GarrisonLayer));
+            b.add("FortressDefenceLayer", Form::Num5, TILE(FortressDefenceLayer));
+            b.add("OverlayLayer", Form::Num5, TILE(OverlayLayer));
+            b.add("BuildOptionLayer", Form::Flag, TILE(BuildOptionLayer));
+            b.add("ReservedLayer", Form::Num5, TILE(ReservedLayer));
+            b.add("RecruitmentLayer", Form::Num5, TILE(RecruitmentLayer));
+            b.add("SiegeLayer", Form::Num5, TILE(SiegeLayer));
+        });
+    });
+}
+
+void singleValues(Builder& b) {
+    b.add("TurnStep", Form::Num5, S(TurnStep), 0, 47);
+    N5(EffecteventTrigger); N5(Minister1Trigger); N5(Minister2Trigger); N5(Minister3Trigger);
+    N5(Minister4Trigger); N5(Minister5Trigger); N5(Minister6Trigger); N5(RatgeberTrigger);
+    N5(AgrarinventTrigger); N5(BauinventTrigger); N5(EntdeckungTrigger); N5(GeoforschTrigger);
+    N5(TodfunktionaerTrigger); N5(VerwandteTrigger); N5(VolkverhandlungTrigger); N5(ArmeeverhandlungTrigger);
+    N5(HandelverhandlungTrigger); N5(VerwandtentodTrigger); N5(AdultTrigger); N5(EheangebotTrigger);
+    N5(AgententatTrigger); N5(AgentenfangTrigger); N5(InventionTrigger); N5(EffectreactionDelay);
+    N5(EffectreactionTrigger); N5(KolonieTrigger); N5(HandeleventTrigger); N5(GrundrechteventTrigger);
+    N5(AleateventTrigger); N5(EigagenttatTrigger); N5(EigagentfangTrigger); N5(NationhandelTrigger);
+    N5(CityRecruitActive);
+    N5(FortressTickCount);
+    FL(FortressRecruitActive); FL(FortressRecruitFound); FL(RandomProduction); FL(InvisibleLandscape);
+    FL(AllArmiesVisible);
+    N5(AiRegionDistribution); N5(AiProsperity); N5(AiInhabitants); N5(AiMood); N5(AiCapital);
+    N5(OwnInhabitants); N5(OwnProsperity); N5(OwnMood); N5(OwnCapital); N5(CpuSpeedClass); N5(MapType);
+    N5(AiAggressionPlayers); N5(AiAggressionAi); N5(RelativesFrequency); N5(CharactersFrequency);
+    N5(InventionsFrequency); N5(EconomyFrequency); N5(SeaPercent); N5(DominantLandscape); N5(StartRegionCount);
+    N5(ScreenMode); N5(Difficulty);
+    b.add("MapHeight", Form::Num5, S(MapHeight), 0, kRows);
+    b.add("MapWidth", Form::Num5, S(MapWidth), 0, kColumns);
+    b.add("TurnNation", Form::Num5, S(TurnNation), 0, kComputerNationCount);
+    N5(CityViewPage);
+    N5(Year);
+    b.add("Month", Form::Num5, S(Month), 0, 12);
+    FL(RegionalRates);
+    N5(MaxTaxRate); N5(TaxRate); N5(GoodsShare);
+    N8(TaxEarningsGold);
+    N5(TaxEarningsCereals); N5(TaxEarningsSlaves); N5(TaxEarningsWine); N5(TaxEarningsOil); N5(TaxEarningsWool);
+    N5(TaxEarningsFurs); N5(TaxEarningsSilk); N5(TaxEarningsLinen); N5(TaxEarningsWood); N5(TaxEarningsIron);
+    N5(TaxEarningsSilver); N5(TaxEarningsCopper); N5(TaxEarningsTin); N5(TaxEarningsGlass); N5(TaxEarningsMarble);
+    N5(TaxEarningsSalt); N5(TaxEarningsSpice); N5(TaxEarningsTrainOil);
+    N8(StockCereals); N8(StockSlaves); N8(StockWine); N8(StockOil); N8(StockWool); N8(StockFurs); N8(StockSilk);
+    N8(StockLinen); N8(StockWood); N8(StockIron); N8(StockSilver); N8(StockCopper); N8(StockTin); N8(StockGlass);
+    N8(StockMarble); N8(StockSalt); N8(StockSpice); N8(StockTrainOil); N8(StockTotal);
+    N5(SiloFill); N5(SpoilageLoss);
+    N5(SiloCount); N5(PalaceCount); N5(SmithyCount); N5(AdminCentreCount);
+    N5(RealmMood);
+    N8(RealmChristians); N8(RealmMoslems); N8(RealmPagans);
+    N5(Credit1State); N5(Credit2State); N5(Credit3State); N5(CreditRisk);
+    N8(CreditAmount1); N8(CreditAmount2); N8(CreditAmount3);
+    N5(CreditYears1); N5(CreditYears2); N5(CreditYears3); N5(CreditRate1); N5(CreditRate2); N5(CreditRate3);
+    b.add("CreditLender1", Form::Num5, S(CreditLender1), 0, kNationCount);
+    b.add("CreditLender2", Form::Num5, S(CreditLender2), 0, kNationCount);
+    b.add("CreditLender3", Form::Num5, S(CreditLender3), 0, kNationCount);
+    N5(CreditDueYear1); N5(CreditDueYear2); N5(CreditDueYear3);
+    N5(Orations); N5(Travels); N5(Feasts); N5(Alms); N5(Tournaments);
+    FL(OrationSuccess); FL(TravelsSuccess); FL(FeastSuccess); FL(AlmsSuccess); FL(TournamentSuccess);
+    FL(OrationsTooMany); FL(TravelsTooMany); FL(FeastsTooMany); FL(AlmsTooMany); FL(TournamentsTooMany);
+    N5(DonationChristians); N5(DonationMoslems); N5(DonationPagans);
+    N5(ResearchBudgetWarfare); N5(ResearchBudgetTrade); N5(ResearchBudgetAgriculture); N5(ResearchBudgetMining);
+    N5(ResearchBudgetConstruction); N5(ResearchBudgetAdministration); N5(ResearchBudgetMedicine);
+    N5(SlaveTradeBan); N5(RepressiveJustice); N5(PagansSuppressed); N5(ChristiansSuppressed);
+    N5(MoslemsSuppressed); N5(LibertyOfOpinion);
+    N5(Criminality); N5(Corruption);
+    N5(ClerkPayRate);
+    N5(ClerkCost); N5(ClerkGuidance);
+    N5(ClerkGuidanceBonus);
+    N5(ClerkMotivation);
+    N5(ClerkTotal); N5(TaxCollectors); N5(SecurityClerks);
+    N5(LeadingClerks);
+    N5(Teachers); N5(Clergymen); N5(Diplomats); N5(Agents); N5(Informants); N5(Physicians); N5(Masons);
+    N5(TeacherLoad); N5(ClergyLoad); N5(PhysicianLoad);
+    N5(SoldierPayRate);
+    N5(ArmySalary);
+    ARR1(FieldPowerLightInfantry, Form::Num5); ARR1(FieldPowerHeavyInfantry, Form::Num5);
+    ARR1(FieldPowerEliteInfantry, Form::Num5); ARR1(FieldPowerLightCavalry, Form::Num5);
+    ARR1(FieldPowerHeavyCavalry, Form::Num5); ARR1(FieldPowerMountedArchers, Form::Num5);
+    ARR1(FieldPowerArchers, Form::Num5); ARR1(FieldPowerEliteArchers, Form::Num5);
+    ARR1(FieldPowerCatapults, Form::Num5); ARR1(FieldPowerSiegeTowers, Form::Num5);
+    ARR1(FieldPowerRamDevices, Form::Num5); ARR1(FieldPowerMobileLadders, Form::Num5);
+    ARR1(FieldPowerGalleys, Form::Num5); ARR1(FieldPowerSailingShips, Form::Num5);
+    ARR1(FieldPowerCamelWarriors, Form::Num5); ARR1(FieldPowerMountainWarriors, Form::Num5);
+    ARR1(SiegePowerLightInfantry, Form::Num5); ARR1(SiegePowerHeavyInfantry, Form::Num5);
+    ARR1(SiegePowerEliteInfantry, Form::Num5); ARR1(SiegePowerLightCavalry, Form::Num5);
+    ARR1(SiegePowerHeavyCavalry, Form::Num5); ARR1(SiegePowerMountedArchers, Form::Num5);
+    ARR1(SiegePowerArchers, Form::Num5); ARR1(SiegePowerEliteArchers, Form::Num5);
+    ARR1(SiegePowerCatapults, Form::Num5); ARR1(SiegePowerSiegeTowers, Form::Num5);
+    ARR1(SiegePowerRamDevices, Form::Num5); ARR1(SiegePowerMobileLadders, Form::Num5);
+    ARR1(SiegePowerGalleys, Form::Num5); ARR1(SiegePowerSailingShips, Form::Num5);
+    ARR1(SiegePowerCamelWarriors, Form::Num5); ARR1(SiegePowerMountainWarriors, Form::Num5);
+    ARR1(SpeedLightInfantry, Form::Num5); ARR1(SpeedHeavyInfantry, Form::Num5);
+    ARR1(SpeedEliteInfantry, Form::Num5); ARR1(SpeedLightCavalry, Form::Num5);
+    ARR1(SpeedHeavyCavalry, Form::Num5); ARR1(SpeedMountedArchers, Form::Num5);
+    ARR1(SpeedArchers, Form::Num5); ARR1(SpeedEliteArchers, Form::Num5);
+    ARR1(SpeedCatapults, Form::Num5); ARR1(SpeedSiegeTowers, Form::Num5);
+    ARR1(SpeedRamDevices, Form::Num5); ARR1(SpeedMobileLadders, Form::Num5);
+    ARR1(SpeedGalleys, Form::Num5); ARR1(SpeedSailingShips, Form::Num5);
+    ARR1(SpeedCamelWarriors, Form::Num5); ARR1(SpeedMountainWarriors, Form::Num5);
+    N5(Manoeuvres);
+    N5(ManoeuvreFatigue);
+    N5(MilitaryMoodState);
+    N5(IronParts); N5(WoodParts); N5(BronzeParts);
+    N5(BorderFortressEarnings); N5(BorderFortressLosses);
+    N5(BuilderRelativeFlag);
+    N5(AgentMissionCount);
+    N5(TaxInformationLevel); N5(SecurityInformationLevel); N5(ReligionInformationLevel); N5(InformerLevel);
+    N5(AverageEspionageLevel);
+    b.add("MinimapMode", Form::Num5, S(MinimapMode), 0, 5);
+    N5(ViewOriginX); N5(ViewOriginY);
+    N5(ScrollSpeed);
+    N5(MapClickX); N5(MapClickY); N5(FortressClickX); N5(FortressClickY);
+    b.add("TargetAreaX", Form::Num5, S(TargetAreaX), 0, kColumns);
+    b.add("TargetAreaY", Form::Num5, S(TargetAreaY), 0, kRows);
+    N5(TargetAreaRange);
+    FL(RevoltEvent); FL(RevoltDangerEvent); FL(InsurgencyEvent); FL(CivilWarEvent); FL(MalcontentEvent);
+    FL(ContentmentEvent); FL(HappyPeopleEvent); FL(FamineEvent); FL(ExtremePovertyEvent); FL(PovertyEvent);
+    FL(ProsperityEvent); FL(WealthEvent); FL(RegionalCivilWarEvent); FL(RegionalRiotsEvent);
+    FL(RegionalDiscontentEvent); FL(RegionalContentmentEvent); FL(RegionalEnthusiasmEvent);
+    FL(RegionalFamineEvent); FL(RegionalPermanentPovertyEvent); FL(RegionalPovertyEvent);
+    FL(RegionalProsperityEvent); FL(RegionalWealthEvent); FL(MilitaryRebellionEvent); FL(MilitaryUnrestEvent);
+    FL(HighMilitaryMotivationEvent); FL(LoyalTroopsChosen); FL(InExile); FL(TaxExemption);
+    N5(ExileStartYear); N5(ArmyPayDivisor); N5(ArmyPayRateBefore); N5(ArmyPayConcessionYear); N5(TaxRateBefore);
+    N5(TaxConcessionYear); N5(TreatyStartYear); N5(TaxDivisor); N5(TreatyKind);
+    b.add("MoodEventRegion", Form::Num5, S(MoodEventRegion), 0, kRegionCount);
+    ARR(PersonOffered, Form::Flag, kPersonCount);
+    ARR(MilitaryInventionNews, Form::Flag, 18);
+    ARR(MilitaryInventions, Form::Num5, 18);
+    ARR(MilitaryTechLevels, Form::Num5, 3);
+    ARR(ColonyDiscoveryNews, Form::Flag, kColonySites);
+    b.add("NewColonySite", Form::Num5, S(NewColonySite), 0, kColonySites);
+    N5(ColonyTaxTotal);
+    ARR(AgrarianInventionNews, Form::Flag, 5);
+    ARR(AgrarianInventions, Form::Num5, 5);
+    N5(AgrarianProgress); N5(ProsperityProgress);
+    ARR(BuildingInventionNews, Form::Flag, 8);
+    ARR(BuildingInventions, Form::Num5, 8);
+    ARR(BuildingProgress, Form::Num5, 5);
+    ARR(GeologyNews, Form::Flag, 7);
+    b.add("GeologyFindRegion", Form::Num5, S(GeologyFindRegion), 0, kRegionCount);
+    ARR(GeologyFinds, Form::Num5, 7);
+    FL(AutoAdministration); FL(AutoClerkStaffing); FL(AutoInternalAffairs); FL(AutoInformants);
+    FL(RelativeAdministratorsIdle); FL(RandomEventClimateWorse); FL(RandomEventClimateBetter);
+    FL(RandomEventFanaticism); FL(FanaticismLatch); FL(RandomEventHolyWar); FL(HolyWarLatch);
+    FL(RandomEventShrineDestroyed); FL(ShrineDestroyedLatch); FL(RandomEventStrandedGoods);
+    FL(RandomEventOrganisedCrime); FL(RandomEventPlague); FL(RandomEventStorms); FL(RandomEventFlood);
+    FL(RandomEventInheritance); FL(RandomEventWifePopularity); FL(RandomEventMilitaryVolunteers);
+    FL(RandomEventPrediction);
+    N5(NegotiationThreats); N5(NegotiationConcessions);
+    N5(RandomEventKind); N5(RandomEventBadHarvest); N5(RandomEventRecordHarvest); N5(RandomEventPopulationGrowth);
+    N5(RandomEventPopulationDecline); N5(RandomEventVolcano); N5(RandomEventMeteor); N5(RandomEventImps);
+    N5(RandomEventWalpurgisNight); N5(RandomEventEarthquake); N5(RandomEventForestFire);
+    N5(RandomEventEconomicGrowth); N5(RandomEventPriceFall); N5(RandomEventPriceRise); N5(RandomEventGood);
+    N5(OrganisedCrimeLatch); N5(MilitaryVolunteersLatch);
+    b.add("SelectedArmy", Form::Num5, S(SelectedArmy), 0, kArmySlotCount);
+    N5(LossBalance);
+    FL(StatRedrawPending); FL(BuildButtonHeld);
+    b.add("StatSampleCount", Form::Num5, S(StatSampleCount), 0, 729);
+    N5(StatScale); N5(BuildType); N5(CityBuildType);
+    N5(CityViewLeft);
+    b.add("GameSpeed", Form::Num5, S(GameSpeed), 0, 3);
+    N5(NormanBonus); N5(RomanBonus); N5(EndCode); N5(EndCloseCountdown); N5(WarningCode);
+    b.add("TaskbarWindow", Form::Num8, S(TaskbarWindow));
+    b.last().zeroOnWrite = true;
+    N5(HelpTopicIndex);
+    FL(AimsReviewMode);
+    N5(SoundGate);
+    FL(WarningShown); FL(EndShown);
+}
+
+void regionBlock(Builder& b) {
+#define R(f) b.add(#f, Form::Num5, A0(f))
+#define RF(f) b.add(#f, Form::Flag, A0(f))
+    b.loop(1, kRegionCount, [&] {
+        R(CityRecruitRate);
+        b.add("RegionOwner", Form::Num5, A0(RegionOwner), 0, kNationCount);
+        b.add("RegionInhabitants", Form::Num8, A0(RegionInhabitants));
+        R(RegionProsperity); R(RegionMood);
+        R(RegionChristians); R(RegionMoslems); R(RegionPagans); R(RegionVolunteers); R(RegionGarrison);
+        RF(RegionCoastal);
+        b.add("RegionCitySize", Form::Num5, A0(RegionCitySize), 0, 12);
+        R(RegionWall);
+        R(RegionGoodGold); R(RegionGoodCereals); R(RegionGoodSlaves); R(RegionGoodWine); R(RegionGoodOil);
+        R(RegionGoodWool); R(RegionGoodFurs); R(RegionGoodSilk); R(RegionGoodLinen); R(RegionGoodWood);
+        R(RegionGoodIron); R(RegionGoodSilver); R(RegionGoodCopper); R(RegionGoodTin); R(RegionGoodGlass);
+        R(RegionGoodMarble); R(RegionGoodSalt); R(RegionGoodSpice); R(RegionGoodTrainOil);
+        R(RegionTaxRate); R(RegionGoodsShare); R(RegionStadiums);
+        R(RegionStadiumsLoad); R(RegionTheatres); R(RegionTheatresLoad); R(RegionBaths); R(RegionBathsLoad);
+        R(RegionMarketplaces); R(RegionMarketplacesLoad); R(RegionAqueducts); R(RegionAqueductsLoad);
+        R(RegionLibraries); R(RegionLibrariesLoad); R(RegionMosques); R(RegionMosquesLoad); R(RegionChurches);
+        R(RegionChurchesLoad); R(RegionSchools); R(RegionSchoolsLoad); R(RegionDungeons); R(RegionDungeonsLoad);
+        R(RegionBuildingSpare); R(RegionSilos); R(RegionCityPorts);
+        R(RegionPopulationGrowth); R(RegionProsperityGrowth);
+        R(RegionSiegeSound);
+        R(RegionTileCount);
+        b.add("CapitalX", Form::Num5, A0(CapitalX), 0, kColumns);
+        b.add("CapitalY", Form::Num5, A0(CapitalY), 0, kRows);
+        R(RegionHillBonus); R(RegionDesertBonus); R(UgrianRegionBonus); R(ParthianRegionBonus);
+        b.loop(1, kRegionCount, [&] {
+            b.add("CityDistanceX", Form::Num5, [](GameState& s, const Index& i) { return &s.CityDistanceX[i[0]][i[1]]; });
+            b.add("CityDistanceY", Form::Num5, [](GameState& s, const Index& i) { return &s.CityDistanceY[i[0]][i[1]]; });
+        });
+        b.loop(1, 12, [&] {
+            b.loop(1, 12, [&] {
+                b.add("CityGrid", Form::Num5, [](GameState& s, const Index& i) { return &s.CityGrid[i[0]][i[2]][i[1]]; });
+            });
+        });
+        b.loop(1, 7, [&] {
+            b.add("GeologyRegionTable", Form::Flag,
+                  [](GameState& s, const Index& i) { return &s.GeologyRegionTable[i[1]][i[0]]; });
+        });
+    });
+#undef R
+#undef RF
+}
+
+void computerNations(Builder& b) {
+#define C5(f) b.add(#f, Form::Num5, A0(f))
+#define C8(f) b.add(#f, Form::Num8, A0(f))
+    b.loop(1, kComputerNationCount, [&] {
+        C5(NationInfraFactor); C5(NationInfraBudget); C5(NationReligion);
+        b.add("GoodwillScore", Form::Num8, P1(GoodwillScore));
+        b.add("AllianceScore", Form::Num8, P1(AllianceScore));
+        b.add("TradeScore", Form::Num8, P1(TradeScore));
+        b.add("RespectScore", Form::Num8, P1(RespectScore));
+        b.add("FriendshipScore", Form::Num5, P1(FriendshipScore));
+        b.add("MarriageWilling", Form::Num8, P1(MarriageWilling));
+        C5(NationRelativesKilled);
+        b.add("MarriageTies", Form::Num5, P1(MarriageTies));
+        C5(NationAggression); C5(NationWarLoad);
+        C8(AiQuotaLightInfantry); C8(AiQuotaHeavyInfantry); C8(AiQuotaEliteInfantry); C8(AiQuotaLightCavalry);
+        C8(AiQuotaHeavyCavalry); C8(AiQuotaMountedArchers); C8(AiQuotaArchers); C8(AiQuotaEliteArchers);
+        C5(AiQuotaCatapults); C5(AiQuotaSiegeTowers); C5(AiQuotaLadders); C5(AiQuotaRams); C5(AiQuotaGalleys);
+        C5(AiQuotaSailingShips);
+        C8(AiQuotaCamelWarriors); C8(AiQuotaExtra);
+        b.add("NationAtPeace", Form::Flag, A0(NationAtPeace));
+        b.loop(1, 16, [&] {
+            b.add("AiTroopMix", Form::Num5, [](GameState& s, const Index& i) { return &s.AiTroopMix[i[0]][i[1]]; });
+        });
+        b.loop(1, kRegionCount, [&] {
+            b.add("NationWarTargets", Form::Flag,
+                  [](GameState& s, const Index& i) { return &s.NationWarTargets[i[0]][i[1]]; });
+        });
+    });
+}
+
+void nations(Builder& b) {
+#define NF(f) b.add(#f, Form::Flag, P1(f))
+    b.loop(1, playerNation(1), [&] {
+        C8(NationGold); C5(NationTaxRate); C5(NationSubjects); C5(NationProsperity);
+        C8(NationVolunteers); C8(TroopsLightInfantry); C8(TroopsHeavyInfantry); C8(TroopsEliteInfantry);
+        C8(TroopsLightCavalry); C8(TroopsHeavyCavalry); C8(TroopsMountedArchers); C8(TroopsArchers);
+        C8(TroopsEliteArchers);
+        C5(TroopsCatapults); C5(TroopsGalleys); C5(TroopsSailingShips); C5(TroopsSiegeTowers); C5(TroopsRamDevices);
+        C5(TroopsMobileLadders);
+        C8(TroopsCamelWarriors); C8(TroopsMountainWarriors); C8(NationStrength);
+        C5(NationDevices); C5(NationShips);
+        C8(NationFieldPower); C8(NationSiegePower); C8(NationNavalPower);
+        C5(NationArmyMotivation); C5(NationArmyExperience); C5(NationArmyGuidance);
+        C5(NationProvinces);
+        b.add("TreatyNonAggression", Form::Num5, P1(TreatyNonAggression));
+        b.add("TreatyAssistance", Form::Num5, P1(TreatyAssistance));
+        b.add("TreatyConcertedAttack", Form::Num5, P1(TreatyConcertedAttack));
+        b.add("TreatyFourth", Form::Num5, P1(TreatyFourth));
+        NF(ExchangeMilitaryAdvisors); NF(ExchangeKnowledge); NF(OrderNonAggression); NF(OrderAssistance);
+        NF(OrderConcertedAttack); NF(OrderMarriage); NF(OrderTribute); NF(OrderMenace); NF(OrderSpare7);
+        NF(OrderTrade); NF(OrderSpare9); NF(OrderMilitaryAdvisors); NF(OrderAdminKnowledge); NF(OrderPeace);
+        C5(WarPending); C5(PeacePending);
+        C5(NationAgentAlert);
+        b.add("AgentEspionage", Form::Flag, A0(AgentEspionage));
+        b.add("AgentSabotage", Form::Flag, A0(AgentSabotage));
+        b.add("AgentAssassination", Form::Flag, A0(AgentAssassination));
+        b.add("AgentBribery", Form::Flag, A0(AgentBribery));
+        b.add("AgentRobbery", Form::Flag, A0(AgentRobbery));
+        b.add("AgentKidnapping", Form::Flag, A0(AgentKidnapping));
+        b.add("AgentRumouring", Form::Flag, A0(AgentRumouring));
+        b.add("AgentMissioning", Form::Flag, A0(AgentMissioning));
+        b.add("EspionageLevel", Form::Num5, A0(EspionageLevel), 0, 3);
+        b.loop(1, playerNation(1), [&] {
+            b.add("DiplomacyMatrix", Form::Num5,
+                  [](GameState& s, const Index& i) { return &s.DiplomacyMatrix[i[0]][i[1]]; }, 0, relation::kSelf);
+        });
+    });
+#undef NF
+#undef C5
+#undef C8
+}
+
+void tables(Builder& b) {
+    b.loop(1, kPlayerCount, [&] { b.add("Creditworthiness", Form::Num8, A0(Creditworthiness)); });
+
+    b.loop(1, kJobSlots, [&] {
+        b.add("JobKind", Form::Num5, A0(JobKind));
+        b.add("JobX", Form::Num5, A0(JobX), 0, kColumns);
+        b.add("JobY", Form::Num5, A0(JobY), 0, kRows);
+        b.add("JobProgress", Form::Num5, A0(JobProgress));
+        b.add("CityJobKind", Form::Num5, A0(CityJobKind));
+        b.add("CityJobCity", Form::Num5, A0(CityJobCity), 0, kRegionCount);
+        b.add("CityJobRow", Form::Num5, A0(CityJobRow), 0, 12);
+        b.add("CityJobColumn", Form::Num5, A0(CityJobColumn), 0, 12);
+        b.add("CityJobProgress", Form::Num5, A0(CityJobProgress));
+        b.add("InventionListed", Form::Flag, A0(InventionListed));
+    });
+
+    b.loop(1, 270, [&] { b.add("ReservedFlags", Form::Flag, A0(ReservedFlags)); });
+
+    b.loop(1, kPersonCount, [&] {
+        b.add("PersonState", Form::Full, A0(PersonState));
+        b.add("PersonEmployed", Form::Num5, A0(PersonEmployed));
+        b.add("PersonFee", Form::Num5, A0(PersonFee));
+    });
+
+    b.loop(1, kColonySites, [&] {
+        b.add("ColonyExpeditionSize", Form::Num5, A0(ColonyExpeditionSize));
+        b.add("ColonyPopulation", Form::Num5, A0(ColonyPopulation));
+        b.add("ColonyGrowth", Form::Num5, A0(ColonyGrowth));
+        b.add("ColonyTax", Form::Num5, A0(ColonyTax));
+        b.add("ColonySiteState", Form::Num5, A0(ColonySiteState));
+        b.add("ColonyAge", Form::Num5, A0(ColonyAge));
+        b.add("ColonyNewsPhase", Form::Num5, A0(ColonyNewsPhase));
+        b.add("ColonyExtension", Form::Num5, A0(ColonyExtension));
+        b.add("ColonyFounded", Form::Flag, A0(ColonyFounded));
+        b.add("ColonyExtended", Form::Flag, A0(ColonyExtended));
+    });
+
+    b.loop(1, kRelativeSlots, [&] {
+        b.add("RelativeAlive", Form::Flag, A0(RelativeAlive));
+        b.add("RelativeAge", Form::Num5, A0(RelativeAge));
+        b.add("RelativeStatus", Form::Num5, A0(RelativeStatus));
+    });
+
+    b.loop(1, kComputerArmySlotCount, [&] {
+        b.add("ArmyAwaitingMuster", Form::Flag, A0(ArmyAwaitingMuster));
+        b.add("ArmyAiOrder", Form::Num5, A0(ArmyAiOrder));
+        b.add("ArmySavedTargetX", Form::Num5, A0(ArmySavedTargetX), 0, kColumns);
+        b.add("ArmySavedTargetY", Form::Num5, A0(ArmySavedTargetY), 0, kRows);
+        b.add("ArmyAlarmCounter", Form::Num5, A0(ArmyAlarmCounter));
+    });
+
+#define AR(f) b.add(#f, Form::Num5, A0(f))
+    b.loop(1, kArmySlotCount, [&] {
+        AR(ArmySize);
+        b.add("ArmyKind", Form::Num5, A0(ArmyKind), 0, 16);
+        b.add("ArmyOwner", Form::Num5, A0(ArmyOwner), 0, kNationCount);
+        AR(ArmyMarchFactor); AR(ArmyTerrainSpeed); AR(ArmyFieldPower); AR(ArmySiegePower); AR(ArmyCondition);
+        AR(ArmySupply); AR(ArmyMotivation); AR(ArmyExperience);
+        b.add("ArmyHomeRegion", Form::Num5, A0(ArmyHomeRegion), 0, kRegionCount);
+        b.add("ArmyPosX", Form::Num5, A0(ArmyPosX), 0, kColumns);
+        b.add("ArmyPosY", Form::Num5, A0(ArmyPosY), 0, kRows);
+        b.add("ArmyTargetX", Form::Num5, A0(ArmyTargetX), 0, kColumns);
+        b.add("ArmyTargetY", Form::Num5, A0(ArmyTargetY), 0, kRows);
+        b.add("ArmyStepDirection", Form::Num5, A0(ArmyStepDirection), 0, 8);
+        AR(ArmyProgressX); AR(ArmyProgressY);
+        AR(ArmyAtHome); AR(ArmyRestCount);
+        b.add("ArmyContactKind", Form::Num5, A0(ArmyContactKind), 0, 3);
+        AR(ArmyExhaustion); AR(ArmyForcedMarch); AR(ArmySeenCount); AR(ArmyStrengthIndex);
+        b.add("ArmyContactArmy", Form::Num5, A0(ArmyContactArmy), 0, kArmySlotCount);
+        b.add("ArmyContactRegion", Form::Num5, A0(ArmyContactRegion), 0, kRegionCount);
+        b.add("ArmyContactX", Form::Num5, A0(ArmyContactX), 0, kColumns);
+        b.add("ArmyContactY", Form::Num5, A0(ArmyContactY), 0, kRows);
+        AR(ArmyRetreating); AR(ArmyBattleSound);
+        b.loop(1, 3, [&] {
+            b.add("ArmyTrailX", Form::Num5, [](GameState& s, const Index& i) { return &s.ArmyTrailX[i[0]][i[1]]; },
+                  0, kColumns);
+            b.add("ArmyTrailY", Form::Num5, [](GameState& s, const Index& i) { return &s.ArmyTrailY[i[0]][i[1]]; },
+                  0, kRows);
+        });
+    });
+#undef AR
+
+    b.loop(1, 2, [&] {
+        b.loop(1, 729, [&] {
+            b.loop(1, 200, [&] {
+                b.add("StatHistory", Form::Num5,
+                      [](GameState& s, const Index& i) { return &s.StatHistory[i[0]][i[1]][i[2]]; });
+            });
+        });
+    });
+
+    b.loop(1, 8, [&] {
+        b.add("StatIndicatorShown", Form::Flag, A0(StatIndicatorShown));
+        b.add("OptionalAims", Form::Flag, A0(OptionalAims));
+    });
+
+    b.loop(1, 20, [&] {
+        b.add("PeopleBonusFlagsA", Form::Flag, A0(PeopleBonusFlagsA));
+        b.add("PeopleBonusFlagsB", Form::Flag, A0(PeopleBonusFlagsB));
+        b.add("PeopleBonusFlagsC", Form::Flag, A0(PeopleBonusFlagsC));
+        b.add("PeopleBonusFlagsD", Form::Flag, A0(PeopleBonusFlagsD));
+        b.add("PeopleBonusFlagsE", Form::Flag, A0(PeopleBonusFlagsE));
+        b.add("PeopleBonusFlagsF", Form::Flag, A0(PeopleBonusFlagsF));
+        b.add("CitizenX", Form::Num5, A0(CitizenX));
+        b.add("CitizenY", Form::Num5, A0(CitizenY));
+        b.add("CitizenColour", Form::Num5, A0(CitizenColour));
+    });
+
+    b.loop(1, 4, [&] { b.add("SecessionDone", Form::Num5, A0(SecessionDone)); });
+    b.loop(1, 15, [&] { b.add("SpecialRegionOwned", Form::Num5, A0(SpecialRegionOwned)); });
+}
+
+Layout buildFixed() {
+    Layout l;
+    Builder b(l);
+    mapBlock(b);
+    singleValues(b);
+    regionBlock(b);
+    b.loop(1, kFortressRecruitSlots, [&] {
+        b.add("FortressRecruitProgress", Form::Num5, A0(FortressRecruitProgress));
+        b.add("FortressRecruitRate", Form::Num5, A0(FortressRecruitRate));
+        b.add("FortressRecruitPenalty", Form::Num5, A0(FortressRecruitPenalty));
+    });
+    computerNations(b);
+    nations(b);
+    tables(b);
+    l.lines = countLines(l.root);
+    return l;
+}
+
+// What the game needs to go on that the fixed layout leaves out.
+Layout buildTrailer() {
+    Layout l;
+    Builder b(l);
+    b.add("PlayerPeople", Form::Full, [](GameState& s, const Index&) { return &s.PlayerPeople[1]; }, 0, 16);
+    b.loop(1, kMapRows, [&] {
+        b.loop(1, kMapColumns, [&] {
+            b.add("ScoutingLayer", Form::Full, TILE(ScoutingLayer), 0, scouting::kInSight);
+        });
+    });
+    b.loop(1, kRegionCount, [&] {
+        b.add("RegionRecruitProgress", Form::Full, A0(RegionRecruitProgress));
+        b.add("RegionRecruitArmy", Form::Full, A0(RegionRecruitArmy), 0,
+              kArmySlotCount - kComputerArmySlotCount);
+    });
+    b.loop(1, 4, [&] { b.add("RandomGeneratorState", Form::Full, A0(RandomGeneratorState)); });
+    l.lines = countLines(l.root);
+    return l;
+}
+
+}  // namespace
+
+const Layout& FixedLayout() {
+    static const Layout l = buildFixed();
+    return l;
+}
+
+const Layout& TrailerLayout() {
+    static const Layout l = buildTrailer();
+    return l;
+}
+
+}  // namespace kalvor::save

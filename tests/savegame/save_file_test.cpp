@@ -1,0 +1,341 @@
+#include "savegame/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/state_schema.h"
+#include "savegame/save_items.h"
+#include "tests/savegame/save_fixture.h"
+
+namespace kalvor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NewWorld;
+
+// A folder of its own for each test.
+struct TempDir {
+    fs::path dir;
+    TempDir() {
+        dir = fs::temp_directory_path() /
+              ("kalvor-save-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~TempDir() { fs::remove_all(dir); }
+    std::string operator/(const std::string& name) const { return (dir / name).string(); }
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void writeFile(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// Offset of the start of line n (1-based) in a CR LF text.
+std::size_t lineStart(std::string_view text, int64_t n) {
+    std::size_t pos = 0;
+    for (int64_t i = 1; i < n; ++i) pos = text.find("\r\n", pos) + 2;
+    return pos;
+}
+std::string_view lineAt(std::string_view text, int64_t n) {
+    const std::size_t a = lineStart(text, n);
+    return text.substr(a, text.find("\r\n", a) - a);
+}
+std::string replaceLine(std::string text, int64_t n, std::string_view with) {
+    const std::size_t a = lineStart(text, n);
+    text.replace(a, text.find("\r\n", a) - a, with);
+    return text;
+}
+
+std::size_t cellBytes(save::Cell c) {
+    switch (c) {
+        case save::Cell::U8: case save::Cell::I8: return 1;
+        case save::Cell::U16: case save::Cell::I16: return 2;
+        case save::Cell::U32: case save::Cell::I32: return 4;
+        case save::Cell::U64: return 8;
+    }
+    return 0;
+}
+
+constexpr int64_t kFirstSingleValueLine = 1'745'701;
+constexpr int64_t kFirstRegionLine = 1'746'262;
+
+// Shared across the tests: one new world and its save text (making a world
+// takes a moment).
+class SaveFile : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        world_ = NewWorld(7).release();
+        text_ = new std::string(SaveGameText(world_->st()));
+    }
+    static void TearDownTestSuite() {
+        delete world_;
+        delete text_;
+    }
+    static Sim* world_;
+    static std::string* text_;
+};
+Sim* SaveFile::world_ = nullptr;
+std::string* SaveFile::text_ = nullptr;
+
+TEST_F(SaveFile, NewGameHasTheFixedLinesWithCrLfThenTheTrailer) {
+    const std::string& t = *text_;
+    EXPECT_EQ(save::FixedLayout().itemCount, kSaveItemCount);
+    EXPECT_EQ(save::FixedLayout().lines, kSaveFixedLines);
+
+    // Every line ends with CR LF; a bare LF or CR never occurs.
+    int64_t lines = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '\n') {
+            ASSERT_GT(i, 0u);
+            ASSERT_EQ(t[i - 1], '\r') << "line " << lines + 1;
+            ++lines;
+        } else if (t[i] == '\r') {
+            ASSERT_EQ(t[i + 1], '\n') << "line " << lines + 1;
+        }
+    }
+    ASSERT_EQ(t.back(), '\n');
+    EXPECT_EQ(lines, kSaveFixedLines + 1 + save::TrailerLayout().lines);
+
+    const GameState& s = world_->st();
+    // Landmarks of the layout: tile (1, 1), tile (2, 1), tile (1, 2), the
+    // first single value, the last line, then the trailer's mark.
+    EXPECT_EQ(lineAt(t, 1), std::to_string(s.TerrainCodeLayer(1, 1)));
+    EXPECT_EQ(lineAt(t, 24), std::to_string(s.TerrainCodeLayer(2, 1)));
+    EXPECT_EQ(lineAt(t, 7'591), std::to_string(s.TerrainCodeLayer(1, 2)));
+    EXPECT_EQ(lineAt(t, 3), std::to_string(s.OwnerLayer(1, 1)));
+    EXPECT_EQ(lineAt(t, kFirstSingleValueLine), std::to_string(s.TurnStep));
+    EXPECT_EQ(lineAt(t, kFirstRegionLine + 1), std::to_string(s.RegionOwner[1]));
+    EXPECT_EQ(lineAt(t, kFirstRegionLine + 61), std::to_string(s.CapitalX[1]));
+    EXPECT_EQ(lineAt(t, 1'800'720), "FALSE");  // the reserved flags
+    EXPECT_EQ(lineAt(t, kSaveFixedLines), std::to_string(s.SpecialRegionOwned[15]));
+    EXPECT_EQ(lineAt(t, kSaveFixedLines + 1), save::kTrailerMark);
+    EXPECT_EQ(lineAt(t, kSaveFixedLines + 2), std::to_string(s.PlayerPeople[1]));
+}
+
+TEST_F(SaveFile, SaveLoadSaveGivesTheSameBytesAndState) {
+    TempDir d;
+    const std::string path = d / "savegame.sav";
+    ASSERT_TRUE(SaveGameFile(*world_, path));
+    EXPECT_EQ(readFile(path), *text_);
+
+    // Into a different running game: everything the file holds comes back.
+    auto other = NewWorld(99);
+    other->st().NationName[1] = "Testland";
+    const SaveResult r = LoadGameFile(*other, path);
+    ASSERT_TRUE(r) << r.message;
+    const std::string again = d / "again.sav";
+    ASSERT_TRUE(SaveGameFile(*other, again));
+    EXPECT_EQ(readFile(again), *text_);
+    EXPECT_EQ(other->st().RandomGeneratorState.v, world_->st().RandomGeneratorState.v);
+    EXPECT_EQ(other->st().ScoutingLayer.v, world_->st().ScoutingLayer.v);
+    // Names are not in the file: the running game keeps its own.
+    EXPECT_EQ(other->st().NationName[1].str(), "Testland");
+    // Saving twice leaves one file, no temporary beside it.
+    ASSERT_TRUE(SaveGameFile(*other, path));
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.dir), fs::directory_iterator()), 2);
+}
+
+// Every item set to the top and then the bottom of what the reader accepts
+// comes back unchanged: numbers are written in full and read whole.
+TEST_F(SaveFile, EveryItemRoundTripsAtItsExtremes) {
+    for (bool top : {true, false}) {
+        SCOPED_TRACE(top ? "top" : "bottom");
+        auto st = std::make_unique<GameState>(world_->st());
+        const save::Index at{1, 1, 1, 1};
+        for (const save::Item& it : save::FixedLayout().items) {
+            void* p = it.at(*st, at);
+            const int64_t v = top ? it.hi : it.lo;
+            switch (it.cell) {
+                case save::Cell::U8: *static_cast<uint8_t*>(p) = uint8_t(v); break;
+                case save::Cell::I8: *static_cast<int8_t*>(p) = int8_t(v); break;
+                case save::Cell::U16: *static_cast<uint16_t*>(p) = uint16_t(v); break;
+                case save::Cell::I16: *static_cast<int16_t*>(p) = int16_t(v); break;
+                case save::Cell::U32: *static_cast<uint32_t*>(p) = uint32_t(v); break;
+                case save::Cell::I32: *static_cast<int32_t*>(p) = int32_t(v); break;
+                case save::Cell::U64: *static_cast<uint64_t*>(p) = uint64_t(v); break;
+            }
+        }
+        st->TaskbarWindow = 0x12345678;
+        st->RandomGeneratorState[1] = top ? ~0ull : 0;
+        auto back = std::make_unique<GameState>(world_->st());
+        back->TaskbarWindow = 77;
+        const SaveResult r = ParseSaveText(SaveGameText(*st), *back);
+        ASSERT_TRUE(r) << r.message;
+        for (const save::Item& it : save::FixedLayout().items) {
+            if (it.zeroOnWrite) continue;
+            EXPECT_EQ(std::memcmp(it.at(*st, at), it.at(*back, at), cellBytes(it.cell)), 0) << it.name;
+        }
+        EXPECT_EQ(back->RandomGeneratorState[1], st->RandomGeneratorState[1]);
+        // The task bar handle is this session's: written as 0, ignored when read.
+        EXPECT_EQ(back->TaskbarWindow, 77u);
+        EXPECT_EQ(lineAt(SaveGameText(*st), kFirstSingleValueLine + 555), "0");
+    }
+}
+
+// Values whose text is longer than the narrow forms of the layout.
+TEST_F(SaveFile, LargeNumbersAreWrittenInFull) {
+    auto st = std::make_unique<GameState>(world_->st());
+    st->LossBalance = -2'000'000'000;
+    st->RegionChristians[3] = 1'400'000;
+    st->NationSubjects[47] = 12'345'678;
+    st->PersonState[5] = 3;
+    st->RegionPopulationGrowth[2] = -5;
+    st->BorderLayer(4, 4) = 2;  // a flag byte of 2 is written TRUE and reads back as 1
+    const std::string t = SaveGameText(*st);
+    EXPECT_EQ(lineAt(t, kFirstSingleValueLine + 541), "-2000000000");
+    auto back = std::make_unique<GameState>(world_->st());
+    ASSERT_TRUE(ParseSaveText(t, *back));
+    EXPECT_EQ(back->LossBalance, -2'000'000'000);
+    EXPECT_EQ(back->RegionChristians[3], 1'400'000);
+    EXPECT_EQ(back->NationSubjects[47], 12'345'678);
+    EXPECT_EQ(back->PersonState[5], 3);
+    EXPECT_EQ(back->RegionPopulationGrowth[2], -5);
+    EXPECT_EQ(back->BorderLayer(4, 4), 1);
+}
+
+TEST_F(SaveFile, LoadingDerivesRoadsAndScreenSize) {
+    auto st = std::make_unique<GameState>(world_->st());
+    st->RoadPieceLayers[1](10, 12) = 6;
+    st->RoadPieceLayers[2](10, 12) = 0;
+    st->RoadPieceLayers[3](10, 12) = 0;
+    for (int p = 1; p <= 3; ++p) st->RoadPieceLayers[p](11, 12) = 0;
+    st->ScreenMode = 3;
+    const std::string t = SaveGameText(*st);
+
+    auto running = std::make_unique<GameState>(world_->st());
+    running->RoadLayer(10, 12) = 0;
+    running->RoadLayer(11, 12) = 1;  // no pieces in the file: the running game's road stays
+    running->ScreenWidth = 640;
+    running->ScreenHeight = 480;
+    ASSERT_TRUE(ParseSaveText(t, *running));
+    EXPECT_EQ(running->RoadLayer(10, 12), 1);
+    EXPECT_EQ(running->RoadLayer(11, 12), 1);
+    EXPECT_EQ(running->ScreenWidth, 1024);
+    EXPECT_EQ(running->ScreenHeight, 768);
+}
+
+// A file of the fixed layout alone (as another writer would make it) loads;
+// what the trailer carries keeps the running game's values.
+TEST_F(SaveFile, FixedLayoutWithoutTrailerLoads) {
+    const std::string& t = *text_;
+    const std::string fixedOnly = t.substr(0, lineStart(t, kSaveFixedLines + 1));
+    auto running = std::make_unique<GameState>(world_->st());
+    running->ScoutingLayer(5, 5) = 3;
+    running->RandomGeneratorState[2] = 42;
+    const SaveResult r = ParseSaveText(fixedOnly, *running);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(running->ScoutingLayer(5, 5), 3);
+    EXPECT_EQ(running->RandomGeneratorState[2], 42u);
+}
+
+// Damaged files: each gives its error naming the line and the item, and the
+// running game does not change at all.
+TEST_F(SaveFile, DamagedFilesChangeNothing) {
+    const std::string& t = *text_;
+    const std::string cutShort = t.substr(0, lineStart(t, 1'000'001));
+    const std::string cutMidLine = t.substr(0, lineStart(t, 1'500'000) + lineAt(t, 1'500'000).size() - 1);
+    const int64_t trailerEnd = kSaveFixedLines + 1 + save::TrailerLayout().lines;
+    struct Case {
+        const char* what;
+        std::string text;  // empty with missing: no file at all
+        bool missing;
+        std::string expect;  // part of the message
+    };
+    const std::vector<Case> cases = {
+        {"cut short", cutShort, false, "line 1000001 (item"},
+        {"cut mid-line", cutMidLine, false, "line 1500000 ("},
+        {"a letter in a number", replaceLine(t, kFirstSingleValueLine + 66, "7a0"), false,
+         "line 1745767 (item 87, Year): \"7a0\" is not a whole number"},
+        {"an extra line", t + "0\r\n", false, "line " + std::to_string(trailerEnd + 1)},
+        {"an extra line instead of the trailer", t.substr(0, lineStart(t, kSaveFixedLines + 1)) + "0\r\n", false,
+         "line 2109232 (after the last item): a line too many"},
+        {"an owner of 99", replaceLine(t, 3, "99"), false, "line 3 (item 2, OwnerLayer(1, 1)): 99 is outside 0..52"},
+        {"a capital column of 400", replaceLine(t, kFirstRegionLine + 61, "400"), false,
+         "line 1746323 (item 643, CapitalX[1]): 400 is outside 0..330"},
+        {"a flag that is not TRUE or FALSE", replaceLine(t, 12, "TRUE "), false, "item 11, BorderLayer(1, 1)"},
+        {"a number too large for its field", replaceLine(t, kFirstSingleValueLine + 66, "256"), false,
+         "256 is outside 0..255"},
+        {"an empty file", "", false, "the file is empty"},
+        {"a missing file", "", true, "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        const std::string path = d / "savegame.sav";
+        if (!c.missing) writeFile(path, c.text);
+        auto running = std::make_unique<Sim>(11);
+        running->st() = world_->st();
+        running->st().Year = 9;
+        running->st().OwnerLayer(1, 1) = 4;
+        running->st().CapitalX[1] = 17;
+        const uint64_t before = StateHash(running->st());
+        const auto copy = std::make_unique<GameState>(running->st());
+        const SaveResult r = LoadGameFile(*running, path);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.message.find(c.expect), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(StateHash(running->st()), before);
+        EXPECT_EQ(running->st().Year, 9);
+        EXPECT_EQ(running->st().OwnerLayer(1, 1), 4);
+        EXPECT_EQ(running->st().CapitalX[1], 17);
+        EXPECT_EQ(running->st().TerrainCodeLayer.v, copy->TerrainCodeLayer.v);
+        EXPECT_EQ(running->st().RoadLayer.v, copy->RoadLayer.v);
+    }
+}
+
+TEST_F(SaveFile, NetworkGameRefusesSaveAndLoad) {
+    TempDir d;
+    const std::string path = d / "savegame.sav";
+    ASSERT_TRUE(SaveGameFile(*world_, path));
+    auto net = std::make_unique<Sim>(3);
+    net->st() = world_->st();
+    for (uint8_t mode : {1, 3}) {
+        net->st().MultiplayerMode = mode;
+        const uint8_t year = net->st().Year = 55;
+        const uint64_t before = StateHash(net->st());
+        const SaveResult l = LoadGameFile(*net, path);
+        EXPECT_FALSE(l);
+        EXPECT_NE(l.message.find("network game"), std::string::npos);
+        EXPECT_EQ(StateHash(net->st()), before);
+        EXPECT_EQ(net->st().Year, year);
+        const std::string other = d / "net.sav";
+        EXPECT_FALSE(SaveGameFile(*net, other));
+        EXPECT_FALSE(fs::exists(other));
+    }
+}
+
+// A save that cannot be finished leaves the previous one whole and no
+// temporary file behind.
+TEST_F(SaveFile, FailedSaveKeepsThePreviousSave) {
+    TempDir d;
+    const SaveResult noFolder = SaveGameFile(*world_, d / "missing/savegame.sav");
+    EXPECT_FALSE(noFolder);
+    EXPECT_NE(noFolder.message.find("could not be saved"), std::string::npos);
+
+    // The target is a folder with something in it: the rename fails.
+    const std::string target = d / "savegame.sav";
+    fs::create_directories(target);
+    writeFile(target + "/keep", "previous");
+    const SaveResult r = SaveGameFile(*world_, target);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(readFile(target + "/keep"), "previous");
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace kalvor

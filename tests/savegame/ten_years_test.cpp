@@ -1,0 +1,59 @@
+// A game played for ten years, saved, and loaded into a fresh program: the
+// fresh program then holds exactly the saved game (its own save is the same
+// file, trailer included) and plays on from there.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "savegame/save_file.h"
+#include "savegame/ui/optionen.h"
+#include "tests/support/test_game.h"
+#include "world/ui/nationtext.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+
+constexpr uint64_t kYearMs = 12ull * 1667;  // at triple speed a month takes one tick of the month timer
+
+void startGame(TestGame& t) {
+    t.g().w.optionen->scrollBar("ScrollBar1").setPosition(3);
+    t.g().w.nationtext->show();
+    t.g().w.nationtext->Button1Click(ui::Event{});
+}
+
+}  // namespace
+
+TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string path = (dir / ("kalvor-ten-" + std::to_string(::getpid()) + ".sav")).string();
+    const std::string again = path + ".again";
+    TestGame played(5);
+    startGame(played);
+    played.loop().advance(10 * kYearMs);
+    ASSERT_GE(played.st().Year, 9);
+    ASSERT_TRUE(SaveGameFile(played.sim(), path));
+
+    TestGame fresh(6);  // another world: everything that counts comes from the file
+    startGame(fresh);
+    const SaveResult r = LoadGameFile(fresh.sim(), path);
+    ASSERT_TRUE(r) << r.message;
+    ASSERT_TRUE(SaveGameFile(fresh.sim(), again));
+    std::ifstream a(path, std::ios::binary), b(again, std::ios::binary);
+    const std::string savedText{std::istreambuf_iterator<char>(a), {}};
+    const std::string againText{std::istreambuf_iterator<char>(b), {}};
+    EXPECT_TRUE(savedText == againText);
+
+    const int months = fresh.st().Year * 12 + fresh.st().Month;
+    fresh.loop().advance(kYearMs);
+    EXPECT_EQ(fresh.st().Year * 12 + fresh.st().Month, months + 12);
+    EXPECT_TRUE(fresh.desktop().messages.empty());
+    std::filesystem::remove(path);
+    std::filesystem::remove(again);
+}
