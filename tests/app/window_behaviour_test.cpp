@@ -211,7 +211,7 @@ TEST(WindowBehaviour, EmptyEventWindowOpensTheHelpOfItsEvent) {
     w.show();
     w.bringToFront();
     t.desktop().doubleClick(w.left() + 20, w.top() + 20);
-    EXPECT_EQ(t.st().HelpTopicIndex, 1027);
+    EXPECT_EQ(t.st().HelpTopicIndex, 27) << "the help shows the topic and keeps it bare";
     EXPECT_TRUE(t.g().w.help->visible());
 }
 
