@@ -61,11 +61,13 @@ const EventWindowDef kEventWindows[] = {
 // raised.
 constexpr uint16_t kScriptArmed = 9999;
 constexpr uint16_t kScriptOpens = 10000;
-constexpr uint16_t kScriptTalks = 10003;
 constexpr uint16_t kScriptEnd = 10010;
 
+// A negotiation opens on its introduction page; three ticks later its
+// content turns to the talk page. Only the opening shows the window: a
+// counter that starts a game at its resting value passes the talk value
+// without any negotiation.
 constexpr uint16_t kTradeOpens = 1;
-constexpr uint16_t kTradeTalks = 3;
 
 bool showUnlessExiled(Sim& sim, const EventWindowDef& d) {
     if (sim.st().InExile == 1 && d.exile != InExileRule::Shown) return false;
@@ -152,7 +154,7 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
             uint16_t& counter = s.*d.trigger;
             if (counter < kScriptArmed || counter >= kScriptEnd) return;
             ++counter;
-            if (sim.shown(WindowId::Hauptkarte2) && (counter == kScriptOpens || counter == kScriptTalks)) {
+            if (sim.shown(WindowId::Hauptkarte2) && counter == kScriptOpens) {
                 sim.show(d.window);
                 sim.bringToFront(d.window);
             }
@@ -162,7 +164,7 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
         case EventPoll::TradeTalk: {
             uint16_t& counter = s.*d.trigger;
             CountOn(counter);
-            if (sim.shown(WindowId::Hauptkarte2) && (counter == kTradeOpens || counter == kTradeTalks)) {
+            if (sim.shown(WindowId::Hauptkarte2) && counter == kTradeOpens) {
                 sim.show(d.window);
                 sim.bringToFront(d.window);
             }

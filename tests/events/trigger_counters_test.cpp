@@ -59,6 +59,7 @@ TEST(TriggerCounters, ArmedCountersOpenTheirWindowsOnTheRightTick) {
         {"counting up to the top stops there", W::handelevent, 3, true, 0, 65533, 5, 65535, false},
         {"the trade talk opens at 1 with no gate", W::handelverhandlung, 0, true, 0, 0, 1, 1, true},
         {"the trade talk's counter holds its top too", W::handelverhandlung, 0, true, 0, 65535, 2, 65535, false},
+        {"the trade talk at rest passes its talk value unseen", W::handelverhandlung, 3, true, 0, 2, 1, 3, false},
         // The army and people negotiations run on a script clock.
         {"armed with 9999, opens at 10000", W::armeeverhandlung, 1, true, 0, 9999, 1, 10000, true},
         {"the script clock runs while paused", W::volkverhandlung, 0, true, 0, 9999, 1, 10000, true},
