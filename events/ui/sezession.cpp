@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/ui/game.h"
+#include "events/event_windows.h"
 
 namespace kalvor {
 
@@ -75,6 +76,6 @@ void Tsezession::FormActivate(const ui::Event&) {
     }
 }
 
-void Tsezession::FormDblClick(const ui::Event&) { showHelp(st().Year < 30 ? 189 : 177); }
+void Tsezession::FormDblClick(const ui::Event&) { showHelp(EventWindowHelpTopic(st(), WindowId::sezession)); }
 
 }  // namespace kalvor
