@@ -2,7 +2,6 @@
 
 namespace kalvor {
 
-void MoveArmies(Sim&) {}
 void YearlyClerksAndCosts(Sim&) {}
 void YearlyTaxConcessionAndTreaty(Sim&) {}
 void YearlyPeopleBonuses(Sim&) {}
@@ -36,11 +35,9 @@ void ComputerWarTargetsAndOrders(Sim&) {}
 void ComputerUpkeepAndPower(Sim&) {}
 void FortressZoneIncome(Sim&) {}
 void ApplyDebtFloor(Sim&) {}
-void UpdateArmyMarchFactor(Sim&) {}
 void UpdateArmyFieldPower(Sim&) {}
 void ArmyFieldSupply(Sim&) {}
 void ApplyArmyPeopleBonuses(Sim&) {}
-void DetectArmyContacts(Sim&) {}
 void BorderAlarms(Sim&) {}
 void CountArmySeen(Sim&) {}
 void ArmyConditionDrift(Sim&) {}
@@ -68,7 +65,6 @@ void AimsAndEndOfGame(Sim&) {}
 void ComputerArmyOrders(Sim&) {}
 void MonthlyArmyUpkeep(Sim&) {}
 void ResolveArmyCombat(Sim&) {}
-void ReviewArmyContact(Sim&) {}
 void MonthlySight(Sim&) {}
 void UpdateForceCentresAndFortZones(Sim&) {}
 void UpdateOwnersBordersAndRegrowth(Sim&) {}

@@ -8,9 +8,6 @@ namespace kalvor {
 
 class Sim;
 
-// ---- Army movement (date window, every working movement tick) ---------------
-void MoveArmies(Sim& sim);
-
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 // Clerks' pay, palace and administration costs, guidance and motivation,
 // tax ceiling, physicians, crime and corruption; the realm sums and the tax
@@ -62,11 +59,9 @@ void FortressZoneIncome(Sim& sim);
 void ApplyDebtFloor(Sim& sim);
 
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
-void UpdateArmyMarchFactor(Sim& sim);
 void UpdateArmyFieldPower(Sim& sim);
 void ArmyFieldSupply(Sim& sim);
 void ApplyArmyPeopleBonuses(Sim& sim);
-void DetectArmyContacts(Sim& sim);
 void BorderAlarms(Sim& sim);
 void CountArmySeen(Sim& sim);
 void ArmyConditionDrift(Sim& sim);
@@ -108,7 +103,6 @@ void ComputerArmyOrders(Sim& sim);  // player 1's machine only
 // Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
 void MonthlyArmyUpkeep(Sim& sim);
 void ResolveArmyCombat(Sim& sim);   // player 1's machine only
-void ReviewArmyContact(Sim& sim);   // player 1's machine only
 void MonthlySight(Sim& sim);
 void UpdateForceCentresAndFortZones(Sim& sim);
 void UpdateOwnersBordersAndRegrowth(Sim& sim);
