@@ -79,19 +79,23 @@ int DriftSeasonalValue(Sim& sim, int army, int v) {
     return v;
 }
 
+int BendByCondition(int v, int c) {
+    // The condition is read once; below 60 both cuts apply, above 150 both
+    // gains.
+    if (c < 60) v = v * 10 / 12;
+    if (c < 80) v = v * 10 / 11;
+    if (c > 150) v = v * 10 / 8;
+    if (c > 125) v = v * 10 / 9;
+    return v;
+}
+
 void UpdateArmyMarchFactor(Sim& sim, int a) {
     GameState& st = sim.st();
     if (!isArmySlot(a)) return;
     const int kind = st.ArmyKind[a], owner = st.ArmyOwner[a];
     int v = DriftSeasonalValue(sim, a, BaseMarchValue(kind, owner));
 
-    if (sim.Random(12) == 1) {
-        const int c = st.ArmyCondition[a];
-        if (c < 60) v = v * 10 / 12;
-        if (c < 80) v = v * 10 / 11;
-        if (c > 150) v = v * 10 / 8;
-        if (c > 125) v = v * 10 / 9;
-    }
+    if (sim.Random(12) == 1) v = BendByCondition(v, st.ArmyCondition[a]);
     v = (st.ArmyForcedMarch[a] + 2) * v / 2;
 
     // Computer armies take up and break off forced marches by chance; a
@@ -105,9 +109,12 @@ void UpdateArmyMarchFactor(Sim& sim, int a) {
     }
 
     // A player's own speed of the kind takes the place of the plain base.
+    // Every kind has a speed of at least 2 once the player's forces have
+    // been tallied; a 0 means no tally yet, and the army keeps the base
+    // rather than standing still.
     if (owner > kComputerNationCount && owner <= kNationCount) {
         const int p = owner - kComputerNationCount;
-        v += PlayerKindSpeed(st, p, kind) - PlainMarchValue(kind);
+        if (int s = PlayerKindSpeed(st, p, kind); s != 0) v += s - PlainMarchValue(kind);
     }
     StoreSat(st.ArmyMarchFactor[a], v);
 

@@ -24,6 +24,10 @@ int PlayerKindSpeed(const GameState& st, int player, int kind);
 // down in autumn; the desert the other way; a high value drifts more often.
 int DriftSeasonalValue(Sim& sim, int army, int v);
 
+// A poor condition slows the march, a fine one speeds it (the stage applies
+// this one step in twelve).
+int BendByCondition(int v, int condition);
+
 // The yearly turn's march-factor stage for one army.
 void UpdateArmyMarchFactor(Sim& sim, int army);
 // The stage as the army pass calls it: the army in CurArmy.
