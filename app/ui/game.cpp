@@ -2,6 +2,7 @@
 
 #include "app/ui/game_window.h"
 #include "app/ui/start.h"
+#include "mapview/ui/kleinkarte.h"
 #include "turn/ui/annual.h"
 #include "world/ui/game_start.h"
 
@@ -74,6 +75,7 @@ void Game::present(const Notice& n) {
             if (w.annual) w.annual->showDate();
             break;
         case NoticeKind::ViewMoved:
+            if (w.kleinkarte) w.kleinkarte->viewMoved(n.a, n.b);
             break;
         case NoticeKind::Sound:
             break;
