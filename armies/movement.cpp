@@ -268,17 +268,85 @@ void ClipTarget(int& x, int& y) {
     y = static_cast<int>(Clamp(y, 1, kMapRows));
 }
 
+namespace {
+
+constexpr uint16_t bitOf(StepTest t) { return static_cast<uint16_t>(1u << static_cast<unsigned>(t)); }
+
+// The ground tests a terrain code passes, codes 0..300 (above lie no
+// grounds, only capitals of no region).
+constexpr std::array<uint16_t, 301> kGroundTests = [] {
+    std::array<uint16_t, 301> t{};
+    for (int code = 0; code <= 300; ++code) {
+        uint16_t m = 0;
+        if (code == terrain::kMeadow || terrain::isCoast(code)) m |= bitOf(StepTest::Meadow);
+        if (terrain::isForest(code)) m |= bitOf(StepTest::Forest);
+        if (terrain::isDesert(code)) m |= bitOf(StepTest::Desert);
+        if (code == terrain::kMountain) m |= bitOf(StepTest::Mountain);
+        if (code == terrain::kHill) m |= bitOf(StepTest::Hill);
+        if (code == terrain::kSea) m |= bitOf(StepTest::Sea);
+        if (code > terrain::kCapitalBase) m |= bitOf(StepTest::Capital);
+        t[static_cast<size_t>(code)] = m;
+    }
+    return t;
+}();
+
+// Heading h turned by offset -3..+3, [h][offset + 3].
+constexpr std::array<std::array<uint8_t, 7>, 9> kTurned = [] {
+    std::array<std::array<uint8_t, 7>, 9> t{};
+    for (int h = 1; h <= 8; ++h)
+        for (int o = -3; o <= 3; ++o) t[static_cast<size_t>(h)][static_cast<size_t>(o + 3)] =
+            static_cast<uint8_t>(((h - 1 + o) % 8 + 8) % 8 + 1);
+    return t;
+}();
+
+// The tests the tile passes, one bit per StepTest; none off the map.
+uint16_t testsPassed(const GameState& st, int x, int y) {
+    if (!inMap(x, y)) return 0;
+    const int code = st.TerrainCodeLayer(x, y);
+    auto bit = bitOf;
+    uint16_t m = code <= 300 ? kGroundTests[static_cast<size_t>(code)] : bitOf(StepTest::Capital);
+    if (st.RoadLayer(x, y) != 0) m |= bit(StepTest::Road);
+    if (st.FortificationLayer(x, y) + st.AgrarianDepotLayer(x, y) + st.ObservationPostLayer(x, y) +
+            st.SettlementLayer(x, y) >
+        0)
+        m |= bit(StepTest::Structure);
+    if (st.RiverLayer(x, y) > 0) m |= bit(StepTest::River);
+    return m;
+}
+
+}  // namespace
+
 void ChooseStep(GameState& st, int a) {
     int tx = st.ArmyTargetX[a], ty = st.ArmyTargetY[a];
     // A target off the grid (a damaged saved game) is read as the nearest
     // tile on it.
     ClipTarget(tx, ty);
-    const int dx = tx - st.ArmyPosX[a], dy = ty - st.ArmyPosY[a];
-    if (dx == 0 && dy == 0) return;
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    const int h = TargetHeading(tx - x, ty - y);
     st.ArmyStepDirection[a] = kNoHeading;
-    for (const StepGroup& g : PriorityListGroups(PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a)))) {
-        TryStepGroup(st, a, dx, dy, g);
-        if (st.ArmyStepDirection[a] != kNoHeading) return;
+    if (h == kNoHeading) return;
+    const auto list = PriorityListGroups(PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a)));
+    if (list.empty()) return;
+
+    // Each neighbour is looked at once: the tests it passes, and whether the
+    // veto refuses it. Walking the list is then the first group whose turned
+    // neighbour passes its test and is not refused, exactly as trying the
+    // groups one by one.
+    std::array<uint16_t, 9> open{};
+    for (int d = 1; d <= 8; ++d) {
+        const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
+        uint16_t m = testsPassed(st, nx, ny);
+        const int first = d % 2 == 1 ? 1 : 2;
+        for (int i = first; i <= 3 && m != 0; ++i)
+            if (st.ArmyTrailX[a][i] == nx && st.ArmyTrailY[a][i] == ny) m = 0;
+        open[static_cast<size_t>(d)] = m;
+    }
+    for (const StepGroup& g : list) {
+        const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(g.offset + 3)];
+        if (open[static_cast<size_t>(d)] & (1u << static_cast<unsigned>(g.test))) {
+            st.ArmyStepDirection[a] = static_cast<uint8_t>(d);
+            return;
+        }
     }
 }
 
