@@ -207,27 +207,6 @@ int TargetHeading(int dx, int dy) {
 
 int TurnHeading(int h, int offset) { return ((h - 1 + offset) % 8 + 8) % 8 + 1; }
 
-bool PassesStepTest(const GameState& st, StepTest test, int x, int y) {
-    if (!inMap(x, y)) return false;
-    const int code = st.TerrainCodeLayer(x, y);
-    switch (test) {
-        case StepTest::Meadow: return code == terrain::kMeadow || terrain::isCoast(code);
-        case StepTest::Forest: return terrain::isForest(code);
-        case StepTest::Desert: return terrain::isDesert(code);
-        case StepTest::Mountain: return code == terrain::kMountain;
-        case StepTest::Hill: return code == terrain::kHill;
-        case StepTest::Sea: return code == terrain::kSea;
-        case StepTest::Capital: return code > terrain::kCapitalBase;
-        case StepTest::Road: return st.RoadLayer(x, y) != 0;
-        case StepTest::Structure:
-            return st.FortificationLayer(x, y) + st.AgrarianDepotLayer(x, y) + st.ObservationPostLayer(x, y) +
-                       st.SettlementLayer(x, y) >
-                   0;
-        case StepTest::River: return st.RiverLayer(x, y) > 0;
-    }
-    return false;
-}
-
 void PushPositionHistory(GameState& st, int a) {
     auto& tx = st.ArmyTrailX[a];
     auto& ty = st.ArmyTrailY[a];
@@ -237,30 +216,6 @@ void PushPositionHistory(GameState& st, int a) {
     ty[2] = ty[1];
     tx[1] = st.ArmyPosX[a];
     ty[1] = st.ArmyPosY[a];
-}
-
-void VetoBacktrackStep(GameState& st, int a) {
-    const int d = st.ArmyStepDirection[a];
-    if (d < 1 || d > 8) return;
-    const int nx = st.ArmyPosX[a] + kHeadingDx[static_cast<size_t>(d)];
-    const int ny = st.ArmyPosY[a] + kHeadingDy[static_cast<size_t>(d)];
-    // Entry 1 is always a straight neighbour, out of a diagonal step's reach.
-    const int first = d % 2 == 1 ? 1 : 2;
-    for (int i = first; i <= 3; ++i)
-        if (st.ArmyTrailX[a][i] == nx && st.ArmyTrailY[a][i] == ny) {
-            st.ArmyStepDirection[a] = kNoHeading;
-            return;
-        }
-}
-
-void TryStepGroup(GameState& st, int a, int dx, int dy, StepGroup g) {
-    const int h = TargetHeading(dx, dy);
-    if (h == kNoHeading) return;
-    const int d = TurnHeading(h, g.offset);
-    const int nx = st.ArmyPosX[a] + kHeadingDx[static_cast<size_t>(d)];
-    const int ny = st.ArmyPosY[a] + kHeadingDy[static_cast<size_t>(d)];
-    if (PassesStepTest(st, g.test, nx, ny)) st.ArmyStepDirection[a] = static_cast<uint8_t>(d);
-    VetoBacktrackStep(st, a);
 }
 
 void ClipTarget(int& x, int& y) {
@@ -303,18 +258,31 @@ constexpr std::array<std::array<uint8_t, 7>, 9> kTurned = [] {
 uint16_t testsPassed(const GameState& st, int x, int y) {
     if (!inMap(x, y)) return 0;
     const int code = st.TerrainCodeLayer(x, y);
-    auto bit = bitOf;
     uint16_t m = code <= 300 ? kGroundTests[static_cast<size_t>(code)] : bitOf(StepTest::Capital);
-    if (st.RoadLayer(x, y) != 0) m |= bit(StepTest::Road);
+    if (st.RoadLayer(x, y) != 0) m |= bitOf(StepTest::Road);
     if (st.FortificationLayer(x, y) + st.AgrarianDepotLayer(x, y) + st.ObservationPostLayer(x, y) +
             st.SettlementLayer(x, y) >
         0)
-        m |= bit(StepTest::Structure);
-    if (st.RiverLayer(x, y) > 0) m |= bit(StepTest::River);
+        m |= bitOf(StepTest::Structure);
+    if (st.RiverLayer(x, y) > 0) m |= bitOf(StepTest::River);
     return m;
 }
 
 }  // namespace
+
+bool PassesStepTest(const GameState& st, StepTest test, int x, int y) {
+    return (testsPassed(st, x, y) & bitOf(test)) != 0;
+}
+
+bool OnTrail(const GameState& st, int a, int d) {
+    if (d < 1 || d > 8) return false;
+    const int nx = st.ArmyPosX[a] + kHeadingDx[static_cast<size_t>(d)];
+    const int ny = st.ArmyPosY[a] + kHeadingDy[static_cast<size_t>(d)];
+    // Entry 1 is always a straight neighbour, out of a diagonal step's reach.
+    for (int i = d % 2 == 1 ? 1 : 2; i <= 3; ++i)
+        if (st.ArmyTrailX[a][i] == nx && st.ArmyTrailY[a][i] == ny) return true;
+    return false;
+}
 
 void ChooseStep(GameState& st, int a) {
     int tx = st.ArmyTargetX[a], ty = st.ArmyTargetY[a];
@@ -335,11 +303,8 @@ void ChooseStep(GameState& st, int a) {
     std::array<uint16_t, 9> open{};
     for (int d = 1; d <= 8; ++d) {
         const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
-        uint16_t m = testsPassed(st, nx, ny);
-        const int first = d % 2 == 1 ? 1 : 2;
-        for (int i = first; i <= 3 && m != 0; ++i)
-            if (st.ArmyTrailX[a][i] == nx && st.ArmyTrailY[a][i] == ny) m = 0;
-        open[static_cast<size_t>(d)] = m;
+        const uint16_t m = testsPassed(st, nx, ny);
+        open[static_cast<size_t>(d)] = m != 0 && OnTrail(st, a, d) ? 0 : m;
     }
     for (const StepGroup& g : list) {
         const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(g.offset + 3)];

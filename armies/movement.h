@@ -83,14 +83,14 @@ bool PassesStepTest(const GameState& st, StepTest test, int x, int y);
 
 // The trail: entry 1 := the army's tile, the older entries move down.
 void PushPositionHistory(GameState& st, int army);
-// Refuses the heading in ArmyStepDirection when it leads back onto the
-// trail: an orthogonal step is compared with entries 1..3, a diagonal one
-// with entries 2 and 3.
-void VetoBacktrackStep(GameState& st, int army);
-// One group toward the delta (dx, dy): sets ArmyStepDirection when the
-// turned neighbour passes the test, then vetoes a step back.
-void TryStepGroup(GameState& st, int army, int dx, int dy, StepGroup group);
-// An army at rest walks its priority list toward its target.
+// The back-track veto: whether the step in heading d would lead back onto
+// the army's trail. A straight step is compared with entries 1..3, a
+// diagonal one with entries 2 and 3 (entry 1 is always a straight
+// neighbour, out of its reach).
+bool OnTrail(const GameState& st, int army, int d);
+// An army at rest walks its priority list toward its target: the first
+// group whose turned neighbour passes its test and is not on the trail
+// gives the heading; none leaves the army at rest.
 void ChooseStep(GameState& st, int army);
 // An army with a step in progress advances inside its tile and changes tile
 // at the edge.
