@@ -113,6 +113,18 @@ TEST(StepChoice, HeadingsAndTurns) {
         EXPECT_EQ(TurnHeading(t.h, t.offset), t.d) << t.h << " " << t.offset;
 }
 
+TEST_F(Walk, OnlyTheSignsOfTheDeltaCount) {
+    // Forty columns east and one row north: one step NE, then east along
+    // the target's row.
+    army(1, 10, 20, troop::kLightInfantry, 1, 200);
+    target(1, 50, 19);
+    EXPECT_EQ(choice(1), kNE);
+    MoveArmy(st, 1);
+    EXPECT_EQ(st.ArmyPosX[1], 11);
+    EXPECT_EQ(st.ArmyPosY[1], 19);
+    EXPECT_EQ(choice(1), kE);
+}
+
 TEST_F(Walk, StepTestsOnTheirLayers) {
     st.FortificationLayer(5, 5) = fortification::kRuinOfCastle;
     st.FortificationLayer(6, 5) = fortification::kSiteOfNavalPort;
