@@ -15,7 +15,7 @@ constexpr int kRow0 = 56, kRowStep = 16;
 constexpr int row(int n) { return kRow0 + n * kRowStep; }
 
 #define AD_CAPTION(n, r, text, hintText, dbl)                                                                  \
-    {.name = n, .kind = Kind::Label, .left = 24, .top = row(r), .width = 94, .height = 13, .caption = text,     \
+    {.name = n, .kind = Kind::Label, .left = 24, .top = row(r), .width = 96, .height = 13, .caption = text,     \
      .hint = hintText, .onDblClick = dbl}
 #define AD_VALUE(n, r, hintText, dbl)                                                                          \
     {.name = n, .kind = Kind::Label, .left = 120, .top = row(r), .width = 85, .height = 13, .hint = hintText,   \

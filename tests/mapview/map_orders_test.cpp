@@ -59,6 +59,7 @@ TEST_F(MapOrders, PressAnArmyThenASquareAndItWalksThere) {
     EXPECT_TRUE(armyWindow().checkBox("CheckBox1").visible());
     EXPECT_EQ(armyWindow().label("Label1").caption(), "Light Infantry");
     EXPECT_EQ(cursor(), ui::Cursor::Cross);  // the release keeps it: an order waits
+    testing::saveScreenshot(*f.t.platform, "map_order_army_window.bmp");
 
     st.ArmyTrailX[256][1] = 24;  // an old trail that the order clears
     st.ArmyTrailY[256][1] = 35;
