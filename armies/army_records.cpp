@@ -4,6 +4,7 @@
 
 #include "app/sim.h"
 #include "app/game_state.h"
+#include "world/guarded.h"
 
 namespace kalvor {
 
@@ -151,10 +152,13 @@ void SetRandomTargetNear(Sim& sim) {
     const int r = st.TargetAreaRange;
     const int x = st.TargetAreaX - r / 2 + sim.Random(r + 1);
     const int y = st.TargetAreaY - r / 2 + sim.Random(r + 1);
-    st.TileX = static_cast<uint16_t>(x);
-    st.TileY = static_cast<uint8_t>(y);
+    // The search tile stays on the map for whoever reads it next; a draw
+    // beyond the edge itself counts as sea.
+    st.TileX = static_cast<uint16_t>(Clamp(x, 1, kMapColumns));
+    st.TileY = static_cast<uint8_t>(Clamp(y, 1, kMapRows));
     const int a = st.LoopI;
-    if (!isArmySlot(a)) return;
+    // An empty slot is nobody's army and takes no target.
+    if (!isArmySlot(a) || st.ArmyPosX[a] == 0) return;
     if (st.TerrainCodeLayer.valueAt(x, y, terrain::kSea) >= 2) {
         st.ArmyTargetX[a] = static_cast<uint16_t>(x);
         st.ArmyTargetY[a] = static_cast<uint8_t>(y);

@@ -51,7 +51,8 @@ void AddArmyBonus(GameState& st);
 
 // Draws a tile around (TargetAreaX, TargetAreaY) within TargetAreaRange into
 // (TileX, TileY) and makes it the target of the army in LoopI when it is
-// land. A tile outside the map counts as sea.
+// land. A tile outside the map counts as sea (TileX, TileY keep the nearest
+// tile on the map); an empty slot takes no target.
 void SetRandomTargetNear(Sim& sim);
 
 // The monthly tick raises the gate by one, up to 2.

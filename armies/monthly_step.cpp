@@ -3,6 +3,7 @@
 #include "app/sim.h"
 #include "armies/fort_zones.h"
 #include "armies/army_records.h"
+#include "armies/contacts.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 

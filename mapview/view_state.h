@@ -51,6 +51,8 @@ struct ViewState {
     uint16_t MapClickY = 0;
     uint16_t SelectedArmy = 0;  // the army the army window describes
     uint8_t TargetingArmy = 0;  // own army waiting for a target, as slot - 255
+    uint8_t ArmyTargetArmed = 0;  // 1 from the press on an own army to the press that gives its target
+    uint8_t MapCursorCross = 0;   // the main map shows the cross: an order (or a building) waits; not saved
     uint8_t BuildType = 0;      // building kind chosen for the map, 0 none
     uint8_t BuildButtonHeld = 0;
 

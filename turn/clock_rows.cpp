@@ -2,6 +2,7 @@
 
 #include "app/sim.h"
 #include "armies/monthly_step.h"
+#include "armies/movement.h"
 #include "events/event_windows.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"

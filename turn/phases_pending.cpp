@@ -2,7 +2,6 @@
 
 namespace kalvor {
 
-void MoveArmies(Sim&) {}
 void YearlyCredits(Sim&) {}
 void YearlyCourtActs(Sim&) {}
 void YearlyResearchBudgets(Sim&) {}
@@ -19,11 +18,9 @@ void MoodAndUnrestEvents(Sim&) {}
 void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
-void UpdateArmyMarchFactor(Sim&) {}
 void UpdateArmyFieldPower(Sim&) {}
 void ArmyFieldSupply(Sim&) {}
 void ApplyArmyPeopleBonuses(Sim&) {}
-void DetectArmyContacts(Sim&) {}
 void BorderAlarms(Sim&) {}
 void CountArmySeen(Sim&) {}
 void ArmyConditionDrift(Sim&) {}
@@ -38,7 +35,6 @@ void PickAdviceTopicForces(Sim&) {}
 void ComputerArmyOrders(Sim&) {}
 void MonthlyArmyUpkeep(Sim&) {}
 void ResolveArmyCombat(Sim&) {}
-void ReviewArmyContact(Sim&) {}
 void MonthlySight(Sim&) {}
 void UpdateOwnersBordersAndRegrowth(Sim&) {}
 void MonthlyCapitalGrids(Sim&) {}

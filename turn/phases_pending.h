@@ -8,9 +8,6 @@ namespace kalvor {
 
 class Sim;
 
-// ---- Army movement (date window, every working movement tick) ---------------
-void MoveArmies(Sim& sim);
-
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 void YearlyCredits(Sim& sim);
 void YearlyCourtActs(Sim& sim);
@@ -33,11 +30,9 @@ void YearlyInventions(Sim& sim);
 void YearlyGeologicalSurveys(Sim& sim);
 
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
-void UpdateArmyMarchFactor(Sim& sim);
 void UpdateArmyFieldPower(Sim& sim);
 void ArmyFieldSupply(Sim& sim);
 void ApplyArmyPeopleBonuses(Sim& sim);
-void DetectArmyContacts(Sim& sim);
 void BorderAlarms(Sim& sim);
 void CountArmySeen(Sim& sim);
 void ArmyConditionDrift(Sim& sim);
@@ -58,7 +53,6 @@ void ComputerArmyOrders(Sim& sim);  // player 1's machine only
 // Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
 void MonthlyArmyUpkeep(Sim& sim);
 void ResolveArmyCombat(Sim& sim);   // player 1's machine only
-void ReviewArmyContact(Sim& sim);   // player 1's machine only
 void MonthlySight(Sim& sim);
 void UpdateOwnersBordersAndRegrowth(Sim& sim);
 void MonthlyCapitalGrids(Sim& sim);

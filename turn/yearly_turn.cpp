@@ -1,6 +1,8 @@
 #include "turn/yearly_turn.h"
 
 #include "app/sim.h"
+#include "armies/contacts.h"
+#include "armies/march_factor.h"
 #include "events/event_windows.h"
 #include "turn/ai_income.h"
 #include "turn/ai_muster.h"

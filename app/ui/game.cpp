@@ -2,6 +2,7 @@
 
 #include "app/ui/game_window.h"
 #include "app/ui/start.h"
+#include "mapview/ui/kleinkarte.h"
 #include "savegame/ui/hintergrund.h"
 #include "savegame/ui/optionen.h"
 #include "turn/ui/annual.h"
@@ -76,6 +77,7 @@ void Game::present(const Notice& n) {
             if (w.annual) w.annual->showDate();
             break;
         case NoticeKind::ViewMoved:
+            if (w.kleinkarte) w.kleinkarte->viewMoved(n.a, n.b);
             break;
         case NoticeKind::Sound:
             // Library 1 sounds through the options window, library 2

@@ -5,6 +5,7 @@
 #include "mapview/ui/hauptkarte.h"
 #include "mapview/ui/kleinkarte.h"
 #include "mapview/ui/terraindisplay.h"
+#include "mapview/map_orders.h"
 #include "mapview/view_scroll.h"
 #include "app/ui/empty_window.h"
 
@@ -15,7 +16,8 @@ using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
     {.name = "Image211", .kind = Kind::Image, .left = 0, .top = 0, .width = 800, .height = 545,
-     .onDblClick = "Image211DblClick", .onMouseDown = "kartenclick", .overhangs = true},
+     .onDblClick = "Image211DblClick", .onMouseDown = "kartenclick", .onMouseUp = "Image211MouseUp",
+     .overhangs = true},
 };
 
 // The display tick runs for the whole program; it only paints.
@@ -50,6 +52,7 @@ THauptkarte2::THauptkarte2(Game& game) : GameWindow(game, kLayout) {
     bind("kartenaktiv", &THauptkarte2::kartenaktiv);
     bind("zeit", &THauptkarte2::zeit);
     bind("kartenclick", &THauptkarte2::kartenclick);
+    bind("Image211MouseUp", &THauptkarte2::Image211MouseUp);
     bind("Image211DblClick", &THauptkarte2::Image211DblClick);
     build();
     image("Image211").onMouseMove = [this](const ui::Event& e) { scrolling(e); };
@@ -108,20 +111,20 @@ void THauptkarte2::scrolling(const ui::Event& e) {
 }
 
 void THauptkarte2::kartenclick(const ui::Event& e) {
-    if (e.button != ui::MouseButton::Left) return;
-    auto& s = st();
-    if (game.w.hauptkarte) game.w.hauptkarte->bringToFront();
-    s.MapClickX = static_cast<uint16_t>(e.x);
-    s.MapClickY = static_cast<uint16_t>(e.y);
-    const int c = e.x / kTilePixels + 1, r = e.y / kTilePixels + 1;
-    const int x = s.ViewOriginX + c, y = s.ViewOriginY + r;
-    if (!inMap(x, y) || s.ScoutingLayer(x, y) == 0) return;
-    const int code = c <= kMaxViewColumns && r <= kMaxViewRows ? s.ViewTerrainCache[c][r] : s.TerrainCodeLayer(x, y);
-    if (code < 200 && game.w.terraindisplay) {
-        game.w.terraindisplay->show();
-        game.w.terraindisplay->bringToFront();
-    }
+    if (e.button == ui::MouseButton::Right)
+        RightPressMainMap(sim());
+    else if (e.button == ui::MouseButton::Left)
+        PressMainMap(sim(), e.x, e.y);
+    showOrderCursor();
 }
+
+void THauptkarte2::Image211MouseUp(const ui::Event&) {
+    ReleaseMainMap(sim());
+    showOrderCursor();
+    RenderMapFrame();
+}
+
+void THauptkarte2::showOrderCursor() { setCursor(st().MapCursorCross ? ui::Cursor::Cross : ui::Cursor::Arrow); }
 
 void THauptkarte2::Image211DblClick(const ui::Event&) { showHelp(43); }
 

@@ -24,9 +24,12 @@ public:
     void zeit(const ui::Event& e);
     // Mouse move over the picture: edge scrolling.
     void scrolling(const ui::Event& e);
-    // Left press on the picture: the square under it is described in the
-    // square window.
+    // Press on the picture: a left press gives an armed move order, selects
+    // the armies under it and opens the army or square window; a right
+    // press drops an armed order.
     void kartenclick(const ui::Event& e);
+    // Release of any button: the cursor shows whether an order waits.
+    void Image211MouseUp(const ui::Event& e);
     void Image211DblClick(const ui::Event& e);
 
     // Draws one complete frame onto the map picture.
@@ -39,6 +42,7 @@ public:
     ui::Image& mapImage() { return image("Image211"); }
 
 private:
+    void showOrderCursor();
     std::unique_ptr<MapRenderer> renderer_;
 };
 

@@ -175,6 +175,11 @@ void Tkleinkarte::EraseFrame(int x0, int y0, int x1, int y1) {
         }
 }
 
+void Tkleinkarte::viewMoved(int oldX, int oldY) {
+    const auto& s = game.st();
+    EraseFrame(oldX, oldY, oldX + s.ViewColumns + 1, oldY + s.ViewRows + 1);
+}
+
 void Tkleinkarte::DrawViewFrame() {
     const auto& s = game.st();
     const int ox = s.ViewOriginX, oy = s.ViewOriginY, C = s.ViewColumns, R = s.ViewRows;

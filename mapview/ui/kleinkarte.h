@@ -30,6 +30,9 @@ public:
     // Erases the view frame inside the rectangle of client pixels
     // x0..x1, y0..y1: every pure red pixel is repainted.
     void EraseFrame(int x0, int y0, int x1, int y1);
+    // The main map's view left the origin (oldX, oldY) by a jump: the frame
+    // drawn there goes; the main map's next tick draws the new one.
+    void viewMoved(int oldX, int oldY);
     // Draws the frame of the current view origin.
     void DrawViewFrame();
     // Repaints every tile in the current view.

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "assets/manifest.h"
+#include "mapview/map_orders.h"
 
 namespace kalvor {
 
@@ -125,9 +126,7 @@ int StarPicture(int32_t index) {
     return 0;
 }
 
-int LastDrawnArmySlot(const GameState& st) {
-    return std::min(kArmySlotCount, kComputerArmySlotCount + kPlayerArmySlots * st.LocalPlayer);
-}
+int LastDrawnArmySlot(const GameState& st) { return LastMapArmySlot(st); }
 
 std::string OverlayPictureFile(int v) {
     auto range = [&](int lo, int hi, auto name) -> std::string { return v >= lo && v <= hi ? name(v - lo) : ""; };
@@ -331,8 +330,7 @@ void MapRenderer::DrawArmies(GameState& st, ui::Bitmap& canvas) const {
     for (int a = 1; a <= last; ++a) {
         if (st.ArmySeenCount[a] == 0) continue;
         st.MapDrawCount = plusOne(st.MapDrawCount);
-        const int px = (st.ArmyPosX[a] - st.ViewOriginX) * kTilePixels - 95 + st.ArmyProgressX[a];
-        const int py = (st.ArmyPosY[a] - st.ViewOriginY) * kTilePixels - 95 + st.ArmyProgressY[a];
+        const auto [px, py] = ArmyIconPosition(st, a);
         const int kind = st.ArmyKind[a];
         if (kind >= 1 && kind <= 16) lists_.draw(canvas, px, py, armyIcon_[static_cast<size_t>(kind)]);
 

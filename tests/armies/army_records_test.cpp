@@ -330,6 +330,8 @@ struct TargetFixture : ::testing::Test {
     void SetUp() override {
         st.TerrainCodeLayer.fill(terrain::kMeadow);
         st.LoopI = 9;
+        st.ArmyPosX[9] = 70;
+        st.ArmyPosY[9] = 60;
         st.ArmyTargetX[9] = 77;
         st.ArmyTargetY[9] = 66;
     }
@@ -383,6 +385,19 @@ TEST_F(TargetFixture, DrawsStayWithinTheRangeAndNeverLeaveTheMap) {
                 << st.ArmyTargetX[9] << "," << int(st.ArmyTargetY[9]);
         }
     }
+}
+
+TEST_F(TargetFixture, TheSearchTileStaysOnTheMapAndEmptySlotsTakeNoTarget) {
+    for (int i = 0; i < 200; ++i) {
+        draw(2, 229, 10);
+        EXPECT_TRUE(inMap(st.TileX, st.TileY)) << st.TileX << "," << int(st.TileY);
+    }
+    st.ArmyPosX[9] = 0;
+    st.ArmyTargetX[9] = 0;
+    st.ArmyTargetY[9] = 0;
+    draw(40, 30, 0);
+    EXPECT_EQ(st.ArmyTargetX[9], 0);
+    EXPECT_EQ(st.TileX, 40);
 }
 
 // The monthly tick opens the gate step by step; a sound takes it only when

@@ -1,0 +1,372 @@
+#include "armies/movement.h"
+
+#include <initializer_list>
+
+#include "app/sim.h"
+#include "world/guarded.h"
+
+namespace kalvor {
+
+namespace {
+
+// ---- the speed table ----------------------------------------------------------
+
+// Rows of the speed table; several kinds share a row.
+enum SpeedRow : uint8_t { kFootRow, kMountainRow, kCavalryRow, kCamelRow, kSiegeRow, kGalleyRow, kSailingRow, kNoRow };
+
+constexpr std::array<SpeedRow, 17> kSpeedRowOfKind = {
+    kNoRow,                                   // no kind
+    kFootRow,     kFootRow,    kFootRow,      // light, heavy, elite infantry
+    kCavalryRow,  kCavalryRow, kCavalryRow,   // light and heavy cavalry, mounted archers
+    kFootRow,     kFootRow,                   // archers, elite archers
+    kSiegeRow,    kSiegeRow,   kSiegeRow,  kSiegeRow,  // catapults, towers, rams, ladders
+    kGalleyRow,   kSailingRow,                // galleys, sailing ships
+    kCamelRow,    kMountainRow,               // camel and mountain warriors
+};
+
+// Sea, Forest, Meadow or coast, Mountain, Desert, Hill, Capital, Road, River;
+// 0 where the kind has no value.
+constexpr std::array<std::array<uint8_t, kGroundColumns>, 7> kSpeedTable = {{
+    {10, 9, 11, 6, 10, 8, 15, 15, 0},    // foot
+    {10, 9, 11, 9, 10, 10, 15, 15, 0},   // mountain warriors
+    {10, 8, 13, 5, 11, 7, 15, 17, 0},    // cavalry
+    {10, 8, 13, 5, 13, 7, 15, 17, 0},    // camel warriors
+    {10, 7, 12, 4, 12, 6, 15, 18, 0},    // siege devices
+    {10, 0, 0, 0, 0, 0, 15, 0, 11},      // galleys
+    {10, 0, 0, 0, 0, 0, 15, 0, 6},       // sailing ships
+}};
+
+// ---- the priority lists ---------------------------------------------------------
+
+inline constexpr int kMaxListLength = 56;
+
+struct ListTable {
+    std::array<StepGroup, kMaxListLength> groups{};
+    int count = 0;
+};
+
+// A run of groups of one test: the offsets in the order they are tried.
+struct Run {
+    StepTest test;
+    std::initializer_list<int> offsets;
+};
+
+constexpr ListTable build(std::initializer_list<Run> runs) {
+    ListTable t;
+    for (const Run& r : runs)
+        for (int o : r.offsets) t.groups[static_cast<size_t>(t.count++)] = {r.test, static_cast<int8_t>(o)};
+    return t;
+}
+
+using enum StepTest;
+// The common offset runs: ahead and up to two headings aside, and the last
+// resort three headings aside.
+#define ALL5 {0, 1, -1, 2, -2}
+#define NEAR3 {0, 1, -1}
+#define WIDE2 {2, -2}
+#define BACK3 {3, -3}
+
+constexpr ListTable kShips = build({{Capital, ALL5}, {River, ALL5}, {Sea, ALL5},
+                                    {Capital, BACK3}, {River, BACK3}, {Sea, BACK3}});
+
+constexpr ListTable kFoot = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1, 2, -2}},
+                                   {Road, ALL5}, {Meadow, ALL5}, {Forest, ALL5}, {Hill, ALL5}, {Desert, ALL5},
+                                   {Mountain, ALL5},
+                                   {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                   {Forest, BACK3}, {Hill, BACK3}, {Desert, BACK3}, {Mountain, BACK3}});
+constexpr ListTable kFootLocal = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1}},
+                                        {Road, NEAR3}, {Meadow, NEAR3}, {Forest, NEAR3}, {Hill, NEAR3},
+                                        {Desert, NEAR3}, {Mountain, NEAR3},
+                                        {Structure, WIDE2}, {Road, WIDE2}, {Meadow, WIDE2}, {Forest, WIDE2},
+                                        {Hill, WIDE2}, {Desert, WIDE2}, {Mountain, WIDE2},
+                                        {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                        {Forest, BACK3}, {Hill, BACK3}, {Desert, BACK3}, {Mountain, BACK3}});
+
+constexpr ListTable kMounted = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1, 2, -2}},
+                                      {Road, ALL5}, {Meadow, ALL5}, {Forest, ALL5}, {Desert, ALL5}, {Hill, ALL5},
+                                      {Mountain, ALL5},
+                                      {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                      {Forest, BACK3}, {Desert, BACK3}, {Hill, BACK3}, {Mountain, BACK3}});
+constexpr ListTable kMountedLocal = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1}},
+                                           {Road, NEAR3}, {Meadow, NEAR3}, {Forest, NEAR3}, {Desert, NEAR3},
+                                           {Hill, NEAR3}, {Mountain, NEAR3},
+                                           {Structure, WIDE2}, {Road, WIDE2}, {Meadow, WIDE2}, {Forest, WIDE2},
+                                           {Desert, WIDE2}, {Hill, WIDE2}, {Mountain, WIDE2},
+                                           {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                           {Forest, BACK3}, {Desert, BACK3}, {Hill, BACK3}, {Mountain, BACK3}});
+
+constexpr ListTable kSiege = build({{Structure, ALL5}, {Road, ALL5}, {Capital, ALL5}, {Desert, ALL5},
+                                    {Meadow, ALL5}, {Forest, ALL5}, {Hill, ALL5}, {Mountain, ALL5},
+                                    {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Desert, BACK3},
+                                    {Meadow, BACK3}, {Forest, BACK3}, {Hill, BACK3}, {Mountain, BACK3}});
+// The meadow keeps its -2 group in the first stage and tries -1 late.
+constexpr ListTable kSiegeLocal = build({{Structure, NEAR3}, {Road, NEAR3}, {Capital, ALL5}, {Desert, NEAR3},
+                                         {Meadow, {0, 1, -2}}, {Forest, NEAR3}, {Hill, NEAR3}, {Mountain, NEAR3},
+                                         {Structure, WIDE2}, {Road, WIDE2}, {Desert, WIDE2}, {Meadow, {-1, 2}},
+                                         {Forest, WIDE2}, {Hill, WIDE2}, {Mountain, WIDE2},
+                                         {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Desert, BACK3},
+                                         {Meadow, BACK3}, {Forest, BACK3}, {Hill, BACK3}, {Mountain, BACK3}});
+
+constexpr ListTable kMountainW = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1, 2, -2}},
+                                        {Road, ALL5}, {Meadow, ALL5}, {Hill, ALL5}, {Forest, ALL5},
+                                        {Mountain, ALL5}, {Desert, ALL5},
+                                        {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                        {Hill, BACK3}, {Forest, BACK3}, {Mountain, BACK3}, {Desert, BACK3}});
+constexpr ListTable kMountainWLocal = build({{Structure, {0}}, {Capital, ALL5}, {Structure, {1, -1}},
+                                             {Road, NEAR3}, {Meadow, NEAR3}, {Hill, NEAR3}, {Forest, NEAR3},
+                                             {Mountain, NEAR3}, {Desert, NEAR3},
+                                             {Structure, WIDE2}, {Road, WIDE2}, {Meadow, WIDE2}, {Hill, WIDE2},
+                                             {Forest, WIDE2}, {Mountain, WIDE2}, {Desert, WIDE2},
+                                             {Capital, BACK3}, {Structure, BACK3}, {Road, BACK3}, {Meadow, BACK3},
+                                             {Hill, BACK3}, {Forest, BACK3}, {Mountain, BACK3}, {Desert, BACK3}});
+#undef ALL5
+#undef NEAR3
+#undef WIDE2
+#undef BACK3
+
+// In the order of PriorityList.
+constexpr std::array<const ListTable*, kPriorityListCount> kLists = {
+    &kShips, &kFoot, &kFootLocal, &kMounted, &kMountedLocal, &kSiege, &kSiegeLocal, &kMountainW, &kMountainWLocal};
+
+// The list of each kind for other owners; the local player's list is the
+// next one.
+constexpr std::array<PriorityList, 17> kListOfKind = {
+    PriorityList::None,
+    PriorityList::Foot,    PriorityList::Foot,    PriorityList::Foot,     // infantry
+    PriorityList::Mounted, PriorityList::Mounted, PriorityList::Mounted,  // cavalry, mounted archers
+    PriorityList::Foot,    PriorityList::Foot,                            // archers
+    PriorityList::Siege,   PriorityList::Siege,   PriorityList::Siege,  PriorityList::Siege,  // devices
+    PriorityList::Ships,   PriorityList::Ships,                           // galleys, sailing ships
+    PriorityList::Siege,                                                  // camel warriors march with the devices
+    PriorityList::Mountain,                                               // mountain warriors
+};
+
+int cpuClassOf(const GameState& st) { return st.CpuSpeedClass >= 1 && st.CpuSpeedClass <= 6 ? st.CpuSpeedClass : 1; }
+
+bool isLocalArmy(const GameState& st, int a) {
+    return st.LocalPlayer >= 1 && st.LocalPlayer <= kPlayerCount && st.ArmyOwner[a] == playerNation(st.LocalPlayer);
+}
+
+}  // namespace
+
+Ground GroundOf(int code) {
+    if (code == terrain::kSea) return Ground::Sea;
+    if (terrain::isForest(code)) return Ground::Forest;
+    if (code == terrain::kMeadow || terrain::isCoast(code)) return Ground::Meadow;
+    if (code == terrain::kMountain) return Ground::Mountain;
+    if (terrain::isDesert(code)) return Ground::Desert;
+    if (code == terrain::kHill) return Ground::Hill;
+    if (terrain::isCapital(code)) return Ground::Capital;
+    return Ground::None;
+}
+
+int GroundSpeedValue(int kind, Ground column) {
+    if (kind < 0 || kind > 16 || column == Ground::None) return 0;
+    const SpeedRow row = kSpeedRowOfKind[static_cast<size_t>(kind)];
+    if (row == kNoRow) return 0;
+    return kSpeedTable[row][static_cast<size_t>(column)];
+}
+
+int GroundSpeed(int kind, int code, bool road, bool river, int previous) {
+    int v = GroundSpeedValue(kind, GroundOf(code));
+    if (road) {
+        if (int r = GroundSpeedValue(kind, Ground::Road)) v = r;
+    }
+    if (river) {
+        if (int r = GroundSpeedValue(kind, Ground::River)) v = r;
+    }
+    if (v != 0) return v;
+    if (previous != 0) return previous;
+    return GroundSpeedValue(kind, Ground::Sea);
+}
+
+int32_t ProgressIncrement(int marchFactor, int cpuClass, int groundSpeed) {
+    return static_cast<int32_t>(static_cast<int64_t>(marchFactor) * cpuClass * groundSpeed / 20);
+}
+
+PriorityList PriorityListOf(int kind, bool localPlayers) {
+    if (kind < 1 || kind > 16) return PriorityList::None;
+    const PriorityList l = kListOfKind[static_cast<size_t>(kind)];
+    if (l == PriorityList::Ships || !localPlayers) return l;
+    return static_cast<PriorityList>(static_cast<int>(l) + 1);
+}
+
+std::span<const StepGroup> PriorityListGroups(PriorityList list) {
+    const int i = static_cast<int>(list);
+    if (i < 0 || i >= kPriorityListCount) return {};
+    const ListTable& t = *kLists[static_cast<size_t>(i)];
+    return {t.groups.data(), static_cast<size_t>(t.count)};
+}
+
+int TargetHeading(int dx, int dy) {
+    const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+    for (int h = 1; h <= 8; ++h)
+        if (kHeadingDx[static_cast<size_t>(h)] == sx && kHeadingDy[static_cast<size_t>(h)] == sy) return h;
+    return kNoHeading;
+}
+
+int TurnHeading(int h, int offset) { return ((h - 1 + offset) % 8 + 8) % 8 + 1; }
+
+void PushPositionHistory(GameState& st, int a) {
+    auto& tx = st.ArmyTrailX[a];
+    auto& ty = st.ArmyTrailY[a];
+    tx[3] = tx[2];
+    ty[3] = ty[2];
+    tx[2] = tx[1];
+    ty[2] = ty[1];
+    tx[1] = st.ArmyPosX[a];
+    ty[1] = st.ArmyPosY[a];
+}
+
+void ClipTarget(int& x, int& y) {
+    x = static_cast<int>(Clamp(x, 1, kMapColumns));
+    y = static_cast<int>(Clamp(y, 1, kMapRows));
+}
+
+namespace {
+
+constexpr uint16_t bitOf(StepTest t) { return static_cast<uint16_t>(1u << static_cast<unsigned>(t)); }
+
+// The ground tests a terrain code passes, codes 0..300 (above lie no
+// grounds, only capitals of no region).
+constexpr std::array<uint16_t, 301> kGroundTests = [] {
+    std::array<uint16_t, 301> t{};
+    for (int code = 0; code <= 300; ++code) {
+        uint16_t m = 0;
+        if (code == terrain::kMeadow || terrain::isCoast(code)) m |= bitOf(StepTest::Meadow);
+        if (terrain::isForest(code)) m |= bitOf(StepTest::Forest);
+        if (terrain::isDesert(code)) m |= bitOf(StepTest::Desert);
+        if (code == terrain::kMountain) m |= bitOf(StepTest::Mountain);
+        if (code == terrain::kHill) m |= bitOf(StepTest::Hill);
+        if (code == terrain::kSea) m |= bitOf(StepTest::Sea);
+        if (code > terrain::kCapitalBase) m |= bitOf(StepTest::Capital);
+        t[static_cast<size_t>(code)] = m;
+    }
+    return t;
+}();
+
+// Heading h turned by offset -3..+3, [h][offset + 3].
+constexpr std::array<std::array<uint8_t, 7>, 9> kTurned = [] {
+    std::array<std::array<uint8_t, 7>, 9> t{};
+    for (int h = 1; h <= 8; ++h)
+        for (int o = -3; o <= 3; ++o) t[static_cast<size_t>(h)][static_cast<size_t>(o + 3)] =
+            static_cast<uint8_t>(((h - 1 + o) % 8 + 8) % 8 + 1);
+    return t;
+}();
+
+// The tests the tile passes, one bit per StepTest; none off the map.
+uint16_t testsPassed(const GameState& st, int x, int y) {
+    if (!inMap(x, y)) return 0;
+    const int code = st.TerrainCodeLayer(x, y);
+    uint16_t m = code <= 300 ? kGroundTests[static_cast<size_t>(code)] : bitOf(StepTest::Capital);
+    if (st.RoadLayer(x, y) != 0) m |= bitOf(StepTest::Road);
+    if (st.FortificationLayer(x, y) + st.AgrarianDepotLayer(x, y) + st.ObservationPostLayer(x, y) +
+            st.SettlementLayer(x, y) >
+        0)
+        m |= bitOf(StepTest::Structure);
+    if (st.RiverLayer(x, y) > 0) m |= bitOf(StepTest::River);
+    return m;
+}
+
+}  // namespace
+
+bool PassesStepTest(const GameState& st, StepTest test, int x, int y) {
+    return (testsPassed(st, x, y) & bitOf(test)) != 0;
+}
+
+bool OnTrail(const GameState& st, int a, int d) {
+    if (d < 1 || d > 8) return false;
+    const int nx = st.ArmyPosX[a] + kHeadingDx[static_cast<size_t>(d)];
+    const int ny = st.ArmyPosY[a] + kHeadingDy[static_cast<size_t>(d)];
+    // Entry 1 is always a straight neighbour, out of a diagonal step's reach.
+    for (int i = d % 2 == 1 ? 1 : 2; i <= 3; ++i)
+        if (st.ArmyTrailX[a][i] == nx && st.ArmyTrailY[a][i] == ny) return true;
+    return false;
+}
+
+void ChooseStep(GameState& st, int a) {
+    int tx = st.ArmyTargetX[a], ty = st.ArmyTargetY[a];
+    // A target off the grid (a damaged saved game) is read as the nearest
+    // tile on it.
+    ClipTarget(tx, ty);
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    const int h = TargetHeading(tx - x, ty - y);
+    st.ArmyStepDirection[a] = kNoHeading;
+    if (h == kNoHeading) return;
+    const auto list = PriorityListGroups(PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a)));
+    if (list.empty()) return;
+
+    // Each neighbour is looked at once: the tests it passes, and whether the
+    // veto refuses it. Walking the list is then the first group whose turned
+    // neighbour passes its test and is not refused, exactly as trying the
+    // groups one by one.
+    std::array<uint16_t, 9> open{};
+    for (int d = 1; d <= 8; ++d) {
+        const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
+        const uint16_t m = testsPassed(st, nx, ny);
+        open[static_cast<size_t>(d)] = m != 0 && OnTrail(st, a, d) ? 0 : m;
+    }
+    for (const StepGroup& g : list) {
+        const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(g.offset + 3)];
+        if (open[static_cast<size_t>(d)] & (1u << static_cast<unsigned>(g.test))) {
+            st.ArmyStepDirection[a] = static_cast<uint8_t>(d);
+            return;
+        }
+    }
+}
+
+void AdvanceStep(GameState& st, int a) {
+    const int h = st.ArmyStepDirection[a];
+    if (h < 1 || h > 8) {
+        st.ArmyStepDirection[a] = kNoHeading;
+        return;
+    }
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    const bool on = inMap(x, y);
+    const int speed = GroundSpeed(st.ArmyKind[a], on ? st.TerrainCodeLayer(x, y) : 0, on && st.RoadLayer(x, y) != 0,
+                                  on && st.RiverLayer(x, y) != 0, st.ArmyTerrainSpeed[a]);
+    st.ArmyTerrainSpeed[a] = static_cast<uint16_t>(speed);
+    const int64_t inc = ProgressIncrement(st.ArmyMarchFactor[a], cpuClassOf(st), speed);
+    const int sx = kHeadingDx[static_cast<size_t>(h)], sy = kHeadingDy[static_cast<size_t>(h)];
+    int32_t& px = st.ArmyProgressX[a];
+    int32_t& py = st.ArmyProgressY[a];
+    if (sx != 0) px = Saturate<int32_t>(px + sx * inc);
+    if (sy != 0) py = Saturate<int32_t>(py + sy * inc);
+
+    // Column first, then row; each crossing restarts its axis at the centre
+    // and ends the step. A step that would leave the map (only a damaged
+    // saved game can hold one) ends at the edge.
+    if ((sx > 0 && px > 99) || (sx < 0 && px < 1)) {
+        const int nx = st.ArmyPosX[a] + sx;
+        if (inMap(nx, st.ArmyPosY[a])) {
+            PushPositionHistory(st, a);
+            st.ArmyPosX[a] = static_cast<uint16_t>(nx);
+        }
+        px = 50;
+        st.ArmyStepDirection[a] = kNoHeading;
+    }
+    if ((sy > 0 && py > 99) || (sy < 0 && py < 1)) {
+        const int ny = st.ArmyPosY[a] + sy;
+        if (inMap(st.ArmyPosX[a], ny)) {
+            PushPositionHistory(st, a);
+            st.ArmyPosY[a] = static_cast<uint8_t>(ny);
+        }
+        py = 50;
+        st.ArmyStepDirection[a] = kNoHeading;
+    }
+}
+
+void MoveArmy(GameState& st, int a) {
+    if (st.ArmyPosX[a] == 0 || st.ArmyContactKind[a] != contact::kNone || st.ArmyTargetX[a] == 0) return;
+    if (st.ArmyStepDirection[a] != kNoHeading)
+        AdvanceStep(st, a);
+    else
+        ChooseStep(st, a);
+}
+
+void MoveArmies(Sim& sim) {
+    GameState& st = sim.st();
+    for (int a = 1; a <= kArmySlotCount; ++a) MoveArmy(st, a);
+}
+
+}  // namespace kalvor

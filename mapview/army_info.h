@@ -1,0 +1,49 @@
+// What the army window says about the army last selected on the map: its
+// kind and owner, and ten values told as exactly as the player's knowledge
+// allows: nothing at level 0, rounded numbers and coarse words at 1, finer
+// ones at 2 and 3. Own armies are judged by the realm's informers, foreign
+// ones by the espionage on their owner.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+struct GameState;
+
+// The ten value rows, in the order the texts are kept.
+enum ArmyInfoRow : int {
+    kInfoSoldiers, kInfoSpeed, kInfoCombatPower, kInfoSupply, kInfoExhaustion,
+    kInfoExperience, kInfoMotivation, kInfoGuidance, kInfoCondition, kInfoHomeCity,
+};
+inline constexpr int kArmyInfoRows = 10;
+inline constexpr std::size_t kArmyInfoWidth = 13;  // characters a value label shows
+using ArmyInfoTexts = std::array<std::string, kArmyInfoRows>;
+
+// The kind's name as the window writes it; empty for a kind outside 1..16.
+std::string_view TroopKindName(int kind);
+
+// 0..3: the informers' level for the player's own army, the espionage
+// level on the owner for any other.
+int ArmyInfoLevel(const GameState& st, int army);
+// Whether the army belongs to this machine's player.
+bool IsOwnArmy(const GameState& st, int army);
+
+// Level 0: every value reads "Unknown".
+void ClearArmyInfo(ArmyInfoTexts& texts);
+// Levels 1..3: the rows that fall in a band of the level get their text;
+// a value outside every band leaves the row's text as it was.
+void FormatArmyInfo(const GameState& st, int army, int level, ArmyInfoTexts& texts);
+
+// The region under the army, "Sea" where there is none.
+std::string ArmyPlaceName(const GameState& st, int army);
+
+// Forced march as the window shows it: an army worn out past 99 leaves its
+// forced march. True while the army is on forced march.
+bool ReviewForcedMarch(GameState& st, int army);
+// The player's switch; an empty slot keeps nothing.
+void SetForcedMarch(GameState& st, int army, bool on);
+
+}  // namespace kalvor
