@@ -16,6 +16,9 @@ TEST(EuropeMarch, TenYearsOfArmiesStayOnTheirGround) {
     st.GameSpeed = 3;
     st.GameStarted = 1;
     sim.show(WindowId::Hauptkarte2);  // the month runs only while the map is on view
+    // A joined machine walks every army but gives the computer armies no
+    // orders of its own, so the targets stay those set here.
+    st.LocalPlayer = 2;
 
     // At triple speed a year of months lasts 20 seconds.
     for (int second = 0; second < 205; ++second) {

@@ -170,7 +170,7 @@ TEST_F(ArmyWindow, HelpTopicsFromTheArmy) {
         ui::Label& l = w.label(control);
         EXPECT_TRUE(l.onDblClick) << control;
         if (l.onDblClick) l.onDblClick(ui::Event{&l});
-        return st.HelpTopicIndex - 1000;
+        return static_cast<int>(st.HelpTopicIndex);  // the help shows the topic and keeps it bare
     };
     EXPECT_EQ(topicAfter("Label1"), 125 + 4);  // heavy cavalry: 124 + kind 5
     EXPECT_EQ(topicAfter("Label16"), 141);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mapview/map_orders.h"
+#include "help/ui/help.h"
 #include "mapview/ui/armeedisplay.h"
 #include "tests/mapview/map_fixture.h"
 #include "turn/clock_rows.h"
@@ -35,6 +36,7 @@ struct MapOrders : ::testing::Test {
     void pressTile(int x, int y, ui::MouseButton b = ui::MouseButton::Left) {
         f.square().hide();
         armyWindow().hide();
+        f.t.g().w.help->hide();  // a second press on one spot is a double click, which opens the help
         f.t.desktop().click(px(x), py(y), b);
     }
     ui::Cursor cursor() { return f.map().cursor(); }
