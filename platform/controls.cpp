@@ -36,17 +36,32 @@ void sunkenBox(Bitmap& t, Rect r, Color fill) {
     t.fillRect({r.x + r.w - 1, r.y, 1, r.h}, kLight);
 }
 
-// Strips the accelerator marker of a caption ("&Ok" shows as "Ok").
+// Room beside the caption: a check box's box, a radio button's circle.
+constexpr int kCheckBoxSize = 13, kRadioSize = 12, kMarkGap = 4;
+}  // namespace
+
 std::string shownCaption(std::string_view c) {
     std::string s;
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i] == '&' && i + 1 < c.size() && c[i + 1] != '&') continue;
         if (c[i] == '&') ++i;
-        s += c[i];
+        if (i < c.size()) s += c[i];
     }
     return s;
 }
-}  // namespace
+
+int captionWidthNeeded(Kind kind, std::string_view caption, FontSpec font) {
+    if (caption.empty()) return 0;
+    int tw = textWidth(shownCaption(caption), font);
+    switch (kind) {
+        case Kind::Label: return tw;
+        case Kind::Button: return tw + 4;
+        case Kind::CheckBox: return kCheckBoxSize + kMarkGap + tw;
+        case Kind::RadioButton: return kRadioSize + kMarkGap + tw;
+        case Kind::GroupBox: return tw + 12;
+        default: return 0;
+    }
+}
 
 std::string fitText(std::string_view text, int width, FontSpec font) {
     if (textWidth(text, font) <= width) return std::string(text);
@@ -527,7 +542,7 @@ void CheckBox::setChecked(bool c) {
 
 void CheckBox::paint(Bitmap& t, int ox, int oy) {
     Control::paint(t, ox, oy);
-    int box = 13, by = oy + (height() - box) / 2;
+    int box = kCheckBoxSize, by = oy + (height() - box) / 2;
     sunkenBox(t, {ox, by, box, box}, enabled() ? kWhite : kFaceColor);
     if (checked_) {
         for (int i = 0; i < 3; ++i) {
@@ -535,7 +550,7 @@ void CheckBox::paint(Bitmap& t, int ox, int oy) {
             t.line(ox + 5, by + 7 + i, ox + 9, by + 3 + i, kBlack);
         }
     }
-    drawCaption(t, ox + box + 4, oy + (height() - textHeight(font())) / 2, width() - box - 4, shownCaption(caption()),
+    drawCaption(t, ox + box + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - box - kMarkGap, shownCaption(caption()),
                 enabled() ? fontColor() : kShadow, font());
 }
 
@@ -562,7 +577,7 @@ void RadioButton::initialise(bool c) {
 
 void RadioButton::paint(Bitmap& t, int ox, int oy) {
     Control::paint(t, ox, oy);
-    int d = 12, cy = oy + (height() - d) / 2;
+    int d = kRadioSize, cy = oy + (height() - d) / 2;
     Color fill = enabled() ? kWhite : kFaceColor;
     for (int y = 0; y < d; ++y)
         for (int x = 0; x < d; ++x) {
@@ -570,7 +585,7 @@ void RadioButton::paint(Bitmap& t, int ox, int oy) {
             if (r2 <= (d - 1) * (d - 1)) t.setPixel(ox + x, cy + y, r2 >= (d - 3) * (d - 3) ? (dy < 0 ? kShadow : kLight) : fill);
             if (checked_ && r2 <= 16) t.setPixel(ox + x, cy + y, kBlack);
         }
-    drawCaption(t, ox + d + 4, oy + (height() - textHeight(font())) / 2, width() - d - 4, shownCaption(caption()),
+    drawCaption(t, ox + d + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - d - kMarkGap, shownCaption(caption()),
                 enabled() ? fontColor() : kShadow, font());
 }
 

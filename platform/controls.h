@@ -160,6 +160,12 @@ private:
 void drawCaption(Bitmap& target, int x, int y, int width, std::string_view text, Color color, FontSpec font);
 // The leading characters of text that fit into width pixels.
 std::string fitText(std::string_view text, int width, FontSpec font);
+// A caption as shown: the accelerator marker removed ("&Ok" shows as "Ok").
+std::string shownCaption(std::string_view caption);
+// Pixels of width a control of this kind needs to show the caption whole
+// (its box, bevel or frame included); 0 for kinds whose caption is not
+// drawn in one line (edits scroll, lists show items).
+int captionWidthNeeded(Kind kind, std::string_view caption, FontSpec font = {});
 
 class Label : public Control {
 public:
