@@ -22,6 +22,7 @@ namespace kalvor::ui {
 
 class Control;
 class Form;
+class ScrollBar;
 class Desktop;
 
 enum class MouseButton { Left, Right, Middle };
@@ -207,23 +208,43 @@ private:
     Bitmap canvas_;
 };
 
+// A one-line text field: a caret moved by the cursor keys, Home and End
+// and by a click; Backspace and Delete; typing inserts at the caret up to
+// the maximum length; a text wider than the box scrolls to keep the caret
+// in view.
 class Edit : public Control {
 public:
     explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) { setColor(kWhite); }
     const std::string& text() const { return caption(); }
-    void setText(std::string_view t);  // runs onChange when the text changes
+    void setText(std::string_view t);  // runs onChange when the text changes; the caret goes to the end
     int maxLength = 0;                 // characters; 0 is unlimited
+    // The caret, in characters from the start of the text.
+    int caret() const { return caret_; }
+    void setCaret(int chars);
+    // Pixels of text scrolled out at the left.
+    int scrollX() const { return scrollX_; }
     bool takesFocus() const override { return true; }
     void keyText(std::string_view s) override;
     void keyDown(int key) override;
+    void mouseDown(MouseButton b, int x, int y, bool dbl) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
+
+private:
+    void replace(std::string v, int caret);
+    void keepCaretInView();
+    int caretPixels() const;
+    int caret_ = 0;
+    int scrollX_ = 0;
 };
 
+// A list of items with a scroll bar that appears when they outnumber the
+// rows; scrolls by bar, wheel and keys. A choice by the user (click or
+// key) runs onClick.
 class ListBox : public Control {
 public:
-    explicit ListBox(std::string name) : Control(Kind::ListBox, std::move(name)) { setColor(kWhite); }
+    explicit ListBox(std::string name);
     std::vector<std::string>& items() { return items_; }
     const std::vector<std::string>& items() const { return items_; }
     // Objects stored with the items (an id per entry), kept in step.
@@ -235,17 +256,35 @@ public:
     bool sorted = false;
     int topIndex = 0;
     int itemHeight() const { return textHeight(font()) + 1; }
+    // Rows the box shows at once.
+    int visibleRows() const;
+    void scrollTo(int top);
+    void setBounds(int l, int t, int w, int h) override;
+    bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
     void wheel(int dy) override;
+    void keyDown(int key) override;
+    void keyText(std::string_view s) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
 
 private:
+    void syncBar();
+    void chooseByUser(int i);
     std::vector<std::string> items_;
     std::vector<long long> objects_;
     int itemIndex_ = -1;
+    ScrollBar* bar_ = nullptr;
 };
+
+// The index a list moves to for a navigation key (arrows, page keys, Home,
+// End) from `current` among `count` entries, `page` rows a page; -1 when
+// the key is no navigation key.
+int listKeyTarget(int key, int current, int count, int page);
+// The next entry after `current` (wrapping) whose text starts with the
+// typed text, ignoring case; -1 when none does.
+int listTypeTarget(const std::vector<std::string>& items, int current, std::string_view typed);
 
 class ComboBox : public Control {
 public:
@@ -256,9 +295,13 @@ public:
     void setItemIndex(int i);    // from code: runs nothing
     void chooseByUser(int i);    // the user's choice: runs onChange
     const std::string& text() const;
-    int dropDownCount = 8;
+    int dropDownCount = 8;       // rows of the dropped-down list; more entries scroll
     bool acceptsDoubleClick() const override { return false; }
+    bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
+    // Closed and focused: the keys and typing choose as in the open list.
+    void keyDown(int key) override;
+    void keyText(std::string_view s) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;

@@ -37,7 +37,7 @@ constexpr ui::ControlDef kControls[] = {
      .hint = kNameHint, .onMouseDown = "links", .onMouseUp = "schieb"},
     {.name = "edit1", .kind = Kind::Edit, .left = 110, .top = 60, .width = 170, .height = 21, .caption = "Player 1",
      .hint = kNameHint, .onDblClick = "FormDblClick", .onMouseDown = "links", .onMouseUp = "schieb",
-     .onChange = "spielernamenseingabe"},
+     .onChange = "spielernamenseingabe", .maxLength = 30},
 
     // Screen size: four buttons with their captions in labels beside them.
     {.name = "Label2", .kind = Kind::Label, .left = 45, .top = 88, .width = 130, .height = 13,
