@@ -235,6 +235,11 @@ void Label::setCaption(std::string_view c) {
     if (autoSize) setWidth(textWidth(caption(), font()) + 1);
 }
 
+void Label::click() {
+    Control::click();
+    if (captionFor && captionFor->enabled() && captionFor->showing()) captionFor->click();
+}
+
 void Label::paint(Bitmap& t, int ox, int oy) {
     Control::paint(t, ox, oy);
     Color fc = enabled() ? fontColor() : kShadow;

@@ -173,7 +173,11 @@ public:
     explicit Label(std::string name) : Control(Kind::Label, std::move(name)) { setTransparent(true); }
     bool autoSize = false;
     bool wordWrap = false;
+    // The control whose caption this label is: a click on the label is a
+    // click on it too, as on the caption of a radio button or check box.
+    Control* captionFor = nullptr;
     void setCaption(std::string_view c) override;
+    void click() override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;

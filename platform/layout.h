@@ -48,6 +48,9 @@ struct ControlDef {
     // A picture larger than its window in the layout: the window is sized
     // to show more of it at run time (by screen size, by content).
     bool overhangs = false;
+    // Labels: the check box or radio button of the same window whose
+    // caption this label shows; a click on the label is a click on it.
+    std::string_view captionFor = {};
 };
 
 struct TimerDef {
