@@ -202,14 +202,16 @@ void Control::paint(Bitmap& t, int ox, int oy) {
 
 void Control::mouseDown(MouseButton b, int x, int y, bool dbl) {
     dbl = dbl && acceptsDoubleClick();
-    if (dbl) {
-        fire(onDblClick, b, x, y, true);
-    } else if (b == MouseButton::Left) {
+    if (!dbl && b == MouseButton::Left) {
         pressed_ = true;
         clickArmed_ = true;
         invalidate();
     }
     fire(onMouseDown, b, x, y, dbl);
+    // The second press of a double click is a press too; the double click's
+    // own action comes last, so that a window it brings to the front (the
+    // help) stays in front of what the press showed.
+    if (dbl) fire(onDblClick, b, x, y, true);
 }
 
 void Control::mouseUp(MouseButton b, int x, int y) {
