@@ -104,7 +104,7 @@ void Desktop::remove(Form* f) {
     if (gone(focus_)) focus_ = nullptr;
     if (gone(hover_)) hover_ = nullptr;
     if (gone(lastPressTarget_)) lastPressTarget_ = nullptr;
-    if (dropDown_ && gone(dropDown_)) dropDown_ = nullptr;
+    if (dropDown_ && gone(dropDown_)) closeDropDown();
     if (active_ == f) active_ = nullptr;
     if (mainForm == f) mainForm = nullptr;
     dirty_ = true;
@@ -141,6 +141,7 @@ const Bitmap& Desktop::compose() {
             if (!f->visible() || f->stayOnTop != (pass == 1)) continue;
             screen_.draw(f->surface(), f->left(), f->top());
         }
+    closeHiddenDropDown();
     if (dropDown_) {
         Rect r = dropDownRect();
         screen_.fillRect(r, kWhite);
@@ -292,6 +293,11 @@ void Desktop::openDropDown(ComboBox* c) {
     if (c->takesFocus()) focus_ = c;
 }
 
+void Desktop::closeHiddenDropDown() {
+    // A list whose box went out of sight (its window hidden) closes.
+    if (dropDown_ && !dropDown_->showing()) closeDropDown();
+}
+
 void Desktop::closeDropDown() {
     if (capture_ && capture_ == dropBar_.get()) capture_ = nullptr;
     dropDown_ = nullptr;
@@ -326,6 +332,7 @@ void Desktop::mouseDown(int x, int y, MouseButton b) {
         dirty_ = true;
     }
     hover_ = nullptr;
+    closeHiddenDropDown();
     if (dropDown_) {
         ComboBox* c = dropDown_;
         Rect r = dropDownRect();
@@ -434,6 +441,7 @@ void Desktop::updateHint() {
 }
 
 void Desktop::wheel(int x, int y, int dy) {
+    closeHiddenDropDown();
     if (dropDown_) {
         scrollDropDown(dropTop_ - dy * 3);
         return;
@@ -442,6 +450,7 @@ void Desktop::wheel(int x, int y, int dy) {
 }
 
 void Desktop::textInput(std::string_view text) {
+    closeHiddenDropDown();
     if (dropDown_) {
         markInDropDown(listTypeTarget(dropDown_->items(), dropMarked_, text));
         return;
@@ -450,6 +459,7 @@ void Desktop::textInput(std::string_view text) {
 }
 
 void Desktop::keyDown(int key) {
+    closeHiddenDropDown();
     if (dropDown_) {
         ComboBox* c = dropDown_;
         if (key == SDLK_ESCAPE || key == SDLK_F4) {

@@ -173,6 +173,7 @@ private:
     void scrollDropDown(int top);
     void markInDropDown(int i);
     void closeDropDown();
+    void closeHiddenDropDown();
 
     EventLoop& loop_;
     Backend* backend_ = nullptr;

@@ -161,6 +161,22 @@ TEST(DropDownList, TheOpenListHidesTheHintsOfWhatLiesUnderIt) {
     EXPECT_EQ(s.d.hintText(), "A button under the list.") << "closed, the button's hint shows again";
 }
 
+TEST(DropDownList, AListWhoseWindowHidesClosesWithoutAChoice) {
+    Screen s;
+    auto& combo = s.add(std::make_unique<ComboBox>("Region"), 10, 10, 137, 21);
+    combo.items() = regionNames(100);
+    int changes = 0;
+    combo.onChange = [&](const Event&) { ++changes; };
+    s.d.clickControl(combo);
+    Rect r = s.d.dropDownRect();
+    s.form.hide();  // a timer hides the window while the list is open
+    s.d.click(r.x + 10, r.y + 5);
+    s.d.keyDown(SDLK_RETURN);
+    EXPECT_EQ(s.d.dropDown(), nullptr);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(combo.itemIndex(), -1);
+}
+
 // --- list boxes ----------------------------------------------------------------
 
 TEST(ListBoxScrolling, BarWheelAndKeysReachEveryEntry) {
