@@ -562,7 +562,7 @@ void ListBox::keyText(std::string_view s) {
 }
 
 void ListBox::paint(Bitmap& t, int ox, int oy) {
-    if (items_.size() > static_cast<size_t>(visibleRows()) != bar_->visible() || bar_->position() != topIndex) syncBar();
+    if ((items_.size() > static_cast<size_t>(visibleRows())) != bar_->visible() || bar_->position() != topIndex) syncBar();
     sunkenBox(t, {ox, oy, width(), height()}, color());
     int ih = itemHeight();
     int rowW = width() - 4 - (bar_->visible() ? kBarWidth : 0);
