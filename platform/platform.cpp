@@ -42,6 +42,8 @@ public:
         int ww, wh;
         windowSizeFor(w, h, ww, wh);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
+        madeForW_ = w;
+        madeForH_ = h;
         if (!window_) {
             *error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -71,12 +73,13 @@ public:
         if (!texture_ || texW_ != screen.width() || texH_ != screen.height()) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, screen.width(), screen.height());
-            bool resized = texW_ != 0 && (texW_ != screen.width() || texH_ != screen.height());
             texW_ = screen.width();
             texH_ = screen.height();
             // The window takes the desktop's new size (a new game's screen
             // size), centred on the display.
-            if (resized) {
+            if (texW_ != madeForW_ || texH_ != madeForH_) {
+                madeForW_ = texW_;
+                madeForH_ = texH_;
                 int ww, wh;
                 windowSizeFor(texW_, texH_, ww, wh);
                 SDL_SetWindowSize(window_, ww, wh);
@@ -162,6 +165,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
+    int madeForW_ = 0, madeForH_ = 0;  // the desktop size the window was sized for
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     int cursor_ = 0;
 };
