@@ -468,6 +468,7 @@ ListBox::ListBox(std::string name) : Control(Kind::ListBox, std::move(name)) {
     setColor(kWhite);
     auto bar = std::make_unique<ScrollBar>(this->name() + ".bar", true);
     bar_ = &add(std::move(bar));
+    bar_->partOfParent = true;
     bar_->onChange = [this](const Event&) {
         topIndex = bar_->position();
         invalidate();

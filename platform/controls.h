@@ -95,6 +95,9 @@ public:
     const std::string& hint() const { return hint_; }
     void setHint(std::string_view h) { hint_ = h; }
     bool showHint = true;
+    // A piece of its parent (a list's own scroll bar): its hint is the
+    // parent's.
+    bool partOfParent = false;
 
     Color color() const { return color_; }
     void setColor(Color c);

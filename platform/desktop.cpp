@@ -431,9 +431,11 @@ void Desktop::mouseMove(int x, int y) {
 
 void Desktop::updateHint() {
     std::string want;
-    if (hover_ && hover_->showHint && !hover_->hint().empty() && loop_.now() - hoverSince_ >= static_cast<uint64_t>(hintDelayMs) &&
-        hover_->showing())
-        want = hover_->hint();
+    Control* h = hover_;
+    while (h && h->partOfParent && h->parent()) h = h->parent();
+    if (h && h->showHint && !h->hint().empty() && loop_.now() - hoverSince_ >= static_cast<uint64_t>(hintDelayMs) &&
+        h->showing())
+        want = h->hint();
     if (want != hintText_) {
         hintText_ = want;
         dirty_ = true;

@@ -211,6 +211,13 @@ TEST(ListBoxScrolling, BarWheelAndKeysReachEveryEntry) {
     s.d.keyDown(SDLK_PAGEUP);
     EXPECT_EQ(list.itemIndex(), 49 - (rows - 1));
     EXPECT_EQ(clicks, 3);
+
+    // The list's own bar is part of the list: the list's hint shows there.
+    list.setHint("The regions of the realm.");
+    s.d.mouseMove(x + 200 - 10, y + 50);
+    s.p->loop().advance(1000);
+    s.d.updateHint();
+    EXPECT_EQ(s.d.hintText(), "The regions of the realm.");
 }
 
 // --- edits ----------------------------------------------------------------------
