@@ -4,7 +4,11 @@
 //    as the user's action would, but only when the value actually changes;
 //  - a scroll bar whose range no longer holds its position moves the
 //    position to the nearest bound and runs its handler;
-//  - a combo box's change handler runs only on the user's choice.
+//  - a combo box's change handler runs only on the user's choice (a click
+//    or Enter in its list, a key on the closed box); scrolling its list by
+//    bar, wheel or keys chooses nothing;
+//  - the second press of a double click runs the press handler, then the
+//    double-click handler.
 #pragma once
 
 #include "platform/toolkit_only.h"
