@@ -86,10 +86,21 @@ Desktop::~Desktop() {
 
 void Desktop::resize(int w, int h) {
     if (w == screen_.width() && h == screen_.height()) return;
+    // Windows the player could reach stay in reach on a smaller screen;
+    // those the program parked out of sight stay parked.
+    std::vector<Form*> reachable;
+    for (Form* f : forms_)
+        if (!f->maximised && inReach(*f)) reachable.push_back(f);
     screen_.resize(w, h);
     dirty_ = true;
     for (Form* f : forms_)
         if (f->maximised) f->setBounds(0, 0, w, h);
+    for (Form* f : reachable) keepInReach(*f);
+}
+
+bool Desktop::inReach(const Form& f) const {
+    int gx = std::min(f.width(), kGrip), gy = std::min(f.height(), kGrip);
+    return f.left() >= gx - f.width() && f.left() <= width() - gx && f.top() >= 0 && f.top() <= height() - gy;
 }
 
 void Desktop::add(Form* f) {

@@ -159,9 +159,11 @@ public:
 
     // A window moved by the release of a drag stays in reach: at least a
     // grip strip of it (its top edge and kGrip pixels of its width and
-    // height) remains on the desktop, so the player can drag it back.
+    // height) remains on the desktop, so the player can drag it back. A
+    // smaller screen moves the windows that were in reach into reach.
     static constexpr int kGrip = 40;
     void keepInReach(Form& f) const;
+    bool inReach(const Form& f) const;
 
     Control* focus() const { return focus_; }
     void setFocus(Control* c) { focus_ = c; }

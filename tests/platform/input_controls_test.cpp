@@ -343,4 +343,16 @@ TEST(WindowReach, PlacementsFromCodeAreLeftAlone) {
     EXPECT_EQ(s.form.top(), -500);
 }
 
+TEST(WindowReach, ASmallerScreenKeepsReachableWindowsInReach) {
+    auto p = Platform::headless(1280, 1024);
+    Form mini("mini"), parked("parked");
+    for (Form* f : {&mini, &parked}) f->attach(p->desktop());
+    mini.setBounds(1000, 800, 332, 386);
+    parked.setBounds(100, -30, 200, 5);  // out of sight on purpose
+    p->desktop().resize(640, 480);
+    EXPECT_EQ(mini.left(), 640 - Desktop::kGrip);
+    EXPECT_EQ(mini.top(), 480 - Desktop::kGrip);
+    EXPECT_EQ(parked.top(), -30) << "a window parked out of sight stays parked";
+}
+
 }  // namespace
