@@ -338,6 +338,8 @@ void Desktop::deliverDown(Control* target, int lx, int ly, MouseButton b) {
 void Desktop::mouseDown(int x, int y, MouseButton b) {
     mouseX_ = x;
     mouseY_ = y;
+    downX_ = x;
+    downY_ = y;
     if (!hintText_.empty()) {
         hintText_.clear();
         dirty_ = true;
@@ -390,9 +392,11 @@ void Desktop::mouseUp(int x, int y, MouseButton b) {
         target = controlAt(x, y, &lx, &ly);
     }
     if (!target) return;
-    // The release ends a drag: whatever moved its window there keeps the
-    // window in reach.
-    Form* f = target->form();
+    // The release of a drag (the pointer travelled since the press):
+    // whatever moved its window there keeps the window in reach. A click
+    // that places its window elsewhere is the program's placement.
+    bool dragged = x != downX_ || y != downY_;
+    Form* f = dragged ? target->form() : nullptr;
     int fx = f ? f->left() : 0, fy = f ? f->top() : 0;
     target->mouseUp(b, lx, ly);
     if (f && f->desktopPtr() == this && (f->left() != fx || f->top() != fy)) keepInReach(*f);

@@ -201,6 +201,7 @@ private:
     Control* hover_ = nullptr;
     uint64_t hoverSince_ = 0;
     int mouseX_ = 0, mouseY_ = 0;
+    int downX_ = 0, downY_ = 0;  // where the last press was
     std::string hintText_;
     std::unique_ptr<Timer> hintTimer_;
 };

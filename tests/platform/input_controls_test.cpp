@@ -343,6 +343,14 @@ TEST(WindowReach, PlacementsFromCodeAreLeftAlone) {
     EXPECT_EQ(s.form.top(), -500);
 }
 
+TEST(WindowReach, AClickThatParksItsWindowIsTheProgramsPlacement) {
+    Screen s;
+    auto& b = s.add(std::make_unique<Button>("Start"), 10, 10, 100, 25);
+    b.onClick = [&](const Event&) { s.form.setBounds(s.form.left(), -30, s.form.width(), 5); };
+    s.d.clickControl(b);
+    EXPECT_EQ(s.form.top(), -30);
+}
+
 TEST(WindowReach, ASmallerScreenKeepsReachableWindowsInReach) {
     auto p = Platform::headless(1280, 1024);
     Form mini("mini"), parked("parked");
