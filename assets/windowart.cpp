@@ -187,6 +187,13 @@ void mosaicize(Canvas& c, int t, uint32_t seed) {
 
 // ---- scenes -------------------------------------------------------------------
 
+// Fades a picture towards a light ground, keeping `keep` of its contrast,
+// where a window writes text over it.
+void washOut(Canvas& c, Color ground, double keep) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) c.set(x, y, mix(ground, c.get(x, y), keep));
+}
+
 enum Base { Parchment, Tapestry, Mosaic, Velvet, Sky };
 
 Canvas sceneBase(int w, int h, Base b, uint32_t seed, Color tint = ui::rgb(120, 24, 30)) {
@@ -289,6 +296,9 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                         person(l, w * 0.8 + i * fh * 0.35, ground, fh * 0.8, p);
                     }
             });
+            // The square window writes eight lines of text over the whole
+            // picture: its embroidery stays a faint shadow on the linen.
+            if (n == 31) washOut(c, ui::rgb(228, 214, 180), 0.22);
             return c;
         }
         case 8: case 12: {  // ruler on a throne / governor in a columned hall

@@ -36,17 +36,32 @@ void sunkenBox(Bitmap& t, Rect r, Color fill) {
     t.fillRect({r.x + r.w - 1, r.y, 1, r.h}, kLight);
 }
 
-// Strips the accelerator marker of a caption ("&Ok" shows as "Ok").
+// Room beside the caption: a check box's box, a radio button's circle.
+constexpr int kCheckBoxSize = 13, kRadioSize = 12, kMarkGap = 4;
+}  // namespace
+
 std::string shownCaption(std::string_view c) {
     std::string s;
     for (size_t i = 0; i < c.size(); ++i) {
         if (c[i] == '&' && i + 1 < c.size() && c[i + 1] != '&') continue;
         if (c[i] == '&') ++i;
-        s += c[i];
+        if (i < c.size()) s += c[i];
     }
     return s;
 }
-}  // namespace
+
+int captionWidthNeeded(Kind kind, std::string_view caption, FontSpec font) {
+    if (caption.empty()) return 0;
+    int tw = textWidth(shownCaption(caption), font);
+    switch (kind) {
+        case Kind::Label: return tw;
+        case Kind::Button: return tw + 4;
+        case Kind::CheckBox: return kCheckBoxSize + kMarkGap + tw;
+        case Kind::RadioButton: return kRadioSize + kMarkGap + tw;
+        case Kind::GroupBox: return tw + 12;
+        default: return 0;
+    }
+}
 
 std::string fitText(std::string_view text, int width, FontSpec font) {
     if (textWidth(text, font) <= width) return std::string(text);
@@ -187,14 +202,16 @@ void Control::paint(Bitmap& t, int ox, int oy) {
 
 void Control::mouseDown(MouseButton b, int x, int y, bool dbl) {
     dbl = dbl && acceptsDoubleClick();
-    if (dbl) {
-        fire(onDblClick, b, x, y, true);
-    } else if (b == MouseButton::Left) {
+    if (!dbl && b == MouseButton::Left) {
         pressed_ = true;
         clickArmed_ = true;
         invalidate();
     }
     fire(onMouseDown, b, x, y, dbl);
+    // The second press of a double click is a press too; the double click's
+    // own action comes last, so that a window it brings to the front (the
+    // help) stays in front of what the press showed.
+    if (dbl) fire(onDblClick, b, x, y, true);
 }
 
 void Control::mouseUp(MouseButton b, int x, int y) {
@@ -218,6 +235,11 @@ void Control::click() { fire(onClick); }
 void Label::setCaption(std::string_view c) {
     Control::setCaption(c);
     if (autoSize) setWidth(textWidth(caption(), font()) + 1);
+}
+
+void Label::click() {
+    Control::click();
+    if (captionFor && captionFor->enabled() && captionFor->showing()) captionFor->click();
 }
 
 void Label::paint(Bitmap& t, int ox, int oy) {
@@ -290,44 +312,200 @@ void Image::paint(Bitmap& t, int ox, int oy) {
 
 // --- Edit --------------------------------------------------------------------
 
-void Edit::setText(std::string_view s) {
-    std::string v = maxLength > 0 ? utf8Prefix(s, static_cast<size_t>(maxLength)) : std::string(s);
-    if (v == caption()) return;
-    Control::setCaption(v);
-    fire(onChange);
+namespace {
+constexpr int kEditPad = 3;  // text inset from the sunken border
+
+// Byte offset of the character index `chars` in a UTF-8 text.
+size_t byteAt(std::string_view s, int chars) { return utf8Prefix(s, static_cast<size_t>(std::max(0, chars))).size(); }
+}  // namespace
+
+void Edit::replace(std::string v, int caret) {
+    if (maxLength > 0) v = utf8Prefix(v, static_cast<size_t>(maxLength));
+    caret_ = std::clamp(caret, 0, static_cast<int>(utf8Length(v)));
+    bool changed = v != caption();
+    if (changed) Control::setCaption(v);
+    keepCaretInView();
+    invalidate();
+    if (changed) fire(onChange);
+}
+
+void Edit::setText(std::string_view s) { replace(std::string(s), static_cast<int>(utf8Length(s))); }
+
+void Edit::setCaret(int chars) {
+    caret_ = std::clamp(chars, 0, static_cast<int>(utf8Length(caption())));
+    keepCaretInView();
+    invalidate();
+}
+
+int Edit::caretPixels() const { return textWidth(utf8Prefix(caption(), static_cast<size_t>(caret_)), font()); }
+
+void Edit::keepCaretInView() {
+    int room = std::max(1, width() - 2 * kEditPad - 1);
+    int at = caretPixels();
+    int full = textWidth(caption(), font());
+    if (at - scrollX_ > room) scrollX_ = at - room;
+    if (at < scrollX_) scrollX_ = std::max(0, at - room / 3);
+    // No empty room at the right while text lies scrolled out at the left.
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, full - room));
 }
 
 void Edit::keyText(std::string_view s) {
-    if (!enabled()) return;
-    setText(caption() + std::string(s));
+    if (!enabled() || s.empty()) return;
+    std::string_view add = s;
+    std::string cut;
+    if (maxLength > 0) {
+        int room = maxLength - static_cast<int>(utf8Length(caption()));
+        if (room <= 0) return;
+        cut = utf8Prefix(s, static_cast<size_t>(room));
+        add = cut;
+    }
+    std::string v = caption();
+    v.insert(byteAt(v, caret_), add);
+    replace(std::move(v), caret_ + static_cast<int>(utf8Length(add)));
 }
 
 void Edit::keyDown(int key) {
     if (!enabled()) return;
-    if (key == SDLK_BACKSPACE && !caption().empty()) {
-        size_t n = utf8Length(caption());
-        setText(utf8Prefix(caption(), n - 1));
+    const std::string& v = caption();
+    int n = static_cast<int>(utf8Length(v));
+    switch (key) {
+        case SDLK_LEFT: setCaret(caret_ - 1); break;
+        case SDLK_RIGHT: setCaret(caret_ + 1); break;
+        case SDLK_HOME: setCaret(0); break;
+        case SDLK_END: setCaret(n); break;
+        case SDLK_BACKSPACE:
+            if (caret_ > 0) {
+                std::string w = v;
+                size_t a = byteAt(w, caret_ - 1), b = byteAt(w, caret_);
+                w.erase(a, b - a);
+                replace(std::move(w), caret_ - 1);
+            }
+            break;
+        case SDLK_DELETE:
+            if (caret_ < n) {
+                std::string w = v;
+                size_t a = byteAt(w, caret_), b = byteAt(w, caret_ + 1);
+                w.erase(a, b - a);
+                replace(std::move(w), caret_);
+            }
+            break;
+        default: break;
     }
+}
+
+void Edit::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    if (b == MouseButton::Left && enabled()) {
+        // The caret goes to the character boundary nearest the click.
+        int want = x - kEditPad + scrollX_;
+        int n = static_cast<int>(utf8Length(caption()));
+        int best = 0, bestDist = 1 << 30;
+        for (int i = 0; i <= n; ++i) {
+            int d = std::abs(textWidth(utf8Prefix(caption(), static_cast<size_t>(i)), font()) - want);
+            if (d < bestDist) {
+                bestDist = d;
+                best = i;
+            }
+        }
+        setCaret(best);
+    }
+    Control::mouseDown(b, x, y, dbl);
 }
 
 void Edit::paint(Bitmap& t, int ox, int oy) {
     sunkenBox(t, {ox, oy, width(), height()}, enabled() ? color() : kFaceColor);
-    std::string shown = caption();
-    drawCaption(t, ox + 3, oy + (height() - textHeight(font())) / 2, width() - 6, shown, fontColor(), font());
+    Rect old = t.clip();
+    int ty = oy + (height() - textHeight(font())) / 2;
+    t.setClip(old.intersect({ox + 2, oy + 2, width() - 4, height() - 4}));
+    drawText(t, ox + kEditPad - scrollX_, ty, caption(), enabled() ? fontColor() : kShadow, font());
     Desktop* d = const_cast<Edit*>(this)->desktop();
-    if (d && d->focus() == this) {
-        int cx = ox + 3 + std::min(textWidth(shown, font()), width() - 7);
+    if (d && d->focus() == this && enabled()) {
+        int cx = ox + kEditPad - scrollX_ + caretPixels();
         t.fillRect({cx, oy + 3, 1, height() - 6}, kBlack);
     }
+    t.setClip(old);
 }
 
 // --- ListBox -----------------------------------------------------------------
+
+namespace {
+constexpr int kBarWidth = 16;
+
+std::string lowerCase(std::string_view a) {
+    std::string r(a);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+}  // namespace
+
+int listKeyTarget(int key, int current, int count, int page) {
+    if (count <= 0) return -1;
+    page = std::max(1, page);
+    int to;
+    switch (key) {
+        case SDLK_UP: to = current < 0 ? 0 : current - 1; break;
+        case SDLK_DOWN: to = current + 1; break;
+        case SDLK_PAGEUP: to = current - (page - 1); break;
+        case SDLK_PAGEDOWN: to = std::max(0, current) + (page - 1); break;
+        case SDLK_HOME: to = 0; break;
+        case SDLK_END: to = count - 1; break;
+        default: return -1;
+    }
+    return std::clamp(to, 0, count - 1);
+}
+
+int listTypeTarget(const std::vector<std::string>& items, int current, std::string_view typed) {
+    if (typed.empty() || items.empty()) return -1;
+    std::string key = lowerCase(typed);
+    int n = static_cast<int>(items.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = ((current < 0 ? -1 : current) + k) % n;
+        if (lowerCase(items[static_cast<size_t>(i)]).starts_with(key)) return i;
+    }
+    return -1;
+}
+
+ListBox::ListBox(std::string name) : Control(Kind::ListBox, std::move(name)) {
+    setColor(kWhite);
+    auto bar = std::make_unique<ScrollBar>(this->name() + ".bar", true);
+    bar_ = &add(std::move(bar));
+    bar_->partOfParent = true;
+    bar_->onChange = [this](const Event&) {
+        topIndex = bar_->position();
+        invalidate();
+    };
+    bar_->hide();
+}
+
+int ListBox::visibleRows() const { return std::max(1, (height() - 4) / std::max(1, itemHeight())); }
+
+void ListBox::syncBar() {
+    int rows = visibleRows(), n = static_cast<int>(items_.size());
+    int maxTop = std::max(0, n - rows);
+    topIndex = std::clamp(topIndex, 0, maxTop);
+    bool need = n > rows;
+    bar_->setBounds(width() - kBarWidth - 2, 2, kBarWidth, std::max(0, height() - 4));
+    bar_->setVisible(need);
+    bar_->largeChange = std::max(1, rows - 1);
+    bar_->initialise(0, maxTop, topIndex);
+}
+
+void ListBox::scrollTo(int top) {
+    topIndex = top;
+    syncBar();
+    invalidate();
+}
+
+void ListBox::setBounds(int l, int t, int w, int h) {
+    Control::setBounds(l, t, w, h);
+    syncBar();
+}
 
 void ListBox::clear() {
     items_.clear();
     objects_.clear();
     itemIndex_ = -1;
     topIndex = 0;
+    syncBar();
     invalidate();
 }
 
@@ -335,17 +513,13 @@ void ListBox::addItem(std::string_view s, long long object) {
     size_t at = items_.size();
     if (sorted) {
         // Case-insensitive order, as the system's sorted lists keep it.
-        auto lower = [](std::string_view a) {
-            std::string r(a);
-            for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return r;
-        };
-        std::string key = lower(s);
+        std::string key = lowerCase(s);
         at = 0;
-        while (at < items_.size() && lower(items_[at]) <= key) ++at;
+        while (at < items_.size() && lowerCase(items_[at]) <= key) ++at;
     }
     items_.insert(items_.begin() + static_cast<long>(at), std::string(s));
     objects_.insert(objects_.begin() + static_cast<long>(at), object);
+    syncBar();
     invalidate();
 }
 
@@ -356,6 +530,16 @@ void ListBox::setItemIndex(int i) {
     invalidate();
 }
 
+void ListBox::chooseByUser(int i) {
+    if (i < 0 || i >= static_cast<int>(items_.size())) return;
+    // The chosen row comes into view.
+    if (i < topIndex) scrollTo(i);
+    else if (i >= topIndex + visibleRows()) scrollTo(i - visibleRows() + 1);
+    if (i == itemIndex_) return;
+    setItemIndex(i);
+    click();
+}
+
 void ListBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
     if (b == MouseButton::Left && enabled()) {
         int i = topIndex + (y - 2) / std::max(1, itemHeight());
@@ -364,23 +548,32 @@ void ListBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
     Control::mouseDown(b, x, y, dbl);
 }
 
-void ListBox::wheel(int dy) {
-    int visibleRows = std::max(1, (height() - 4) / itemHeight());
-    int maxTop = std::max(0, static_cast<int>(items_.size()) - visibleRows);
-    topIndex = std::clamp(topIndex - dy * 3, 0, maxTop);
-    invalidate();
+void ListBox::wheel(int dy) { scrollTo(topIndex - dy * 3); }
+
+void ListBox::keyDown(int key) {
+    if (!enabled()) return;
+    int to = listKeyTarget(key, itemIndex_, static_cast<int>(items_.size()), visibleRows());
+    if (to >= 0) chooseByUser(to);
+}
+
+void ListBox::keyText(std::string_view s) {
+    if (!enabled()) return;
+    int to = listTypeTarget(items_, itemIndex_, s);
+    if (to >= 0) chooseByUser(to);
 }
 
 void ListBox::paint(Bitmap& t, int ox, int oy) {
+    if ((items_.size() > static_cast<size_t>(visibleRows())) != bar_->visible() || bar_->position() != topIndex) syncBar();
     sunkenBox(t, {ox, oy, width(), height()}, color());
     int ih = itemHeight();
+    int rowW = width() - 4 - (bar_->visible() ? kBarWidth : 0);
     for (int i = topIndex, y = oy + 2; i < static_cast<int>(items_.size()) && y < oy + height() - 2; ++i, y += ih) {
         Color fc = fontColor();
         if (i == itemIndex_) {
-            t.fillRect({ox + 2, y, width() - 4, ih}, rgb(10, 36, 106));
+            t.fillRect({ox + 2, y, rowW, ih}, rgb(10, 36, 106));
             fc = kWhite;
         }
-        drawCaption(t, ox + 4, y, width() - 8, items_[static_cast<size_t>(i)], fc, font());
+        drawCaption(t, ox + 4, y, rowW - 4, items_[static_cast<size_t>(i)], fc, font());
     }
 }
 
@@ -407,6 +600,22 @@ void ComboBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
     if (b == MouseButton::Left && enabled())
         if (Desktop* d = desktop()) d->openDropDown(d->dropDown() == this ? nullptr : this);
     Control::mouseDown(b, x, y, dbl);
+}
+
+void ComboBox::keyDown(int key) {
+    if (!enabled()) return;
+    if (key == SDLK_F4) {
+        if (Desktop* d = desktop()) d->openDropDown(this);
+        return;
+    }
+    int to = listKeyTarget(key, itemIndex_, static_cast<int>(items_.size()), dropDownCount);
+    if (to >= 0 && to != itemIndex_) chooseByUser(to);
+}
+
+void ComboBox::keyText(std::string_view s) {
+    if (!enabled()) return;
+    int to = listTypeTarget(items_, itemIndex_, s);
+    if (to >= 0 && to != itemIndex_) chooseByUser(to);
 }
 
 void ComboBox::paint(Bitmap& t, int ox, int oy) {
@@ -527,7 +736,7 @@ void CheckBox::setChecked(bool c) {
 
 void CheckBox::paint(Bitmap& t, int ox, int oy) {
     Control::paint(t, ox, oy);
-    int box = 13, by = oy + (height() - box) / 2;
+    int box = kCheckBoxSize, by = oy + (height() - box) / 2;
     sunkenBox(t, {ox, by, box, box}, enabled() ? kWhite : kFaceColor);
     if (checked_) {
         for (int i = 0; i < 3; ++i) {
@@ -535,7 +744,7 @@ void CheckBox::paint(Bitmap& t, int ox, int oy) {
             t.line(ox + 5, by + 7 + i, ox + 9, by + 3 + i, kBlack);
         }
     }
-    drawCaption(t, ox + box + 4, oy + (height() - textHeight(font())) / 2, width() - box - 4, shownCaption(caption()),
+    drawCaption(t, ox + box + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - box - kMarkGap, shownCaption(caption()),
                 enabled() ? fontColor() : kShadow, font());
 }
 
@@ -562,7 +771,7 @@ void RadioButton::initialise(bool c) {
 
 void RadioButton::paint(Bitmap& t, int ox, int oy) {
     Control::paint(t, ox, oy);
-    int d = 12, cy = oy + (height() - d) / 2;
+    int d = kRadioSize, cy = oy + (height() - d) / 2;
     Color fill = enabled() ? kWhite : kFaceColor;
     for (int y = 0; y < d; ++y)
         for (int x = 0; x < d; ++x) {
@@ -570,7 +779,7 @@ void RadioButton::paint(Bitmap& t, int ox, int oy) {
             if (r2 <= (d - 1) * (d - 1)) t.setPixel(ox + x, cy + y, r2 >= (d - 3) * (d - 3) ? (dy < 0 ? kShadow : kLight) : fill);
             if (checked_ && r2 <= 16) t.setPixel(ox + x, cy + y, kBlack);
         }
-    drawCaption(t, ox + d + 4, oy + (height() - textHeight(font())) / 2, width() - d - 4, shownCaption(caption()),
+    drawCaption(t, ox + d + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - d - kMarkGap, shownCaption(caption()),
                 enabled() ? fontColor() : kShadow, font());
 }
 

@@ -4,7 +4,11 @@
 //    as the user's action would, but only when the value actually changes;
 //  - a scroll bar whose range no longer holds its position moves the
 //    position to the nearest bound and runs its handler;
-//  - a combo box's change handler runs only on the user's choice.
+//  - a combo box's change handler runs only on the user's choice (a click
+//    or Enter in its list, a key on the closed box); scrolling its list by
+//    bar, wheel or keys chooses nothing;
+//  - the second press of a double click runs the press handler, then the
+//    double-click handler.
 #pragma once
 
 #include "platform/toolkit_only.h"
@@ -22,6 +26,7 @@ namespace kalvor::ui {
 
 class Control;
 class Form;
+class ScrollBar;
 class Desktop;
 
 enum class MouseButton { Left, Right, Middle };
@@ -94,6 +99,9 @@ public:
     const std::string& hint() const { return hint_; }
     void setHint(std::string_view h) { hint_ = h; }
     bool showHint = true;
+    // A piece of its parent (a list's own scroll bar): its hint is the
+    // parent's.
+    bool partOfParent = false;
 
     Color color() const { return color_; }
     void setColor(Color c);
@@ -160,13 +168,23 @@ private:
 void drawCaption(Bitmap& target, int x, int y, int width, std::string_view text, Color color, FontSpec font);
 // The leading characters of text that fit into width pixels.
 std::string fitText(std::string_view text, int width, FontSpec font);
+// A caption as shown: the accelerator marker removed ("&Ok" shows as "Ok").
+std::string shownCaption(std::string_view caption);
+// Pixels of width a control of this kind needs to show the caption whole
+// (its box, bevel or frame included); 0 for kinds whose caption is not
+// drawn in one line (edits scroll, lists show items).
+int captionWidthNeeded(Kind kind, std::string_view caption, FontSpec font = {});
 
 class Label : public Control {
 public:
     explicit Label(std::string name) : Control(Kind::Label, std::move(name)) { setTransparent(true); }
     bool autoSize = false;
     bool wordWrap = false;
+    // The control whose caption this label is: a click on the label is a
+    // click on it too, as on the caption of a radio button or check box.
+    Control* captionFor = nullptr;
     void setCaption(std::string_view c) override;
+    void click() override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
@@ -201,23 +219,43 @@ private:
     Bitmap canvas_;
 };
 
+// A one-line text field: a caret moved by the cursor keys, Home and End
+// and by a click; Backspace and Delete; typing inserts at the caret up to
+// the maximum length; a text wider than the box scrolls to keep the caret
+// in view.
 class Edit : public Control {
 public:
     explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) { setColor(kWhite); }
     const std::string& text() const { return caption(); }
-    void setText(std::string_view t);  // runs onChange when the text changes
+    void setText(std::string_view t);  // runs onChange when the text changes; the caret goes to the end
     int maxLength = 0;                 // characters; 0 is unlimited
+    // The caret, in characters from the start of the text.
+    int caret() const { return caret_; }
+    void setCaret(int chars);
+    // Pixels of text scrolled out at the left.
+    int scrollX() const { return scrollX_; }
     bool takesFocus() const override { return true; }
     void keyText(std::string_view s) override;
     void keyDown(int key) override;
+    void mouseDown(MouseButton b, int x, int y, bool dbl) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
+
+private:
+    void replace(std::string v, int caret);
+    void keepCaretInView();
+    int caretPixels() const;
+    int caret_ = 0;
+    int scrollX_ = 0;
 };
 
+// A list of items with a scroll bar that appears when they outnumber the
+// rows; scrolls by bar, wheel and keys. A choice by the user (click or
+// key) runs onClick.
 class ListBox : public Control {
 public:
-    explicit ListBox(std::string name) : Control(Kind::ListBox, std::move(name)) { setColor(kWhite); }
+    explicit ListBox(std::string name);
     std::vector<std::string>& items() { return items_; }
     const std::vector<std::string>& items() const { return items_; }
     // Objects stored with the items (an id per entry), kept in step.
@@ -229,17 +267,35 @@ public:
     bool sorted = false;
     int topIndex = 0;
     int itemHeight() const { return textHeight(font()) + 1; }
+    // Rows the box shows at once.
+    int visibleRows() const;
+    void scrollTo(int top);
+    void setBounds(int l, int t, int w, int h) override;
+    bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
     void wheel(int dy) override;
+    void keyDown(int key) override;
+    void keyText(std::string_view s) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
 
 private:
+    void syncBar();
+    void chooseByUser(int i);
     std::vector<std::string> items_;
     std::vector<long long> objects_;
     int itemIndex_ = -1;
+    ScrollBar* bar_ = nullptr;
 };
+
+// The index a list moves to for a navigation key (arrows, page keys, Home,
+// End) from `current` among `count` entries, `page` rows a page; -1 when
+// the key is no navigation key.
+int listKeyTarget(int key, int current, int count, int page);
+// The next entry after `current` (wrapping) whose text starts with the
+// typed text, ignoring case; -1 when none does.
+int listTypeTarget(const std::vector<std::string>& items, int current, std::string_view typed);
 
 class ComboBox : public Control {
 public:
@@ -250,9 +306,13 @@ public:
     void setItemIndex(int i);    // from code: runs nothing
     void chooseByUser(int i);    // the user's choice: runs onChange
     const std::string& text() const;
-    int dropDownCount = 8;
+    int dropDownCount = 8;       // rows of the dropped-down list; more entries scroll
     bool acceptsDoubleClick() const override { return false; }
+    bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
+    // Closed and focused: the keys and typing choose as in the open list.
+    void keyDown(int key) override;
+    void keyText(std::string_view s) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;

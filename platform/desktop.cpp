@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -84,10 +86,21 @@ Desktop::~Desktop() {
 
 void Desktop::resize(int w, int h) {
     if (w == screen_.width() && h == screen_.height()) return;
+    // Windows the player could reach stay in reach on a smaller screen;
+    // those the program parked out of sight stay parked.
+    std::vector<Form*> reachable;
+    for (Form* f : forms_)
+        if (!f->maximised && inReach(*f)) reachable.push_back(f);
     screen_.resize(w, h);
     dirty_ = true;
     for (Form* f : forms_)
         if (f->maximised) f->setBounds(0, 0, w, h);
+    for (Form* f : reachable) keepInReach(*f);
+}
+
+bool Desktop::inReach(const Form& f) const {
+    int gx = std::min(f.width(), kGrip), gy = std::min(f.height(), kGrip);
+    return f.left() >= gx - f.width() && f.left() <= width() - gx && f.top() >= 0 && f.top() <= height() - gy;
 }
 
 void Desktop::add(Form* f) {
@@ -102,7 +115,7 @@ void Desktop::remove(Form* f) {
     if (gone(focus_)) focus_ = nullptr;
     if (gone(hover_)) hover_ = nullptr;
     if (gone(lastPressTarget_)) lastPressTarget_ = nullptr;
-    if (dropDown_ && gone(dropDown_)) dropDown_ = nullptr;
+    if (dropDown_ && gone(dropDown_)) closeDropDown();
     if (active_ == f) active_ = nullptr;
     if (mainForm == f) mainForm = nullptr;
     dirty_ = true;
@@ -139,17 +152,25 @@ const Bitmap& Desktop::compose() {
             if (!f->visible() || f->stayOnTop != (pass == 1)) continue;
             screen_.draw(f->surface(), f->left(), f->top());
         }
+    closeHiddenDropDown();
     if (dropDown_) {
         Rect r = dropDownRect();
         screen_.fillRect(r, kWhite);
         screen_.frameRect(r, kBlack);
-        int ih = textHeight(dropDown_->font()) + 1;
-        for (size_t i = 0; i < dropDown_->items().size() && static_cast<int>(i) < dropDown_->dropDownCount; ++i) {
-            int y = r.y + 1 + static_cast<int>(i) * ih;
-            bool sel = static_cast<int>(i) == dropDown_->itemIndex();
-            if (sel) screen_.fillRect({r.x + 1, y, r.w - 2, ih}, rgb(10, 36, 106));
-            drawCaption(screen_, r.x + 3, y, r.w - 6, dropDown_->items()[i], sel ? kWhite : kBlack, dropDown_->font());
+        int ih = dropDownRowHeight();
+        bool bar = dropBar_->visible();
+        int rowW = r.w - 2 - (bar ? dropBar_->width() : 0);
+        const auto& items = dropDown_->items();
+        for (int row = 0; row < dropDownRows(); ++row) {
+            int i = dropTop_ + row;
+            if (i >= static_cast<int>(items.size())) break;
+            int y = r.y + 1 + row * ih;
+            bool sel = i == dropMarked_;
+            if (sel) screen_.fillRect({r.x + 1, y, rowW, ih}, rgb(10, 36, 106));
+            drawCaption(screen_, r.x + 3, y, rowW - 4, items[static_cast<size_t>(i)], sel ? kWhite : kBlack,
+                        dropDown_->font());
         }
+        if (bar) dropBar_->paintAll(screen_, dropBar_->left(), dropBar_->top());
     }
     if (!hintText_.empty()) {
         int tw = textWidth(hintText_), th = textHeight();
@@ -221,16 +242,76 @@ bool Desktop::screenPos(const Control& c, int& x, int& y) const {
     return top->kind() == Kind::Form;
 }
 
+int Desktop::dropDownRowHeight() const { return dropDown_ ? textHeight(dropDown_->font()) + 1 : 0; }
+
+int Desktop::dropDownRows() const {
+    if (!dropDown_) return 0;
+    return std::max(1, std::min(static_cast<int>(dropDown_->items().size()), std::max(1, dropDown_->dropDownCount)));
+}
+
 Rect Desktop::dropDownRect() const {
+    if (!dropDown_) return {};
     int x = 0, y = 0;
     screenPos(*dropDown_, x, y);
-    int ih = textHeight(dropDown_->font()) + 1;
-    int n = std::min(static_cast<int>(dropDown_->items().size()), dropDown_->dropDownCount);
-    return {x, y + dropDown_->height(), dropDown_->width(), std::max(1, n) * ih + 2};
+    int h = dropDownRows() * dropDownRowHeight() + 2;
+    // Below the box, or above it where the desktop ends.
+    int top = y + dropDown_->height();
+    if (top + h > height() && y - h >= 0) top = y - h;
+    return {x, top, dropDown_->width(), h};
+}
+
+void Desktop::scrollDropDown(int top) {
+    if (!dropDown_) return;
+    int maxTop = std::max(0, static_cast<int>(dropDown_->items().size()) - dropDownRows());
+    top = std::clamp(top, 0, maxTop);
+    if (top != dropTop_) {
+        dropTop_ = top;
+        dirty_ = true;
+    }
+    if (dropBar_->position() != dropTop_) dropBar_->initialise(0, maxTop, dropTop_);
+}
+
+void Desktop::markInDropDown(int i) {
+    if (!dropDown_ || i < 0 || i >= static_cast<int>(dropDown_->items().size())) return;
+    dropMarked_ = i;
+    if (i < dropTop_) scrollDropDown(i);
+    else if (i >= dropTop_ + dropDownRows()) scrollDropDown(i - dropDownRows() + 1);
+    dirty_ = true;
 }
 
 void Desktop::openDropDown(ComboBox* c) {
+    if (!dropBar_) {
+        dropBar_ = std::make_unique<ScrollBar>("DropDownBar", true);
+        dropBar_->onChange = [this](const Event&) {
+            dropTop_ = dropBar_->position();
+            dirty_ = true;
+        };
+    }
+    if (capture_ == dropBar_.get()) capture_ = nullptr;
     dropDown_ = c;
+    dirty_ = true;
+    if (!c) return;
+    int n = static_cast<int>(c->items().size()), rows = dropDownRows();
+    int maxTop = std::max(0, n - rows);
+    dropMarked_ = c->itemIndex();
+    // The chosen entry shows in the open list.
+    dropTop_ = std::clamp(dropMarked_, 0, maxTop);
+    Rect r = dropDownRect();
+    dropBar_->setVisible(n > rows);
+    dropBar_->setBounds(r.x + r.w - 1 - 16, r.y + 1, 16, r.h - 2);
+    dropBar_->largeChange = std::max(1, rows - 1);
+    dropBar_->initialise(0, maxTop, dropTop_);
+    if (c->takesFocus()) focus_ = c;
+}
+
+void Desktop::closeHiddenDropDown() {
+    // A list whose box went out of sight (its window hidden) closes.
+    if (dropDown_ && !dropDown_->showing()) closeDropDown();
+}
+
+void Desktop::closeDropDown() {
+    if (capture_ && capture_ == dropBar_.get()) capture_ = nullptr;
+    dropDown_ = nullptr;
     dirty_ = true;
 }
 
@@ -257,19 +338,30 @@ void Desktop::deliverDown(Control* target, int lx, int ly, MouseButton b) {
 void Desktop::mouseDown(int x, int y, MouseButton b) {
     mouseX_ = x;
     mouseY_ = y;
+    downX_ = x;
+    downY_ = y;
     if (!hintText_.empty()) {
         hintText_.clear();
         dirty_ = true;
     }
     hover_ = nullptr;
+    closeHiddenDropDown();
     if (dropDown_) {
         ComboBox* c = dropDown_;
         Rect r = dropDownRect();
-        dropDown_ = nullptr;
-        dirty_ = true;
+        if (dropBar_->visible() && dropBar_->bounds().contains(x, y)) {
+            // The list's own scroll bar: it stays open.
+            if (b == MouseButton::Left) {
+                capture_ = dropBar_.get();
+                captureButton_ = b;
+                dropBar_->mouseDown(b, x - dropBar_->left(), y - dropBar_->top(), false);
+            }
+            return;
+        }
+        int i = dropTop_ + (y - r.y - 1) / dropDownRowHeight();
+        closeDropDown();
         if (r.contains(x, y)) {
-            int i = (y - r.y - 1) / (textHeight(c->font()) + 1);
-            if (i >= 0 && i < static_cast<int>(c->items().size())) c->chooseByUser(i);
+            if (b == MouseButton::Left && i >= 0 && i < static_cast<int>(c->items().size())) c->chooseByUser(i);
             return;
         }
         int cx, cy;
@@ -299,7 +391,23 @@ void Desktop::mouseUp(int x, int y, MouseButton b) {
     } else {
         target = controlAt(x, y, &lx, &ly);
     }
-    if (target) target->mouseUp(b, lx, ly);
+    if (!target) return;
+    // The release of a drag (the pointer travelled since the press):
+    // whatever moved its window there keeps the window in reach. A click
+    // that places its window elsewhere is the program's placement.
+    bool dragged = x != downX_ || y != downY_;
+    Form* f = dragged ? target->form() : nullptr;
+    int fx = f ? f->left() : 0, fy = f ? f->top() : 0;
+    target->mouseUp(b, lx, ly);
+    if (f && f->desktopPtr() == this && (f->left() != fx || f->top() != fy)) keepInReach(*f);
+}
+
+void Desktop::keepInReach(Form& f) const {
+    if (f.maximised) return;
+    int gx = std::min(f.width(), kGrip), gy = std::min(f.height(), kGrip);
+    int l = std::clamp(f.left(), gx - f.width(), std::max(gx - f.width(), width() - gx));
+    int t = std::clamp(f.top(), 0, std::max(0, height() - gy));
+    if (l != f.left() || t != f.top()) f.setBounds(l, t, f.width(), f.height());
 }
 
 void Desktop::mouseMove(int x, int y) {
@@ -316,7 +424,15 @@ void Desktop::mouseMove(int x, int y) {
     } else {
         target = controlAt(x, y, &lx, &ly);
     }
-    Control* under = controlAt(x, y);
+    // The open list covers what lies under it: no hint from there.
+    Control* under = nullptr;
+    if (dropDown_ && dropDownRect().contains(x, y)) {
+        Rect r = dropDownRect();
+        if (!capture_ && !(dropBar_->visible() && dropBar_->bounds().contains(x, y)))
+            markInDropDown(dropTop_ + (y - r.y - 1) / dropDownRowHeight());
+    } else {
+        under = controlAt(x, y);
+    }
     if (under != hover_) {
         hover_ = under;
         hoverSince_ = loop_.now();
@@ -330,9 +446,11 @@ void Desktop::mouseMove(int x, int y) {
 
 void Desktop::updateHint() {
     std::string want;
-    if (hover_ && hover_->showHint && !hover_->hint().empty() && loop_.now() - hoverSince_ >= static_cast<uint64_t>(hintDelayMs) &&
-        hover_->showing())
-        want = hover_->hint();
+    Control* h = hover_;
+    while (h && h->partOfParent && h->parent()) h = h->parent();
+    if (h && h->showHint && !h->hint().empty() && loop_.now() - hoverSince_ >= static_cast<uint64_t>(hintDelayMs) &&
+        h->showing())
+        want = h->hint();
     if (want != hintText_) {
         hintText_ = want;
         dirty_ = true;
@@ -340,14 +458,38 @@ void Desktop::updateHint() {
 }
 
 void Desktop::wheel(int x, int y, int dy) {
+    closeHiddenDropDown();
+    if (dropDown_) {
+        scrollDropDown(dropTop_ - dy * 3);
+        return;
+    }
     if (Control* c = controlAt(x, y)) c->wheel(dy);
 }
 
 void Desktop::textInput(std::string_view text) {
+    closeHiddenDropDown();
+    if (dropDown_) {
+        markInDropDown(listTypeTarget(dropDown_->items(), dropMarked_, text));
+        return;
+    }
     if (focus_ && focus_->showing()) focus_->keyText(text);
 }
 
 void Desktop::keyDown(int key) {
+    closeHiddenDropDown();
+    if (dropDown_) {
+        ComboBox* c = dropDown_;
+        if (key == SDLK_ESCAPE || key == SDLK_F4) {
+            closeDropDown();
+        } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            int i = dropMarked_;
+            closeDropDown();
+            if (i >= 0) c->chooseByUser(i);
+        } else {
+            markInDropDown(listKeyTarget(key, dropMarked_, static_cast<int>(c->items().size()), dropDownRows()));
+        }
+        return;
+    }
     if (focus_ && focus_->showing()) focus_->keyDown(key);
 }
 

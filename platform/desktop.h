@@ -139,22 +139,43 @@ public:
     std::function<void(Form&)> modalHook;
     int runModal(Form& f);
 
-    // The drop-down list of an open combo box, drawn above everything.
+    // The drop-down list of an open combo box, drawn above everything: its
+    // box's number of rows, with a scroll bar when the entries are more.
+    // It scrolls by bar, wheel and keys; Enter or a click chooses, Escape
+    // or a click elsewhere closes it without a choice.
     void openDropDown(ComboBox* c);
     ComboBox* dropDown() const { return dropDown_; }
+    // First entry shown and the entry marked in the open list.
+    int dropDownTop() const { return dropTop_; }
+    int dropDownMarked() const { return dropMarked_; }
+    // Where the open list lies on the desktop, and the row height in it.
+    Rect dropDownRect() const;
+    int dropDownRowHeight() const;
 
     // The hint shown now ("" when none).
     const std::string& hintText() const { return hintText_; }
     int hintDelayMs = 500;
     void updateHint();
 
+    // A window moved by the release of a drag stays in reach: at least a
+    // grip strip of it (its top edge and kGrip pixels of its width and
+    // height) remains on the desktop, so the player can drag it back. A
+    // smaller screen moves the windows that were in reach into reach.
+    static constexpr int kGrip = 40;
+    void keepInReach(Form& f) const;
+    bool inReach(const Form& f) const;
+
     Control* focus() const { return focus_; }
     void setFocus(Control* c) { focus_ = c; }
 
 
 private:
-    Rect dropDownRect() const;
     void deliverDown(Control* target, int lx, int ly, MouseButton b);
+    int dropDownRows() const;
+    void scrollDropDown(int top);
+    void markInDropDown(int i);
+    void closeDropDown();
+    void closeHiddenDropDown();
 
     EventLoop& loop_;
     Backend* backend_ = nullptr;
@@ -167,6 +188,8 @@ private:
     MouseButton captureButton_ = MouseButton::Left;
     Control* focus_ = nullptr;
     ComboBox* dropDown_ = nullptr;
+    int dropTop_ = 0, dropMarked_ = -1;
+    std::unique_ptr<ScrollBar> dropBar_;  // lies in desktop coordinates
 
     // double click detection
     Control* lastPressTarget_ = nullptr;
@@ -178,6 +201,7 @@ private:
     Control* hover_ = nullptr;
     uint64_t hoverSince_ = 0;
     int mouseX_ = 0, mouseY_ = 0;
+    int downX_ = 0, downY_ = 0;  // where the last press was
     std::string hintText_;
     std::unique_ptr<Timer> hintTimer_;
 };

@@ -88,6 +88,14 @@ std::vector<std::string> buildForm(Form& form, const FormDef& def, const Handler
         bindTo(c.onChange, cd.onChange, lookup, missing, cd.name);
     }
 
+    for (const ControlDef& cd : def.controls) {
+        if (cd.captionFor.empty()) continue;
+        auto* label = cd.kind == Kind::Label ? static_cast<Label*>(form.find(cd.name)) : nullptr;
+        Control* target = form.find(cd.captionFor);
+        if (label && target) label->captionFor = target;
+        else missing.push_back(std::string(def.name) + "." + std::string(cd.name) + ": no control " + std::string(cd.captionFor) + " to be the caption of");
+    }
+
     for (const TimerDef& td : def.timers) {
         auto t = std::make_unique<Timer>(loop, std::string(def.name) + "." + std::string(td.name), td.interval, td.enabled);
         if (!td.onTimer.empty()) {

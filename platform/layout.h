@@ -56,6 +56,9 @@ struct ControlDef {
     // to show more of it at run time (by screen size, by content).
     bool overhangs = false;
     Gestures gestures = Gestures::ByKind;
+    // Labels: the check box or radio button of the same window whose
+    // caption this label shows; a click on the label is a click on it.
+    std::string_view captionFor = {};
 };
 
 struct TimerDef {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,14 +39,11 @@ public:
             *error = "no display found; run the game under xvfb-run, or use the headless mode";
             return false;
         }
-        SDL_Rect usable{0, 0, w, h};
-        int ww = w, wh = h;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
-            double s = std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
-            ww = static_cast<int>(w * s);
-            wh = static_cast<int>(h * s);
-        }
+        int ww, wh;
+        windowSizeFor(w, h, ww, wh);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_RESIZABLE);
+        madeForW_ = w;
+        madeForH_ = h;
         if (!window_) {
             *error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -77,9 +75,20 @@ public:
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, screen.width(), screen.height());
             texW_ = screen.width();
             texH_ = screen.height();
-            // The desktop keeps its size; the window shows it scaled to fit.
+            // The window takes the desktop's new size (a new game's screen
+            // size), centred on the display.
+            if (texW_ != madeForW_ || texH_ != madeForH_) {
+                madeForW_ = texW_;
+                madeForH_ = texH_;
+                int ww, wh;
+                windowSizeFor(texW_, texH_, ww, wh);
+                SDL_SetWindowSize(window_, ww, wh);
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+            // The window shows the desktop with its aspect kept.
             SDL_RenderSetLogicalSize(renderer_, texW_, texH_);
         }
+        chooseScaleMode();
         SDL_UpdateTexture(texture_, nullptr, screen.pixels().data(), screen.width() * 4);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -88,6 +97,31 @@ public:
     }
 
 private:
+    // The window's size for a desktop of w x h: the same size where the
+    // display holds it (pixel for pixel), else the largest size of the same
+    // aspect that fits.
+    static void windowSizeFor(int w, int h, int& ww, int& wh) {
+        ww = w;
+        wh = h;
+        SDL_Rect usable{0, 0, w, h};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
+            double s = std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
+            ww = std::max(1, static_cast<int>(w * s));
+            wh = std::max(1, static_cast<int>(h * s));
+        }
+    }
+
+    // Whole multiples of the desktop (1:1 included) are drawn with sharp
+    // pixels; only a window smaller than the desktop needs smoothing to
+    // keep the text readable.
+    void chooseScaleMode() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        bool smaller = ow < texW_ || oh < texH_;
+        SDL_SetTextureScaleMode(texture_, smaller ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_RenderSetIntegerScale(renderer_, smaller ? SDL_FALSE : SDL_TRUE);
+    }
+
     static MouseButton button(uint8_t b) {
         return b == SDL_BUTTON_RIGHT ? MouseButton::Right : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle : MouseButton::Left;
     }
@@ -131,6 +165,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
+    int madeForW_ = 0, madeForH_ = 0;  // the desktop size the window was sized for
     SDL_Cursor* cursors_[2] = {nullptr, nullptr};
     int cursor_ = 0;
 };

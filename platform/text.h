@@ -1,5 +1,8 @@
 // Text drawing with a free sans font (Liberation Sans, else DejaVu Sans),
 // at sizes near the classic 8-point dialog font. Works without a display.
+// The window layouts were drawn for that dialog font: 13 pixels a line and
+// about 5 pixels a character. Liberation Sans runs wider than it at the
+// same height, so the default size is the one whose widths match.
 #pragma once
 
 #include "platform/toolkit_only.h"
@@ -12,7 +15,7 @@
 namespace kalvor::ui {
 
 struct FontSpec {
-    int size = 11;  // pixel height; 11 is about 8 points on a 96 dpi screen
+    int size = 10;  // pixel size of the em; 10 gives the dialog font's widths
     bool bold = false;
     bool operator==(const FontSpec&) const = default;
 };

@@ -31,6 +31,8 @@ namespace {
 // order; stops early when v returns false.
 template <typename V>
 bool walk(const Layout& l, const std::vector<Node>& nodes, int depth, Index& idx, V& v) {
+    // The layouts nest their loops at most as deep as an index holds.
+    if (depth >= static_cast<int>(std::size(idx))) return false;
     for (const Node& n : nodes) {
         if (n.item >= 0) {
             if (!v(l.items[static_cast<std::size_t>(n.item)], idx, depth)) return false;

@@ -45,6 +45,7 @@ struct DragCase {
     int pressX, pressY, releaseX, releaseY;  // relative to the window
     bool onLabel;
     int movedX, movedY;
+    bool offDesktop = false;
 };
 
 TEST(WindowBehaviour, LeftDragMovesByTheTravelOnRelease) {
@@ -52,7 +53,7 @@ TEST(WindowBehaviour, LeftDragMovesByTheTravelOnRelease) {
         {"background, 30 right and 10 up", 120, 80, 150, 70, false, 30, -10},
         {"label, 30 right and 10 up", 25, 25, 55, 15, true, 30, -10},
         {"press and release at one point", 50, 50, 50, 50, false, 0, 0},
-        {"dropped off screen stays there", 150, 100, -400, -300, false, -550, -400},
+        {"dropped off screen stays in reach", 150, 100, -400, -300, false, -550, -400, true},
     };
     for (const DragCase& c : cases) {
         TestGame t;
@@ -63,8 +64,14 @@ TEST(WindowBehaviour, LeftDragMovesByTheTravelOnRelease) {
         d.mouseMove(100 + c.releaseX, 100 + c.releaseY);
         EXPECT_EQ(w.left(), 100) << c.what << ": nothing moves while the button is held";
         d.mouseUp(100 + c.releaseX, 100 + c.releaseY);
-        EXPECT_EQ(w.left(), 100 + c.movedX) << c.what;
-        EXPECT_EQ(w.top(), 100 + c.movedY) << c.what;
+        if (c.offDesktop) {
+            // Dropped off the desktop, the window keeps a grip strip in reach.
+            EXPECT_EQ(w.left(), ui::Desktop::kGrip - w.width()) << c.what;
+            EXPECT_EQ(w.top(), 0) << c.what;
+        } else {
+            EXPECT_EQ(w.left(), 100 + c.movedX) << c.what;
+            EXPECT_EQ(w.top(), 100 + c.movedY) << c.what;
+        }
         EXPECT_EQ(t.st().WindowDrag.DragActive, 0) << c.what;
     }
 }

@@ -99,7 +99,7 @@ TEST(SoundLibrary, GeneratedLibrariesHoldShortDistinctSounds) {
         const SoundLibrary made = art::makeSoundLibrary(n);
         ASSERT_EQ(static_cast<int>(made.entries.size()), n == 1 ? art::kSoundLibrary1Count : art::kSoundLibrary2Count);
         std::set<std::string> names;
-        std::set<std::vector<uint8_t>> sounds;
+        std::set<std::string> sounds;  // each sound's samples as bytes
         for (const SoundEntry& e : made.entries) {
             SCOPED_TRACE(e.nameText());
             EXPECT_EQ(e.format.formatTag, 1);
@@ -115,7 +115,7 @@ TEST(SoundLibrary, GeneratedLibrariesHoldShortDistinctSounds) {
             EXPECT_GT(peak, 90) << "audible";
             EXPECT_LT(std::abs(int(e.data.back()) - 128), 24) << "ends near silence, without a click";
             names.insert(e.nameText());
-            sounds.insert(e.data);
+            sounds.insert(std::string(e.data.begin(), e.data.end()));
         }
         EXPECT_EQ(names.size(), made.entries.size());
         EXPECT_EQ(sounds.size(), made.entries.size());

@@ -205,7 +205,7 @@ TEST(Forms, PressReleaseAndDoubleClickOrder) {
         c->onDblClick = [&log, n](const Event&) { log += n + "W "; };
     }
     p->desktop().doubleClick(20, 20);
-    EXPECT_EQ(log, "lD lC lU lW lD2 lU ");
+    EXPECT_EQ(log, "lD lC lU lD2 lW lU ");
     log.clear();
     p->loop().advance(1000);
     p->desktop().doubleClick(110, 20);

@@ -63,6 +63,17 @@ Tannual::Tannual(Game& game) : GameWindow(game, kLayout) {
 void Tannual::annualsize(const ui::Event&) {
     setHeight(28);
     image("Image1").setHeight(28);
+    // The box shows its parchment from the start, not a blank until the
+    // first month paints it.
+    paintBackground();
+}
+
+void Tannual::paintBackground() {
+    loadPictures();
+    ui::Image& picture = image("Image1");
+    ui::Bitmap& canvas = picture.canvas();
+    background_.draw(canvas, 0, 4, 0);
+    border_.draw(canvas, 0, picture.height() - 4, 0);
 }
 
 void Tannual::Image1DblClick(const ui::Event&) { showHelp(193); }
@@ -123,12 +134,10 @@ void Tannual::loadPictures() {
 }
 
 void Tannual::refresh() {
-    loadPictures();
+    paintBackground();
     const GameState& s = st();
     ui::Image& picture = image("Image1");
     ui::Bitmap& canvas = picture.canvas();
-    background_.draw(canvas, 0, 4, 0);
-    border_.draw(canvas, 0, picture.height() - 4, 0);
     const int nation = localNation(s);
     const TreasuryLook look = TreasuryLookFor(nation ? s.NationGold[nation] : 0, s.ScreenMode);
     if (look.changes) {

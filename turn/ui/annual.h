@@ -41,6 +41,7 @@ public:
 
 private:
     void loadPictures();
+    void paintBackground();
     bool picturesLoaded_ = false;
     ui::ImageList background_{359, 135};
     ui::ImageList border_{300, 4};

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The toolkit as a player meets it, in the real program under a virtual X
+# display with real clicks: the chosen screen size of 1280 x 1024 gives a
+# window of that size; the mini map's region list scrolls by the wheel to
+# its 100th entry, which moves the map there; the options window dragged
+# off the screen keeps a strip in reach, is dragged back and "Quit Game"
+# ends the program. Keeps screenshots in the output folder.
+set -u
+game="$1"
+out="$2/toolkit"
+mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/toolkit_inner.sh" "$game" "$out"
