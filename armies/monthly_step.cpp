@@ -3,6 +3,7 @@
 #include "app/sim.h"
 #include "armies/fort_zones.h"
 #include "armies/army_records.h"
+#include "armies/monthly_phases.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 
@@ -67,19 +68,17 @@ void MonthlyStep(Sim& sim) {
     if (host) ComputerArmyOrders(sim);
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
-        s.CurArmy = static_cast<uint16_t>(a);
-        MonthlyArmyUpkeep(sim);
+        MonthlyArmyUpkeep(sim, a);
         if (host) {
-            s.CurArmy = static_cast<uint16_t>(a);
-            ResolveArmyCombat(sim);
+            ResolveArmyCombat(sim, a);
             s.CurArmy = static_cast<uint16_t>(a);
             ReviewArmyContact(sim);
         }
     }
-    if (s.AllArmiesVisible != 1) MonthlySight(sim);
+    UpdateStructureSight(sim);
     RebuildForceCentres(sim.st());
-    UpdateOwnersBordersAndRegrowth(sim);
-    MonthlyCapitalGrids(sim);
+    MonthlyTilePass(sim);
+    UpdateCapitalGrids(sim);
     MonthlyNetworkPhase(sim);
 }
 

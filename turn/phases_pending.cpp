@@ -20,27 +20,11 @@ void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
 void UpdateArmyMarchFactor(Sim&) {}
-void UpdateArmyFieldPower(Sim&) {}
-void ArmyFieldSupply(Sim&) {}
-void ApplyArmyPeopleBonuses(Sim&) {}
 void DetectArmyContacts(Sim&) {}
-void BorderAlarms(Sim&) {}
-void CountArmySeen(Sim&) {}
-void ArmyConditionDrift(Sim&) {}
-void ArmyWarDamage(Sim&) {}
-void ArmyPayArrears(Sim&) {}
-void ArmyDesertion(Sim&) {}
-void FogOfWarAndSight(Sim&) {}
 void PickAdviceTopic(Sim&) {}
 void PickAdviceTopicPeople(Sim&) {}
 void PickAdviceTopicCredit(Sim&) {}
 void PickAdviceTopicForces(Sim&) {}
-void ComputerArmyOrders(Sim&) {}
-void MonthlyArmyUpkeep(Sim&) {}
-void ResolveArmyCombat(Sim&) {}
 void ReviewArmyContact(Sim&) {}
-void MonthlySight(Sim&) {}
-void UpdateOwnersBordersAndRegrowth(Sim&) {}
-void MonthlyCapitalGrids(Sim&) {}
 
 }  // namespace kalvor

@@ -34,18 +34,7 @@ void YearlyGeologicalSurveys(Sim& sim);
 
 // ---- Every army on every working tick of the yearly turn (CurArmy) ----------
 void UpdateArmyMarchFactor(Sim& sim);
-void UpdateArmyFieldPower(Sim& sim);
-void ArmyFieldSupply(Sim& sim);
-void ApplyArmyPeopleBonuses(Sim& sim);
 void DetectArmyContacts(Sim& sim);
-void BorderAlarms(Sim& sim);
-void CountArmySeen(Sim& sim);
-void ArmyConditionDrift(Sim& sim);
-void ArmyWarDamage(Sim& sim);    // player 1's machine only
-void ArmyPayArrears(Sim& sim);   // player 1's machine only
-void ArmyDesertion(Sim& sim);    // player 1's machine only
-// After the army pass, unless all armies are visible.
-void FogOfWarAndSight(Sim& sim);
 
 // ---- Advice pickers of the world turn's prelude -----------------------------
 void PickAdviceTopic(Sim& sim);        // administration and economy
@@ -54,13 +43,6 @@ void PickAdviceTopicCredit(Sim& sim);  // credit standing and silos
 void PickAdviceTopicForces(Sim& sim);  // diplomats, agents, armies
 
 // ---- The monthly step -------------------------------------------------------
-void ComputerArmyOrders(Sim& sim);  // player 1's machine only
-// Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
-void MonthlyArmyUpkeep(Sim& sim);
-void ResolveArmyCombat(Sim& sim);   // player 1's machine only
 void ReviewArmyContact(Sim& sim);   // player 1's machine only
-void MonthlySight(Sim& sim);
-void UpdateOwnersBordersAndRegrowth(Sim& sim);
-void MonthlyCapitalGrids(Sim& sim);
 
 }  // namespace kalvor

@@ -8,6 +8,7 @@
 #include "turn/ai_relations.h"
 #include "turn/ai_upkeep.h"
 #include "turn/ai_war.h"
+#include "turn/army_stages.h"
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
@@ -104,17 +105,17 @@ void ArmyPass(Sim& sim) {
             phase(sim);
         };
         stage(UpdateArmyMarchFactor);
-        stage(UpdateArmyFieldPower);
-        stage(ArmyFieldSupply);
-        stage(ApplyArmyPeopleBonuses);
+        UpdateArmyFieldPower(sim, a);
+        ArmyFieldSupply(sim, a);
+        ApplyArmyPeopleBonuses(sim, a);
         if (s.ArmyContactKind[a] == 0 && s.ArmyRetreating[a] == 0) stage(DetectArmyContacts);
-        stage(BorderAlarms);
-        stage(CountArmySeen);
-        stage(ArmyConditionDrift);
+        BorderAlarms(sim, a);
+        CountArmySeen(sim, a);
+        ArmyConditionDrift(sim, a);
         if (host) {
-            stage(ArmyWarDamage);
-            stage(ArmyPayArrears);
-            stage(ArmyDesertion);
+            ArmyWarDamage(sim, a);
+            ArmyPayArrears(sim, a);
+            ArmyDesertion(sim, a);
         }
     }
 }
