@@ -101,7 +101,9 @@ void setSize(GameState& st, int a, int64_t size) { StoreSat(st.ArmySize[a], size
 
 // How army a comes out of its combat; o is its opponent in a battle, 0 in
 // a siege. `before` is a's size before this month's losses.
-void resolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign) {
+}  // namespace
+
+void ResolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign) {
     const int kind = st.ArmyKind[a];
     const int e = st.ArmyExhaustion[a];
     auto lostSounds = [&] {
@@ -141,6 +143,8 @@ void resolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign) {
         EndContactsWithArmy(st);
     }
 }
+
+namespace {
 
 // Battle report sounds of army x; `beatenKind` is the kind of the army x beat.
 void battleSounds(Sim& sim, int x, int ownKind, int beatenKind) {
@@ -257,7 +261,7 @@ void battle(Sim& sim, int a) {
     setSize(st, a, sizeA - lossA);
     setSize(st, o, sizeB - lossB);
 
-    resolveArmyBattle(st, a, o, sizeA, signOf(aLocal, oLocal, 1, 2));
+    ResolveArmyBattle(st, a, o, sizeA, signOf(aLocal, oLocal, 1, 2));
 
     // The opponent's outcome.
     const int64_t s = st.ArmySize[o];
@@ -342,7 +346,7 @@ void siegeOfCapital(Sim& sim, int a) {
     setSize(st, a, size - lossA);
     st.RegionGarrison[r] = static_cast<int32_t>(g - lossB);
 
-    resolveArmyBattle(st, a, 0, size, signOf(aLocal, rLocal, 1, 2));
+    ResolveArmyBattle(st, a, 0, size, signOf(aLocal, rLocal, 1, 2));
 
     if (int64_t{st.RegionGarrison[r]} * 5 / 4 < g) {  // the garrison breaks
         book(st, signOf(aLocal, rLocal, 2, 1), st.RegionGarrison[r], kGarrisonKind);
@@ -355,11 +359,13 @@ void siegeOfCapital(Sim& sim, int a) {
         st.ArmyRetreating[a] = 0;
         const int loser = st.RegionOwner[r];
         st.RegionOwner[r] = static_cast<uint8_t>(nation);
-        // The loser's count of regions is taken afresh, so it can never wrap.
-        if (loser >= 1 && loser <= kNationCount) {
+        // Both nations' counts of regions are taken afresh, so the loser's
+        // can never wrap below 0.
+        for (const int n : {loser, nation}) {
+            if (n < 1 || n > kNationCount) continue;
             int count = 0;
-            for (int k = 1; k <= kRegionCount; ++k) count += st.RegionOwner[k] == loser;
-            st.NationProvinces[loser] = static_cast<uint8_t>(count);
+            for (int k = 1; k <= kRegionCount; ++k) count += st.RegionOwner[k] == n;
+            st.NationProvinces[n] = static_cast<uint8_t>(count);
         }
         ScaleU16(st.RegionProsperity[r], 95, 100);
         ScaleU16(st.ArmyMotivation[a], 107, 100);
@@ -438,7 +444,7 @@ void siegeOfFortifiedTile(Sim& sim, int a) {
     setSize(st, a, size - lossA);
     st.GarrisonLayer(tx, ty) = static_cast<uint8_t>(g - lossB);
 
-    resolveArmyBattle(st, a, 0, size, signOf(aLocal, tLocal, 1, 2));
+    ResolveArmyBattle(st, a, 0, size, signOf(aLocal, tLocal, 1, 2));
 
     if (int64_t{st.GarrisonLayer(tx, ty)} * 6 / 5 < g) {  // the garrison breaks
         book(st, signOf(aLocal, tLocal, 2, 1), st.GarrisonLayer(tx, ty), kGarrisonKind);

@@ -16,6 +16,10 @@ void ComputerArmyOrders(Sim& sim);
 void MonthlyArmyUpkeep(Sim& sim, int a);
 // The battle or siege of army `a`, by its contact (player 1's machine only).
 void ResolveArmyCombat(Sim& sim, int a);
+// How army `a` comes out of a combat after its losses: rout, retreat or
+// removal. `o` is its opponent in a battle (0 in a siege), `before` its size
+// before this month's losses, `sign` how its own losses are booked.
+void ResolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign);
 // Territory sight of the local player: last month's fades, this month's is
 // stamped around the structures of the player and its close allies.
 void UpdateStructureSight(Sim& sim);
