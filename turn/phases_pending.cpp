@@ -1,5 +1,8 @@
 #include "turn/phases_pending.h"
 
+#include "app/sim.h"
+#include "armies/monthly_phases.h"
+
 namespace kalvor {
 
 void MoveArmies(Sim&) {}
@@ -7,7 +10,8 @@ void YearlyCredits(Sim&) {}
 void YearlyCourtActs(Sim&) {}
 void YearlyResearchBudgets(Sim&) {}
 void YearlyBasicRights(Sim&) {}
-void YearlyArmyPay(Sim&) {}
+// The tally is in place; morale, weapon parts and the pay itself are not yet.
+void YearlyArmyPay(Sim& sim) { TallyNationForces(sim.st()); }
 void YearlyMapUpkeepAndTolls(Sim&) {}
 void YearlyDiplomacy(Sim&) {}
 void YearlyInformationLevels(Sim&) {}
