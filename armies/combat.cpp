@@ -1,6 +1,7 @@
 // Battles between armies and sieges of capitals and fortified tiles, fought
 // once a month on player 1's machine by every army in contact.
 #include <cmath>
+#include <limits>
 
 #include "armies/army_common.h"
 #include "armies/fort_zones.h"
@@ -41,7 +42,8 @@ int perManPower(int kind, int power) {
 // A rate held as a 32-bit float; a strength of 0 on the dividing side gives
 // an infinite rate (all is lost), 0 / 0 gives no loss.
 float asRate(long double v) {
-    if (std::isnan(v)) return 0.0f;
+    if (std::isnan(v) || v <= 0) return 0.0f;
+    if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
 }
 

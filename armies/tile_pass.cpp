@@ -89,13 +89,13 @@ void UpdateCapitalGrids(Sim& sim) {
         auto in = [&](int a, int b, int lo, int hi) { return at(a, b) >= lo && at(a, b) <= hi; };
 
         if (const int c = CitySizeClass(st.RegionInhabitants[r]); c != 0) st.RegionCitySize[r] = static_cast<uint8_t>(c);
-        int s = st.RegionCitySize[r];
-        if (s < 1) s = 1;
-        if (s > 12) s = 12;
-
         st.RegionChurches[r] = st.RegionMosques[r] = st.RegionMarketplaces[r] = st.RegionStadiums[r] = 0;
         st.RegionCityPorts[r] = st.RegionAqueducts[r] = st.RegionSchools[r] = st.RegionDungeons[r] = 0;
         st.RegionTheatres[r] = st.RegionBaths[r] = st.RegionLibraries[r] = st.RegionSilos[r] = 0;
+
+        // A region that never had a size class has no city to count.
+        const int s = st.RegionCitySize[r] > 12 ? 12 : st.RegionCitySize[r];
+        if (s == 0) continue;
 
         if (s < 12) {
             // Buildings that cross the city's edge give up their inner squares.
