@@ -1,6 +1,8 @@
 // The monthly review of the computer armies' orders: attacks on capitals,
 // fortifications, open land and enemy armies, escorts of siege trains,
 // evasion, fleets' moves, and detours for supply.
+#include <array>
+
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
 
@@ -58,8 +60,18 @@ void chooseMountedTarget(GameState& st, int i, int x, int y) {
     setTargetInMap(st, i, x + 5, y + 5, order::kFallBackSouthEast);
 }
 
+// Whom nation n is hostile towards, by nation 0..52 (0: no one's land).
+struct HostileSet {
+    std::array<bool, kNationCount + 1> of{};
+    HostileSet(const GameState& st, int n) {
+        for (int m = 1; m <= kNationCount; ++m) of[static_cast<std::size_t>(m)] = HostileTowards(st, n, m);
+    }
+    bool operator()(int m) const { return m >= 0 && m <= kNationCount && of[static_cast<std::size_t>(m)]; }
+};
+
 void landOrders(GameState& st, int i, int n, int k, int x, int y) {
     uint8_t& ord = st.ArmyAiOrder[i];
+    const HostileSet hostile(st, n);
     const int64_t might = siegeMight(st, i);
     if (ord <= 6 || (ord >= 9 && ord <= 25)) {
         for (int r = 1; r <= kRegionCount; ++r) {
@@ -79,19 +91,19 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
         window([&](int tx, int ty) {
             if (intactFortification(st.FortificationLayer(tx, ty)) &&
                 int64_t{st.GarrisonLayer(tx, ty)} * 3 * st.FortressDefenceLayer(tx, ty) < might / 75 &&
-                HostileTowards(st, n, st.OwnerLayer(tx, ty)))
+                hostile(st.OwnerLayer(tx, ty)))
                 setTarget(st, i, tx, ty, order::kFortification);
         });
     }
     if (oneOf(ord, 0, 4, 5, 24, 25)) {
         window([&](int tx, int ty) {
             if (!intactFortification(st.FortificationLayer(tx, ty)) && st.FortificationLayer(tx, ty) <= 5 &&
-                HostileTowards(st, n, st.OwnerLayer(tx, ty)))
+                hostile(st.OwnerLayer(tx, ty)))
                 setTarget(st, i, tx, ty, order::kOpenTile);
         });
         if (ord == 0)
             window([&](int tx, int ty) {
-                if (HostileTowards(st, n, st.OwnerLayer(tx, ty))) setTarget(st, i, tx, ty, order::kAnyTile);
+                if (hostile(st.OwnerLayer(tx, ty))) setTarget(st, i, tx, ty, order::kAnyTile);
             });
     }
 
@@ -100,7 +112,7 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
     // Every occupied slot of a hostile nation within reach; empty slots are
     // passed over.
     for (int o = 1; o <= kArmySlotCount; ++o) {
-        if (st.ArmyPosX[o] == 0 || !HostileTowards(st, n, st.ArmyOwner[o])) continue;
+        if (st.ArmyPosX[o] == 0 || !hostile(st.ArmyOwner[o])) continue;
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
         if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;
         const int ko = st.ArmyKind[o];
@@ -144,6 +156,7 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
 
 void shipOrders(GameState& st, int i, int n, int x, int y) {
     uint8_t& ord = st.ArmyAiOrder[i];
+    const HostileSet hostile(st, n);
     if (!oneOf(ord, 0, 19, 20, 21, 23)) return;
     const int64_t might = siegeMight(st, i);
     for (int r = 1; r <= kRegionCount; ++r) {
@@ -155,7 +168,7 @@ void shipOrders(GameState& st, int i, int n, int x, int y) {
     const int reach = st.ArmyTerrainSpeed[i] * st.ArmyMarchFactor[i] / 4;
     const int64_t Pi = power(st, i);
     for (int o = 1; o <= kArmySlotCount; ++o) {
-        if (st.ArmyPosX[o] == 0 || !troop::isShipKind(st.ArmyKind[o]) || !HostileTowards(st, n, st.ArmyOwner[o]))
+        if (st.ArmyPosX[o] == 0 || !troop::isShipKind(st.ArmyKind[o]) || !hostile(st.ArmyOwner[o]))
             continue;
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
         if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;

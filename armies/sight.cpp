@@ -87,8 +87,10 @@ void UpdateStructureSight(Sim& sim) {
     auto sharing = [&](int o) { return o <= kNationCount && shares[static_cast<std::size_t>(o)]; };
     constexpr uint8_t W = scouting::kWatched;
 
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
+    // Every stamp only writes 2, so the order of the tiles does not matter:
+    // column by column, as the layers are stored.
+    for (int x = 1; x <= kMapColumns; ++x)
+        for (int y = 1; y <= kMapRows; ++y) {
             const int owner = st.OwnerLayer(x, y);
             if (!sharing(owner)) continue;
             switch (st.FortificationLayer(x, y)) {
@@ -119,15 +121,15 @@ void UpdateStructureSight(Sim& sim) {
                 const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
                 StampSight(st, x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere, W);
             }
-            if (owner != 0 && st.ProductionLayer(x, y) > 4) st.ScoutingLayer(x, y) = W;
-            if (terrain == 1) {
-                // Water off friendly, productive land.
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
+            if (owner != 0 && st.ProductionLayer(x, y) > 4) {
+                st.ScoutingLayer(x, y) = W;
+                // Water off friendly, productive land is watched: every sea
+                // tile around this one whose own owner shares its sight.
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy) {
                         const int nx = x + dx, ny = y + dy;
-                        if (!inMap(nx, ny)) continue;
-                        const int o = st.OwnerLayer(nx, ny);
-                        if (o != 0 && sharing(o) && st.ProductionLayer(nx, ny) > 4) st.ScoutingLayer(x, y) = W;
+                        if (inMap(nx, ny) && st.TerrainCodeLayer(nx, ny) == 1 && sharing(st.OwnerLayer(nx, ny)))
+                            st.ScoutingLayer(nx, ny) = W;
                     }
             }
         }

@@ -26,8 +26,12 @@ void MonthlyTilePass(Sim& sim) {
     GameState& st = sim.st();
     const int month = st.Month <= 12 ? st.Month : 0;
     const Regrowth& grow = kRegrowth[month];
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
+    // Column by column, as the layers are stored. A tile's north and west
+    // neighbours have had their owner step before it and its east and south
+    // neighbours have not, in this order as in a row-by-row walk, so the
+    // border stones come out the same.
+    for (int x = 1; x <= kMapColumns; ++x)
+        for (int y = 1; y <= kMapRows; ++y) {
             const int terrain = st.TerrainCodeLayer(x, y);
             if (terrain > 1 && st.FortZoneLayer(x, y) == 0) {
                 const int r = st.RegionLayer(x, y);

@@ -9,6 +9,8 @@
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"
 #include "armies/monthly_step.h"
+#include "turn/army_stages.h"
+#include "turn/yearly_turn.h"
 #include "world/new_game.h"
 
 using namespace kalvor;
@@ -111,7 +113,35 @@ void BM_MonthPhase(benchmark::State& state) {
     });
 }
 
+// A game that has run five years at top speed: what its months and its
+// yearly army passes cost, for their shares of the simulation year (twelve
+// months and 12 x 47 turn steps, each with an army pass and army sight).
+std::unique_ptr<Sim> runningGame() {
+    auto sim = std::make_unique<Sim>(1);
+    settings(sim->st());
+    StartNewGame(*sim);
+    sim->show(WindowId::Hauptkarte2);
+    sim->st().GameSpeed = 3;
+    while (sim->st().Year < 5) sim->advance(1000);
+    return sim;
+}
+
+void BM_RunningGameMonth(benchmark::State& state) {
+    auto sim = runningGame();
+    for (auto _ : state) MonthlyStep(*sim);
+}
+
+void BM_RunningGameArmyPassAndSight(benchmark::State& state) {
+    auto sim = runningGame();
+    for (auto _ : state) {
+        ArmyPass(*sim);
+        FogOfWarAndSight(*sim);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_RunningGameMonth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningGameArmyPassAndSight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthlyStep375)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthPhase)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

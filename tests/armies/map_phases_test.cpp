@@ -84,6 +84,23 @@ TEST_F(Sight, PortsWatchOnlyTheSeaAndCapitalsEverything) {
     EXPECT_EQ(countValue(st, scouting::kWatched), 81);
 }
 
+TEST_F(Sight, WaterOffOwnProductiveLandIsWatched) {
+    st.TerrainCodeLayer(60, 60) = terrain::kSea;
+    st.TerrainCodeLayer(62, 60) = terrain::kSea;
+    st.OwnerLayer(61, 61) = 47;
+    st.ProductionLayer(61, 61) = 5;
+    st.OwnerLayer(63, 61) = 47;
+    st.ProductionLayer(63, 61) = 4;
+    UpdateStructureSight(sim);
+    EXPECT_EQ(st.ScoutingLayer(60, 60), scouting::kWatched);
+    EXPECT_EQ(st.ScoutingLayer(62, 60), scouting::kWatched);  // beside the first
+    EXPECT_EQ(st.ScoutingLayer(61, 60), scouting::kExplored) << "land is not watched by the rule";
+    st.ProductionLayer(61, 61) = 4;
+    UpdateStructureSight(sim);
+    EXPECT_EQ(st.ScoutingLayer(60, 60), scouting::kExplored);
+    EXPECT_EQ(countValue(st, scouting::kWatched), 0);
+}
+
 TEST_F(Sight, OnlyAlliesAndTheOwnNationShareTheirTerritory) {
     st.OwnerLayer(100, 100) = 9;
     st.FortificationLayer(100, 100) = 1;
