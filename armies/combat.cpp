@@ -148,6 +148,50 @@ void ResolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign) {
 
 namespace {
 
+}  // namespace
+
+void ResolveOpponent(GameState& st, int a, int o, int64_t before) {
+    const bool aLocal = localArmy(st, a), oLocal = localArmy(st, o);
+    const int kind = st.ArmyKind[o];
+    const int64_t s = st.ArmySize[o];
+    const int e = st.ArmyExhaustion[o];
+    auto beatenSounds = [&] {
+        markWon(st, a);
+        markLost(st, o);
+    };
+    if (e >= 150) {
+        beatenSounds();
+        st.ArmySize[o] = 0;
+    } else if (e >= 120 && 2 * s < before) {
+        if (isRegion(st.ArmyHomeRegion[o])) AddSat(st.RegionVolunteers[st.ArmyHomeRegion[o]], s * 7 / 10);
+        beatenSounds();
+        book(st, signOf(aLocal, oLocal, 2, 1), s, kind);
+        st.ArmySize[o] = 0;
+    } else if (e >= 50 && e <= 119 && 2 * s >= before && 3 * s / 2 < before) {
+        st.ArmyRetreating[o] = 1;
+        const int64_t k = std::min<int64_t>(st.ArmyMarchFactor[o] + 5, 9);
+        setSize(st, o, s * k / 10);
+        ScaleU16(st.ArmyMotivation[a], 103, 100);
+        ScaleU16(st.ArmyMotivation[o], 97, 100);
+        st.OtherArmy = static_cast<uint16_t>(o);
+        EndContactsWithOpponent(st);
+        book(st, signOf(aLocal, oLocal, 2, 1), s - st.ArmySize[o], kind);
+    }
+    if (troop::isLandKind(kind) && st.ArmySize[o] < 100) {
+        beatenSounds();
+        st.ArmySize[o] = 0;
+    }
+    if (st.ArmySize[o] == 0) {
+        beatenSounds();
+        ScaleU16(st.ArmyMotivation[a], 105, 100);
+        RemoveArmyFor(st, o, kBeaten);
+        st.OtherArmy = static_cast<uint16_t>(o);
+        EndContactsWithOpponent(st);
+    }
+}
+
+namespace {
+
 // Battle report sounds of army x; `beatenKind` is the kind of the army x beat.
 void battleSounds(Sim& sim, int x, int ownKind, int beatenKind) {
     GameState& st = sim.st();
@@ -265,42 +309,7 @@ void battle(Sim& sim, int a) {
 
     ResolveArmyBattle(st, a, o, sizeA, signOf(aLocal, oLocal, 1, 2));
 
-    // The opponent's outcome.
-    const int64_t s = st.ArmySize[o];
-    const int e = st.ArmyExhaustion[o];
-    auto beatenSounds = [&] {
-        markWon(st, a);
-        markLost(st, o);
-    };
-    if (e >= 150) {
-        beatenSounds();
-        st.ArmySize[o] = 0;
-    } else if (e >= 120 && 2 * s < sizeB) {
-        if (isRegion(st.ArmyHomeRegion[o])) AddSat(st.RegionVolunteers[st.ArmyHomeRegion[o]], s * 7 / 10);
-        beatenSounds();
-        book(st, signOf(aLocal, oLocal, 2, 1), s, kindB);
-        st.ArmySize[o] = 0;
-    } else if (e >= 50 && e <= 119 && 2 * s >= sizeB && 3 * s / 2 < sizeB) {
-        st.ArmyRetreating[o] = 1;
-        const int64_t k = std::min<int64_t>(st.ArmyMarchFactor[o] + 5, 9);
-        setSize(st, o, s * k / 10);
-        ScaleU16(st.ArmyMotivation[a], 103, 100);
-        ScaleU16(st.ArmyMotivation[o], 97, 100);
-        st.OtherArmy = static_cast<uint16_t>(o);
-        EndContactsWithOpponent(st);
-        book(st, signOf(aLocal, oLocal, 2, 1), s - st.ArmySize[o], kindB);
-    }
-    if (troop::isLandKind(kindB) && st.ArmySize[o] < 100) {
-        beatenSounds();
-        st.ArmySize[o] = 0;
-    }
-    if (st.ArmySize[o] == 0) {
-        beatenSounds();
-        ScaleU16(st.ArmyMotivation[a], 105, 100);
-        RemoveArmyFor(st, o, kBeaten);
-        st.OtherArmy = static_cast<uint16_t>(o);
-        EndContactsWithOpponent(st);
-    }
+    ResolveOpponent(st, a, o, sizeB);
 
     battleSounds(sim, a, kindA, kindB);
     battleSounds(sim, o, kindB, kindA);

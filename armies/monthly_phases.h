@@ -20,6 +20,11 @@ void ResolveArmyCombat(Sim& sim, int a);
 // removal. `o` is its opponent in a battle (0 in a siege), `before` its size
 // before this month's losses, `sign` how its own losses are booked.
 void ResolveArmyBattle(GameState& st, int a, int o, int64_t before, int sign);
+// How the opponent `o` of army `a` comes out of their battle after its
+// losses, `before` being its size before them. Unlike the attacking army it
+// retreats only below exhaustion 120, its retreat losses are booked, and a
+// beaten opponent is emptied before its removal so that no men go home.
+void ResolveOpponent(GameState& st, int a, int o, int64_t before);
 // Territory sight of the local player: last month's fades, this month's is
 // stamped around the structures of the player and its close allies.
 void UpdateStructureSight(Sim& sim);

@@ -177,6 +177,33 @@ TEST_F(Outcome, RoutRetreatAndRemovalByExhaustionAndLosses) {
     }
 }
 
+TEST_F(Outcome, TheOpponentRetreatsOnlyBelowExhaustion120AndGoesHomeEmpty) {
+    struct Case {
+        int exhaustion, after;
+        bool removed, retreating;
+        int sizeAfter, volunteers;
+    };
+    const Case cases[] = {
+        {130, 600, false, false, 600, 0},   // the attacker would retreat here
+        {100, 600, false, true, 420, 0},
+        {130, 400, true, false, 0, 280},    // routed: 7/10 home, nothing more
+        {150, 900, true, false, 0, 0},
+        {0, 99, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        army(1, 50, 51, 9);
+        army(20, 50, 50, 3, troop::kLightInfantry, c.after);
+        st.ArmyHomeRegion[20] = 8;
+        st.RegionVolunteers[8] = 0;
+        st.ArmyExhaustion[20] = static_cast<uint8_t>(c.exhaustion);
+        ResolveOpponent(st, 1, 20, 1000);
+        EXPECT_EQ(st.ArmyPosX[20] == 0, c.removed) << c.exhaustion << " " << c.after;
+        EXPECT_EQ(st.ArmyRetreating[20] == 1, c.retreating) << c.exhaustion << " " << c.after;
+        EXPECT_EQ(st.ArmySize[20], c.sizeAfter) << c.exhaustion << " " << c.after;
+        EXPECT_EQ(st.RegionVolunteers[8], c.volunteers) << c.exhaustion << " " << c.after;
+    }
+}
+
 // ---- Sieges ---------------------------------------------------------------------
 
 struct Siege : MonthFixture {
