@@ -87,7 +87,8 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
             for (int ty = y - 9; ty <= y + 10; ++ty)
                 if (tx >= 1 && tx <= kMapColumns - 1 && ty >= 1 && ty <= kMapRows - 1) visit(tx, ty);
     };
-    if (ord != order::kFortification) {
+    // An army on a supply detour (codes 30 and up) keeps to its detour.
+    if (ord != order::kFortification && ord < 30) {
         window([&](int tx, int ty) {
             if (intactFortification(st.FortificationLayer(tx, ty)) &&
                 int64_t{st.GarrisonLayer(tx, ty)} * 3 * st.FortressDefenceLayer(tx, ty) < might / 75 &&
@@ -150,7 +151,8 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
                     }
             }
         }
-        if (troop::isFootKind(k) && ord != order::kFallBackCapital && Po > 4 * Pi) chooseMountedTarget(st, i, x, y);
+        if (troop::isFootKind(k) && ord != order::kFallBackCapital && ord < 30 && Po > 4 * Pi)
+            chooseMountedTarget(st, i, x, y);
     }
 }
 

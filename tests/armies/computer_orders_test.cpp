@@ -55,6 +55,33 @@ TEST_F(Orders, ANationAtPeaceGivesNoAttackOrderButStillFeedsItsArmies) {
     EXPECT_EQ(st.ArmyTargetY[10], 150);
 }
 
+TEST_F(Orders, AWeakHostileFortificationInTheWindowIsAttacked) {
+    st.FortificationLayer(104, 104) = 2;
+    st.GarrisonLayer(104, 104) = 1;
+    st.FortressDefenceLayer(104, 104) = 1;
+    st.OwnerLayer(104, 104) = 9;
+    st.FortificationLayer(108, 108) = 1;  // a friendly one: no target
+    st.GarrisonLayer(108, 108) = 1;
+    st.FortressDefenceLayer(108, 108) = 1;
+    st.OwnerLayer(108, 108) = 5;
+    ComputerArmyOrders(sim);
+    EXPECT_EQ(st.ArmyAiOrder[10], 8);
+    EXPECT_EQ(st.ArmyTargetX[10], 104);
+    EXPECT_EQ(st.ArmyTargetY[10], 104);
+}
+
+TEST_F(Orders, AnArmyOnADetourIsNotSentElsewhere) {
+    st.ArmyAiOrder[10] = 37;
+    st.FortificationLayer(104, 104) = 1;  // a weak hostile castle in the window
+    st.GarrisonLayer(104, 104) = 1;
+    st.FortressDefenceLayer(104, 104) = 1;
+    st.OwnerLayer(104, 104) = 9;
+    capital(4, 105, 105, 10);
+    ComputerArmyOrders(sim);
+    EXPECT_EQ(st.ArmyAiOrder[10], 37);
+    EXPECT_EQ(st.ArmyTargetX[10], 150);
+}
+
 TEST_F(Orders, SupplyExactlyAtTheLimitMakesNoDetour) {
     st.NationAtPeace[3] = 1;
     st.ArmySupply[10] = 5000 / 200;
