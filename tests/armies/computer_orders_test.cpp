@@ -143,6 +143,27 @@ TEST_F(Orders, AMountedArmyEvadesAMuchStrongerFootArmy) {
     EXPECT_EQ(st.ArmyTargetX[10], 1);
 }
 
+TEST_F(Orders, FleetsAttackWeakerFleetsAndFleeStrongerOnes) {
+    st.TerrainCodeLayer.fill(terrain::kSea);
+    army(10, 100, 100, 3, troop::kGalleys, 10);
+    st.ArmyFieldPower[10] = 2000;
+    st.ArmyMarchFactor[10] = 4;  // reach 4
+    army(12, 102, 101, 9, troop::kGalleys, 5);
+    st.ArmyFieldPower[12] = 2000;
+    ComputerArmyOrders(sim);
+    EXPECT_EQ(st.ArmyAiOrder[10], 22);
+    EXPECT_EQ(st.ArmyTargetX[10], 102);
+    // A ship with order 22 is left alone by the fleet rules.
+    st.ArmySize[12] = 100;
+    ComputerArmyOrders(sim);
+    EXPECT_EQ(st.ArmyAiOrder[10], 22);
+    st.ArmyAiOrder[10] = 0;
+    ComputerArmyOrders(sim);
+    EXPECT_EQ(st.ArmyAiOrder[10], 23);
+    EXPECT_EQ(st.ArmyTargetX[10], 105);  // the last sea tile of its flight window
+    EXPECT_EQ(st.ArmyTargetY[10], 105);
+}
+
 TEST_F(Orders, WindowsAtTheMapCornerStayOnTheMap) {
     army(10, 1, 1, 3, troop::kHeavyInfantry, 5000);
     st.ArmySupply[10] = -100000;
