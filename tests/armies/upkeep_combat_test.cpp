@@ -240,6 +240,30 @@ TEST_F(Siege, AStrongArmyTakesTheCapitalAndEndsEveryContactWithIt) {
     EXPECT_EQ(sounds(), (std::vector<std::pair<int, int>>{{2, 15}}));  // capital taken
 }
 
+TEST_F(Siege, AFallenCapitalIsSackedOneTimeInThree) {
+    for (const bool sacked : {false, true}) {
+        st.RegionOwner[5] = 3;
+        st.RegionGarrison[5] = 100;
+        st.RegionProsperity[5] = 10000;
+        army(256, 21, 20, 47, troop::kHeavyInfantry, 30000);
+        st.ArmySiegePower[256] = 200;
+        st.ArmyExperience[256] = 60000;
+        st.ArmyContactKind[256] = contact::kCapital;
+        st.ArmyContactRegion[256] = 5;
+        seedWhere([sacked](Sim& s) {
+            s.Random(3);
+            s.Random(3);
+            return (s.Random(3) == 1) == sacked;
+        });
+        ResolveArmyCombat(sim, 256);
+        ASSERT_EQ(st.RegionOwner[5], 47);
+        if (sacked)
+            EXPECT_LE(st.RegionProsperity[5], 9500 * 75 / 100);
+        else
+            EXPECT_EQ(st.RegionProsperity[5], 9500);
+    }
+}
+
 TEST_F(Siege, AnArmyStarvingBeyondItsHundredthDoesNotAttack) {
     st.ArmySupply[256] = -300;
     ResolveArmyCombat(sim, 256);
