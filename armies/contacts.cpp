@@ -110,8 +110,6 @@ void FindArmyContacts(Sim& sim, int a) {
     }
 }
 
-void DetectArmyContacts(Sim& sim) { FindArmyContacts(sim, sim.st().CurArmy); }
-
 void ReviewArmyContact(Sim& sim, int a) {
     GameState& st = sim.st();
     if (!isArmySlot(a) || st.ArmyPosX[a] == 0) return;
@@ -162,6 +160,5 @@ void ReviewArmyContact(Sim& sim, int a) {
     }
 }
 
-void ReviewArmyContact(Sim& sim) { ReviewArmyContact(sim, sim.st().CurArmy); }
 
 }  // namespace kalvor

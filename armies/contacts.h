@@ -34,13 +34,9 @@ void FocusMinimapOnArmy(Sim& sim, int army);
 // tile; the last hit wins. Only a free army (no contact, not retreating)
 // is searched.
 void FindArmyContacts(Sim& sim, int army);
-// The army pass's stage: the army in CurArmy.
-void DetectArmyContacts(Sim& sim);
 
 // The month's review of one army: a retreating army may stop retreating,
 // and a contact whose cause has gone ends.
 void ReviewArmyContact(Sim& sim, int army);
-// The monthly step's phase: the army in CurArmy.
-void ReviewArmyContact(Sim& sim);
 
 }  // namespace kalvor

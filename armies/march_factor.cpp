@@ -121,6 +121,5 @@ void UpdateArmyMarchFactor(Sim& sim, int a) {
     if (st.ArmyForcedMarch[a] == 1 && st.ArmyStepDirection[a] != 0) AddSat(st.ArmyExhaustion[a], 3);
 }
 
-void UpdateArmyMarchFactor(Sim& sim) { UpdateArmyMarchFactor(sim, sim.st().CurArmy); }
 
 }  // namespace kalvor

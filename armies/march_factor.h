@@ -30,7 +30,5 @@ int BendByCondition(int v, int condition);
 
 // The yearly turn's march-factor stage for one army.
 void UpdateArmyMarchFactor(Sim& sim, int army);
-// The stage as the army pass calls it: the army in CurArmy.
-void UpdateArmyMarchFactor(Sim& sim);
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 #include "armies/fort_zones.h"
 #include "armies/army_records.h"
 #include "armies/contacts.h"
+#include "armies/monthly_phases.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 
@@ -68,19 +69,16 @@ void MonthlyStep(Sim& sim) {
     if (host) ComputerArmyOrders(sim);
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
-        s.CurArmy = static_cast<uint16_t>(a);
-        MonthlyArmyUpkeep(sim);
+        MonthlyArmyUpkeep(sim, a);
         if (host) {
-            s.CurArmy = static_cast<uint16_t>(a);
-            ResolveArmyCombat(sim);
-            s.CurArmy = static_cast<uint16_t>(a);
-            ReviewArmyContact(sim);
+            ResolveArmyCombat(sim, a);
+            ReviewArmyContact(sim, a);
         }
     }
-    if (s.AllArmiesVisible != 1) MonthlySight(sim);
+    UpdateStructureSight(sim);
     RebuildForceCentres(sim.st());
-    UpdateOwnersBordersAndRegrowth(sim);
-    MonthlyCapitalGrids(sim);
+    MonthlyTilePass(sim);
+    UpdateCapitalGrids(sim);
     MonthlyNetworkPhase(sim);
 }
 

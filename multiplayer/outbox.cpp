@@ -28,6 +28,43 @@ void QueueNetTile(GameState& st, int x, int y) {
     if (NetworkGameRunning(st) && st.HostFlag != 0) queueTile(st, x, y);
 }
 
+void QueueNetArmyTile(GameState& st, int army) {
+    if (army < 1 || army > kArmySlotCount) return;
+    QueueNetTile(st, st.ArmyPosX[army], st.ArmyPosY[army]);
+}
+
+namespace {
+// The first free entry of `first`..`last` of the tile table, 0 if none.
+int freeTileKey(const GameState& st, int first, int last) {
+    for (int e = first; e <= last; ++e)
+        if (st.OutboxTileKeyY[e] == 0) return e;
+    return 0;
+}
+}  // namespace
+
+void QueueNetTileCapture(GameState& st, int x, int y, int army) {
+    if (!NetworkGameRunning(st) || !inMap(x, y)) return;
+    const int e = freeTileKey(st, 1, 10);
+    if (e == 0) return;
+    st.OutboxTileKeyX[e] = static_cast<uint16_t>(x);
+    st.OutboxTileKeyY[e] = static_cast<uint8_t>(y);
+    st.OutboxTileArmy[e] = static_cast<uint16_t>(army);
+    st.OutboxPending = 1;
+    st.OutboxCapturePending = 1;
+}
+
+void QueueNetFortChange(GameState& st, int x, int y, int value, int army) {
+    if (!NetworkGameRunning(st) || !inMap(x, y)) return;
+    const int e = freeTileKey(st, 11, 15);
+    if (e == 0) return;
+    st.OutboxTileKeyX[e] = static_cast<uint16_t>(x);
+    st.OutboxTileKeyY[e] = static_cast<uint8_t>(y);
+    st.OutboxFortValue[e] = static_cast<uint8_t>(value);
+    st.OutboxTileArmy[e] = static_cast<uint16_t>(army);
+    st.OutboxPending = 1;
+    st.OutboxFortPending = 1;
+}
+
 void QueueNetJobTile(GameState& st, int slot) {
     if (!NetworkGameRunning(st) || slot < 1 || slot > kJobSlots) return;
     queueTile(st, st.JobX[slot], st.JobY[slot]);

@@ -13,6 +13,14 @@ bool NetworkGameRunning(const GameState& st);
 // Host only: the installations of tile (x, y) changed (message 738). With
 // all fifty tile entries in use nothing is queued.
 void QueueNetTile(GameState& st, int x, int y);
+// Host only: the installations under army `army` changed (message 738).
+void QueueNetArmyTile(GameState& st, int army);
+// A running network game: army `army` took tile (x, y) (message 780). With
+// the ten capture entries in use nothing is queued.
+void QueueNetTileCapture(GameState& st, int x, int y, int army);
+// A running network game: the fortification of tile (x, y), damaged by army
+// `army`, is now `value` (message 781). Five entries; none free, nothing.
+void QueueNetFortChange(GameState& st, int x, int y, int value, int army);
 // Any machine: the tile of map job `slot` changed (738 from the host, 752
 // from a joined player).
 void QueueNetJobTile(GameState& st, int slot);

@@ -1,12 +1,16 @@
 #include "turn/phases_pending.h"
 
+#include "app/sim.h"
+#include "armies/monthly_phases.h"
+
 namespace kalvor {
 
 void YearlyCredits(Sim&) {}
 void YearlyCourtActs(Sim&) {}
 void YearlyResearchBudgets(Sim&) {}
 void YearlyBasicRights(Sim&) {}
-void YearlyArmyPay(Sim&) {}
+// The tally is in place; morale, weapon parts and the pay itself are not yet.
+void YearlyArmyPay(Sim& sim) { TallyNationForces(sim.st()); }
 void YearlyMapUpkeepAndTolls(Sim&) {}
 void YearlyDiplomacy(Sim&) {}
 void YearlyInformationLevels(Sim&) {}
@@ -18,25 +22,9 @@ void MoodAndUnrestEvents(Sim&) {}
 void YearlyEnlistedPersons(Sim&) {}
 void YearlyInventions(Sim&) {}
 void YearlyGeologicalSurveys(Sim&) {}
-void UpdateArmyFieldPower(Sim&) {}
-void ArmyFieldSupply(Sim&) {}
-void ApplyArmyPeopleBonuses(Sim&) {}
-void BorderAlarms(Sim&) {}
-void CountArmySeen(Sim&) {}
-void ArmyConditionDrift(Sim&) {}
-void ArmyWarDamage(Sim&) {}
-void ArmyPayArrears(Sim&) {}
-void ArmyDesertion(Sim&) {}
-void FogOfWarAndSight(Sim&) {}
 void PickAdviceTopic(Sim&) {}
 void PickAdviceTopicPeople(Sim&) {}
 void PickAdviceTopicCredit(Sim&) {}
 void PickAdviceTopicForces(Sim&) {}
-void ComputerArmyOrders(Sim&) {}
-void MonthlyArmyUpkeep(Sim&) {}
-void ResolveArmyCombat(Sim&) {}
-void MonthlySight(Sim&) {}
-void UpdateOwnersBordersAndRegrowth(Sim&) {}
-void MonthlyCapitalGrids(Sim&) {}
 
 }  // namespace kalvor

@@ -29,32 +29,10 @@ void YearlyEnlistedPersons(Sim& sim);
 void YearlyInventions(Sim& sim);
 void YearlyGeologicalSurveys(Sim& sim);
 
-// ---- Every army on every working tick of the yearly turn (CurArmy) ----------
-void UpdateArmyFieldPower(Sim& sim);
-void ArmyFieldSupply(Sim& sim);
-void ApplyArmyPeopleBonuses(Sim& sim);
-void BorderAlarms(Sim& sim);
-void CountArmySeen(Sim& sim);
-void ArmyConditionDrift(Sim& sim);
-void ArmyWarDamage(Sim& sim);    // player 1's machine only
-void ArmyPayArrears(Sim& sim);   // player 1's machine only
-void ArmyDesertion(Sim& sim);    // player 1's machine only
-// After the army pass, unless all armies are visible.
-void FogOfWarAndSight(Sim& sim);
-
 // ---- Advice pickers of the world turn's prelude -----------------------------
 void PickAdviceTopic(Sim& sim);        // administration and economy
 void PickAdviceTopicPeople(Sim& sim);  // taxes, people, rights, religion
 void PickAdviceTopicCredit(Sim& sim);  // credit standing and silos
 void PickAdviceTopicForces(Sim& sim);  // diplomats, agents, armies
-
-// ---- The monthly step -------------------------------------------------------
-void ComputerArmyOrders(Sim& sim);  // player 1's machine only
-// Siege values, home, rest, exhaustion, famine and disbanding of CurArmy.
-void MonthlyArmyUpkeep(Sim& sim);
-void ResolveArmyCombat(Sim& sim);   // player 1's machine only
-void MonthlySight(Sim& sim);
-void UpdateOwnersBordersAndRegrowth(Sim& sim);
-void MonthlyCapitalGrids(Sim& sim);
 
 }  // namespace kalvor

@@ -10,6 +10,7 @@
 #include "turn/ai_relations.h"
 #include "turn/ai_upkeep.h"
 #include "turn/ai_war.h"
+#include "turn/army_stages.h"
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
@@ -99,24 +100,18 @@ void ArmyPass(Sim& sim) {
     const bool host = s.LocalPlayer == 1;
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
-        // Each stage finds its army in CurArmy, whatever the one before
-        // did with the working variables.
-        auto stage = [&](void (*phase)(Sim&)) {
-            s.CurArmy = static_cast<uint16_t>(a);
-            phase(sim);
-        };
-        stage(UpdateArmyMarchFactor);
-        stage(UpdateArmyFieldPower);
-        stage(ArmyFieldSupply);
-        stage(ApplyArmyPeopleBonuses);
-        if (s.ArmyContactKind[a] == 0 && s.ArmyRetreating[a] == 0) stage(DetectArmyContacts);
-        stage(BorderAlarms);
-        stage(CountArmySeen);
-        stage(ArmyConditionDrift);
+        UpdateArmyMarchFactor(sim, a);
+        UpdateArmyFieldPower(sim, a);
+        ArmyFieldSupply(sim, a);
+        ApplyArmyPeopleBonuses(sim, a);
+        if (s.ArmyContactKind[a] == 0 && s.ArmyRetreating[a] == 0) FindArmyContacts(sim, a);
+        BorderAlarms(sim, a);
+        CountArmySeen(sim, a);
+        ArmyConditionDrift(sim, a);
         if (host) {
-            stage(ArmyWarDamage);
-            stage(ArmyPayArrears);
-            stage(ArmyDesertion);
+            ArmyWarDamage(sim, a);
+            ArmyPayArrears(sim, a);
+            ArmyDesertion(sim, a);
         }
     }
 }

@@ -67,6 +67,9 @@ struct MapFixture {
         st.ArmyOwner[a] = static_cast<uint8_t>(owner);
         st.ArmySize[a] = static_cast<uint16_t>(size);
         st.ArmySeenCount[a] = 1;
+        // A willing, fit army: one without motivation deserts in the turn.
+        st.ArmyMotivation[a] = 10000;
+        st.ArmyCondition[a] = 100;
     }
 };
 
