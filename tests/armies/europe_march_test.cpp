@@ -25,6 +25,12 @@ TEST(EuropeMarch, TenYearsOfArmiesStayOnTheirGround) {
         sim.advance(1000);
         for (int a = 1; a <= kArmySlotCount; ++a) {
             const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+            if (x == 0) continue;  // disbanded on the way
+            // Every army is kept fresh: this test follows where armies walk;
+            // wear and hunger on the march have tests of their own.
+            st.ArmyExhaustion[a] = 0;
+            st.ArmySupply[a] = 100;
+            st.ArmySize[a] = 1000;
             ASSERT_TRUE(inMap(x, y)) << "army " << a << " left the map at second " << second;
             ASSERT_TRUE(testing::MayStand(st, st.ArmyKind[a], x, y))
                 << "army " << a << " of kind " << int(st.ArmyKind[a]) << " at " << x << ", " << y;
@@ -37,7 +43,12 @@ TEST(EuropeMarch, TenYearsOfArmiesStayOnTheirGround) {
     // their way; some circle a lake or a bay for good, as the armies always
     // have, until their owner gives them another target.
     int straightOnes = 0, arrived = 0, inContact = 0, circling = 0;
+    int disbanded = 0;
     for (int a = 1; a <= kArmySlotCount; ++a) {
+        if (st.ArmyPosX[a] == 0) {
+            ++disbanded;
+            continue;
+        }
         const bool there = st.ArmyPosX[a] == st.ArmyTargetX[a] && st.ArmyPosY[a] == st.ArmyTargetY[a];
         const bool contact = st.ArmyContactKind[a] != contact::kNone;
         arrived += there;
@@ -55,6 +66,8 @@ TEST(EuropeMarch, TenYearsOfArmiesStayOnTheirGround) {
     RecordProperty("arrived", arrived);
     RecordProperty("in_contact", inContact);
     RecordProperty("circling", circling);
+    RecordProperty("disbanded", disbanded);
+    EXPECT_EQ(disbanded, 0);
 }
 
 }  // namespace

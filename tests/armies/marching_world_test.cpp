@@ -41,6 +41,9 @@ struct MarchingWorld : ::testing::Test {
         st.ArmyOwner[a] = static_cast<uint8_t>(owner);
         st.ArmySize[a] = 1000;
         st.ArmyCondition[a] = 100;
+        st.ArmyMotivation[a] = 10000;  // in good heart: nobody deserts on the way
+        st.ArmyExperience[a] = 1000;
+        st.ArmySupply[a] = 100;
         st.ArmyTargetX[a] = static_cast<uint16_t>(tx);
         st.ArmyTargetY[a] = static_cast<uint8_t>(ty);
     }

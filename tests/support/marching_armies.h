@@ -125,6 +125,9 @@ inline void MakeMarchingWorld(Sim& sim, uint64_t seed, int range, std::vector<bo
                                                                           : 47 + (a - 256) / kPlayerArmySlots);
         st.ArmySize[a] = 1000;
         st.ArmyCondition[a] = 100;
+        st.ArmyMotivation[a] = 10000;  // in good heart: nobody deserts on the way
+        st.ArmyExperience[a] = 1000;
+        st.ArmySupply[a] = 100;
         st.ArmyPosX[a] = static_cast<uint16_t>(x);
         st.ArmyPosY[a] = static_cast<uint8_t>(y);
         st.ArmyProgressX[a] = st.ArmyProgressY[a] = 50;

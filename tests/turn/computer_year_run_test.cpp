@@ -3,6 +3,8 @@
 // troops and provinces stay sound step by step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -71,19 +73,37 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
     RunFigures f;
     bool inSlot[kComputerArmySlotCount + 1] = {};
     bool onMap[kComputerArmySlotCount + 1] = {};
+    // The war figures of a year; the run keeps the highest of each, since
+    // a besieged player may have lost every region by the last year.
+    auto warFigures = [&] {
+        RunFigures y;
+        for (int n = 1; n <= kComputerNationCount; ++n) {
+            if (s.NationProvinces[n] == 0) continue;
+            bool atWar = false, targets = false;
+            for (int j = 1; j <= kComputerNationCount; ++j) atWar |= relation::isHostile(s.DiplomacyMatrix[n][j]);
+            for (int r = 1; r <= kRegionCount; ++r) targets |= s.NationWarTargets[n][r] != 0;
+            y.nationsAtWar += atWar;
+            y.askedWarOrPeace += s.WarPending[n] != 0 || s.PeacePending[n] != 0;
+            y.withWarTargets += targets;
+            for (int r = 1; r <= kRegionCount; ++r)
+                if (s.NationWarTargets[n][r] != 0 && s.RegionOwner[r] == playerNation(1)) {
+                    ++y.besiegers;
+                    break;
+                }
+        }
+        for (int a = 1; a <= kComputerArmySlotCount; ++a) y.orders += s.ArmyPosX[a] != 0 && s.ArmyAiOrder[a] != 0;
+        f.nationsAtWar = std::max(f.nationsAtWar, y.nationsAtWar);
+        f.askedWarOrPeace = std::max(f.askedWarOrPeace, y.askedWarOrPeace);
+        f.withWarTargets = std::max(f.withWarTargets, y.withWarTargets);
+        f.besiegers = std::max(f.besiegers, y.besiegers);
+        f.orders = std::max(f.orders, y.orders);
+    };
     int lastYear = s.Year;
     while (s.Year < years) {
         sim.advance(kStepMs);
-        // Battles and wear are not part of this run; a tenth of the armies
-        // on the map fall each year in their stead, so slots come free and
-        // are raised again.
         if (s.Year != lastYear) {
             lastYear = s.Year;
-            for (int a = 1 + s.Year % 10; a <= kComputerArmySlotCount; a += 10) {
-                if (s.ArmyPosX[a] == 0) continue;
-                s.ArmyToRemove = static_cast<uint16_t>(a);
-                RemoveArmy(s);
-            }
+            warFigures();
         }
         for (int a = 1; a <= kComputerArmySlotCount; ++a) {
             const bool nowInSlot = s.ArmySize[a] != 0, nowOnMap = s.ArmyPosX[a] != 0;
@@ -95,21 +115,6 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
         }
         checkStep(s, f);
     }
-    for (int n = 1; n <= kComputerNationCount; ++n) {
-        if (s.NationProvinces[n] == 0) continue;
-        bool atWar = false, targets = false;
-        for (int j = 1; j <= kComputerNationCount; ++j) atWar |= relation::isHostile(s.DiplomacyMatrix[n][j]);
-        for (int r = 1; r <= kRegionCount; ++r) targets |= s.NationWarTargets[n][r] != 0;
-        f.nationsAtWar += atWar;
-        f.askedWarOrPeace += s.WarPending[n] != 0 || s.PeacePending[n] != 0;
-        f.withWarTargets += targets;
-        for (int r = 1; r <= kRegionCount; ++r)
-            if (s.NationWarTargets[n][r] != 0 && s.RegionOwner[r] == playerNation(1)) {
-                ++f.besiegers;
-                break;
-            }
-    }
-    for (int a = 1; a <= kComputerArmySlotCount; ++a) f.orders += s.ArmyPosX[a] != 0 && s.ArmyAiOrder[a] != 0;
     return f;
 }
 
