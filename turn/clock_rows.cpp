@@ -3,6 +3,7 @@
 #include "app/sim.h"
 #include "armies/monthly_step.h"
 #include "events/event_windows.h"
+#include "realm/recruitment.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 #include "turn/world_turn.h"
@@ -51,6 +52,7 @@ constexpr ClockRow kDateRows[] = {
 void AddGameClockRows(GameClock& clock) {
     for (const ClockRow& r : kDateRows) clock.add(r);
     AddEventPollerRows(clock);
+    AddRecruitmentClockRows(clock);
 }
 
 }  // namespace kalvor
