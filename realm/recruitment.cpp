@@ -205,7 +205,10 @@ CapitalRefusal OrderCapitalArmy(Sim& sim, int r, int kind, int count, bool force
         return refusal;
     }
     const int a = freePlayerSlot(s);
-    if (a == 0) return CapitalRefusal::NoSlot;
+    if (a == 0) {
+        s.RecruitNoticeTicks = 0;
+        return CapitalRefusal::NoSlot;
+    }
     const int slot = a - 255;
     AddSat(s.NationGold[n], -cost);
     const int size = static_cast<int>(troop::isDeviceKind(kind) ? men / 100 : men);

@@ -7,6 +7,8 @@
 #include "mapview/ui/terraindisplay.h"
 #include "mapview/view_scroll.h"
 #include "app/ui/empty_window.h"
+#include "realm/ui/bollwerke.h"
+#include "realm/ui/map_clicks.h"
 
 namespace kalvor {
 
@@ -53,6 +55,11 @@ THauptkarte2::THauptkarte2(Game& game) : GameWindow(game, kLayout) {
     bind("Image211DblClick", &THauptkarte2::Image211DblClick);
     build();
     image("Image211").onMouseMove = [this](const ui::Event& e) { scrolling(e); };
+    // Releasing any button ends a building drag.
+    image("Image211").onMouseUp = [this](const ui::Event&) {
+        EndMapBuilding(this->game);
+        RenderMapFrame();
+    };
 }
 
 THauptkarte2::~THauptkarte2() = default;
@@ -105,6 +112,7 @@ void THauptkarte2::scrolling(const ui::Event& e) {
     auto& s = st();
     if (s.ScrollDirection < scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
     if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) s.ScrollDirection = d;
+    DragMapBuilding(game, s.ViewOriginX + e.x / kTilePixels + 1, s.ViewOriginY + e.y / kTilePixels + 1);
 }
 
 void THauptkarte2::kartenclick(const ui::Event& e) {
@@ -113,6 +121,7 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
     if (game.w.hauptkarte) game.w.hauptkarte->bringToFront();
     s.MapClickX = static_cast<uint16_t>(e.x);
     s.MapClickY = static_cast<uint16_t>(e.y);
+    StartMapBuilding(game);
     const int c = e.x / kTilePixels + 1, r = e.y / kTilePixels + 1;
     const int x = s.ViewOriginX + c, y = s.ViewOriginY + r;
     if (!inMap(x, y) || s.ScoutingLayer(x, y) == 0) return;
@@ -121,6 +130,7 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
         game.w.terraindisplay->show();
         game.w.terraindisplay->bringToFront();
     }
+    OpenRealmWindowAt(game, e.x, e.y, x, y, code);
 }
 
 void THauptkarte2::Image211DblClick(const ui::Event&) { showHelp(43); }
