@@ -314,7 +314,7 @@ void Tstadtansicht2::OpenCapital(int city) {
         if (n >= 9) w = 50 * n + 10;
         setBounds(left(), top(), w, h);
         const int pw = 50 * n + 10, ph = 25 * n + 25;
-        image("Image1").setBounds(n >= 9 ? 0 : 215 - pw / 2, image("Image1").top(), pw, ph);
+        image("Image1").setBounds(n >= 9 ? 0 : 215 - 25 * n, image("Image1").top(), pw, ph);
         s.CityViewHeight = static_cast<uint16_t>(h);
     } else {
         setBounds(left(), top(), w, height());
