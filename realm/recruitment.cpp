@@ -105,6 +105,8 @@ void placeArmy(Sim& sim, int a, int x, int y) {
     s.ArmyPosY[a] = static_cast<uint8_t>(y);
     s.ArmyProgressX[a] = 50;
     s.ArmyProgressY[a] = 50;
+    // Its owner sees it at once; the sight count of the turn takes over.
+    if (s.ArmySeenCount[a] == 0) s.ArmySeenCount[a] = 1;
     notifyArmy(s, a);
     const int slot = a - 255;
     if (slot >= 1 && slot <= kFortressRecruitSlots && s.FortressRecruitPenalty[slot] > 0) {

@@ -102,6 +102,7 @@ void Tbollwerke::FormCreate(const ui::Event&) {
     auto& combo = get<ui::ComboBox>("ComboBox1");
     for (int k = 1; k <= 16; ++k) combo.items().emplace_back(recruitKind(k)->name);
     combo.setItemIndex(0);
+    scrollBar("ScrollBar1").largeChange = 100;
     paintPicture();
 }
 

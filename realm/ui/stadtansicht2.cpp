@@ -265,6 +265,8 @@ void Tstadtansicht2::sastart(const ui::Event&) {
     auto& combo = get<ui::ComboBox>("ComboBox1");
     for (int k = 1; k <= 16; ++k) combo.items().emplace_back(recruitKind(k)->name);
     combo.setItemIndex(0);
+    // A press on the bar's track moves it by a hundred men.
+    scrollBar("ScrollBar1").largeChange = 100;
     setBounds(left(), top(), 618, 450);
     image("Image1").setBounds(0, 98, 610, 325);
     st().CityViewPage = 2;
