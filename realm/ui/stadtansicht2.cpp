@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/ui/game.h"
+#include "help/ui/help.h"
+#include "mapview/people_topics.h"
 #include "realm/capital_info.h"
 #include "realm/city_building.h"
 #include "realm/recruitment.h"
@@ -247,7 +249,17 @@ Tstadtansicht2::Tstadtansicht2(Game& game) : GameWindow(game, layoutDef()) {
     bind("ReligionDblClick", [this](const ui::Event&) { showHelp(87); });
     bind("TradeDblClick", [this](const ui::Event&) { showHelp(30); });
     bind("RecruitDblClick", [this](const ui::Event&) { showHelp(158); });
-    bind("OwnerDblClick", [this](const ui::Event&) { showHelp(174); });
+    // The owner's people; for an owner without one the help opens where it was.
+    bind("OwnerDblClick", [this](const ui::Event&) {
+        const GameState& s = st();
+        const int owner = isRegion(s.SelectedCity) ? s.RegionOwner[s.SelectedCity] : 0;
+        if (const int topic = NationPeopleTopic(owner); topic > 0) {
+            showHelp(topic);
+        } else if (Thelp* help = this->game.w.help) {
+            help->show();
+            help->bringToFront();
+        }
+    });
     for (const BarLabel& b : kBarLabels) bind(b.name, [this, t = barTopic(b.name)](const ui::Event&) { showHelp(t); });
     for (const PriceRow& p : kPriceList) bind(p.name, [this, t = barTopic(p.name)](const ui::Event&) { showHelp(t); });
     build();
