@@ -51,7 +51,7 @@ std::vector<ui::ControlDef> makeControls() {
     std::vector<ui::ControlDef> c = {
         {.name = "Image3", .kind = Kind::Image, .left = 0, .top = 0, .width = 318, .height = 325,
          .onDblClick = "FormDblClick"},
-        {.name = "Label1", .kind = Kind::Label, .left = 20, .top = 14, .width = 280, .height = 13,
+        {.name = "Label1", .kind = Kind::Label, .left = 30, .top = 22, .width = 260, .height = 13,
          .caption = "Construcion Of Installations In The Map", .hint = kHint, .onDblClick = "FormDblClick",
          .transparent = true},
         {.name = "Image1", .kind = Kind::Image, .left = 32, .top = 39, .width = 30, .height = 265, .hint = kHint,

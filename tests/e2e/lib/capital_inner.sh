@@ -129,6 +129,34 @@ sleep 1
 shot "$out/09_army.png"
 echo "capital: army stands on the capital's tile ($arrived pixels changed)"
 
+# The infrastructure window from the tool bar (fourth icon): the road's
+# symbol (right column at 160, 39; y 148..178) marks the tiles a road may
+# take. The window is hidden again, and a drag around the capital builds
+# roads on the marked tiles next to it.
+click_at 250 740
+sleep 0.5
+shot "$out/10_infra.png"
+click_at $((300 + 160 + 15)) $((100 + 39 + 160))
+sleep 0.3
+click_at $((300 + 100)) $((100 + 14)) 3
+move_to 900 600
+sleep 0.5
+shot "$out/11_marked.png"
+xdotool mousemove --window "$GAME_WID" 425 275
+sleep 0.2
+xdotool mousedown 1
+for p in "475 275" "525 275" "525 325" "525 375" "475 375" "425 375" "425 325" "425 275"; do
+    xdotool mousemove --window "$GAME_WID" $p
+    sleep 0.15
+done
+xdotool mouseup 1
+move_to 900 600
+sleep 0.5
+shot "$out/12_roads.png"
+roads=$(differing "$out/11_marked.png" "$out/12_roads.png" "150x150+400+250")
+[ "$roads" -gt 200 ] || fail "the drag built nothing around the capital ($roads pixels changed)"
+echo "capital: roads built around the capital ($roads pixels changed)"
+
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null
