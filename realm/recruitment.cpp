@@ -236,12 +236,18 @@ CapitalRefusal OrderCapitalArmy(Sim& sim, int r, int kind, int count, bool force
 void RebuildCapitalRecruitSlots(GameState& s) {
     const int p = s.LocalPlayer;
     const int n = LocalNation(s);
+    // Armies training in a fortress are not a capital's.
+    std::array<bool, kFortressRecruitSlots + 1> inFortress{};
+    for (int y = 1; y <= kMapRows; ++y)
+        for (int x = 1; x <= kMapColumns; ++x)
+            if (const int c = s.RecruitmentLayer(x, y); training(c)) inFortress[static_cast<size_t>(c - 20)] = true;
     for (int r = 1; r <= kRegionCount; ++r) {
         s.RegionRecruitArmy[r] = 0;
         if (s.CityRecruitRate[r] == 0) continue;
         if (n != 0) {
             for (int a = firstPlayerArmySlot(p); a <= lastPlayerArmySlot(p); ++a)
-                if (s.ArmySize[a] > 0 && s.ArmyPosX[a] == 0 && s.ArmyOwner[a] == n && s.ArmyHomeRegion[a] == r) {
+                if (s.ArmySize[a] > 0 && s.ArmyPosX[a] == 0 && s.ArmyOwner[a] == n && s.ArmyHomeRegion[a] == r &&
+                    !inFortress[static_cast<size_t>(a - 255)]) {
                     bool taken = false;
                     for (int q = 1; q < r; ++q) taken = taken || s.RegionRecruitArmy[q] == a - 255;
                     if (!taken) {
@@ -308,7 +314,6 @@ int RefreshFortressCode(GameState& s, int x, int y) {
     if (code >= 1 && code <= 3) code = 0;
     const int r = s.RegionLayer(x, y);
     const int n = LocalNation(s);
-    if (code != 0) return code;  // a refused order keeps its lines until the notice timer lifts them
     if (!isRegion(r) || s.RegionVolunteers[r] < 200) code = fortcode::kFewVolunteers;
     if (n == 0 || s.NationGold[n] < 1500) code = fortcode::kLittleGold;
     if (s.InExile != 0) code = fortcode::kExile;

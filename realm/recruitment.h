@@ -72,9 +72,9 @@ inline constexpr uint8_t kIdle = 0, kFewVolunteers = 1, kLittleGold = 2, kExile 
 // the idle code.
 NoticeLines FortressCodeLines(int code);
 
-// Refresh of an own fortress tile: a code 1..3 is recomputed from the
-// region's volunteers, the gold and the exile; a training tile keeps its
-// code. Returns the tile's code.
+// Refresh of an own fortress tile: a training tile keeps its code; on any
+// other the region's volunteers, the gold and the exile are tested again
+// (a refused order's code stays when none of them fails). Returns the code.
 int RefreshFortressCode(GameState& st, int x, int y);
 // The soldier bar's maximum at the fortress on (x, y) for a kind (0 none).
 int FortressSliderMax(const GameState& st, int x, int y, int kind);

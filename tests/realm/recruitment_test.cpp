@@ -170,6 +170,18 @@ TEST(CapitalRecruitment, LoadedGameRebuildsTheSlotInsteadOfTakingComputerSlot255
     EXPECT_EQ(r.s.ArmyPosX[255], 10) << "the computer's army stays where it was";
     EXPECT_EQ(r.s.ArmyPosX[kFirstSlot], 120);
 
+    // A fortress of the same region trains in slot 256; the capital's army
+    // is the one in slot 257.
+    Realm both;
+    both.s.FortificationLayer(30, 30) = fortification::kCastle;
+    both.s.OwnerLayer(30, 30) = N;
+    both.s.RegionLayer(30, 30) = R;
+    ASSERT_EQ(OrderFortressArmy(both.sim, 30, 30, 1, 500, false), 21);
+    ASSERT_EQ(OrderCapitalArmy(both.sim, R, 1, 600, false), CapitalRefusal::None);
+    both.s.RegionRecruitArmy[R] = 0;
+    RebuildCapitalRecruitSlots(both.s);
+    EXPECT_EQ(both.s.RegionRecruitArmy[R], 2);
+
     Realm lost;
     lost.s.CityRecruitRate[R] = 21;
     lost.s.CityRecruitActive = 1;
