@@ -64,6 +64,10 @@ TEST(FortressWindow, OwnFortressRecruitsAndPlacesTheArmyOnItsTile) {
     w.scrollBar("ScrollBar1").setPosition(600);
     r.press(w, "Button1", 10, 10);
     EXPECT_EQ(r.s.RecruitmentLayer(103, 52), 21);
+    r.s.GameSpeed = 3;
+    for (int i = 0; i < 5; ++i) r.t.sim().advance(167);
+    w.Timer2Timer({});
+    kalvor::testing::saveScreenshot(*r.t.platform, "fortress_training.bmp");
     EXPECT_EQ(w.label("Label1").caption(), "The recruitment and training of");
     EXPECT_FALSE(w.button("Button1").visible());
     r.s.GameSpeed = 3;
