@@ -70,15 +70,15 @@ namespace kalvor {
     X(help, Thelp, Own, Standard, None) \
     X(starteinstellungen, Tstarteinstellungen, Own, DragOnly, None) \
     X(auswahl3, Tauswahl3, Own, DragOnly, None) \
-    X(stadtansicht2, Tstadtansicht2, Empty, Standard, CapitalView) \
+    X(stadtansicht2, Tstadtansicht2, Own, Standard, CapitalView) \
     X(eigagenttat, Teigagenttat, Empty, Standard, None) \
     X(eigagentfang, Teigagentfang, Empty, Standard, None) \
     X(statistik, Tstatistik, Empty, Standard, None) \
-    X(infra, Tinfra, Empty, Standard, ArrowCursor) \
+    X(infra, Tinfra, Own, Standard, ArrowCursor) \
     X(nationtext, Tnationtext, Own, Standard, None) \
     X(vorinfo, Tvorinfo, Own, Standard, None) \
     X(sezession, Tsezession, Own, Standard, None) \
-    X(bollwerke, Tbollwerke, Empty, Standard, None) \
+    X(bollwerke, Tbollwerke, Own, Standard, None) \
     X(beratung, Tberatung, Empty, Standard, None) \
     X(nationhandel, Tnationhandel, Empty, Standard, None) \
     X(erstwahl, Terstwahl, Own, Fixed, None) \

@@ -4,6 +4,7 @@
 #include "armies/monthly_step.h"
 #include "armies/movement.h"
 #include "events/event_windows.h"
+#include "realm/recruitment.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 #include "turn/world_turn.h"
@@ -52,6 +53,7 @@ constexpr ClockRow kDateRows[] = {
 void AddGameClockRows(GameClock& clock) {
     for (const ClockRow& r : kDateRows) clock.add(r);
     AddEventPollerRows(clock);
+    AddRecruitmentClockRows(clock);
 }
 
 }  // namespace kalvor

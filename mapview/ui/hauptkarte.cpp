@@ -7,6 +7,7 @@
 #include "assets/manifest.h"
 #include "mapview/ui/kleinkarte.h"
 #include "app/ui/empty_window.h"
+#include "realm/ui/infra.h"
 #include "realm/ui/verwaltung.h"
 #include "savegame/ui/optionen.h"
 #include "turn/ui/annual.h"

@@ -8,6 +8,8 @@
 #include "mapview/map_orders.h"
 #include "mapview/view_scroll.h"
 #include "app/ui/empty_window.h"
+#include "realm/ui/bollwerke.h"
+#include "realm/ui/map_clicks.h"
 
 namespace kalvor {
 
@@ -108,17 +110,35 @@ void THauptkarte2::scrolling(const ui::Event& e) {
     auto& s = st();
     if (s.ScrollDirection < scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
     if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) s.ScrollDirection = d;
+    DragMapBuilding(game, s.ViewOriginX + e.x / kTilePixels + 1, s.ViewOriginY + e.y / kTilePixels + 1);
 }
 
 void THauptkarte2::kartenclick(const ui::Event& e) {
-    if (e.button == ui::MouseButton::Right)
+    if (e.button == ui::MouseButton::Right) {
         RightPressMainMap(sim());
-    else if (e.button == ui::MouseButton::Left)
+    } else if (e.button == ui::MouseButton::Left) {
+        StartMapBuilding(game);
         PressMainMap(sim(), e.x, e.y);
+        // A press that armed no order may open the capital or fortress
+        // under it.
+        const auto& s = st();
+        if (!s.MapCursorCross) {
+            int x, y;
+            TileUnderPress(s, e.x, e.y, x, y);
+            const int c = e.x / kTilePixels + 1, r = e.y / kTilePixels + 1;
+            if (inMap(x, y) && s.ScoutingLayer(x, y) != 0) {
+                const int code =
+                    c <= kMaxViewColumns && r <= kMaxViewRows ? s.ViewTerrainCache[c][r] : s.TerrainCodeLayer(x, y);
+                OpenRealmWindowAt(game, e.x, e.y, x, y, code);
+            }
+        }
+    }
     showOrderCursor();
 }
 
 void THauptkarte2::Image211MouseUp(const ui::Event&) {
+    // Releasing any button ends a building drag and its marks.
+    EndMapBuilding(game);
     ReleaseMainMap(sim());
     showOrderCursor();
     RenderMapFrame();

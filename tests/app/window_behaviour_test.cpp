@@ -9,6 +9,8 @@
 #include "app/ui/empty_window.h"
 #include "app/ui/game_window.h"
 #include "help/ui/help.h"
+#include "realm/ui/infra.h"
+#include "realm/ui/stadtansicht2.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -4,6 +4,7 @@
 
 #include "app/ui/game.h"
 #include "app/ui/empty_window.h"
+#include "realm/ui/infra.h"
 #include "realm/ui/verwaltung.h"
 #include "savegame/ui/optionen.h"
 #include "tests/mapview/map_fixture.h"

@@ -1,0 +1,25 @@
+// What the main map hands to the realm's windows: a press on a fortified
+// square or a capital opens its window, and the press, moves and release
+// of a building drag place the installations chosen in the infrastructure
+// window. The map calls these and keeps nothing of its own for them.
+#pragma once
+
+namespace kalvor {
+
+class Game;
+
+// A left press at pixel (x, y) of the map on tile (tx, ty), whose view
+// cell has terrain code `code`: a capital opens the capital window, an
+// explored fortified tile the fortress window.
+void OpenRealmWindowAt(Game& game, int x, int y, int tx, int ty, int code);
+
+// A left press on the map: starts a building drag when a kind is chosen.
+// True when a kind is chosen (the press then gives no army order).
+bool StartMapBuilding(Game& game);
+// The pointer moved over tile (tx, ty): places an order there while the
+// drag runs; shows the cross while a kind is chosen.
+void DragMapBuilding(Game& game, int tx, int ty);
+// Any button released over the map: the choice and every mark end.
+void EndMapBuilding(Game& game);
+
+}  // namespace kalvor

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Starts a single-player game in the real program under a virtual X display,
+# clicks the own capital on the main map, orders a theatre from the building
+# bar onto a free square of the city and sees its site in the drawing, then
+# raises an army on the military page and sees it stand on the capital's
+# tile of the map, and last chooses the road in the infrastructure window
+# and drags around the capital to build roads. Keeps screenshots of every
+# step in the output folder.
+set -u
+game="$1"
+out="$2/capital"
+mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/capital_inner.sh" "$game" "$out"

@@ -1,0 +1,147 @@
+// The capital window on a headless desktop: sizing by the city's size,
+// the pages, building from the bars onto the city picture, recruiting from
+// the military page, and the drawing of walls, buildings and citizens.
+#include <gtest/gtest.h>
+
+#include "app/ui/game.h"
+#include "realm/ui/bollwerke.h"
+#include "realm/ui/infra.h"
+#include "realm/ui/stadtansicht2.h"
+#include "tests/support/test_game.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+constexpr int N = 47, R = 12;
+
+struct CapitalWindow {
+    TestGame t;
+    GameState& s = t.st();
+    Tstadtansicht2& w = *t.g().w.stadtansicht2;
+    explicit CapitalWindow(int size = 6) {
+        s.LocalPlayer = 1;
+        s.RegionOwner[R] = N;
+        s.RegionCitySize[R] = static_cast<uint8_t>(size);
+        s.RegionVolunteers[R] = 5000;
+        s.NationGold[N] = 50000;
+        s.CapitalX[R] = 40;
+        s.CapitalY[R] = 30;
+        s.RegionName[R] = "Nordmark";
+        s.RegionCityName[R] = "Hochburg";
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b) s.CityGrid[R][a][b] = a <= size && b <= size ? citysquare::kMeadow : 0;
+        s.CityGrid[R][1][1] = citysquare::kDwelling;
+        s.CityGrid[R][2][1] = 22;
+    }
+    // Presses at (x, y) of a control of the window.
+    void press(std::string_view control, int x, int y, ui::MouseButton b = ui::MouseButton::Left) {
+        int ox = 0, oy = 0;
+        w.find(control)->originInForm(ox, oy);
+        t.desktop().click(w.left() + ox + x, w.top() + oy + y, b);
+    }
+};
+}  // namespace
+
+TEST(CapitalWindow, SizeClassSetsWindowAndPicture) {
+    struct Case {
+        int n, width, height, picW, picH, picLeft;
+    };
+    const Case cases[] = {{1, 440, 335, 60, 50, 190}, {2, 440, 333, 110, 75, 165}, {8, 440, 483, 410, 225, 15},
+                          {9, 460, 508, 460, 250, 0},  {12, 610, 583, 610, 325, 0}};
+    for (const Case& c : cases) {
+        CapitalWindow cw(c.n);
+        cw.s.CityViewPage = 2;
+        cw.w.OpenCapital(R);
+        EXPECT_EQ(cw.w.width(), c.width) << c.n;
+        EXPECT_EQ(cw.w.height(), c.height) << c.n;
+        EXPECT_EQ(cw.s.CityViewHeight, c.height) << c.n;
+        ui::Image& pic = cw.w.image("Image1");
+        EXPECT_EQ(pic.width(), c.picW) << c.n;
+        EXPECT_EQ(pic.height(), c.picH) << c.n;
+        EXPECT_EQ(pic.left(), c.picLeft) << c.n;
+        EXPECT_EQ(pic.top(), 258) << "an own capital shows its bars above the picture";
+    }
+    CapitalWindow foreign(4);
+    foreign.s.RegionOwner[R] = 3;
+    foreign.s.CityViewPage = 2;
+    foreign.w.OpenCapital(R);
+    EXPECT_EQ(foreign.w.height(), 383 - 160);
+    EXPECT_EQ(foreign.w.image("Image1").top(), 98);
+    EXPECT_FALSE(foreign.w.image("Image6").visible());
+}
+
+TEST(CapitalWindow, BuildingFromTheBarOntoAMarkedSquare) {
+    CapitalWindow cw(6);
+    cw.s.CityViewPage = 2;
+    cw.w.OpenCapital(R);
+    cw.press("Image5", 20, 30);  // the palace
+    EXPECT_EQ(cw.s.CityBuildType, 12);
+    EXPECT_EQ(cw.w.cursor(), ui::Cursor::Cross);
+    EXPECT_EQ(cw.s.CityGridMask[R][1][1], 0) << "the start house is not free";
+    EXPECT_EQ(cw.s.CityGridMask[R][3][3], 1);
+    // The marker shows on the marked square's meadow.
+    const ui::Bitmap before = cw.w.image("Image1").picture();
+    cw.press("Image1", 50 * 3 - 20, 25 * 3 + 5);
+    EXPECT_EQ(cw.s.CityGrid[R][3][3], 33);
+    EXPECT_EQ(cw.s.CityGrid[R][4][4], 33);
+    EXPECT_EQ(cw.s.CityJobKind[1], citysquare::kPalace);
+    EXPECT_EQ(cw.s.NationGold[N], 45000);
+    EXPECT_EQ(cw.s.CityBuildType, 0);
+    EXPECT_EQ(cw.w.cursor(), ui::Cursor::Arrow);
+    EXPECT_FALSE(cw.w.image("Image1").picture() == before) << "the site is drawn";
+    kalvor::testing::saveScreenshot(*cw.t.platform, "capital_view_site.bmp");
+}
+
+TEST(CapitalWindow, PagesAndTheirTexts) {
+    CapitalWindow cw(5);
+    cw.s.TaxInformationLevel = 2;
+    cw.s.RegionInhabitants[R] = 123456;
+    cw.s.RegionWall[R] = 10;
+    cw.s.RegionGarrison[R] = 12345;
+    cw.s.RegionVolunteers[R] = -20;
+    cw.s.CityViewPage = 1;
+    cw.w.OpenCapital(R);
+    EXPECT_EQ(cw.w.label("stadtvolkl").caption(), "100000");
+    EXPECT_EQ(cw.w.label("regionnamel").caption(), "Nordmark");
+    EXPECT_EQ(cw.w.height(), 175);
+    cw.press("Button2", 10, 10);
+    EXPECT_EQ(cw.s.CityViewPage, 3);
+    EXPECT_EQ(cw.w.label("Label1").caption(), "enhanced");
+    EXPECT_EQ(cw.w.label("Label13").caption(), "1234");
+    EXPECT_EQ(cw.w.label("Label15").caption(), "0");
+}
+
+TEST(CapitalWindow, RecruitingShowsTheBarAndRefusalsInTheNoticeBox) {
+    CapitalWindow cw(5);
+    cw.s.CityViewPage = 3;
+    cw.s.RecruitNoticeTicks = 3;
+    cw.w.OpenCapital(R);
+    ASSERT_TRUE(cw.w.find("groupbox2")->visible());
+    cw.w.scrollBar("ScrollBar1").setPosition(400);
+    cw.press("Button4", 10, 10);
+    EXPECT_TRUE(cw.w.find("GroupBox4")->visible());
+    EXPECT_EQ(cw.w.label("Label19").caption(), "The army, which shall be recruited,");
+    cw.t.sim().advance(6000);  // two notice ticks
+    cw.w.refresh();
+    EXPECT_TRUE(cw.w.find("groupbox2")->visible());
+    cw.w.scrollBar("ScrollBar1").setPosition(1000);
+    cw.press("Button4", 10, 10);
+    EXPECT_EQ(cw.s.ArmySize[256], 1000);
+    EXPECT_FALSE(cw.w.button("Button4").visible());
+    EXPECT_EQ(cw.s.CityRecruitRate[R], 32);
+}
+
+TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
+    CapitalWindow cw(12);
+    cw.s.CityGrid[R][5][5] = cw.s.CityGrid[R][6][5] = cw.s.CityGrid[R][5][6] = cw.s.CityGrid[R][6][6] = 8;  // stadium
+    cw.s.CityViewPage = 2;
+    cw.w.OpenCapital(R);
+    const ui::Bitmap first = cw.w.image("Image1").picture();
+    for (int i = 0; i < 12; ++i) cw.w.farbbalken({});
+    EXPECT_FALSE(cw.w.image("Image1").picture() == first) << "citizens walk and the stadium animates";
+    EXPECT_NE(cw.w.animation().CitizenWalkFrame, 0);
+    EXPECT_NE(cw.w.image("Image1").picture().pixel(2, 2), cw.w.image("Image1").picture().pixel(300, 150))
+        << "the wall's corner differs from the inner city";
+    kalvor::testing::saveScreenshot(*cw.t.platform, "capital_view_12.bmp");
+}

@@ -1,0 +1,202 @@
+// Building in the capitals: the grid's hit boxes and marks, the choice and
+// its refusals, the prices with stock payment, the footprint of a placed
+// site and its completion by the world turn.
+#include <gtest/gtest.h>
+
+#include "app/sim.h"
+#include "realm/city_building.h"
+#include "turn/construction_jobs.h"
+
+using namespace kalvor;
+
+namespace {
+constexpr int N = 47, R = 5;
+
+struct Capital {
+    Sim sim{3};
+    GameState& s = sim.st();
+    explicit Capital(int size = 6) {
+        s.LocalPlayer = 1;
+        s.RegionOwner[R] = N;
+        s.RegionCitySize[R] = static_cast<uint8_t>(size);
+        s.SelectedCity = R;
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b) s.CityGrid[R][a][b] = a <= size && b <= size ? citysquare::kMeadow : 0;
+        s.NationGold[N] = 100000;
+    }
+    int marks() {
+        int m = 0;
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b) m += s.CityGridMask[R][a][b];
+        return m;
+    }
+    // Pixel in the middle of square (a, b).
+    static int px(int a) { return 50 * a - 20; }
+    static int py(int b) { return 25 * b + 5; }
+};
+}  // namespace
+
+TEST(CityGrid, HitBoxesCoverTheCellsAndNotTheRoadsBetweenRows) {
+    struct Case {
+        int x, y;
+        bool hit;
+        int a, b;
+    };
+    const Case cases[] = {
+        {10, 20, true, 1, 1},   {50, 20, true, 1, 1},    // x = 50a: the road column still hits square a
+        {51, 20, false, 0, 0},  {60, 20, true, 2, 1},    // x 51..59 lies between the columns
+        {10, 40, true, 1, 1},   {10, 41, false, 0, 0},   // y = 25b + 16 .. 25b + 19: road below the row
+        {10, 45, true, 1, 2},   {300, 165, true, 6, 6},  {310, 165, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int a = 0, b = 0;
+        EXPECT_EQ(CitySquareAt(6, c.x, c.y, a, b), c.hit) << c.x << "," << c.y;
+        if (c.hit) {
+            EXPECT_EQ(std::pair(a, b), std::pair(c.a, c.b)) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST(CityGrid, MarksFollowFootprintAndCitySize) {
+    struct Case {
+        int size, type, marks;
+    };
+    const Case cases[] = {
+        {1, 1, 1},  {1, 5, 0},  {1, 14, 0}, {1, 8, 0},  {2, 5, 2},  {2, 14, 2}, {2, 8, 1},
+        {2, 13, 0}, {2, 11, 0}, {3, 13, 3}, {3, 11, 2}, {6, 1, 36}, {6, 11, 20},
+    };
+    for (const Case& c : cases) {
+        Capital cap(c.size);
+        ASSERT_TRUE(ChooseCityBuilding(cap.sim, c.type));
+        EXPECT_EQ(cap.marks(), c.marks) << "size " << c.size << " type " << c.type;
+    }
+    Capital cap(3);
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 14));  // church: 1 across, 2 down
+    EXPECT_EQ(cap.s.CityGridMask[R][1][3], 0) << "no church in the bottom row";
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 5));  // school: 2 across
+    EXPECT_EQ(cap.s.CityGridMask[R][3][1], 0) << "no school in the last column";
+    cap.s.CityGrid[R][2][2] = citysquare::kChurch;
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 8));
+    EXPECT_EQ(cap.marks(), 0) << "a building in the centre blocks every 2 x 2 of a 3 x 3 city";
+}
+
+TEST(CityGrid, BarsChooseByTheirXRanges) {
+    EXPECT_EQ(CityBuildTypeAt(6, 0), 1);
+    EXPECT_EQ(CityBuildTypeAt(6, 42), 2);
+    EXPECT_EQ(CityBuildTypeAt(6, 400), 7);
+    EXPECT_EQ(CityBuildTypeAt(4, 93), 9);
+    EXPECT_EQ(CityBuildTypeAt(4, 300), 11);
+    EXPECT_EQ(CityBuildTypeAt(5, 236), 13);
+    EXPECT_EQ(CityBuildTypeAt(5, 280), 15);
+    EXPECT_EQ(CityBuildTypeAt(3, 10), 0);
+}
+
+TEST(CityBuilding, ChoiceIsRefusedWithoutGoldInExileOrWithFiftyMapJobs) {
+    Capital cap;
+    cap.s.NationGold[N] = 0;
+    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1));
+    cap.s.NationGold[N] = 1;
+    cap.s.InExile = 1;
+    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1));
+    cap.s.InExile = 0;
+    for (int j = 1; j <= kJobSlots; ++j) cap.s.JobKind[j] = 1;
+    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1)) << "fifty map jobs block the capitals, with capital slots free";
+    EXPECT_EQ(cap.s.CityBuildType, 0);
+    EXPECT_EQ(cap.marks(), 0);
+    cap.s.JobKind[50] = 0;
+    EXPECT_TRUE(ChooseCityBuilding(cap.sim, 1));
+}
+
+TEST(CityBuilding, PricesTakeStockWhereItSuffices) {
+    struct Case {
+        int type;
+        int32_t wood, marble, gold;
+        int32_t woodAfter, marbleAfter, goldAfter;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 1, 0, 0, -399},           // theatre with 1 gold and empty stocks
+        {1, 40, 132, 1000, 0, 132, 640},     // the wood suffices, the marble does not
+        {1, 1000, 1000, 1000, 960, 867, 773},
+        {6, 5000, 5000, 2000, 5000, 5000, 1000},  // dungeon: gold only
+        {11, 900, 3000, 9000, 0, 0, 3900},
+    };
+    for (const Case& c : cases) {
+        Capital cap;
+        cap.s.StockWood = c.wood;
+        cap.s.StockMarble = c.marble;
+        cap.s.NationGold[N] = c.gold;
+        ASSERT_TRUE(ChooseCityBuilding(cap.sim, c.type));
+        ASSERT_NE(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0) << c.type;
+        EXPECT_EQ(cap.s.StockWood, c.woodAfter) << c.type;
+        EXPECT_EQ(cap.s.StockMarble, c.marbleAfter) << c.type;
+        EXPECT_EQ(cap.s.NationGold[N], c.goldAfter) << c.type;
+    }
+}
+
+TEST(CityBuilding, OrderPutsTheSiteOnTheFootprintAndAJobInTheList) {
+    Capital cap;
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 11));  // administration centre, 3 x 2
+    const int slot = PlaceCityBuilding(cap.sim, Capital::px(2), Capital::py(3));
+    ASSERT_EQ(slot, 1);
+    EXPECT_EQ(cap.s.CityJobKind[1], citysquare::kAdminCentre);
+    EXPECT_EQ(cap.s.CityJobCity[1], R);
+    EXPECT_EQ(cap.s.CityJobRow[1], 2);
+    EXPECT_EQ(cap.s.CityJobColumn[1], 3);
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            const bool inside = a >= 2 && a <= 4 && b >= 3 && b <= 4;
+            EXPECT_EQ(cap.s.CityGrid[R][a][b], inside ? 35 : citysquare::kMeadow) << a << "," << b;
+        }
+    EXPECT_EQ(cap.s.CityBuildType, 0);
+    EXPECT_EQ(cap.marks(), 0) << "after an order no square is marked";
+    EXPECT_EQ(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0) << "two orders need two choices";
+}
+
+TEST(CityBuilding, PressOffTheMarksEndsTheChoiceWithoutAnOrder) {
+    Capital cap;
+    const int32_t gold = cap.s.NationGold[N];
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
+    EXPECT_EQ(PlaceCityBuilding(cap.sim, 10, 41), 0);  // on the road below row 1
+    EXPECT_EQ(cap.s.CityBuildType, 0);
+    EXPECT_EQ(cap.marks(), 0);
+    EXPECT_EQ(cap.s.NationGold[N], gold);
+}
+
+TEST(CityBuilding, FullCapitalJobListRefusesTheOrderAndKeepsGridAndGold) {
+    Capital cap;
+    for (int j = 1; j <= kJobSlots; ++j) cap.s.CityJobKind[j] = 16;
+    const int32_t gold = cap.s.NationGold[N];
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
+    EXPECT_EQ(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0);
+    EXPECT_EQ(cap.s.CityGrid[R][1][1], citysquare::kMeadow);
+    EXPECT_EQ(cap.s.NationGold[N], gold);
+    EXPECT_EQ(cap.s.CityBuildType, 0);
+    EXPECT_EQ(cap.marks(), 0);
+}
+
+TEST(CityBuilding, NetworkOrderIsPostedOnlyInARunningGame) {
+    Capital cap;
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
+    PlaceCityBuilding(cap.sim, Capital::px(2), Capital::py(3));
+    EXPECT_EQ(cap.s.OutgoingSyncCode, 0);
+    cap.s.MultiplayerMode = 3;
+    cap.s.HostFlag = 1;
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
+    PlaceCityBuilding(cap.sim, Capital::px(4), Capital::py(5));
+    EXPECT_EQ(cap.s.OutgoingSyncCode, 739);
+    EXPECT_EQ(cap.s.CityBuildSyncA, 4);
+    EXPECT_EQ(cap.s.CityBuildSyncB, 5);
+}
+
+TEST(CityBuilding, OrderedSiteCompletesIntoTheBuilding) {
+    Capital cap;
+    cap.s.Masons = 100000;
+    cap.s.ClerkMotivation = cap.s.ClerkGuidance = 10000;
+    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 14));  // church
+    ASSERT_EQ(PlaceCityBuilding(cap.sim, Capital::px(3), Capital::py(2)), 1);
+    for (int year = 0; year < 200 && cap.s.CityJobKind[1] != 0; ++year) AdvanceCityJobs(cap.sim);
+    EXPECT_EQ(cap.s.CityJobKind[1], 0);
+    EXPECT_EQ(cap.s.CityGrid[R][3][2], citysquare::kChurch);
+    EXPECT_EQ(cap.s.CityGrid[R][3][3], citysquare::kChurch);
+    EXPECT_EQ(cap.s.RegionChurches[R], 1);
+}

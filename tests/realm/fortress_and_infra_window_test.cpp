@@ -1,0 +1,130 @@
+// The fortress and infrastructure windows on a headless desktop, and the
+// main map's hand-over of clicks and building drags to the realm's windows.
+#include <gtest/gtest.h>
+
+#include "app/ui/game.h"
+#include "multiplayer/ui/erstwahl.h"
+#include "realm/recruitment.h"
+#include "realm/ui/bollwerke.h"
+#include "realm/ui/infra.h"
+#include "realm/ui/map_clicks.h"
+#include "realm/ui/stadtansicht2.h"
+#include "tests/support/test_game.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+constexpr int N = 47, R = 4;
+
+struct Realm {
+    TestGame t;
+    GameState& s = t.st();
+    Realm() {
+        t.g().w.erstwahl->hide();  // the first-choice menu stays on top
+        s.LocalPlayer = 1;
+        s.NationGold[N] = 50000;
+        s.RegionOwner[R] = N;
+        s.RegionVolunteers[R] = 4000;
+        s.NationName[N] = "Kingdom Of Tests";
+        s.ViewOriginX = 100;
+        s.ViewOriginY = 50;
+        for (int y = 40; y <= 80; ++y)
+            for (int x = 90; x <= 130; ++x) {
+                s.OwnerLayer(x, y) = N;
+                s.RegionLayer(x, y) = R;
+                s.ScoutingLayer(x, y) = 1;
+                s.TerrainCodeLayer(x, y) = 1;
+                s.ProductionLayer(x, y) = 10;
+            }
+        s.FortificationLayer(103, 52) = fortification::kCastle;  // view cell (3, 2)
+        s.GarrisonLayer(103, 52) = 50;
+    }
+    void press(GameWindow& w, std::string_view control, int x, int y) {
+        int ox = 0, oy = 0;
+        w.find(control)->originInForm(ox, oy);
+        t.desktop().click(w.left() + ox + x, w.top() + oy + y, ui::MouseButton::Left);
+    }
+};
+}  // namespace
+
+TEST(FortressWindow, OwnFortressRecruitsAndPlacesTheArmyOnItsTile) {
+    Realm r;
+    Tbollwerke& w = *r.t.g().w.bollwerke;
+    OpenRealmWindowAt(r.t.g(), 120, 70, 103, 52, 1);
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ(w.tileX(), 103);
+    EXPECT_EQ(w.tileY(), 52);
+    EXPECT_EQ(w.height(), 206);
+    EXPECT_EQ(w.label("Label4").caption(), "Kingdom Of Tests");
+    EXPECT_EQ(w.label("Label5").caption(), "4000");
+    EXPECT_EQ(w.label("Label6").caption(), "50");
+    EXPECT_TRUE(w.button("Button1").visible());
+    EXPECT_EQ(w.scrollBar("ScrollBar1").max(), 2000) << "a castle caps the bar";
+    w.scrollBar("ScrollBar1").setPosition(600);
+    r.press(w, "Button1", 10, 10);
+    EXPECT_EQ(r.s.RecruitmentLayer(103, 52), 21);
+    r.s.GameSpeed = 3;
+    for (int i = 0; i < 5; ++i) r.t.sim().advance(167);
+    w.Timer2Timer({});
+    kalvor::testing::saveScreenshot(*r.t.platform, "fortress_training.bmp");
+    EXPECT_EQ(w.label("Label1").caption(), "The recruitment and training of");
+    EXPECT_FALSE(w.button("Button1").visible());
+    r.s.GameSpeed = 3;
+    for (int i = 0; i < 200 && r.s.ArmyPosX[256] == 0; ++i) r.t.sim().advance(167);
+    EXPECT_EQ(r.s.ArmyPosX[256], 103);
+    EXPECT_EQ(r.s.ArmyPosY[256], 52);
+    EXPECT_EQ(r.s.ArmySize[256], 600);
+}
+
+TEST(FortressWindow, ForeignFortressShowsWhatTheSpiesKnow) {
+    Realm r;
+    r.s.OwnerLayer(103, 52) = 5;
+    r.s.NationName[5] = "Other Realm";
+    Tbollwerke& w = *r.t.g().w.bollwerke;
+    r.s.EspionageLevel[5] = 1;
+    w.OpenFortress(120, 70);
+    EXPECT_EQ(w.height(), 90);
+    EXPECT_EQ(w.label("Label6").caption(), "Not Available");
+    r.s.EspionageLevel[5] = 2;
+    w.RefreshFortressWindow();
+    EXPECT_EQ(w.label("Label6").caption(), "5");
+    EXPECT_EQ(w.label("Label5").caption(), "400");
+}
+
+TEST(MapClicks, CapitalTileOpensTheCapitalWindowAndUnexploredOpensNothing) {
+    Realm r;
+    r.s.RegionCitySize[R] = 3;
+    OpenRealmWindowAt(r.t.g(), 10, 10, 101, 51, 200 + R);
+    EXPECT_TRUE(r.t.g().w.stadtansicht2->visible());
+    EXPECT_EQ(r.s.SelectedCity, R);
+    r.t.g().w.stadtansicht2->hide();
+    r.s.ScoutingLayer(103, 52) = 0;
+    OpenRealmWindowAt(r.t.g(), 120, 70, 103, 52, 1);
+    EXPECT_FALSE(r.t.g().w.bollwerke->visible());
+}
+
+TEST(InfraWindow, ChoosingAKindMarksTilesAndTheDragOrdersThem) {
+    Realm r;
+    Tinfra& w = *r.t.g().w.infra;
+    r.s.NationGold[N] = 0;
+    w.show();
+    w.bringToFront();
+    EXPECT_EQ(w.label("Label1").caption(), "There can not be built without Gold!");
+    r.press(w, "Image2", 10, 160);  // the road, refused without gold
+    EXPECT_EQ(r.s.BuildType, 0);
+    r.s.NationGold[N] = 1000;
+    r.s.RoadLayer(113, 60) = 1;
+    r.press(w, "Image2", 10, 160);
+    EXPECT_EQ(r.s.BuildType, 17);
+    EXPECT_EQ(r.s.BuildOptionLayer(110, 60), 1);
+    // The map: press, drag over three tiles, release.
+    ASSERT_TRUE(StartMapBuilding(r.t.g()));
+    for (int x = 110; x <= 112; ++x) DragMapBuilding(r.t.g(), x, 60);
+    EndMapBuilding(r.t.g());
+    for (int x = 110; x <= 112; ++x) EXPECT_EQ(r.s.RoadLayer(x, 60), 1);
+    EXPECT_EQ(r.s.NationGold[N], 700);
+    EXPECT_EQ(r.s.BuildType, 0);
+    EXPECT_EQ(r.s.BuildOptionLayer(120, 60), 0);
+    EXPECT_EQ(r.s.RoadPieceLayers[1](112, 60), 14) << "a road between its E and W neighbours";
+}
