@@ -83,7 +83,9 @@ date_new=$(differing "$out/1-saved-game.png" "$out/3-new-game.png" "$date_box")
 date_loaded=$(differing "$out/1-saved-game.png" "$out/4-loaded-game.png" "$date_box")
 [ "$date_new" -gt 0 ] || fail "the new game shows the saved date already; the test proves nothing"
 [ "$date_loaded" -eq 0 ] || fail "the loaded game shows another date ($date_loaded pixels differ)"
-map_loaded=$(differing "$out/1-saved-game.png" "$out/4-loaded-game.png" "1024x700+0+13")
+# The map left of the mini map's place: an army's contact may have brought
+# the mini map up in front of the saved game.
+map_loaded=$(differing "$out/1-saved-game.png" "$out/4-loaded-game.png" "455x700+0+13")
 [ "$map_loaded" -lt 2000 ] || fail "the loaded map differs from the saved one ($map_loaded pixels)"
 
 kill "$GAME_PID"
