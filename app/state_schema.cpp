@@ -73,7 +73,7 @@ uint64_t StateHash(const GameState& st) {
 
 namespace {
 
-std::string indexText(const schema::FieldDesc& d, const int* index, int upto) {
+std::string indexText(const int* index, int upto) {
     std::string s;
     for (int i = 0; i < upto; ++i) s += "[" + std::to_string(index[i]) + "]";
     return s;
@@ -107,7 +107,7 @@ void dumpField(std::ostream& out, const schema::FieldDesc& d, const V& value) {
     const std::string name = d.fullName();
     if constexpr (schema::IsText<ElemOf<V>>::value) {
         schema::forEachElement(value, [&](const int* index, const auto& s) {
-            out << name << indexText(d, index, d.dims) << " = ";
+            out << name << indexText(index, d.dims) << " = ";
             quoted(out, s.str());
             out << '\n';
         });
@@ -131,7 +131,7 @@ void dumpField(std::ostream& out, const schema::FieldDesc& d, const V& value) {
                     rest /= static_cast<std::size_t>(d.dim[i].count());
                 }
                 for (int y = 1; y <= kMapRows; ++y)
-                    row(out, name + indexText(d, index, lead) + "(1.." + std::to_string(kMapColumns) + ", " +
+                    row(out, name + indexText(index, lead) + "(1.." + std::to_string(kMapColumns) + ", " +
                                  std::to_string(y) + ")",
                         flat.data() + p * plane + static_cast<std::size_t>(y - 1), kMapColumns, kMapRows);
             }
@@ -148,7 +148,7 @@ void dumpField(std::ostream& out, const schema::FieldDesc& d, const V& value) {
                 rest /= static_cast<std::size_t>(d.dim[i].count());
             }
             row(out,
-                name + indexText(d, index, d.dims - 1) + "[" + std::to_string(last.lo) + ".." +
+                name + indexText(index, d.dims - 1) + "[" + std::to_string(last.lo) + ".." +
                     std::to_string(last.hi) + "]",
                 flat.data() + r * n, n, 1);
         }

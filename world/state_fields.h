@@ -1,7 +1,9 @@
-// Each table of the game state lists its fields once, as an X-macro:
+// Each table of the game state lists its fields once, as an X-macro (every
+// line of the list but the last ends in a backslash, so comments inside it
+// are written /* */):
 //
-//   #define KALVOR_FIELDS_Table(F) \
-//       F(Name, saved, Type) /* comment */ \
+//   #define KALVOR_FIELDS_Table(F)
+//       F(Name, saved, Type) /* comment */
 //       F(Other, unsaved, Arr<uint8_t, 1, 52>)
 //       KALVOR_STATE_FIELDS(Table, KALVOR_FIELDS_Table)
 //
