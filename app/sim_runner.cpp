@@ -15,10 +15,19 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     // What the program start does before any window is up.
     s.LocalPlayer = 1;
     s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[sim.Random(9)]);
+    // What the windows' own creation sets at program start: the mini map's
+    // scroll speed and mode, the start menu's transfer cursor.
+    s.ScrollSpeed = 5;
+    s.MinimapMode = minimap::kGeography;
+    s.SyncTileY = 1;
     SetNewGameDefaults(s);
     s.MapType = mapType;
     s.HumanPlayerCount = 1;
     StartNewGame(sim);
+    // "Close" of the story window resumes the game's timers: every row of
+    // the game clock runs from now (the one row the resume leaves alone
+    // runs from the start anyway).
+    sim.clock().setAllEnabled(true);
     sim.show(WindowId::Hauptkarte2);
     s.GameSpeed = 3;
 }

@@ -56,6 +56,7 @@ struct FieldDesc {
     std::size_t offset = 0;   // from the start of GameState
     std::size_t size = 0;     // sizeof the whole field
     std::size_t align = 0;
+    std::size_t tableAlign = 0;  // alignof the struct that declares it
 
     std::string fullName() const { return *prefix ? std::string(prefix) + "." + name : std::string(name); }
     std::size_t elements() const {
@@ -173,7 +174,9 @@ void walkTable(S& s, const void* base, const char* prefix, Visit& visit) {
             } else {
                 const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&value) -
                                                              static_cast<const char*>(base));
-                visit(describe<V>(T::schemaFieldsName, prefix, info, offset), value);
+                FieldDesc d = describe<V>(T::schemaFieldsName, prefix, info, offset);
+                d.tableAlign = alignof(T);
+                visit(d, value);
             }
         });
     }

@@ -215,7 +215,7 @@ struct MapLayers {
     F(BorderLayer, saved, Layer<uint8_t>) /* 1 where an orthogonal neighbour has another owner */ \
     F(RiverLayer, saved, Layer<uint8_t>) /* river piece 1..16; 20 while generating */ \
     F(RoadLayer, unsaved, Layer<uint8_t>) /* nonzero where a road runs; rebuilt on loading */ \
-    F(RoadPieceLayers, partly, Arr<Layer<uint8_t>, 1, 3>) /* up to three road pieces 1..16 per tile */ \
+    F(RoadPieceLayers, saved, Arr<Layer<uint8_t>, 1, 3>) /* up to three road pieces 1..16 per tile */ \
     F(GarrisonLayer, saved, Layer<uint8_t>) /* soldiers defending the fortress on the tile */ \
     F(FortressDefenceLayer, saved, Layer<uint8_t>) /* defence factor of that fortress */ \
     F(OverlayLayer, saved, Layer<uint8_t>) /* landscape decoration; 101..111 first tile of a large one, 200 covered */ \

@@ -32,6 +32,8 @@ void SetNewGameDefaults(GameState& s) {
     s.Difficulty = 1;
     s.MapHeight = 230;
     s.MapWidth = 330;
+    // The aims of the normal difficulty, as the story window's boxes start.
+    for (int a = 1; a <= 8; ++a) s.OptionalAims[a] = a >= 3 && a <= 6 ? 1 : 0;
     if (s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount) s.PlayerName[s.LocalPlayer] = kDefaultPlayerName;
 }
 

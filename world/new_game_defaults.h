@@ -13,8 +13,9 @@ inline constexpr int kStartPeoples[9] = {5, 6, 7, 8, 10, 11, 12, 13, 14};
 
 inline constexpr char kDefaultPlayerName[] = "Player 1";
 
-// Every setting of the four settings windows at its default, and the local
-// player's name "Player 1". The optional aims are left as they are.
+// Every setting of the four settings windows at its default, the optional
+// aims of the normal difficulty (3 to 6) and the local player's name
+// "Player 1".
 void SetNewGameDefaults(GameState& s);
 
 }  // namespace kalvor
