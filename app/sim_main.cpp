@@ -3,74 +3,25 @@
 //   kalvor-sim --years N --seed S --map europe|random|centre [--dump FILE]
 // The same seed gives the same lines (but for the last, the time taken).
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <string>
-#include <string_view>
 
 #include "app/sim.h"
 #include "app/sim_runner.h"
 #include "app/state_schema.h"
 
-namespace {
-
-int usage() {
-    std::fprintf(stderr,
-                 "usage: kalvor-sim --years N --seed S --map europe|random|centre [--dump FILE]\n"
-                 "  runs N game years (1..1000) of a new game without windows and prints one line per year\n");
-    return 2;
-}
-
-bool number(std::string_view text, uint64_t max, uint64_t& out) {
-    if (text.empty() || text.size() > 20) return false;
-    uint64_t v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        const auto d = static_cast<uint64_t>(c - '0');
-        if (v > (max - d) / 10) return false;
-        v = v * 10 + d;
-    }
-    out = v;
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    uint64_t years = 0, seed = 0;
-    int mapType = 0;
-    bool haveYears = false, haveSeed = false;
-    std::string dumpFile;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc) return usage();
-        const std::string_view value = argv[++i];
-        if (arg == "--years") {
-            if (!number(value, 1000, years) || years == 0) return usage();
-            haveYears = true;
-        } else if (arg == "--seed") {
-            if (!number(value, UINT64_MAX, seed)) return usage();
-            haveSeed = true;
-        } else if (arg == "--map") {
-            if (value == "europe") mapType = 1;
-            else if (value == "random") mapType = 2;
-            else if (value == "centre") mapType = 3;
-            else return usage();
-        } else if (arg == "--dump") {
-            if (value.empty()) return usage();
-            dumpFile = value;
-        } else {
-            return usage();
-        }
+    const auto args = kalvor::ParseSimArgs(argc, argv);
+    if (!args) {
+        std::fprintf(stderr,
+                     "usage: kalvor-sim --years N --seed S --map europe|random|centre [--dump FILE]\n"
+                     "  runs N game years (1..1000) of a new game without windows, one line per year\n");
+        return 2;
     }
-    if (!haveYears || !haveSeed || mapType == 0) return usage();
-
     const auto start = std::chrono::steady_clock::now();
-    kalvor::Sim sim(seed);
-    kalvor::StartWindowlessGame(sim, static_cast<uint8_t>(mapType));
-    for (uint64_t y = 0; y < years; ++y) {
+    kalvor::Sim sim(args->seed);
+    kalvor::StartWindowlessGame(sim, args->mapType);
+    for (int y = 0; y < args->years; ++y) {
         const bool moved = kalvor::RunMonths(sim, 12);
         std::printf("%s\n", kalvor::YearLine(sim).c_str());
         if (!moved) {
@@ -78,11 +29,12 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (!dumpFile.empty()) {
-        std::ofstream out(dumpFile);
+    if (!args->dumpFile.empty()) {
+        std::ofstream out(args->dumpFile);
         kalvor::DumpState(sim.st(), out);
+        out.flush();
         if (!out) {
-            std::fprintf(stderr, "kalvor-sim: cannot write %s\n", dumpFile.c_str());
+            std::fprintf(stderr, "kalvor-sim: cannot write %s\n", args->dumpFile.c_str());
             return 1;
         }
     }

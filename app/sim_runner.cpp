@@ -1,6 +1,7 @@
 #include "app/sim_runner.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/sim.h"
 #include "app/state_schema.h"
@@ -66,6 +67,52 @@ std::string YearLine(const Sim& sim) {
                   s.Month, 700 + s.Year, s.NationGold[nation], regions, armies, alive,
                   static_cast<unsigned long long>(StateHash(s)));
     return line;
+}
+
+namespace {
+// A decimal number of at most `max`, digits only.
+bool parseNumber(std::string_view text, uint64_t max, uint64_t& out) {
+    if (text.empty()) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto d = static_cast<uint64_t>(c - '0');
+        if (v > (max - d) / 10) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
+    SimArgs a;
+    uint64_t years = 0;
+    bool haveSeed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string_view value = argv[++i];
+        if (arg == "--years") {
+            if (!parseNumber(value, 1000, years) || years == 0) return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, UINT64_MAX, a.seed)) return std::nullopt;
+            haveSeed = true;
+        } else if (arg == "--map") {
+            if (value == "europe") a.mapType = 1;
+            else if (value == "random") a.mapType = 2;
+            else if (value == "centre") a.mapType = 3;
+            else return std::nullopt;
+        } else if (arg == "--dump") {
+            if (value.empty()) return std::nullopt;
+            a.dumpFile = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (years == 0 || !haveSeed || a.mapType == 0) return std::nullopt;
+    a.years = static_cast<int>(years);
+    return a;
 }
 
 }  // namespace kalvor

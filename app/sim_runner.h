@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kalvor {
@@ -27,5 +28,17 @@ bool RunMonths(Sim& sim, int months);
 // gold and regions, the armies in the field, the nations alive and the
 // state hash.
 std::string YearLine(const Sim& sim);
+
+// The headless runner's command line:
+//   --years N --seed S --map europe|random|centre [--dump FILE]
+struct SimArgs {
+    int years = 0;  // 1..1000
+    uint64_t seed = 0;
+    uint8_t mapType = 0;  // 1 europe, 2 random, 3 centre
+    std::string dumpFile;  // empty: no dump
+};
+// Nothing for a missing, unknown, repeated-without-value or malformed
+// argument.
+std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv);
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include "app/sim.h"
 #include "app/sim_runner.h"
+#include "app/state_schema.h"
 
 using namespace kalvor;
 
@@ -21,7 +22,16 @@ void SimulationYear(benchmark::State& state) {
     }
 }
 
+// The whole-state hash, which the tests take every month.
+void StateHashOfANewWorld(benchmark::State& state) {
+    Sim sim(1);
+    StartWindowlessGame(sim, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(StateHash(sim.st()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sizeof(GameState)));
+}
+
 }  // namespace
 
+BENCHMARK(StateHashOfANewWorld)->Unit(benchmark::kMicrosecond);
 // Map type 1 Europe and Orient, 2 random, 3 besieged centre.
 BENCHMARK(SimulationYear)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

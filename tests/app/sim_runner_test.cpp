@@ -102,3 +102,72 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
 
 }  // namespace
 }  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+TEST(SimArgs, ReadsTheCommandLineAndRefusesAnythingElse) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        int years;
+        uint64_t seed;
+        int map;
+        const char* dump;
+    };
+    const Case cases[] = {
+        {{"--years", "3", "--seed", "1", "--map", "europe"}, true, 3, 1, 1, ""},
+        {{"--map", "centre", "--seed", "18446744073709551615", "--years", "1000", "--dump", "d.txt"},
+         true, 1000, UINT64_MAX, 3, "d.txt"},
+        {{"--years", "2", "--seed", "0", "--map", "random"}, true, 2, 0, 2, ""},
+        {{}, false, 0, 0, 0, ""},
+        {{"--years", "3", "--seed", "1"}, false, 0, 0, 0, ""},                      // no map
+        {{"--years", "3", "--map", "europe"}, false, 0, 0, 0, ""},                  // no seed
+        {{"--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},                   // no years
+        {{"--years", "0", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
+        {{"--years", "1001", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
+        {{"--years", "-3", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
+        {{"--years", "3x", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
+        {{"--years", "3", "--seed", "18446744073709551616", "--map", "europe"}, false, 0, 0, 0, ""},
+        {{"--years", "3", "--seed", "1", "--map", "mars"}, false, 0, 0, 0, ""},
+        {{"--years", "3", "--seed", "1", "--map", "europe", "--dump"}, false, 0, 0, 0, ""},
+        {{"--years", "3", "--seed", "1", "--map", "europe", "--fast", "1"}, false, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"kalvor-sim"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const auto a = ParseSimArgs(static_cast<int>(argv.size()), argv.data());
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ASSERT_EQ(a.has_value(), c.ok);
+        if (!a) continue;
+        EXPECT_EQ(a->years, c.years);
+        EXPECT_EQ(a->seed, c.seed);
+        EXPECT_EQ(a->mapType, c.map);
+        EXPECT_EQ(a->dumpFile, c.dump);
+    }
+}
+
+// The runner's lines from one seed are the same every time, and each names
+// the date, the realm and the hash.
+TEST(SimArgs, YearLinesRepeatFromOneSeed) {
+    auto lines = [](uint64_t seed) {
+        Sim sim(seed);
+        StartWindowlessGame(sim, 3);
+        std::vector<std::string> out;
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_TRUE(RunMonths(sim, 12));
+            out.push_back(YearLine(sim));
+        }
+        return out;
+    };
+    const auto a = lines(4);
+    EXPECT_EQ(a, lines(4));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1].rfind("12/701  gold ", 0), 0u) << a[1];
+    EXPECT_NE(a[1].find("  regions "), std::string::npos);
+    EXPECT_NE(a[1].find("  nations "), std::string::npos);
+    EXPECT_NE(a[0].substr(a[0].find("hash")), a[1].substr(a[1].find("hash")));
+}
+
+}  // namespace
+}  // namespace kalvor

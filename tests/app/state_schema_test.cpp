@@ -70,8 +70,9 @@ TEST(StateSchema, EveryTableListsAllItsPartsAndFields) {
     std::vector<std::string> wrong;
     checkTable(*st, wrong, "GameState");
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
-    // GameState's own aggregate: one element per part.
-    EXPECT_EQ(aggregateElements<GameState>(), 35u);
+    // GameState is made of its parts alone, each listed once.
+    EXPECT_EQ(aggregateElements<GameState>(),
+              static_cast<std::size_t>(schema::PartList<GameState::SchemaBases>::count));
 }
 
 // The fields laid end to end, in order, with nothing between them but the
