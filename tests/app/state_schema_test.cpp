@@ -43,6 +43,13 @@ constexpr std::size_t aggregateElements() {
     else return aggregateElements<T, N + 1>();
 }
 
+template <typename T>
+std::string tableName() {
+    if constexpr (schema::HasOwnFields<T>::value) return T::schemaFieldsName;
+    else if constexpr (schema::HasParts<T>::value) return T::schemaBasesName;
+    else return "a part with no schema";
+}
+
 // Checks table t and every table inside it: what its schema lists (parts
 // and own fields) is all that it is made of.
 template <typename T>
@@ -50,13 +57,15 @@ void checkTable(const T& t, std::vector<std::string>& wrong, const std::string& 
     std::size_t listed = 0;
     if constexpr (schema::HasParts<T>::value) {
         listed += static_cast<std::size_t>(schema::PartList<typename T::SchemaBases>::count);
-        schema::PartList<typename T::SchemaBases>::each(t, [&](const auto& part) { checkTable(part, wrong, where + " part"); });
+        schema::PartList<typename T::SchemaBases>::each(t, [&](const auto& part) {
+            checkTable(part, wrong, where + " > " + tableName<std::remove_cvref_t<decltype(part)>>());
+        });
     }
     if constexpr (schema::HasOwnFields<T>::value) {
         listed += static_cast<std::size_t>(T::schemaFieldCount);
         T::forEachOwnField(t, [&](const schema::FieldInfo& info, const auto& value) {
             using V = std::remove_cvref_t<decltype(value)>;
-            if constexpr (schema::isTable<V>) checkTable(value, wrong, where + " field " + info.name);
+            if constexpr (schema::isTable<V>) checkTable(value, wrong, where + " > " + info.name);
         });
     }
     const std::size_t actual = aggregateElements<T>();
