@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,17 +81,20 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     StartWindowlessGame(sim, 1);
     EXPECT_EQ(t.st().GameSpeed, sim.st().GameSpeed);
     // What only the windows keep: which windows are up, the main map's
-    // drawing cache and count, and the map's redraw request, which the
-    // drawing clears.
+    // drawing (its cache, the count of the last frame and the redraw
+    // throttle that follows that count) and the map's redraw request,
+    // which the drawing clears. No rule reads them.
     auto windowsOnly = [](const std::string& name) {
         return name == "WindowVisible" || name == "ViewTerrainCache" || name == "MapDrawCount" ||
-               name == "ScrollDirection";
+               name == "MapRedrawThrottle" || name == "ScrollDirection";
     };
     std::vector<std::string> diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after the start: " << ::testing::PrintToString(diff);
 
-    // Two game years on the same clock.
+    // Two game years on the same clock, then the player slows the game
+    // down (the options window's speed bar; the game speed in the core)
+    // and half a year runs at speed 1.
     const uint64_t twoYears = 24 * 1667 + 100;
     t.loop().advance(twoYears);
     sim.advance(twoYears);
@@ -98,6 +102,25 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after two years: " << ::testing::PrintToString(diff);
+
+    t.g().w.optionen->scrollBar("ScrollBar1").setPosition(1);
+    sim.st().GameSpeed = 1;
+    const uint64_t slowHalfYear = 3 * 6 * 1667;
+    t.loop().advance(slowHalfYear);
+    sim.advance(slowHalfYear);
+    EXPECT_GE(MonthsPassed(sim), 29);
+    diff = differingFields(t.st(), sim.st());
+    std::erase_if(diff, windowsOnly);
+    EXPECT_TRUE(diff.empty()) << "after half a slow year: " << ::testing::PrintToString(diff);
+
+    // With the windows' own fields put alike, the two states hash alike.
+    auto copy = std::make_unique<GameState>();
+    std::memcpy(static_cast<void*>(copy.get()), &sim.st(), sizeof(GameState));
+    for (const schema::FieldDesc& f : schema::StateFields())
+        if (windowsOnly(f.fullName()))
+            std::memcpy(reinterpret_cast<char*>(copy.get()) + f.offset,
+                        reinterpret_cast<const char*>(&t.st()) + f.offset, f.size);
+    EXPECT_EQ(StateHash(*copy), StateHash(t.st()));
 }
 
 }  // namespace
