@@ -14,7 +14,8 @@ inline constexpr int kPersonCount = 94;
 struct PersonTable {
 #define KALVOR_FIELDS_PersonTable(F) \
     F(PersonOffered, saved, Arr<uint8_t, 1, kPersonCount>) /* offers service this year */ \
-    F(PersonState, saved, Arr<uint8_t, 1, kPersonCount>) /* 0 available, 1 died in service, 2 gone, 3 serves another player */ \
+    /* PersonState: 0 available, 1 died in service, 2 gone, 3 serves another player. */ \
+    F(PersonState, saved, Arr<uint8_t, 1, kPersonCount>) \
     F(PersonEmployed, saved, Arr<uint8_t, 1, kPersonCount>) /* 1 in the local player's service */ \
     F(PersonFee, saved, Arr<uint8_t, 1, kPersonCount>) /* yearly fee, nonzero only in service */ \
     F(CandidateFee, unsaved, uint8_t) /* fee asked by the candidate shown last; not saved */ \

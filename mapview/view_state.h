@@ -59,7 +59,8 @@ struct ViewState {
     F(BuildButtonHeld, saved, uint8_t) \
  \
     /* The main map's drawing and scrolling. */ \
-    F(ViewTerrainCache, unsaved, Arr2<uint16_t, 1, kMaxViewColumns, 1, kMaxViewRows>) /* terrain of view cell (c, r) */ \
+    /* Terrain of view cell (c, r). */ \
+    F(ViewTerrainCache, unsaved, Arr2<uint16_t, 1, kMaxViewColumns, 1, kMaxViewRows>) \
     F(MapDrawCount, unsaved, uint16_t) /* items drawn by the last frame */ \
     F(MapRedrawThrottle, unsaved, uint8_t) /* redraw-rate accumulator, modulo 256 */ \
     F(ScrollAccumulatorX, unsaved, int32_t) \

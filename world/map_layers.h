@@ -200,7 +200,7 @@ struct MapLayers {
 #define KALVOR_FIELDS_MapLayers(F) \
     F(TerrainCodeLayer, saved, Layer<uint16_t>) \
  \
-    F(ForceCentreLayer, unsaved, Layer<uint8_t>) /* 1 sea, 2 land, 100 + n: area of a capital of nation n; not saved */ \
+    F(ForceCentreLayer, unsaved, Layer<uint8_t>) /* 1 sea, 2 land, 100 + n: area of a capital of nation n */ \
     F(RegionLayer, saved, Layer<uint8_t>) /* 0 no region, else 1..100 */ \
     F(OwnerLayer, saved, Layer<uint8_t>) /* 0 none, else nation 1..52 */ \
     F(FortZoneLayer, unsaved, Layer<uint8_t>) /* 1 inside a fortification's zone; not saved */ \
