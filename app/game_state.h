@@ -33,45 +33,49 @@
 #include "world/new_game_settings.h"
 #include "world/players.h"
 #include "world/regions.h"
+#include "world/state_fields.h"
 #include "world/working_vars.h"
 
 namespace kalvor {
 
-struct GameState final : StartState,
-                          NewGameSettings,
-                          NationTable,
-                          AgentMissionTable,
-                          PlayerTable,
-                          DiplomacyTable,
-                          RegionTable,
-                          RegionGoodTable,
-                          RegionBuildingTable,
-                          CityGridTable,
-                          CapitalTable,
-                          MapLayers,
-                          ArmyTable,
-                          TroopKindValueTable,
-                          MilitaryTally,
-                          WorkingVariables,
-                          ClockState,
-                          EconomyState,
-                          MapJobTable,
-                          CityJobTable,
-                          WorldTurnState,
-                          EventTriggerCounters,
-                          EventState,
-                          PersonTable,
-                          RelativeTable,
-                          ColonyTable,
-                          RandomEventTable,
-                          RealmScreensState,
-                          SaveFileState,
-                          ViewState,
-                          NetState,
-                          SyncOutbox,
-                          HelpState,
-                          RandomState,
-                          WindowVisibility {
+#define KALVOR_BASES_GameState \
+    StartState, \
+    NewGameSettings, \
+    NationTable, \
+    AgentMissionTable, \
+    PlayerTable, \
+    DiplomacyTable, \
+    RegionTable, \
+    RegionGoodTable, \
+    RegionBuildingTable, \
+    CityGridTable, \
+    CapitalTable, \
+    MapLayers, \
+    ArmyTable, \
+    TroopKindValueTable, \
+    MilitaryTally, \
+    WorkingVariables, \
+    ClockState, \
+    EconomyState, \
+    MapJobTable, \
+    CityJobTable, \
+    WorldTurnState, \
+    EventTriggerCounters, \
+    EventState, \
+    PersonTable, \
+    RelativeTable, \
+    ColonyTable, \
+    RandomEventTable, \
+    RealmScreensState, \
+    SaveFileState, \
+    ViewState, \
+    NetState, \
+    SyncOutbox, \
+    HelpState, \
+    RandomState, \
+    WindowVisibility
+struct GameState final : KALVOR_BASES_GameState {
+    KALVOR_STATE_BASES(GameState, KALVOR_BASES_GameState)
     // Back to the zeroed state of program start, in one call.
     void reset() {
         std::destroy_at(this);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -14,7 +15,9 @@ namespace kalvor {
 using RandomWords = Arr<uint64_t, 1, 4>;
 
 struct RandomState {
-    RandomWords RandomGeneratorState;
+#define KALVOR_FIELDS_RandomState(F) \
+    F(RandomGeneratorState, unsaved, RandomWords)
+    KALVOR_STATE_FIELDS(RandomState, KALVOR_FIELDS_RandomState)
 };
 
 namespace rng {

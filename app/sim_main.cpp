@@ -1,1 +1,44 @@
-int main() { return 0; }
+// kalvor-sim: runs a game with no window and no display, years of game time
+// at top speed on the virtual clock, and prints one line per game year.
+//   kalvor-sim --years N --seed S --map europe|random|centre [--dump FILE]
+// The same seed gives the same lines (but for the last, the time taken).
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "app/sim.h"
+#include "app/sim_runner.h"
+#include "app/state_schema.h"
+
+int main(int argc, char** argv) {
+    const auto args = kalvor::ParseSimArgs(argc, argv);
+    if (!args) {
+        std::fprintf(stderr,
+                     "usage: kalvor-sim --years N --seed S --map europe|random|centre [--dump FILE]\n"
+                     "  runs N game years (1..1000) of a new game without windows, one line per year\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    kalvor::Sim sim(args->seed);
+    kalvor::StartWindowlessGame(sim, args->mapType);
+    for (int y = 0; y < args->years; ++y) {
+        const bool moved = kalvor::RunMonths(sim, 12);
+        std::printf("%s\n", kalvor::YearLine(sim).c_str());
+        if (!moved) {
+            std::printf("the calendar stands still: the game has ended\n");
+            break;
+        }
+    }
+    if (!args->dumpFile.empty()) {
+        std::ofstream out(args->dumpFile);
+        kalvor::DumpState(sim.st(), out);
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "kalvor-sim: cannot write %s\n", args->dumpFile.c_str());
+            return 1;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("time %.3f s\n", seconds);
+    return 0;
+}

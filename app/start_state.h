@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include "world/state_fields.h"
 
 namespace kalvor {
 
 struct StartState {
     // Handle of the system task bar hidden while the game runs; 0 when the
     // system has none (always so on Linux).
-    uint32_t TaskbarWindow = 0;
+#define KALVOR_FIELDS_StartState(F) \
+    F(TaskbarWindow, saved, uint32_t)
+    KALVOR_STATE_FIELDS(StartState, KALVOR_FIELDS_StartState)
 };
 
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/window_list.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -12,7 +13,9 @@ namespace kalvor {
 // depends on a window being on view (the month runs only while the main
 // map is shown), so a game without windows can say what is shown too.
 struct WindowVisibility {
-    Arr<uint8_t, 1, kWindowCount> WindowVisible;
+#define KALVOR_FIELDS_WindowVisibility(F) \
+    F(WindowVisible, unsaved, Arr<uint8_t, 1, kWindowCount>)
+    KALVOR_STATE_FIELDS(WindowVisibility, KALVOR_FIELDS_WindowVisibility)
 };
 
 }  // namespace kalvor

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -46,55 +47,57 @@ template <typename T>
 using PerComputerArmy = Arr<T, 1, kComputerArmySlotCount>;
 
 struct ArmyTable {
-    PerArmy<uint16_t> ArmySize;  // men, or devices and ships for kinds 9..14
-    PerArmy<uint8_t> ArmyKind;   // troop kind 1..16
-    PerArmy<uint8_t> ArmyOwner;  // nation 1..52
-    PerComputerArmy<uint8_t> ArmyAwaitingMuster;  // raised, not yet on the map
-    PerComputerArmy<uint8_t> ArmyAiOrder;         // computer army's order, 0 none
-    PerArmy<uint16_t> ArmyMarchFactor;
-    PerArmy<uint16_t> ArmyTerrainSpeed;
-    PerArmy<uint16_t> ArmyFieldPower;   // per man or device
-    PerArmy<uint16_t> ArmySiegePower;   // per man or device
-    PerArmy<uint8_t> ArmyCondition;     // 100 at muster
-    PerArmy<int32_t> ArmySupply;        // negative: famine
-    PerArmy<uint16_t> ArmyMotivation;
-    PerArmy<uint16_t> ArmyExperience;
-    PerArmy<uint8_t> ArmyHomeRegion;    // region 1..100 the men came from
-    PerArmy<uint16_t> ArmyPosX;         // column 1..330; 0 empty slot
-    PerArmy<uint8_t> ArmyPosY;          // row 1..230
-    PerArmy<uint16_t> ArmyTargetX;      // 0 no target
-    PerArmy<uint8_t> ArmyTargetY;
-    PerComputerArmy<uint16_t> ArmySavedTargetX;  // the real target during a detour
-    PerComputerArmy<uint8_t> ArmySavedTargetY;
-    PerArmy<uint8_t> ArmyStepDirection;  // heading of the step in progress, 0 none
-    PerArmy<int32_t> ArmyProgressX;      // position inside the tile, 50 = centre
-    PerArmy<int32_t> ArmyProgressY;
-    Arr2<uint16_t, 1, kArmySlotCount, 1, 3> ArmyTrailX;  // the last three tiles left
-    Arr2<uint8_t, 1, kArmySlotCount, 1, 3> ArmyTrailY;
-    PerArmy<uint8_t> ArmyAtHome;         // standing in its home region
-    PerArmy<uint8_t> ArmyRestCount;      // months without a step, 0..10
-    PerArmy<uint8_t> ArmyContactKind;    // 0 none, 1 capital, 2 fortified tile, 3 army
-    PerArmy<uint8_t> ArmyExhaustion;     // removed at 150 or more
-    PerArmy<uint8_t> ArmyForcedMarch;
-    PerArmy<uint16_t> ArmySeenCount;     // drawn only while not 0
-    PerArmy<uint8_t> ArmyStrengthIndex;  // strength figure at the army's icon
-    PerArmy<uint16_t> ArmyContactArmy;   // opponent 1..375 of a battle
-    PerArmy<uint8_t> ArmyContactRegion;  // region whose capital is attacked
-    PerArmy<uint16_t> ArmyContactX;      // fortified tile under siege
-    PerArmy<uint8_t> ArmyContactY;
-    PerArmy<uint8_t> ArmyRetreating;
-    PerComputerArmy<uint8_t> ArmyAlarmCounter;  // inside the local player's territory
-    PerArmy<uint8_t> ArmyBattleSound;    // report state of the local player's army
-
-    // The local player's running balance of losses: enemies' losses count
-    // positive, own losses negative, weighted by kind.
-    int32_t LossBalance = 0;
-    uint16_t LossCount = 0;  // men or devices of the booking in hand
-    uint8_t LossKind = 0;    // 1..16 troop kind, 17 a garrison
-    uint8_t LossSign = 0;    // 1 own losses, 2 inflicted, 0 nothing to book
-
-    // The sound rate limiter 0..2: a sound plays only at 2 and closes it.
-    uint8_t SoundGate = 0;
+#define KALVOR_FIELDS_ArmyTable(F) \
+    F(ArmySize, saved, PerArmy<uint16_t>) /* men, or devices and ships for kinds 9..14 */ \
+    F(ArmyKind, saved, PerArmy<uint8_t>) /* troop kind 1..16 */ \
+    F(ArmyOwner, saved, PerArmy<uint8_t>) /* nation 1..52 */ \
+    F(ArmyAwaitingMuster, saved, PerComputerArmy<uint8_t>) /* raised, not yet on the map */ \
+    F(ArmyAiOrder, saved, PerComputerArmy<uint8_t>) /* computer army's order, 0 none */ \
+    F(ArmyMarchFactor, saved, PerArmy<uint16_t>) \
+    F(ArmyTerrainSpeed, saved, PerArmy<uint16_t>) \
+    F(ArmyFieldPower, saved, PerArmy<uint16_t>) /* per man or device */ \
+    F(ArmySiegePower, saved, PerArmy<uint16_t>) /* per man or device */ \
+    F(ArmyCondition, saved, PerArmy<uint8_t>) /* 100 at muster */ \
+    F(ArmySupply, saved, PerArmy<int32_t>) /* negative: famine */ \
+    F(ArmyMotivation, saved, PerArmy<uint16_t>) \
+    F(ArmyExperience, saved, PerArmy<uint16_t>) \
+    F(ArmyHomeRegion, saved, PerArmy<uint8_t>) /* region 1..100 the men came from */ \
+    F(ArmyPosX, saved, PerArmy<uint16_t>) /* column 1..330; 0 empty slot */ \
+    F(ArmyPosY, saved, PerArmy<uint8_t>) /* row 1..230 */ \
+    F(ArmyTargetX, saved, PerArmy<uint16_t>) /* 0 no target */ \
+    F(ArmyTargetY, saved, PerArmy<uint8_t>) \
+    F(ArmySavedTargetX, saved, PerComputerArmy<uint16_t>) /* the real target during a detour */ \
+    F(ArmySavedTargetY, saved, PerComputerArmy<uint8_t>) \
+    F(ArmyStepDirection, saved, PerArmy<uint8_t>) /* heading of the step in progress, 0 none */ \
+    F(ArmyProgressX, saved, PerArmy<int32_t>) /* position inside the tile, 50 = centre */ \
+    F(ArmyProgressY, saved, PerArmy<int32_t>) \
+    F(ArmyTrailX, saved, Arr2<uint16_t, 1, kArmySlotCount, 1, 3>) /* the last three tiles left */ \
+    F(ArmyTrailY, saved, Arr2<uint8_t, 1, kArmySlotCount, 1, 3>) \
+    F(ArmyAtHome, saved, PerArmy<uint8_t>) /* standing in its home region */ \
+    F(ArmyRestCount, saved, PerArmy<uint8_t>) /* months without a step, 0..10 */ \
+    F(ArmyContactKind, saved, PerArmy<uint8_t>) /* 0 none, 1 capital, 2 fortified tile, 3 army */ \
+    F(ArmyExhaustion, saved, PerArmy<uint8_t>) /* removed at 150 or more */ \
+    F(ArmyForcedMarch, saved, PerArmy<uint8_t>) \
+    F(ArmySeenCount, saved, PerArmy<uint16_t>) /* drawn only while not 0 */ \
+    F(ArmyStrengthIndex, saved, PerArmy<uint8_t>) /* strength figure at the army's icon */ \
+    F(ArmyContactArmy, saved, PerArmy<uint16_t>) /* opponent 1..375 of a battle */ \
+    F(ArmyContactRegion, saved, PerArmy<uint8_t>) /* region whose capital is attacked */ \
+    F(ArmyContactX, saved, PerArmy<uint16_t>) /* fortified tile under siege */ \
+    F(ArmyContactY, saved, PerArmy<uint8_t>) \
+    F(ArmyRetreating, saved, PerArmy<uint8_t>) \
+    F(ArmyAlarmCounter, saved, PerComputerArmy<uint8_t>) /* inside the local player's territory */ \
+    F(ArmyBattleSound, saved, PerArmy<uint8_t>) /* report state of the local player's army */ \
+ \
+    /* The local player's running balance of losses: enemies' losses count */ \
+    /* positive, own losses negative, weighted by kind. */ \
+    F(LossBalance, saved, int32_t) \
+    F(LossCount, unsaved, uint16_t) /* men or devices of the booking in hand */ \
+    F(LossKind, unsaved, uint8_t) /* 1..16 troop kind, 17 a garrison */ \
+    F(LossSign, unsaved, uint8_t) /* 1 own losses, 2 inflicted, 0 nothing to book */ \
+ \
+    /* The sound rate limiter 0..2: a sound plays only at 2 and closes it. */ \
+    F(SoundGate, saved, uint8_t)
+    KALVOR_STATE_FIELDS(ArmyTable, KALVOR_FIELDS_ArmyTable)
 };
 
 }  // namespace kalvor

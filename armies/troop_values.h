@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -13,63 +14,67 @@ template <typename T>
 using PerPlayerTroop = Arr<T, 1, 6>;
 
 struct TroopKindValueTable {
-    PerPlayerTroop<uint8_t> FieldPowerLightInfantry;
-    PerPlayerTroop<uint8_t> FieldPowerHeavyInfantry;
-    PerPlayerTroop<uint8_t> FieldPowerEliteInfantry;
-    PerPlayerTroop<uint8_t> FieldPowerLightCavalry;
-    PerPlayerTroop<uint8_t> FieldPowerHeavyCavalry;
-    PerPlayerTroop<uint8_t> FieldPowerMountedArchers;
-    PerPlayerTroop<uint8_t> FieldPowerArchers;
-    PerPlayerTroop<uint8_t> FieldPowerEliteArchers;
-    PerPlayerTroop<uint16_t> FieldPowerCatapults;
-    PerPlayerTroop<uint16_t> FieldPowerSiegeTowers;
-    PerPlayerTroop<uint16_t> FieldPowerRamDevices;
-    PerPlayerTroop<uint16_t> FieldPowerMobileLadders;
-    PerPlayerTroop<uint16_t> FieldPowerGalleys;
-    PerPlayerTroop<uint16_t> FieldPowerSailingShips;
-    PerPlayerTroop<uint8_t> FieldPowerCamelWarriors;
-    PerPlayerTroop<uint8_t> FieldPowerMountainWarriors;
-
-    PerPlayerTroop<uint8_t> SiegePowerLightInfantry;
-    PerPlayerTroop<uint8_t> SiegePowerHeavyInfantry;
-    PerPlayerTroop<uint8_t> SiegePowerEliteInfantry;
-    PerPlayerTroop<uint8_t> SiegePowerLightCavalry;
-    PerPlayerTroop<uint8_t> SiegePowerHeavyCavalry;
-    PerPlayerTroop<uint8_t> SiegePowerMountedArchers;
-    PerPlayerTroop<uint8_t> SiegePowerArchers;
-    PerPlayerTroop<uint8_t> SiegePowerEliteArchers;
-    PerPlayerTroop<uint16_t> SiegePowerCatapults;
-    PerPlayerTroop<uint16_t> SiegePowerSiegeTowers;
-    PerPlayerTroop<uint16_t> SiegePowerRamDevices;
-    PerPlayerTroop<uint16_t> SiegePowerMobileLadders;
-    PerPlayerTroop<uint16_t> SiegePowerGalleys;
-    PerPlayerTroop<uint16_t> SiegePowerSailingShips;
-    PerPlayerTroop<uint8_t> SiegePowerCamelWarriors;
-    PerPlayerTroop<uint8_t> SiegePowerMountainWarriors;
-
-    PerPlayerTroop<uint8_t> SpeedLightInfantry;
-    PerPlayerTroop<uint8_t> SpeedHeavyInfantry;
-    PerPlayerTroop<uint8_t> SpeedEliteInfantry;
-    PerPlayerTroop<uint8_t> SpeedLightCavalry;
-    PerPlayerTroop<uint8_t> SpeedHeavyCavalry;
-    PerPlayerTroop<uint8_t> SpeedMountedArchers;
-    PerPlayerTroop<uint8_t> SpeedArchers;
-    PerPlayerTroop<uint8_t> SpeedEliteArchers;
-    PerPlayerTroop<uint8_t> SpeedCatapults;
-    PerPlayerTroop<uint8_t> SpeedSiegeTowers;
-    PerPlayerTroop<uint8_t> SpeedRamDevices;
-    PerPlayerTroop<uint8_t> SpeedMobileLadders;
-    PerPlayerTroop<uint8_t> SpeedGalleys;
-    PerPlayerTroop<uint8_t> SpeedSailingShips;
-    PerPlayerTroop<uint8_t> SpeedCamelWarriors;
-    PerPlayerTroop<uint8_t> SpeedMountainWarriors;
+#define KALVOR_FIELDS_TroopKindValueTable(F) \
+    F(FieldPowerLightInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerHeavyInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerEliteInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerLightCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerHeavyCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerMountedArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerEliteArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerCatapults, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerSiegeTowers, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerRamDevices, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerMobileLadders, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerGalleys, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerSailingShips, partly, PerPlayerTroop<uint16_t>) \
+    F(FieldPowerCamelWarriors, partly, PerPlayerTroop<uint8_t>) \
+    F(FieldPowerMountainWarriors, partly, PerPlayerTroop<uint8_t>) \
+ \
+    F(SiegePowerLightInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerHeavyInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerEliteInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerLightCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerHeavyCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerMountedArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerEliteArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerCatapults, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerSiegeTowers, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerRamDevices, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerMobileLadders, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerGalleys, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerSailingShips, partly, PerPlayerTroop<uint16_t>) \
+    F(SiegePowerCamelWarriors, partly, PerPlayerTroop<uint8_t>) \
+    F(SiegePowerMountainWarriors, partly, PerPlayerTroop<uint8_t>) \
+ \
+    F(SpeedLightInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedHeavyInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedEliteInfantry, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedLightCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedHeavyCavalry, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedMountedArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedEliteArchers, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedCatapults, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedSiegeTowers, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedRamDevices, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedMobileLadders, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedGalleys, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedSailingShips, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedCamelWarriors, partly, PerPlayerTroop<uint8_t>) \
+    F(SpeedMountainWarriors, partly, PerPlayerTroop<uint8_t>)
+    KALVOR_STATE_FIELDS(TroopKindValueTable, KALVOR_FIELDS_TroopKindValueTable)
 };
 
 struct MilitaryTally {
-    uint8_t PlayerArmyCount = 0;  // the local player's armies that have men
-    int32_t ArmySalary = 0;       // the armies' yearly pay
-    // [1] missiles, [2] fire, [3] engines.
-    Arr<uint8_t, 1, 3> MilitaryTechLevels;
+#define KALVOR_FIELDS_MilitaryTally(F) \
+    F(PlayerArmyCount, unsaved, uint8_t) /* the local player's armies that have men */ \
+    F(ArmySalary, saved, int32_t) /* the armies' yearly pay */ \
+    /* [1] missiles, [2] fire, [3] engines. */ \
+    F(MilitaryTechLevels, saved, Arr<uint8_t, 1, 3>)
+    KALVOR_STATE_FIELDS(MilitaryTally, KALVOR_FIELDS_MilitaryTally)
 };
 
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -10,19 +11,21 @@ namespace kalvor {
 inline constexpr int kColonySites = 11;
 
 struct ColonyTable {
-    Arr<uint16_t, 1, kColonySites> ColonyExpeditionSize;
-    Arr<int32_t, 1, kColonySites> ColonyPopulation;
-    Arr<uint8_t, 1, kColonySites> ColonyGrowth;  // per cent a year
-    Arr<uint16_t, 1, kColonySites> ColonyTax;
-    Arr<uint8_t, 1, kColonySites> ColonySiteState;  // 0 unknown, 1 colony, 2 forgotten
-    Arr<uint8_t, 1, kColonySites> ColonyAge;
-    Arr<uint8_t, 1, kColonySites> ColonyNewsPhase;  // 0 none, 1 setting out, 2 on the way, 3 arriving
-    Arr<uint8_t, 1, kColonySites> ColonyExtension;
-    Arr<uint8_t, 1, kColonySites> ColonyFounded;
-    Arr<uint8_t, 1, kColonySites> ColonyExtended;
-    Arr<uint8_t, 1, kColonySites> ColonyDiscoveryNews;
-    uint8_t NewColonySite = 0;
-    uint16_t ColonyTaxTotal = 0;  // constant taxes of all colonies together
+#define KALVOR_FIELDS_ColonyTable(F) \
+    F(ColonyExpeditionSize, saved, Arr<uint16_t, 1, kColonySites>) \
+    F(ColonyPopulation, saved, Arr<int32_t, 1, kColonySites>) \
+    F(ColonyGrowth, saved, Arr<uint8_t, 1, kColonySites>) /* per cent a year */ \
+    F(ColonyTax, saved, Arr<uint16_t, 1, kColonySites>) \
+    F(ColonySiteState, saved, Arr<uint8_t, 1, kColonySites>) /* 0 unknown, 1 colony, 2 forgotten */ \
+    F(ColonyAge, saved, Arr<uint8_t, 1, kColonySites>) \
+    F(ColonyNewsPhase, saved, Arr<uint8_t, 1, kColonySites>) /* 0 none, 1 setting out, 2 on the way, 3 arriving */ \
+    F(ColonyExtension, saved, Arr<uint8_t, 1, kColonySites>) \
+    F(ColonyFounded, saved, Arr<uint8_t, 1, kColonySites>) \
+    F(ColonyExtended, saved, Arr<uint8_t, 1, kColonySites>) \
+    F(ColonyDiscoveryNews, saved, Arr<uint8_t, 1, kColonySites>) \
+    F(NewColonySite, saved, uint8_t) \
+    F(ColonyTaxTotal, saved, uint16_t) /* constant taxes of all colonies together */
+    KALVOR_STATE_FIELDS(ColonyTable, KALVOR_FIELDS_ColonyTable)
 };
 
 }  // namespace kalvor

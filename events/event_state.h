@@ -5,57 +5,64 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 // Cleared and drawn at the local realm's yearly step.
 struct MoodEventFlags {
-    uint8_t RevoltEvent = 0;
-    uint8_t RevoltDangerEvent = 0;
-    uint8_t InsurgencyEvent = 0;
-    uint8_t CivilWarEvent = 0;
-    uint8_t MalcontentEvent = 0;
-    uint8_t ContentmentEvent = 0;
-    uint8_t HappyPeopleEvent = 0;
-    uint8_t FamineEvent = 0;
-    uint8_t ExtremePovertyEvent = 0;
-    uint8_t PovertyEvent = 0;
-    uint8_t ProsperityEvent = 0;
-    uint8_t WealthEvent = 0;
-    uint8_t RegionalCivilWarEvent = 0;
-    uint8_t RegionalRiotsEvent = 0;
-    uint8_t RegionalDiscontentEvent = 0;
-    uint8_t RegionalContentmentEvent = 0;
-    uint8_t RegionalEnthusiasmEvent = 0;
-    uint8_t RegionalFamineEvent = 0;
-    uint8_t RegionalPermanentPovertyEvent = 0;
-    uint8_t RegionalPovertyEvent = 0;
-    uint8_t RegionalProsperityEvent = 0;
-    uint8_t RegionalWealthEvent = 0;
-    uint8_t MilitaryRebellionEvent = 0;
-    uint8_t MilitaryUnrestEvent = 0;
-    uint8_t HighMilitaryMotivationEvent = 0;
+#define KALVOR_FIELDS_MoodEventFlags(F) \
+    F(RevoltEvent, saved, uint8_t) \
+    F(RevoltDangerEvent, saved, uint8_t) \
+    F(InsurgencyEvent, saved, uint8_t) \
+    F(CivilWarEvent, saved, uint8_t) \
+    F(MalcontentEvent, saved, uint8_t) \
+    F(ContentmentEvent, saved, uint8_t) \
+    F(HappyPeopleEvent, saved, uint8_t) \
+    F(FamineEvent, saved, uint8_t) \
+    F(ExtremePovertyEvent, saved, uint8_t) \
+    F(PovertyEvent, saved, uint8_t) \
+    F(ProsperityEvent, saved, uint8_t) \
+    F(WealthEvent, saved, uint8_t) \
+    F(RegionalCivilWarEvent, saved, uint8_t) \
+    F(RegionalRiotsEvent, saved, uint8_t) \
+    F(RegionalDiscontentEvent, saved, uint8_t) \
+    F(RegionalContentmentEvent, saved, uint8_t) \
+    F(RegionalEnthusiasmEvent, saved, uint8_t) \
+    F(RegionalFamineEvent, saved, uint8_t) \
+    F(RegionalPermanentPovertyEvent, saved, uint8_t) \
+    F(RegionalPovertyEvent, saved, uint8_t) \
+    F(RegionalProsperityEvent, saved, uint8_t) \
+    F(RegionalWealthEvent, saved, uint8_t) \
+    F(MilitaryRebellionEvent, saved, uint8_t) \
+    F(MilitaryUnrestEvent, saved, uint8_t) \
+    F(HighMilitaryMotivationEvent, saved, uint8_t)
+    KALVOR_STATE_FIELDS(MoodEventFlags, KALVOR_FIELDS_MoodEventFlags)
 };
 
-struct EventState : MoodEventFlags {
-    uint8_t MoodEventRegion = 0;     // region of the last regional mood event
-    uint8_t LoyalTroopsChosen = 0;
-    uint8_t MilitaryMoodState = 0;   // 8 rebellion, 9 unrest, 11 high motivation; 10 at start
-    uint8_t InExile = 0;             // the ruler is in temporary exile
-    uint8_t ExileStartYear = 0;
-
-    // The negotiations with a rebellious army and with the people.
-    int32_t NegotiationThreats = 0;
-    int32_t NegotiationConcessions = 0;
-    Arr<uint8_t, 1, 4> NegotiationOffers;  // the demands made
-
-    uint8_t TradeOfferNation = 0;  // the nation offering a barter
-
-    // A pending report of another player's agents.
-    uint8_t AgentReportKind = 0;    // 0 nothing pending
-    uint8_t AgentReportOrigin = 0;  // acting player 1..6
-    uint8_t AgentActionKind = 0;    // for kind 1: 1 a relative, 2 an adviser
+#define KALVOR_BASES_EventState MoodEventFlags
+struct EventState : KALVOR_BASES_EventState {
+    KALVOR_STATE_BASES(EventState, KALVOR_BASES_EventState)
+#define KALVOR_FIELDS_EventState(F) \
+    F(MoodEventRegion, saved, uint8_t) /* region of the last regional mood event */ \
+    F(LoyalTroopsChosen, saved, uint8_t) \
+    F(MilitaryMoodState, saved, uint8_t) /* 8 rebellion, 9 unrest, 11 high motivation; 10 at start */ \
+    F(InExile, saved, uint8_t) /* the ruler is in temporary exile */ \
+    F(ExileStartYear, saved, uint8_t) \
+ \
+    /* The negotiations with a rebellious army and with the people. */ \
+    F(NegotiationThreats, saved, int32_t) \
+    F(NegotiationConcessions, saved, int32_t) \
+    F(NegotiationOffers, unsaved, Arr<uint8_t, 1, 4>) /* the demands made */ \
+ \
+    F(TradeOfferNation, unsaved, uint8_t) /* the nation offering a barter */ \
+ \
+    /* A pending report of another player's agents. */ \
+    F(AgentReportKind, unsaved, uint8_t) /* 0 nothing pending */ \
+    F(AgentReportOrigin, unsaved, uint8_t) /* acting player 1..6 */ \
+    F(AgentActionKind, unsaved, uint8_t) /* for kind 1: 1 a relative, 2 an adviser */
+    KALVOR_STATE_FIELDS(EventState, KALVOR_FIELDS_EventState)
 };
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -11,15 +12,18 @@ namespace kalvor {
 inline constexpr int kPersonCount = 94;
 
 struct PersonTable {
-    Arr<uint8_t, 1, kPersonCount> PersonOffered;   // offers service this year
-    Arr<uint8_t, 1, kPersonCount> PersonState;     // 0 available, 1 died in service, 2 gone, 3 serves another player
-    Arr<uint8_t, 1, kPersonCount> PersonEmployed;  // 1 in the local player's service
-    Arr<uint8_t, 1, kPersonCount> PersonFee;       // yearly fee, nonzero only in service
-    uint8_t CandidateFee = 0;     // fee asked by the candidate shown last; not saved
-    uint16_t PersonFeeTotal = 0;  // this year's fees; not saved
-    // Parameters of the person messages: the person, 1 enlisted or 2 lost.
-    uint8_t PersonSyncSlot = 0;
-    uint8_t PersonSyncKind = 0;
+#define KALVOR_FIELDS_PersonTable(F) \
+    F(PersonOffered, saved, Arr<uint8_t, 1, kPersonCount>) /* offers service this year */ \
+    /* PersonState: 0 available, 1 died in service, 2 gone, 3 serves another player. */ \
+    F(PersonState, saved, Arr<uint8_t, 1, kPersonCount>) \
+    F(PersonEmployed, saved, Arr<uint8_t, 1, kPersonCount>) /* 1 in the local player's service */ \
+    F(PersonFee, saved, Arr<uint8_t, 1, kPersonCount>) /* yearly fee, nonzero only in service */ \
+    F(CandidateFee, unsaved, uint8_t) /* fee asked by the candidate shown last; not saved */ \
+    F(PersonFeeTotal, unsaved, uint16_t) /* this year's fees; not saved */ \
+    /* Parameters of the person messages: the person, 1 enlisted or 2 lost. */ \
+    F(PersonSyncSlot, unsaved, uint8_t) \
+    F(PersonSyncKind, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(PersonTable, KALVOR_FIELDS_PersonTable)
 };
 
 }  // namespace kalvor

@@ -4,44 +4,47 @@
 #pragma once
 
 #include <cstdint>
+#include "world/state_fields.h"
 
 namespace kalvor {
 
 struct RandomEventTable {
-    uint8_t RandomEventKind = 0;
-    uint8_t RandomEventBadHarvest = 0;
-    uint8_t RandomEventRecordHarvest = 0;
-    uint8_t RandomEventPopulationGrowth = 0;
-    uint8_t RandomEventPopulationDecline = 0;
-    uint8_t RandomEventVolcano = 0;
-    uint8_t RandomEventMeteor = 0;
-    uint8_t RandomEventImps = 0;
-    uint8_t RandomEventWalpurgisNight = 0;
-    uint8_t RandomEventEarthquake = 0;
-    uint8_t RandomEventForestFire = 0;
-    uint8_t RandomEventEconomicGrowth = 0;
-    uint8_t RandomEventPriceFall = 0;
-    uint8_t RandomEventPriceRise = 0;
-    uint8_t RandomEventGood = 0;  // g: a fall of good g, 100 + g: a rise
-    uint8_t RandomEventClimateWorse = 0;
-    uint8_t RandomEventClimateBetter = 0;
-    uint8_t RandomEventFanaticism = 0;
-    uint8_t FanaticismLatch = 0;
-    uint8_t RandomEventHolyWar = 0;
-    uint8_t HolyWarLatch = 0;
-    uint8_t RandomEventShrineDestroyed = 0;
-    uint8_t ShrineDestroyedLatch = 0;
-    uint8_t RandomEventStrandedGoods = 0;
-    uint8_t RandomEventOrganisedCrime = 0;
-    uint8_t OrganisedCrimeLatch = 0;
-    uint8_t RandomEventPlague = 0;
-    uint8_t RandomEventStorms = 0;
-    uint8_t RandomEventFlood = 0;
-    uint8_t RandomEventInheritance = 0;
-    uint8_t RandomEventWifePopularity = 0;
-    uint8_t RandomEventMilitaryVolunteers = 0;
-    uint8_t MilitaryVolunteersLatch = 0;
-    uint8_t RandomEventPrediction = 0;
+#define KALVOR_FIELDS_RandomEventTable(F) \
+    F(RandomEventKind, saved, uint8_t) \
+    F(RandomEventBadHarvest, saved, uint8_t) \
+    F(RandomEventRecordHarvest, saved, uint8_t) \
+    F(RandomEventPopulationGrowth, saved, uint8_t) \
+    F(RandomEventPopulationDecline, saved, uint8_t) \
+    F(RandomEventVolcano, saved, uint8_t) \
+    F(RandomEventMeteor, saved, uint8_t) \
+    F(RandomEventImps, saved, uint8_t) \
+    F(RandomEventWalpurgisNight, saved, uint8_t) \
+    F(RandomEventEarthquake, saved, uint8_t) \
+    F(RandomEventForestFire, saved, uint8_t) \
+    F(RandomEventEconomicGrowth, saved, uint8_t) \
+    F(RandomEventPriceFall, saved, uint8_t) \
+    F(RandomEventPriceRise, saved, uint8_t) \
+    F(RandomEventGood, saved, uint8_t) /* g: a fall of good g, 100 + g: a rise */ \
+    F(RandomEventClimateWorse, saved, uint8_t) \
+    F(RandomEventClimateBetter, saved, uint8_t) \
+    F(RandomEventFanaticism, saved, uint8_t) \
+    F(FanaticismLatch, saved, uint8_t) \
+    F(RandomEventHolyWar, saved, uint8_t) \
+    F(HolyWarLatch, saved, uint8_t) \
+    F(RandomEventShrineDestroyed, saved, uint8_t) \
+    F(ShrineDestroyedLatch, saved, uint8_t) \
+    F(RandomEventStrandedGoods, saved, uint8_t) \
+    F(RandomEventOrganisedCrime, saved, uint8_t) \
+    F(OrganisedCrimeLatch, saved, uint8_t) \
+    F(RandomEventPlague, saved, uint8_t) \
+    F(RandomEventStorms, saved, uint8_t) \
+    F(RandomEventFlood, saved, uint8_t) \
+    F(RandomEventInheritance, saved, uint8_t) \
+    F(RandomEventWifePopularity, saved, uint8_t) \
+    F(RandomEventMilitaryVolunteers, saved, uint8_t) \
+    F(MilitaryVolunteersLatch, saved, uint8_t) \
+    F(RandomEventPrediction, saved, uint8_t)
+    KALVOR_STATE_FIELDS(RandomEventTable, KALVOR_FIELDS_RandomEventTable)
 };
 
 }  // namespace kalvor

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -12,10 +13,12 @@ namespace kalvor {
 inline constexpr int kRelativeSlots = 170;
 
 struct RelativeTable {
-    Arr<uint8_t, 1, kRelativeSlots> RelativeAlive;
-    Arr<uint8_t, 1, kRelativeSlots> RelativeAge;     // years; 0 for an empty slot
-    Arr<uint8_t, 1, kRelativeSlots> RelativeStatus;  // career 1..11, + 100 when married
-    Arr<FixedString<15>, 1, kRelativeSlots> RelativeName;
+#define KALVOR_FIELDS_RelativeTable(F) \
+    F(RelativeAlive, saved, Arr<uint8_t, 1, kRelativeSlots>) \
+    F(RelativeAge, saved, Arr<uint8_t, 1, kRelativeSlots>) /* years; 0 for an empty slot */ \
+    F(RelativeStatus, saved, Arr<uint8_t, 1, kRelativeSlots>) /* career 1..11, + 100 when married */ \
+    F(RelativeName, unsaved, Arr<FixedString<15>, 1, kRelativeSlots>)
+    KALVOR_STATE_FIELDS(RelativeTable, KALVOR_FIELDS_RelativeTable)
 };
 
 }  // namespace kalvor

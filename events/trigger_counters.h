@@ -5,42 +5,45 @@
 #pragma once
 
 #include <cstdint>
+#include "world/state_fields.h"
 
 namespace kalvor {
 
 struct EventTriggerCounters {
-    uint16_t EffecteventTrigger = 0;
-    uint16_t Minister1Trigger = 0;
-    uint16_t Minister2Trigger = 0;
-    uint16_t Minister3Trigger = 0;
-    uint16_t Minister4Trigger = 0;
-    uint16_t Minister5Trigger = 0;
-    uint16_t Minister6Trigger = 0;
-    uint16_t RatgeberTrigger = 0;
-    uint16_t AgrarinventTrigger = 0;
-    uint16_t BauinventTrigger = 0;
-    uint16_t EntdeckungTrigger = 0;
-    uint16_t GeoforschTrigger = 0;
-    uint16_t TodfunktionaerTrigger = 0;
-    uint16_t VerwandteTrigger = 0;
-    uint16_t VolkverhandlungTrigger = 0;
-    uint16_t ArmeeverhandlungTrigger = 0;
-    uint16_t HandelverhandlungTrigger = 0;
-    uint16_t VerwandtentodTrigger = 0;
-    uint16_t AdultTrigger = 0;
-    uint16_t EheangebotTrigger = 0;
-    uint16_t AgententatTrigger = 0;
-    uint16_t AgentenfangTrigger = 0;
-    uint16_t InventionTrigger = 0;
-    uint16_t EffectreactionDelay = 0;  // the one counter without a window
-    uint16_t EffectreactionTrigger = 0;
-    uint16_t KolonieTrigger = 0;
-    uint16_t HandeleventTrigger = 0;
-    uint16_t GrundrechteventTrigger = 0;
-    uint16_t AleateventTrigger = 0;
-    uint16_t EigagenttatTrigger = 0;
-    uint16_t EigagentfangTrigger = 0;
-    uint16_t NationhandelTrigger = 0;
+#define KALVOR_FIELDS_EventTriggerCounters(F) \
+    F(EffecteventTrigger, saved, uint16_t) \
+    F(Minister1Trigger, saved, uint16_t) \
+    F(Minister2Trigger, saved, uint16_t) \
+    F(Minister3Trigger, saved, uint16_t) \
+    F(Minister4Trigger, saved, uint16_t) \
+    F(Minister5Trigger, saved, uint16_t) \
+    F(Minister6Trigger, saved, uint16_t) \
+    F(RatgeberTrigger, saved, uint16_t) \
+    F(AgrarinventTrigger, saved, uint16_t) \
+    F(BauinventTrigger, saved, uint16_t) \
+    F(EntdeckungTrigger, saved, uint16_t) \
+    F(GeoforschTrigger, saved, uint16_t) \
+    F(TodfunktionaerTrigger, saved, uint16_t) \
+    F(VerwandteTrigger, saved, uint16_t) \
+    F(VolkverhandlungTrigger, saved, uint16_t) \
+    F(ArmeeverhandlungTrigger, saved, uint16_t) \
+    F(HandelverhandlungTrigger, saved, uint16_t) \
+    F(VerwandtentodTrigger, saved, uint16_t) \
+    F(AdultTrigger, saved, uint16_t) \
+    F(EheangebotTrigger, saved, uint16_t) \
+    F(AgententatTrigger, saved, uint16_t) \
+    F(AgentenfangTrigger, saved, uint16_t) \
+    F(InventionTrigger, saved, uint16_t) \
+    F(EffectreactionDelay, saved, uint16_t) /* the one counter without a window */ \
+    F(EffectreactionTrigger, saved, uint16_t) \
+    F(KolonieTrigger, saved, uint16_t) \
+    F(HandeleventTrigger, saved, uint16_t) \
+    F(GrundrechteventTrigger, saved, uint16_t) \
+    F(AleateventTrigger, saved, uint16_t) \
+    F(EigagenttatTrigger, saved, uint16_t) \
+    F(EigagentfangTrigger, saved, uint16_t) \
+    F(NationhandelTrigger, saved, uint16_t)
+    KALVOR_STATE_FIELDS(EventTriggerCounters, KALVOR_FIELDS_EventTriggerCounters)
 };
 
 }  // namespace kalvor

@@ -5,14 +5,17 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 struct WindowDragState {
-    uint8_t DragActive = 0;
-    uint16_t DragStartX = 0;
-    uint16_t DragStartY = 0;
+#define KALVOR_FIELDS_WindowDragState(F) \
+    F(DragActive, unsaved, uint8_t) \
+    F(DragStartX, unsaved, uint16_t) \
+    F(DragStartY, unsaved, uint16_t)
+    KALVOR_STATE_FIELDS(WindowDragState, KALVOR_FIELDS_WindowDragState)
 };
 
 // Largest view of the main map: 26 columns by 20 rows at 1280 x 1024, one
@@ -35,43 +38,46 @@ inline constexpr uint8_t kGeography = 1, kForceCentres = 2, kTerritories = 3, kA
 }
 
 struct ViewState {
-    int32_t ViewOriginX = 0;
-    int32_t ViewOriginY = 0;
-    uint8_t ViewColumns = 0;
-    uint8_t ViewRows = 0;
-    uint8_t ScrollDirection = 0;  // scroll::*; 10 and 100 ask the main map to redraw
-    WindowDragState WindowDrag;
-
-    // Pixel size of the chosen screen mode.
-    uint16_t ScreenWidth = 0;
-    uint16_t ScreenHeight = 0;
-    uint8_t MinimapMode = 0;  // minimap::*
-    uint8_t ScrollSpeed = 0;  // 1..30, tiles per step grow with it
-    uint16_t MapClickX = 0;
-    uint16_t MapClickY = 0;
-    uint16_t SelectedArmy = 0;  // the army the army window describes
-    uint8_t TargetingArmy = 0;  // own army waiting for a target, as slot - 255
-    uint8_t ArmyTargetArmed = 0;  // 1 from the press on an own army to the press that gives its target
-    uint8_t MapCursorCross = 0;   // the main map shows the cross: an order (or a building) waits; not saved
-    uint8_t BuildType = 0;      // building kind chosen for the map, 0 none
-    uint8_t BuildButtonHeld = 0;
-
-    // The main map's drawing and scrolling.
-    Arr2<uint16_t, 1, kMaxViewColumns, 1, kMaxViewRows> ViewTerrainCache;  // terrain of view cell (c, r)
-    uint16_t MapDrawCount = 0;      // items drawn by the last frame
-    uint8_t MapRedrawThrottle = 0;  // redraw-rate accumulator, modulo 256
-    int32_t ScrollAccumulatorX = 0;
-    int32_t ScrollAccumulatorY = 0;
-
-    // The mini map.
-    uint8_t MinimapRepaintPending = 0;  // the next main-map tick repaints every pixel
-    // Region of each entry of the own-region list; room for every region, so
-    // a realm of more than twenty regions can be searched in full.
-    Arr<uint8_t, 1, 100> OwnRegionList;
-    FixedString<30> MinimapCapitalText;
-    FixedString<30> MinimapRegionText;
-    FixedString<34> MinimapOwnerText;
-    FixedString<2> ScrollSpeedText;
+#define KALVOR_FIELDS_ViewState(F) \
+    F(ViewOriginX, saved, int32_t) \
+    F(ViewOriginY, saved, int32_t) \
+    F(ViewColumns, unsaved, uint8_t) \
+    F(ViewRows, unsaved, uint8_t) \
+    F(ScrollDirection, unsaved, uint8_t) /* scroll::*; 10 and 100 ask the main map to redraw */ \
+    F(WindowDrag, unsaved, WindowDragState) \
+ \
+    /* Pixel size of the chosen screen mode. */ \
+    F(ScreenWidth, unsaved, uint16_t) \
+    F(ScreenHeight, unsaved, uint16_t) \
+    F(MinimapMode, saved, uint8_t) /* minimap::* */ \
+    F(ScrollSpeed, saved, uint8_t) /* 1..30, tiles per step grow with it */ \
+    F(MapClickX, saved, uint16_t) \
+    F(MapClickY, saved, uint16_t) \
+    F(SelectedArmy, saved, uint16_t) /* the army the army window describes */ \
+    F(TargetingArmy, unsaved, uint8_t) /* own army waiting for a target, as slot - 255 */ \
+    F(ArmyTargetArmed, unsaved, uint8_t) /* 1 from the press on an own army to the press that gives its target */ \
+    F(MapCursorCross, unsaved, uint8_t) /* the main map shows the cross: an order (or a building) waits */ \
+    F(BuildType, saved, uint8_t) /* building kind chosen for the map, 0 none */ \
+    F(BuildButtonHeld, saved, uint8_t) \
+ \
+    /* The main map's drawing and scrolling. */ \
+    /* Terrain of view cell (c, r). */ \
+    F(ViewTerrainCache, unsaved, Arr2<uint16_t, 1, kMaxViewColumns, 1, kMaxViewRows>) \
+    F(MapDrawCount, unsaved, uint16_t) /* items drawn by the last frame */ \
+    F(MapRedrawThrottle, unsaved, uint8_t) /* redraw-rate accumulator, modulo 256 */ \
+    F(ScrollAccumulatorX, unsaved, int32_t) \
+    F(ScrollAccumulatorY, unsaved, int32_t) \
+ \
+    /* The mini map. */ \
+    F(MinimapRepaintPending, unsaved, uint8_t) /* the next main-map tick repaints every pixel */ \
+    /* Region of each entry of the own-region list; room for every region, so */ \
+    /* a realm of more than twenty regions can be searched in full. */ \
+    F(OwnRegionList, unsaved, Arr<uint8_t, 1, 100>) \
+    F(MinimapCapitalText, unsaved, FixedString<30>) \
+    F(MinimapRegionText, unsaved, FixedString<30>) \
+    F(MinimapOwnerText, unsaved, FixedString<34>) \
+    F(ScrollSpeedText, unsaved, FixedString<2>)
+    KALVOR_STATE_FIELDS(ViewState, KALVOR_FIELDS_ViewState)
 };
 
 }  // namespace kalvor

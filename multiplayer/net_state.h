@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -13,44 +14,46 @@ namespace kalvor {
 // into OutgoingSyncCode) and the scheduler turns entries into messages, one
 // at a time.
 struct SyncOutbox {
-    uint8_t OutboxPending = 0;  // something may wait; set by every enqueue
-    uint8_t OutboxRequest744 = 0;
-    uint8_t OutboxRequest745 = 0;
-    uint8_t OutboxRequest746 = 0;
-    // Slots 1..100: new armies; 101..150: changed map tiles.
-    Arr<uint8_t, 1, 150> OutboxUsed;
-    Arr<uint16_t, 1, 100> OutboxArmySize;
-    Arr<uint8_t, 1, 100> OutboxArmyNation;
-    Arr<uint8_t, 1, 100> OutboxArmyKind;
-    Arr<uint16_t, 1, 100> OutboxArmyIndex;  // army slot
-    Arr<uint16_t, 1, 50> OutboxTileX;       // entry i belongs to slot 100 + i
-    Arr<uint8_t, 1, 50> OutboxTileY;
-    uint8_t OutboxArmyPending = 0;
-    uint8_t OutboxTilePending = 0;
-    // A joined player's yearly upload: [r] region r, [101] the nation data.
-    Arr<uint8_t, 1, 101> OutboxRegionUpload;
-    uint8_t OutboxUploadPending = 0;
-    Arr<uint8_t, 1, 100> OutboxAgentRegion;
-    Arr<uint8_t, 1, 100> OutboxAgentTarget;
-    uint8_t OutboxAgentPending = 0;
-    Arr<uint8_t, 1, 100> OutboxRegionChange;
-    uint8_t OutboxRegionPending = 0;
-    // Armies removed on the host (army 1..375, 0 free) and beside each its
-    // removal reason: 1 battle or siege, 2 the yearly turn, 3 worn out.
-    // Element 21 holds the reason of the removal being sent, element 22 the
-    // reason the caller of RemoveArmy sets before the call.
-    Arr<uint16_t, 1, 20> OutboxRemovedArmy;
-    Arr<uint8_t, 1, 22> OutboxRemovedArmyInfo;
-    uint8_t OutboxRemovalPending = 0;
-    // Tile table: 1..10 tiles taken by armies, 11..15 changed fortifications;
-    // a slot is used while its row is not 0.
-    Arr<uint16_t, 1, 15> OutboxTileKeyX;
-    Arr<uint8_t, 1, 15> OutboxTileKeyY;
-    Arr<uint8_t, 1, 15> OutboxFortValue;
-    Arr<uint16_t, 1, 15> OutboxTileArmy;
-    uint8_t OutboxCapturePending = 0;
-    uint8_t OutboxFortPending = 0;
-    int32_t OutboxSendSlot = 0;
+#define KALVOR_FIELDS_SyncOutbox(F) \
+    F(OutboxPending, unsaved, uint8_t) /* something may wait; set by every enqueue */ \
+    F(OutboxRequest744, unsaved, uint8_t) \
+    F(OutboxRequest745, unsaved, uint8_t) \
+    F(OutboxRequest746, unsaved, uint8_t) \
+    /* Slots 1..100: new armies; 101..150: changed map tiles. */ \
+    F(OutboxUsed, unsaved, Arr<uint8_t, 1, 150>) \
+    F(OutboxArmySize, unsaved, Arr<uint16_t, 1, 100>) \
+    F(OutboxArmyNation, unsaved, Arr<uint8_t, 1, 100>) \
+    F(OutboxArmyKind, unsaved, Arr<uint8_t, 1, 100>) \
+    F(OutboxArmyIndex, unsaved, Arr<uint16_t, 1, 100>) /* army slot */ \
+    F(OutboxTileX, unsaved, Arr<uint16_t, 1, 50>) /* entry i belongs to slot 100 + i */ \
+    F(OutboxTileY, unsaved, Arr<uint8_t, 1, 50>) \
+    F(OutboxArmyPending, unsaved, uint8_t) \
+    F(OutboxTilePending, unsaved, uint8_t) \
+    /* A joined player's yearly upload: [r] region r, [101] the nation data. */ \
+    F(OutboxRegionUpload, unsaved, Arr<uint8_t, 1, 101>) \
+    F(OutboxUploadPending, unsaved, uint8_t) \
+    F(OutboxAgentRegion, unsaved, Arr<uint8_t, 1, 100>) \
+    F(OutboxAgentTarget, unsaved, Arr<uint8_t, 1, 100>) \
+    F(OutboxAgentPending, unsaved, uint8_t) \
+    F(OutboxRegionChange, unsaved, Arr<uint8_t, 1, 100>) \
+    F(OutboxRegionPending, unsaved, uint8_t) \
+    /* Armies removed on the host (army 1..375, 0 free) and beside each its */ \
+    /* removal reason: 1 battle or siege, 2 the yearly turn, 3 worn out. */ \
+    /* Element 21 holds the reason of the removal being sent, element 22 the */ \
+    /* reason the caller of RemoveArmy sets before the call. */ \
+    F(OutboxRemovedArmy, unsaved, Arr<uint16_t, 1, 20>) \
+    F(OutboxRemovedArmyInfo, unsaved, Arr<uint8_t, 1, 22>) \
+    F(OutboxRemovalPending, unsaved, uint8_t) \
+    /* Tile table: 1..10 tiles taken by armies, 11..15 changed fortifications; */ \
+    /* a slot is used while its row is not 0. */ \
+    F(OutboxTileKeyX, unsaved, Arr<uint16_t, 1, 15>) \
+    F(OutboxTileKeyY, unsaved, Arr<uint8_t, 1, 15>) \
+    F(OutboxFortValue, unsaved, Arr<uint8_t, 1, 15>) \
+    F(OutboxTileArmy, unsaved, Arr<uint16_t, 1, 15>) \
+    F(OutboxCapturePending, unsaved, uint8_t) \
+    F(OutboxFortPending, unsaved, uint8_t) \
+    F(OutboxSendSlot, unsaved, int32_t)
+    KALVOR_STATE_FIELDS(SyncOutbox, KALVOR_FIELDS_SyncOutbox)
 };
 
 inline constexpr int kRemovedArmyQueueSize = 20;
@@ -62,24 +65,26 @@ inline constexpr uint8_t kBattle = 1, kDisbanded = 2, kWornOut = 3;
 }
 
 struct NetState {
-    uint8_t MultiplayerMode = 0;  // 0 single player, 1 set-up and start transfer, 3 running
-    uint8_t HostFlag = 0;         // this machine hosts a network game
-    uint8_t ClientFlag = 0;       // this machine has joined one
-    uint8_t JoinedPlayerCount = 0;
-    int16_t OutgoingSyncCode = 0;  // pending message: 0 idle, a type, or 10000 + type
-    Arr<int32_t, 1, 5> NetPlayerId;
-    int32_t NetHostId = 0;
-
-    // Parameters the scheduler and the writers fill for the sender.
-    uint8_t SyncIndexArg = 0;   // region of an upload, region change or agents' deed
-    uint16_t SyncArmyArg = 0;   // army of a removal, capture, fortification or recruitment
-    uint16_t SyncTileX = 0;
-    int32_t SyncTileY = 0;      // low byte used; also the start transfer's cursor
-    uint8_t SyncFortValue = 0;
-    uint8_t AgentTargetNation = 0;
-    uint8_t RelationSyncNation = 0;  // nation whose relations changed
-    uint8_t RandomEventSyncArg = 0;  // region or good of a random event
-    uint8_t EndCountdown = 0;        // seconds after the end message
+#define KALVOR_FIELDS_NetState(F) \
+    F(MultiplayerMode, unsaved, uint8_t) /* 0 single player, 1 set-up and start transfer, 3 running */ \
+    F(HostFlag, unsaved, uint8_t) /* this machine hosts a network game */ \
+    F(ClientFlag, unsaved, uint8_t) /* this machine has joined one */ \
+    F(JoinedPlayerCount, unsaved, uint8_t) \
+    F(OutgoingSyncCode, unsaved, int16_t) /* pending message: 0 idle, a type, or 10000 + type */ \
+    F(NetPlayerId, unsaved, Arr<int32_t, 1, 5>) \
+    F(NetHostId, unsaved, int32_t) \
+ \
+    /* Parameters the scheduler and the writers fill for the sender. */ \
+    F(SyncIndexArg, unsaved, uint8_t) /* region of an upload, region change or agents' deed */ \
+    F(SyncArmyArg, unsaved, uint16_t) /* army of a removal, capture, fortification or recruitment */ \
+    F(SyncTileX, unsaved, uint16_t) \
+    F(SyncTileY, unsaved, int32_t) /* low byte used; also the start transfer's cursor */ \
+    F(SyncFortValue, unsaved, uint8_t) \
+    F(AgentTargetNation, unsaved, uint8_t) \
+    F(RelationSyncNation, unsaved, uint8_t) /* nation whose relations changed */ \
+    F(RandomEventSyncArg, unsaved, uint8_t) /* region or good of a random event */ \
+    F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */
+    KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
 };
 
 }  // namespace kalvor

@@ -6,56 +6,69 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 struct CityViewState {
-    uint8_t SelectedCity = 0;   // region whose capital is shown; not saved
-    uint8_t CityViewPage = 0;   // 1 information, 2 view, 3 military
-    uint16_t CityViewHeight = 0;
-    uint16_t CityViewLeft = 0;
-    uint8_t CityBuildType = 0;
-    uint8_t CityRecruitActive = 0;
-    uint8_t RecruitNoticeTicks = 0;  // not saved
-    // Anchor square of the last build order, for the network message.
-    uint16_t CityBuildSyncA = 0;
-    uint8_t CityBuildSyncB = 0;
-    Arr<uint16_t, 1, 20> CitizenX;
-    Arr<uint16_t, 1, 20> CitizenY;
-    Arr<uint8_t, 1, 20> CitizenColour;
-    Arr<int16_t, 1, 18> CitizenSpeed;  // not saved
+#define KALVOR_FIELDS_CityViewState(F) \
+    F(SelectedCity, unsaved, uint8_t) /* region whose capital is shown; not saved */ \
+    F(CityViewPage, saved, uint8_t) /* 1 information, 2 view, 3 military */ \
+    F(CityViewHeight, unsaved, uint16_t) \
+    F(CityViewLeft, saved, uint16_t) \
+    F(CityBuildType, saved, uint8_t) \
+    F(CityRecruitActive, saved, uint8_t) \
+    F(RecruitNoticeTicks, unsaved, uint8_t) /* not saved */ \
+    /* Anchor square of the last build order, for the network message. */ \
+    F(CityBuildSyncA, unsaved, uint16_t) \
+    F(CityBuildSyncB, unsaved, uint8_t) \
+    F(CitizenX, saved, Arr<uint16_t, 1, 20>) \
+    F(CitizenY, saved, Arr<uint16_t, 1, 20>) \
+    F(CitizenColour, saved, Arr<uint8_t, 1, 20>) \
+    F(CitizenSpeed, unsaved, Arr<int16_t, 1, 18>) /* not saved */
+    KALVOR_STATE_FIELDS(CityViewState, KALVOR_FIELDS_CityViewState)
 };
 
 inline constexpr int kFortressRecruitSlots = 120;
 
 struct FortressRecruitState {
-    Arr<uint8_t, 1, kFortressRecruitSlots> FortressRecruitProgress;
-    Arr<uint8_t, 1, kFortressRecruitSlots> FortressRecruitRate;
-    Arr<uint8_t, 1, kFortressRecruitSlots> FortressRecruitPenalty;
-    uint8_t FortressRecruitActive = 0;
-    uint8_t FortressRecruitFound = 0;
-    int32_t FortressTickCount = 0;
-    uint16_t FortressClickX = 0;  // pixel of the last click on a fortified tile
-    uint16_t FortressClickY = 0;
+#define KALVOR_FIELDS_FortressRecruitState(F) \
+    F(FortressRecruitProgress, saved, Arr<uint8_t, 1, kFortressRecruitSlots>) \
+    F(FortressRecruitRate, saved, Arr<uint8_t, 1, kFortressRecruitSlots>) \
+    F(FortressRecruitPenalty, saved, Arr<uint8_t, 1, kFortressRecruitSlots>) \
+    F(FortressRecruitActive, saved, uint8_t) \
+    F(FortressRecruitFound, saved, uint8_t) \
+    F(FortressTickCount, saved, int32_t) \
+    F(FortressClickX, saved, uint16_t) /* pixel of the last click on a fortified tile */ \
+    F(FortressClickY, saved, uint16_t)
+    KALVOR_STATE_FIELDS(FortressRecruitState, KALVOR_FIELDS_FortressRecruitState)
 };
 
 struct StatisticsState {
     // [plane][sample][row]: 0 empty, 1..8 an indicator, 101..108 a joining point.
-    Arr3<uint8_t, 1, 2, 1, 729, 1, 200> StatHistory;
-    uint16_t StatSampleCount = 0;
-    uint8_t StatScale = 0;
-    Arr<uint8_t, 1, 8> StatIndicatorShown;
-    uint8_t StatRedrawPending = 0;
+#define KALVOR_FIELDS_StatisticsState(F) \
+    F(StatHistory, saved, Arr3<uint8_t, 1, 2, 1, 729, 1, 200>) \
+    F(StatSampleCount, saved, uint16_t) \
+    F(StatScale, saved, uint8_t) \
+    F(StatIndicatorShown, saved, Arr<uint8_t, 1, 8>) \
+    F(StatRedrawPending, saved, uint8_t)
+    KALVOR_STATE_FIELDS(StatisticsState, KALVOR_FIELDS_StatisticsState)
 };
 
 struct ResearchListState {
-    Arr<FixedString<25>, 1, 30> InventionNames;  // the list shown; not saved
-    Arr<uint8_t, 1, 50> InventionListed;
+#define KALVOR_FIELDS_ResearchListState(F) \
+    F(InventionNames, unsaved, Arr<FixedString<25>, 1, 30>) /* the list shown; not saved */ \
+    F(InventionListed, saved, Arr<uint8_t, 1, 50>)
+    KALVOR_STATE_FIELDS(ResearchListState, KALVOR_FIELDS_ResearchListState)
 };
 
-struct RealmScreensState : CityViewState, FortressRecruitState, StatisticsState, ResearchListState {
-    uint8_t CreditGroupVisible = 0;  // not saved
+#define KALVOR_BASES_RealmScreensState CityViewState, FortressRecruitState, StatisticsState, ResearchListState
+struct RealmScreensState : KALVOR_BASES_RealmScreensState {
+    KALVOR_STATE_BASES(RealmScreensState, KALVOR_BASES_RealmScreensState)
+#define KALVOR_FIELDS_RealmScreensState(F) \
+    F(CreditGroupVisible, unsaved, uint8_t) /* not saved */
+    KALVOR_STATE_FIELDS(RealmScreensState, KALVOR_FIELDS_RealmScreensState)
 };
 
 }  // namespace kalvor

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 struct SaveFileState {
-    Arr<uint8_t, 1, 270> ReservedFlags;
+#define KALVOR_FIELDS_SaveFileState(F) \
+    F(ReservedFlags, saved, Arr<uint8_t, 1, 270>)
+    KALVOR_STATE_FIELDS(SaveFileState, KALVOR_FIELDS_SaveFileState)
 };
 
 }  // namespace kalvor

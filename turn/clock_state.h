@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "world/state_fields.h"
 
 namespace kalvor {
 
@@ -10,55 +11,61 @@ namespace kalvor {
 // works only when the sum exceeds 2, then clears it.
 struct SpeedAccumulators {
     // The date window's handlers.
-    uint8_t ArmyMoveAccumulator = 0;
-    uint8_t TurnAccumulator = 0;
-    uint8_t GeneralTurnAccumulator = 0;
-    uint8_t MonthAccumulator = 0;
-    // Map and management windows.
-    uint8_t MinimapRefreshAccumulator = 0;
-    uint8_t CityRecruitAccumulator = 0;
-    uint8_t FortressRecruitAccumulator = 0;
-    uint8_t StatSampleAccumulator = 0;
-    uint8_t DiploeventAccumulator = 0;
-    // The event windows with a trigger counter.
-    uint8_t EffecteventAccumulator = 0;
-    uint8_t EffectreactionAccumulator = 0;
-    uint8_t HandeleventAccumulator = 0;
-    uint8_t NationhandelAccumulator = 0;
-    uint8_t Minister1Accumulator = 0;
-    uint8_t Minister2Accumulator = 0;
-    uint8_t Minister3Accumulator = 0;
-    uint8_t Minister4Accumulator = 0;
-    uint8_t Minister5Accumulator = 0;
-    uint8_t Minister6Accumulator = 0;
-    uint8_t RatgeberAccumulator = 0;
-    uint8_t TodfunktionaerAccumulator = 0;
-    uint8_t InventionAccumulator = 0;
-    uint8_t AgrarinventAccumulator = 0;
-    uint8_t BauinventAccumulator = 0;
-    uint8_t GeoforschAccumulator = 0;
-    uint8_t VerwandteAccumulator = 0;
-    uint8_t VerwandtentodAccumulator = 0;
-    uint8_t AdultAccumulator = 0;
-    uint8_t EheangebotAccumulator = 0;
-    uint8_t EntdeckungAccumulator = 0;
-    uint8_t KolonieAccumulator = 0;
-    uint8_t AgententatAccumulator = 0;
-    uint8_t AgentenfangAccumulator = 0;
-    uint8_t EigagenttatAccumulator = 0;
-    uint8_t EigagentfangAccumulator = 0;
-    uint8_t GrundrechteventAccumulator = 0;
-    uint8_t AleateventAccumulator = 0;
+#define KALVOR_FIELDS_SpeedAccumulators(F) \
+    F(ArmyMoveAccumulator, unsaved, uint8_t) \
+    F(TurnAccumulator, unsaved, uint8_t) \
+    F(GeneralTurnAccumulator, unsaved, uint8_t) \
+    F(MonthAccumulator, unsaved, uint8_t) \
+    /* Map and management windows. */ \
+    F(MinimapRefreshAccumulator, unsaved, uint8_t) \
+    F(CityRecruitAccumulator, unsaved, uint8_t) \
+    F(FortressRecruitAccumulator, unsaved, uint8_t) \
+    F(StatSampleAccumulator, unsaved, uint8_t) \
+    F(DiploeventAccumulator, unsaved, uint8_t) \
+    /* The event windows with a trigger counter. */ \
+    F(EffecteventAccumulator, unsaved, uint8_t) \
+    F(EffectreactionAccumulator, unsaved, uint8_t) \
+    F(HandeleventAccumulator, unsaved, uint8_t) \
+    F(NationhandelAccumulator, unsaved, uint8_t) \
+    F(Minister1Accumulator, unsaved, uint8_t) \
+    F(Minister2Accumulator, unsaved, uint8_t) \
+    F(Minister3Accumulator, unsaved, uint8_t) \
+    F(Minister4Accumulator, unsaved, uint8_t) \
+    F(Minister5Accumulator, unsaved, uint8_t) \
+    F(Minister6Accumulator, unsaved, uint8_t) \
+    F(RatgeberAccumulator, unsaved, uint8_t) \
+    F(TodfunktionaerAccumulator, unsaved, uint8_t) \
+    F(InventionAccumulator, unsaved, uint8_t) \
+    F(AgrarinventAccumulator, unsaved, uint8_t) \
+    F(BauinventAccumulator, unsaved, uint8_t) \
+    F(GeoforschAccumulator, unsaved, uint8_t) \
+    F(VerwandteAccumulator, unsaved, uint8_t) \
+    F(VerwandtentodAccumulator, unsaved, uint8_t) \
+    F(AdultAccumulator, unsaved, uint8_t) \
+    F(EheangebotAccumulator, unsaved, uint8_t) \
+    F(EntdeckungAccumulator, unsaved, uint8_t) \
+    F(KolonieAccumulator, unsaved, uint8_t) \
+    F(AgententatAccumulator, unsaved, uint8_t) \
+    F(AgentenfangAccumulator, unsaved, uint8_t) \
+    F(EigagenttatAccumulator, unsaved, uint8_t) \
+    F(EigagentfangAccumulator, unsaved, uint8_t) \
+    F(GrundrechteventAccumulator, unsaved, uint8_t) \
+    F(AleateventAccumulator, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(SpeedAccumulators, KALVOR_FIELDS_SpeedAccumulators)
 };
 
-struct ClockState : SpeedAccumulators {
-    uint8_t GameSpeed = 0;        // 0 pause, 1 normal, 2 double, 3 triple
-    uint8_t Month = 0;            // 1..12; 0 before the first month of a game
-    uint8_t Year = 0;             // shown as 700 + Year
-    uint16_t TurnStep = 0;        // 0..47: 1 the local realm, 2..47 one computer nation each
-    uint8_t TurnNation = 0;       // the computer nation of the current step
-    uint8_t GameStarted = 0;      // set by the world generator; not saved
-    uint8_t ArmyMoveThrottle = 0; // second divider of the army movement
+#define KALVOR_BASES_ClockState SpeedAccumulators
+struct ClockState : KALVOR_BASES_ClockState {
+    KALVOR_STATE_BASES(ClockState, KALVOR_BASES_ClockState)
+#define KALVOR_FIELDS_ClockState(F) \
+    F(GameSpeed, saved, uint8_t) /* 0 pause, 1 normal, 2 double, 3 triple */ \
+    F(Month, saved, uint8_t) /* 1..12; 0 before the first month of a game */ \
+    F(Year, saved, uint8_t) /* shown as 700 + Year */ \
+    F(TurnStep, saved, uint16_t) /* 0..47: 1 the local realm, 2..47 one computer nation each */ \
+    F(TurnNation, saved, uint8_t) /* the computer nation of the current step */ \
+    F(GameStarted, unsaved, uint8_t) /* set by the world generator; not saved */ \
+    F(ArmyMoveThrottle, unsaved, uint8_t) /* second divider of the army movement */
+    KALVOR_STATE_FIELDS(ClockState, KALVOR_FIELDS_ClockState)
 };
 
 }  // namespace kalvor

@@ -5,257 +5,278 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 struct TaxTable {
-    uint8_t TaxRate = 0;      // national tax rate, per cent
-    uint8_t GoodsShare = 0;   // share paid in goods, per cent
-    uint8_t RegionalRates = 0;  // 1: every region taxed at its own rates
-    uint16_t MaxTaxRate = 0;  // ceiling of TaxRate, 0..90
-    int32_t TaxEarningsGold = 0;
-    uint16_t TaxEarningsCereals = 0;
-    uint16_t TaxEarningsSlaves = 0;
-    uint16_t TaxEarningsWine = 0;
-    uint16_t TaxEarningsOil = 0;
-    uint16_t TaxEarningsWool = 0;
-    uint16_t TaxEarningsFurs = 0;
-    uint16_t TaxEarningsSilk = 0;
-    uint16_t TaxEarningsLinen = 0;
-    uint16_t TaxEarningsWood = 0;
-    uint16_t TaxEarningsIron = 0;
-    uint16_t TaxEarningsSilver = 0;
-    uint16_t TaxEarningsCopper = 0;
-    uint16_t TaxEarningsTin = 0;
-    uint16_t TaxEarningsGlass = 0;
-    uint16_t TaxEarningsMarble = 0;
-    uint16_t TaxEarningsSalt = 0;
-    uint16_t TaxEarningsSpice = 0;
-    uint16_t TaxEarningsTrainOil = 0;
-
-    // Goods in store; may be negative after payments.
-    int32_t StockCereals = 0;
-    int32_t StockSlaves = 0;
-    int32_t StockWine = 0;
-    int32_t StockOil = 0;
-    int32_t StockWool = 0;
-    int32_t StockFurs = 0;
-    int32_t StockSilk = 0;
-    int32_t StockLinen = 0;
-    int32_t StockWood = 0;
-    int32_t StockIron = 0;
-    int32_t StockSilver = 0;
-    int32_t StockCopper = 0;
-    int32_t StockTin = 0;
-    int32_t StockGlass = 0;
-    int32_t StockMarble = 0;
-    int32_t StockSalt = 0;
-    int32_t StockSpice = 0;
-    int32_t StockTrainOil = 0;
-    int32_t StockTotal = 0;
-    int32_t SiloFill = 0;     // per cent
-    int32_t SpoilageLoss = 0;  // this year's storage loss
-
-    // The realm's people, rebuilt each year from the own regions.
-    int32_t RealmMood = 0;
-    int32_t RealmChristians = 0;
-    int32_t RealmMoslems = 0;
-    int32_t RealmPagans = 0;
-    int32_t ConfessionScale = 0;  // scale of the last confession fitting; a working value, not saved
-    uint16_t Criminality = 0;
-    uint16_t Corruption = 0;
-
-    // A tax concession granted to rebellious subjects.
-    uint8_t TaxExemption = 0;
-    uint8_t TaxDivisor = 0;
-    uint8_t TaxRateBefore = 0;
-    uint8_t TaxConcessionYear = 0;
-
-    // The trade treaty of the trade negotiation.
-    uint8_t TreatyKind = 0;  // 0 none, 1 limited (ten years), 2 unlimited
-    uint8_t TreatyStartYear = 0;
-    uint8_t TreatyGiveGood = 0;  // 0 gold, 1..18 goods
-    int32_t TreatyGiveAmount = 0;
-    uint8_t TreatyReceiveGood = 0;
-    int32_t TreatyReceiveAmount = 0;
-
-    // Yearly figures of the balance page.
-    uint16_t BorderFortressEarnings = 0;
-    uint16_t BorderFortressLosses = 0;
+#define KALVOR_FIELDS_TaxTable(F) \
+    F(TaxRate, saved, uint8_t) /* national tax rate, per cent */ \
+    F(GoodsShare, saved, uint8_t) /* share paid in goods, per cent */ \
+    F(RegionalRates, saved, uint8_t) /* 1: every region taxed at its own rates */ \
+    F(MaxTaxRate, saved, uint16_t) /* ceiling of TaxRate, 0..90 */ \
+    F(TaxEarningsGold, saved, int32_t) \
+    F(TaxEarningsCereals, saved, uint16_t) \
+    F(TaxEarningsSlaves, saved, uint16_t) \
+    F(TaxEarningsWine, saved, uint16_t) \
+    F(TaxEarningsOil, saved, uint16_t) \
+    F(TaxEarningsWool, saved, uint16_t) \
+    F(TaxEarningsFurs, saved, uint16_t) \
+    F(TaxEarningsSilk, saved, uint16_t) \
+    F(TaxEarningsLinen, saved, uint16_t) \
+    F(TaxEarningsWood, saved, uint16_t) \
+    F(TaxEarningsIron, saved, uint16_t) \
+    F(TaxEarningsSilver, saved, uint16_t) \
+    F(TaxEarningsCopper, saved, uint16_t) \
+    F(TaxEarningsTin, saved, uint16_t) \
+    F(TaxEarningsGlass, saved, uint16_t) \
+    F(TaxEarningsMarble, saved, uint16_t) \
+    F(TaxEarningsSalt, saved, uint16_t) \
+    F(TaxEarningsSpice, saved, uint16_t) \
+    F(TaxEarningsTrainOil, saved, uint16_t) \
+ \
+    /* Goods in store; may be negative after payments. */ \
+    F(StockCereals, saved, int32_t) \
+    F(StockSlaves, saved, int32_t) \
+    F(StockWine, saved, int32_t) \
+    F(StockOil, saved, int32_t) \
+    F(StockWool, saved, int32_t) \
+    F(StockFurs, saved, int32_t) \
+    F(StockSilk, saved, int32_t) \
+    F(StockLinen, saved, int32_t) \
+    F(StockWood, saved, int32_t) \
+    F(StockIron, saved, int32_t) \
+    F(StockSilver, saved, int32_t) \
+    F(StockCopper, saved, int32_t) \
+    F(StockTin, saved, int32_t) \
+    F(StockGlass, saved, int32_t) \
+    F(StockMarble, saved, int32_t) \
+    F(StockSalt, saved, int32_t) \
+    F(StockSpice, saved, int32_t) \
+    F(StockTrainOil, saved, int32_t) \
+    F(StockTotal, saved, int32_t) \
+    F(SiloFill, saved, int32_t) /* per cent */ \
+    F(SpoilageLoss, saved, int32_t) /* this year's storage loss */ \
+ \
+    /* The realm's people, rebuilt each year from the own regions. */ \
+    F(RealmMood, saved, int32_t) \
+    F(RealmChristians, saved, int32_t) \
+    F(RealmMoslems, saved, int32_t) \
+    F(RealmPagans, saved, int32_t) \
+    F(ConfessionScale, unsaved, int32_t) /* scale of the last confession fitting; a working value */ \
+    F(Criminality, saved, uint16_t) \
+    F(Corruption, saved, uint16_t) \
+ \
+    /* A tax concession granted to rebellious subjects. */ \
+    F(TaxExemption, saved, uint8_t) \
+    F(TaxDivisor, saved, uint8_t) \
+    F(TaxRateBefore, saved, uint8_t) \
+    F(TaxConcessionYear, saved, uint8_t) \
+ \
+    /* The trade treaty of the trade negotiation. */ \
+    F(TreatyKind, saved, uint8_t) /* 0 none, 1 limited (ten years), 2 unlimited */ \
+    F(TreatyStartYear, saved, uint8_t) \
+    F(TreatyGiveGood, unsaved, uint8_t) /* 0 gold, 1..18 goods */ \
+    F(TreatyGiveAmount, unsaved, int32_t) \
+    F(TreatyReceiveGood, unsaved, uint8_t) \
+    F(TreatyReceiveAmount, unsaved, int32_t) \
+ \
+    /* Yearly figures of the balance page. */ \
+    F(BorderFortressEarnings, saved, uint16_t) \
+    F(BorderFortressLosses, saved, uint16_t)
+    KALVOR_STATE_FIELDS(TaxTable, KALVOR_FIELDS_TaxTable)
 };
 
 struct CreditTable {
-    uint8_t Credit1State = 0;  // 2 free (an offer, or none), 1 running, 0 taken not yet set up
-    uint8_t Credit2State = 0;
-    uint8_t Credit3State = 0;
-    int32_t CreditAmount1 = 0;
-    int32_t CreditAmount2 = 0;
-    int32_t CreditAmount3 = 0;
-    uint8_t CreditYears1 = 0;
-    uint8_t CreditYears2 = 0;
-    uint8_t CreditYears3 = 0;
-    uint8_t CreditRate1 = 0;
-    uint8_t CreditRate2 = 0;
-    uint8_t CreditRate3 = 0;
-    uint8_t CreditLender1 = 0;
-    uint8_t CreditLender2 = 0;
-    uint8_t CreditLender3 = 0;
-    uint8_t CreditDueYear1 = 0;
-    uint8_t CreditDueYear2 = 0;
-    uint8_t CreditDueYear3 = 0;
-    Arr<int32_t, 1, 6> Creditworthiness;  // per player
-    uint8_t CreditRisk = 0;
+#define KALVOR_FIELDS_CreditTable(F) \
+    F(Credit1State, saved, uint8_t) /* 2 free (an offer, or none), 1 running, 0 taken not yet set up */ \
+    F(Credit2State, saved, uint8_t) \
+    F(Credit3State, saved, uint8_t) \
+    F(CreditAmount1, saved, int32_t) \
+    F(CreditAmount2, saved, int32_t) \
+    F(CreditAmount3, saved, int32_t) \
+    F(CreditYears1, saved, uint8_t) \
+    F(CreditYears2, saved, uint8_t) \
+    F(CreditYears3, saved, uint8_t) \
+    F(CreditRate1, saved, uint8_t) \
+    F(CreditRate2, saved, uint8_t) \
+    F(CreditRate3, saved, uint8_t) \
+    F(CreditLender1, saved, uint8_t) \
+    F(CreditLender2, saved, uint8_t) \
+    F(CreditLender3, saved, uint8_t) \
+    F(CreditDueYear1, saved, uint8_t) \
+    F(CreditDueYear2, saved, uint8_t) \
+    F(CreditDueYear3, saved, uint8_t) \
+    F(Creditworthiness, saved, Arr<int32_t, 1, 6>) /* per player */ \
+    F(CreditRisk, saved, uint8_t)
+    KALVOR_STATE_FIELDS(CreditTable, KALVOR_FIELDS_CreditTable)
 };
 
 struct ClerkTable {
-    uint8_t ClerkPayRate = 0;  // 0..15
-    uint16_t PayFactor = 0;
-    int32_t TaxCollectors = 0;
-    int32_t SecurityClerks = 0;
-    int32_t LeadingClerks = 0;  // read as unsigned 16-bit
-    int32_t Teachers = 0;
-    int32_t Clergymen = 0;
-    int32_t Diplomats = 0;
-    int32_t Agents = 0;
-    int32_t Informants = 0;
-    int32_t Physicians = 0;
-    int32_t Masons = 0;
-    int32_t ClerkTotal = 0;
-    uint16_t ClerkCost = 0;
-    uint16_t ClerkGuidance = 0;
-    int32_t ClerkGuidanceBonus = 0;
-    uint16_t ClerkMotivation = 0;
-    int32_t TeacherLoad = 0;    // 0..2000
-    int32_t ClergyLoad = 0;     // 0..2000
-    int32_t PhysicianLoad = 0;  // 0..2000
-    uint16_t TeacherLoadAverage = 0;
-    uint16_t ClergyLoadAverage = 0;
-
-    // Automatic management by enlisted characters and relatives.
-    uint8_t AutoAdministration = 0;
-    uint8_t AutoClerkStaffing = 0;
-    uint8_t AutoInternalAffairs = 0;
-    uint8_t AutoInformants = 0;
-    uint8_t RelativeAdministratorsIdle = 0;
-    uint8_t BuilderRelativeFlag = 0;
+#define KALVOR_FIELDS_ClerkTable(F) \
+    F(ClerkPayRate, saved, uint8_t) /* 0..15 */ \
+    F(PayFactor, unsaved, uint16_t) \
+    F(TaxCollectors, saved, int32_t) \
+    F(SecurityClerks, saved, int32_t) \
+    F(LeadingClerks, saved, int32_t) /* read as unsigned 16-bit */ \
+    F(Teachers, saved, int32_t) \
+    F(Clergymen, saved, int32_t) \
+    F(Diplomats, saved, int32_t) \
+    F(Agents, saved, int32_t) \
+    F(Informants, saved, int32_t) \
+    F(Physicians, saved, int32_t) \
+    F(Masons, saved, int32_t) \
+    F(ClerkTotal, saved, int32_t) \
+    F(ClerkCost, saved, uint16_t) \
+    F(ClerkGuidance, saved, uint16_t) \
+    F(ClerkGuidanceBonus, saved, int32_t) \
+    F(ClerkMotivation, saved, uint16_t) \
+    F(TeacherLoad, saved, int32_t) /* 0..2000 */ \
+    F(ClergyLoad, saved, int32_t) /* 0..2000 */ \
+    F(PhysicianLoad, saved, int32_t) /* 0..2000 */ \
+    F(TeacherLoadAverage, unsaved, uint16_t) \
+    F(ClergyLoadAverage, unsaved, uint16_t) \
+ \
+    /* Automatic management by enlisted characters and relatives. */ \
+    F(AutoAdministration, saved, uint8_t) \
+    F(AutoClerkStaffing, saved, uint8_t) \
+    F(AutoInternalAffairs, saved, uint8_t) \
+    F(AutoInformants, saved, uint8_t) \
+    F(RelativeAdministratorsIdle, saved, uint8_t) \
+    F(BuilderRelativeFlag, saved, uint8_t)
+    KALVOR_STATE_FIELDS(ClerkTable, KALVOR_FIELDS_ClerkTable)
 };
 
 // The ruler's yearly acts, donations and the basic rights.
 struct InternalAffairsTable {
-    uint8_t Orations = 0;
-    uint8_t Travels = 0;
-    uint8_t Feasts = 0;
-    uint8_t Alms = 0;
-    uint8_t Tournaments = 0;
-    uint8_t DonationChristians = 0;
-    uint8_t DonationMoslems = 0;
-    uint8_t DonationPagans = 0;
-    uint8_t SlaveTradeBan = 0;
-    uint8_t RepressiveJustice = 0;
-    uint8_t PagansSuppressed = 0;
-    uint8_t ChristiansSuppressed = 0;
-    uint8_t MoslemsSuppressed = 0;
-    uint8_t LibertyOfOpinion = 0;
-    uint8_t MoodBonusFlag = 0;
-    // Habituation, growing by (count - 1) a year; not saved.
-    int32_t OrationFatigue = 0;
-    int32_t TravelFatigue = 0;
-    int32_t FeastFatigue = 0;
-    int32_t AlmsFatigue = 0;
-    int32_t TournamentFatigue = 0;
-    int32_t DonationChristiansFatigue = 0;
-    int32_t DonationMoslemsFatigue = 0;
-    int32_t DonationPagansFatigue = 0;
-    // The people's reactions, cleared and drawn each year.
-    uint8_t OrationSuccess = 0;
-    uint8_t TravelsSuccess = 0;
-    uint8_t FeastSuccess = 0;
-    uint8_t AlmsSuccess = 0;
-    uint8_t TournamentSuccess = 0;
-    uint8_t OrationsTooMany = 0;
-    uint8_t TravelsTooMany = 0;
-    uint8_t FeastsTooMany = 0;
-    uint8_t AlmsTooMany = 0;
-    uint8_t TournamentsTooMany = 0;
+#define KALVOR_FIELDS_InternalAffairsTable(F) \
+    F(Orations, saved, uint8_t) \
+    F(Travels, saved, uint8_t) \
+    F(Feasts, saved, uint8_t) \
+    F(Alms, saved, uint8_t) \
+    F(Tournaments, saved, uint8_t) \
+    F(DonationChristians, saved, uint8_t) \
+    F(DonationMoslems, saved, uint8_t) \
+    F(DonationPagans, saved, uint8_t) \
+    F(SlaveTradeBan, saved, uint8_t) \
+    F(RepressiveJustice, saved, uint8_t) \
+    F(PagansSuppressed, saved, uint8_t) \
+    F(ChristiansSuppressed, saved, uint8_t) \
+    F(MoslemsSuppressed, saved, uint8_t) \
+    F(LibertyOfOpinion, saved, uint8_t) \
+    F(MoodBonusFlag, unsaved, uint8_t) \
+    /* Habituation, growing by (count - 1) a year; not saved. */ \
+    F(OrationFatigue, unsaved, int32_t) \
+    F(TravelFatigue, unsaved, int32_t) \
+    F(FeastFatigue, unsaved, int32_t) \
+    F(AlmsFatigue, unsaved, int32_t) \
+    F(TournamentFatigue, unsaved, int32_t) \
+    F(DonationChristiansFatigue, unsaved, int32_t) \
+    F(DonationMoslemsFatigue, unsaved, int32_t) \
+    F(DonationPagansFatigue, unsaved, int32_t) \
+    /* The people's reactions, cleared and drawn each year. */ \
+    F(OrationSuccess, saved, uint8_t) \
+    F(TravelsSuccess, saved, uint8_t) \
+    F(FeastSuccess, saved, uint8_t) \
+    F(AlmsSuccess, saved, uint8_t) \
+    F(TournamentSuccess, saved, uint8_t) \
+    F(OrationsTooMany, saved, uint8_t) \
+    F(TravelsTooMany, saved, uint8_t) \
+    F(FeastsTooMany, saved, uint8_t) \
+    F(AlmsTooMany, saved, uint8_t) \
+    F(TournamentsTooMany, saved, uint8_t)
+    KALVOR_STATE_FIELDS(InternalAffairsTable, KALVOR_FIELDS_InternalAffairsTable)
 };
 
 struct ResearchTable {
-    uint16_t ResearchBudgetWarfare = 0;
-    uint16_t ResearchBudgetTrade = 0;
-    uint16_t ResearchBudgetAgriculture = 0;
-    uint16_t ResearchBudgetMining = 0;
-    uint16_t ResearchBudgetConstruction = 0;
-    uint16_t ResearchBudgetAdministration = 0;
-    uint16_t ResearchBudgetMedicine = 0;
-    uint16_t ResearchPointsWarfare = 0;
-    int32_t ResearchPointsTrade = 0;
-    uint16_t ResearchPointsAgriculture = 0;
-    uint16_t ResearchPointsMining = 0;
-    uint16_t ResearchPointsConstruction = 0;
-    uint16_t ResearchPointsAdministration = 0;
-    uint16_t ResearchPointsMedicine = 0;
-
-    // Made flags (a made one stays made) and this year's news.
-    Arr<uint8_t, 1, 18> MilitaryInventions;
-    Arr<uint8_t, 1, 18> MilitaryInventionNews;
-    Arr<uint8_t, 1, 5> AgrarianInventions;
-    Arr<uint8_t, 1, 5> AgrarianInventionNews;
-    Arr<uint8_t, 1, 8> BuildingInventions;
-    Arr<uint8_t, 1, 8> BuildingInventionNews;
-    Arr<uint8_t, 1, 7> GeologyFinds;
-    Arr<uint8_t, 1, 7> GeologyNews;
-    uint8_t GeologyFindRegion = 0;
-    uint8_t AgrarianProgress = 0;
-    uint8_t ProsperityProgress = 0;
-    Arr<uint8_t, 1, 5> BuildingProgress;
+#define KALVOR_FIELDS_ResearchTable(F) \
+    F(ResearchBudgetWarfare, saved, uint16_t) \
+    F(ResearchBudgetTrade, saved, uint16_t) \
+    F(ResearchBudgetAgriculture, saved, uint16_t) \
+    F(ResearchBudgetMining, saved, uint16_t) \
+    F(ResearchBudgetConstruction, saved, uint16_t) \
+    F(ResearchBudgetAdministration, saved, uint16_t) \
+    F(ResearchBudgetMedicine, saved, uint16_t) \
+    F(ResearchPointsWarfare, unsaved, uint16_t) \
+    F(ResearchPointsTrade, unsaved, int32_t) \
+    F(ResearchPointsAgriculture, unsaved, uint16_t) \
+    F(ResearchPointsMining, unsaved, uint16_t) \
+    F(ResearchPointsConstruction, unsaved, uint16_t) \
+    F(ResearchPointsAdministration, unsaved, uint16_t) \
+    F(ResearchPointsMedicine, unsaved, uint16_t) \
+ \
+    /* Made flags (a made one stays made) and this year's news. */ \
+    F(MilitaryInventions, saved, Arr<uint8_t, 1, 18>) \
+    F(MilitaryInventionNews, saved, Arr<uint8_t, 1, 18>) \
+    F(AgrarianInventions, saved, Arr<uint8_t, 1, 5>) \
+    F(AgrarianInventionNews, saved, Arr<uint8_t, 1, 5>) \
+    F(BuildingInventions, saved, Arr<uint8_t, 1, 8>) \
+    F(BuildingInventionNews, saved, Arr<uint8_t, 1, 8>) \
+    F(GeologyFinds, saved, Arr<uint8_t, 1, 7>) \
+    F(GeologyNews, saved, Arr<uint8_t, 1, 7>) \
+    F(GeologyFindRegion, saved, uint8_t) \
+    F(AgrarianProgress, saved, uint8_t) \
+    F(ProsperityProgress, saved, uint8_t) \
+    F(BuildingProgress, saved, Arr<uint8_t, 1, 5>)
+    KALVOR_STATE_FIELDS(ResearchTable, KALVOR_FIELDS_ResearchTable)
 };
 
 struct MilitaryPolicyTable {
-    uint8_t SoldierPayRate = 0;  // 0..15
-    uint8_t Manoeuvres = 0;      // 0..3
-    uint16_t ManoeuvreFatigue = 0;
-    int16_t ManoeuvreGain = 0;   // yearly experience gain of the player's armies
-    int32_t IronParts = 0;
-    int32_t WoodParts = 0;
-    int32_t BronzeParts = 0;
-    // A pay concession to a rebellious army.
-    uint8_t ArmyPayDivisor = 0;
-    uint8_t ArmyPayRateBefore = 0;
-    uint8_t ArmyPayConcessionYear = 0;
+#define KALVOR_FIELDS_MilitaryPolicyTable(F) \
+    F(SoldierPayRate, saved, uint8_t) /* 0..15 */ \
+    F(Manoeuvres, saved, uint8_t) /* 0..3 */ \
+    F(ManoeuvreFatigue, saved, uint16_t) \
+    F(ManoeuvreGain, unsaved, int16_t) /* yearly experience gain of the player's armies */ \
+    F(IronParts, saved, int32_t) \
+    F(WoodParts, saved, int32_t) \
+    F(BronzeParts, saved, int32_t) \
+    /* A pay concession to a rebellious army. */ \
+    F(ArmyPayDivisor, saved, uint8_t) \
+    F(ArmyPayRateBefore, saved, uint8_t) \
+    F(ArmyPayConcessionYear, saved, uint8_t)
+    KALVOR_STATE_FIELDS(MilitaryPolicyTable, KALVOR_FIELDS_MilitaryPolicyTable)
 };
 
 struct PeopleBonusTable {
-    uint8_t NormanBonus = 0;
-    uint8_t RomanBonus = 0;
-    // Per-army bonus states of the local player's twenty armies.
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsA;
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsB;
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsC;
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsD;
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsE;
-    Arr<uint8_t, 1, 20> PeopleBonusFlagsF;
-    // 1 while the local player owns the k-th of the regions 6, 8, 9, 39, 41,
-    // 42, 74, 75, 77, 79, 81, 82, 83, 88, 94.
-    Arr<uint8_t, 1, 15> SpecialRegionOwned;
+#define KALVOR_FIELDS_PeopleBonusTable(F) \
+    F(NormanBonus, saved, uint8_t) \
+    F(RomanBonus, saved, uint8_t) \
+    /* Per-army bonus states of the local player's twenty armies. */ \
+    F(PeopleBonusFlagsA, saved, Arr<uint8_t, 1, 20>) \
+    F(PeopleBonusFlagsB, saved, Arr<uint8_t, 1, 20>) \
+    F(PeopleBonusFlagsC, saved, Arr<uint8_t, 1, 20>) \
+    F(PeopleBonusFlagsD, saved, Arr<uint8_t, 1, 20>) \
+    F(PeopleBonusFlagsE, saved, Arr<uint8_t, 1, 20>) \
+    F(PeopleBonusFlagsF, saved, Arr<uint8_t, 1, 20>) \
+    /* 1 while the local player owns the k-th of the regions 6, 8, 9, 39, 41, */ \
+    /* 42, 74, 75, 77, 79, 81, 82, 83, 88, 94. */ \
+    F(SpecialRegionOwned, saved, Arr<uint8_t, 1, 15>)
+    KALVOR_STATE_FIELDS(PeopleBonusTable, KALVOR_FIELDS_PeopleBonusTable)
 };
 
 // What the player knows, 0 nothing .. 3 exact.
 struct InformationLevels {
-    uint8_t TaxInformationLevel = 0;
-    uint8_t SecurityInformationLevel = 0;
-    uint8_t ReligionInformationLevel = 0;
-    uint8_t InformerLevel = 0;
-    uint8_t AverageEspionageLevel = 0;
+#define KALVOR_FIELDS_InformationLevels(F) \
+    F(TaxInformationLevel, saved, uint8_t) \
+    F(SecurityInformationLevel, saved, uint8_t) \
+    F(ReligionInformationLevel, saved, uint8_t) \
+    F(InformerLevel, saved, uint8_t) \
+    F(AverageEspionageLevel, saved, uint8_t)
+    KALVOR_STATE_FIELDS(InformationLevels, KALVOR_FIELDS_InformationLevels)
 };
 
-struct EconomyState : TaxTable,
-                      CreditTable,
-                      ClerkTable,
-                      InternalAffairsTable,
-                      ResearchTable,
-                      MilitaryPolicyTable,
-                      PeopleBonusTable,
-                      InformationLevels {};
+#define KALVOR_BASES_EconomyState \
+    TaxTable, \
+    CreditTable, \
+    ClerkTable, \
+    InternalAffairsTable, \
+    ResearchTable, \
+    MilitaryPolicyTable, \
+    PeopleBonusTable, \
+    InformationLevels
+struct EconomyState : KALVOR_BASES_EconomyState {
+    KALVOR_STATE_BASES(EconomyState, KALVOR_BASES_EconomyState)
+};
 
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -11,20 +12,24 @@ namespace kalvor {
 inline constexpr int kJobSlots = 50;
 
 struct MapJobTable {
-    Arr<uint8_t, 1, kJobSlots> JobKind;  // 0 free
-    Arr<uint16_t, 1, kJobSlots> JobX;
-    Arr<uint8_t, 1, kJobSlots> JobY;
-    Arr<uint16_t, 1, kJobSlots> JobProgress;
-    uint8_t MapJobCount = 0;  // jobs on the local nation's tiles; not saved
+#define KALVOR_FIELDS_MapJobTable(F) \
+    F(JobKind, saved, Arr<uint8_t, 1, kJobSlots>) /* 0 free */ \
+    F(JobX, saved, Arr<uint16_t, 1, kJobSlots>) \
+    F(JobY, saved, Arr<uint8_t, 1, kJobSlots>) \
+    F(JobProgress, saved, Arr<uint16_t, 1, kJobSlots>) \
+    F(MapJobCount, unsaved, uint8_t) /* jobs on the local nation's tiles; not saved */
+    KALVOR_STATE_FIELDS(MapJobTable, KALVOR_FIELDS_MapJobTable)
 };
 
 struct CityJobTable {
-    Arr<uint8_t, 1, kJobSlots> CityJobKind;  // 0 free, else the building code 5..19
-    Arr<uint8_t, 1, kJobSlots> CityJobCity;  // region of the capital
-    Arr<uint8_t, 1, kJobSlots> CityJobRow;     // first grid index of the anchor square
-    Arr<uint8_t, 1, kJobSlots> CityJobColumn;  // second grid index
-    Arr<uint16_t, 1, kJobSlots> CityJobProgress;
-    uint8_t CityJobCount = 0;  // jobs in the local nation's capitals
+#define KALVOR_FIELDS_CityJobTable(F) \
+    F(CityJobKind, saved, Arr<uint8_t, 1, kJobSlots>) /* 0 free, else the building code 5..19 */ \
+    F(CityJobCity, saved, Arr<uint8_t, 1, kJobSlots>) /* region of the capital */ \
+    F(CityJobRow, saved, Arr<uint8_t, 1, kJobSlots>) /* first grid index of the anchor square */ \
+    F(CityJobColumn, saved, Arr<uint8_t, 1, kJobSlots>) /* second grid index */ \
+    F(CityJobProgress, saved, Arr<uint16_t, 1, kJobSlots>) \
+    F(CityJobCount, unsaved, uint8_t) /* jobs in the local nation's capitals */
+    KALVOR_STATE_FIELDS(CityJobTable, KALVOR_FIELDS_CityJobTable)
 };
 
 }  // namespace kalvor

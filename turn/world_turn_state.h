@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -13,29 +14,31 @@ namespace kalvor {
 struct WorldTurnState {
     // The end of the local player's game: 1..12 crowned emperor, 101..107
     // defeats, 108..109 the besieged-centre results, 201..208 optional aims.
-    uint8_t EndCode = 0;
-    uint8_t EndCloseCountdown = 0;  // story window ticks after the end
-    uint8_t EndShown = 0;
-    uint8_t WarningCode = 0;
-    uint8_t WarningShown = 0;
-    FixedString<20> WarningRegionName;
-    // Another player's end or warning, from the network.
-    uint8_t EnemyEndCode = 0;
-    uint8_t EnemyWarningCode = 0;
-    uint8_t EnemyEndNation = 0;  // that player's number
-    uint8_t AimsReviewMode = 0;  // the story window shows the aims for review
-
-    Arr<uint8_t, 1, 4> SecessionDone;  // 0 not yet, 2 done
-
-    uint8_t AdviceTopic = 0;  // 0 none, else 1..62
-    uint8_t AdviceFromRelative = 0;
-    Arr<uint8_t, 1, 62> AdviceCooldown;  // not saved
-    Arr<uint8_t, 1, 4> AdviceGroupEnabled;
-
-    // Centre and range of SetRandomTargetNear.
-    uint16_t TargetAreaX = 0;
-    uint8_t TargetAreaY = 0;
-    uint8_t TargetAreaRange = 0;
+#define KALVOR_FIELDS_WorldTurnState(F) \
+    F(EndCode, saved, uint8_t) \
+    F(EndCloseCountdown, saved, uint8_t) /* story window ticks after the end */ \
+    F(EndShown, saved, uint8_t) \
+    F(WarningCode, saved, uint8_t) \
+    F(WarningShown, saved, uint8_t) \
+    F(WarningRegionName, unsaved, FixedString<20>) \
+    /* Another player's end or warning, from the network. */ \
+    F(EnemyEndCode, unsaved, uint8_t) \
+    F(EnemyWarningCode, unsaved, uint8_t) \
+    F(EnemyEndNation, unsaved, uint8_t) /* that player's number */ \
+    F(AimsReviewMode, saved, uint8_t) /* the story window shows the aims for review */ \
+ \
+    F(SecessionDone, saved, Arr<uint8_t, 1, 4>) /* 0 not yet, 2 done */ \
+ \
+    F(AdviceTopic, unsaved, uint8_t) /* 0 none, else 1..62 */ \
+    F(AdviceFromRelative, unsaved, uint8_t) \
+    F(AdviceCooldown, unsaved, Arr<uint8_t, 1, 62>) /* not saved */ \
+    F(AdviceGroupEnabled, unsaved, Arr<uint8_t, 1, 4>) \
+ \
+    /* Centre and range of SetRandomTargetNear. */ \
+    F(TargetAreaX, saved, uint16_t) \
+    F(TargetAreaY, saved, uint8_t) \
+    F(TargetAreaRange, saved, uint8_t)
+    KALVOR_STATE_FIELDS(WorldTurnState, KALVOR_FIELDS_WorldTurnState)
 };
 
 }  // namespace kalvor

@@ -8,6 +8,7 @@
 #include "world/fixed_string.h"
 #include "world/nations.h"
 #include "world/players.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -28,53 +29,63 @@ template <typename T>
 using PerNationAndPlayer = Arr2<T, 1, kNationCount, 1, kPlayerCount>;
 
 struct RelationTable {
-    PerComputerNationAndPlayer<int32_t> MilitaryBalance;
-    PerComputerNationAndPlayer<int32_t> ReligiousAffinity;
-    PerComputerNationAndPlayer<int32_t> EconomicStanding;  // 10000 at start
-    PerComputerNationAndPlayer<int32_t> NationRelation;    // 5000 at start
-    PerComputerNationAndPlayer<int32_t> GoodwillScore;
-    PerComputerNationAndPlayer<int32_t> AllianceScore;
-    PerComputerNationAndPlayer<int32_t> TradeScore;
-    PerComputerNationAndPlayer<int32_t> RespectScore;
-    PerComputerNationAndPlayer<int32_t> FriendshipScore;
-    PerComputerNationAndPlayer<uint8_t> MarriageWilling;
-    PerComputerNationAndPlayer<uint8_t> MarriageTies;
+#define KALVOR_FIELDS_RelationTable(F) \
+    F(MilitaryBalance, unsaved, PerComputerNationAndPlayer<int32_t>) \
+    F(ReligiousAffinity, unsaved, PerComputerNationAndPlayer<int32_t>) \
+    F(EconomicStanding, unsaved, PerComputerNationAndPlayer<int32_t>) /* 10000 at start */ \
+    F(NationRelation, unsaved, PerComputerNationAndPlayer<int32_t>) /* 5000 at start */ \
+    F(GoodwillScore, partly, PerComputerNationAndPlayer<int32_t>) \
+    F(AllianceScore, partly, PerComputerNationAndPlayer<int32_t>) \
+    F(TradeScore, partly, PerComputerNationAndPlayer<int32_t>) \
+    F(RespectScore, partly, PerComputerNationAndPlayer<int32_t>) \
+    F(FriendshipScore, partly, PerComputerNationAndPlayer<int32_t>) \
+    F(MarriageWilling, partly, PerComputerNationAndPlayer<uint8_t>) \
+    F(MarriageTies, partly, PerComputerNationAndPlayer<uint8_t>)
+    KALVOR_STATE_FIELDS(RelationTable, KALVOR_FIELDS_RelationTable)
 };
 
 struct TreatyTable {
-    PerNationAndPlayer<uint8_t> TreatyNonAggression;
-    PerNationAndPlayer<uint8_t> TreatyAssistance;
-    PerNationAndPlayer<uint8_t> TreatyConcertedAttack;
-    PerNationAndPlayer<uint8_t> TreatyFourth;
-    PerNationAndPlayer<uint8_t> ExchangeMilitaryAdvisors;
-    PerNationAndPlayer<uint8_t> ExchangeKnowledge;
+#define KALVOR_FIELDS_TreatyTable(F) \
+    F(TreatyNonAggression, partly, PerNationAndPlayer<uint8_t>) \
+    F(TreatyAssistance, partly, PerNationAndPlayer<uint8_t>) \
+    F(TreatyConcertedAttack, partly, PerNationAndPlayer<uint8_t>) \
+    F(TreatyFourth, partly, PerNationAndPlayer<uint8_t>) \
+    F(ExchangeMilitaryAdvisors, partly, PerNationAndPlayer<uint8_t>) \
+    F(ExchangeKnowledge, partly, PerNationAndPlayer<uint8_t>)
+    KALVOR_STATE_FIELDS(TreatyTable, KALVOR_FIELDS_TreatyTable)
 };
 
 // The diplomats' orders, in the order of the diplomacy window; the two spare
 // orders have no control and are only saved and loaded.
 struct DiplomatOrderTable {
-    PerNationAndPlayer<uint8_t> OrderNonAggression;
-    PerNationAndPlayer<uint8_t> OrderAssistance;
-    PerNationAndPlayer<uint8_t> OrderConcertedAttack;
-    PerNationAndPlayer<uint8_t> OrderMarriage;
-    PerNationAndPlayer<uint8_t> OrderTribute;
-    PerNationAndPlayer<uint8_t> OrderMenace;
-    PerNationAndPlayer<uint8_t> OrderSpare7;
-    PerNationAndPlayer<uint8_t> OrderTrade;
-    PerNationAndPlayer<uint8_t> OrderSpare9;
-    PerNationAndPlayer<uint8_t> OrderMilitaryAdvisors;
-    PerNationAndPlayer<uint8_t> OrderAdminKnowledge;
-    PerNationAndPlayer<uint8_t> OrderPeace;
-    int16_t DiplomatOrderCount = 0;  // weight of the orders in force
+#define KALVOR_FIELDS_DiplomatOrderTable(F) \
+    F(OrderNonAggression, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderAssistance, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderConcertedAttack, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderMarriage, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderTribute, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderMenace, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderSpare7, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderTrade, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderSpare9, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderMilitaryAdvisors, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderAdminKnowledge, partly, PerNationAndPlayer<uint8_t>) \
+    F(OrderPeace, partly, PerNationAndPlayer<uint8_t>) \
+    F(DiplomatOrderCount, unsaved, int16_t) /* weight of the orders in force */
+    KALVOR_STATE_FIELDS(DiplomatOrderTable, KALVOR_FIELDS_DiplomatOrderTable)
 };
 
-struct DiplomacyTable : RelationTable, TreatyTable, DiplomatOrderTable {
+#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable
+struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
+    KALVOR_STATE_BASES(DiplomacyTable, KALVOR_BASES_DiplomacyTable)
     // [a][b]: nation a's relation towards nation b, 0 closest ally .. 13
     // arch-enemy, 20 on the diagonal.
-    Arr2<uint8_t, 1, kNationCount, 1, kNationCount> DiplomacyMatrix;
-    // A war or a peace with that nation waits for the diplomacy events.
-    PerNation<uint8_t> WarPending;
-    PerNation<uint8_t> PeacePending;
+#define KALVOR_FIELDS_DiplomacyTable(F) \
+    F(DiplomacyMatrix, partly, Arr2<uint8_t, 1, kNationCount, 1, kNationCount>) \
+    /* A war or a peace with that nation waits for the diplomacy events. */ \
+    F(WarPending, partly, PerNation<uint8_t>) \
+    F(PeacePending, partly, PerNation<uint8_t>)
+    KALVOR_STATE_FIELDS(DiplomacyTable, KALVOR_FIELDS_DiplomacyTable)
 };
 
 }  // namespace kalvor

@@ -1,11 +1,16 @@
 // Names are fixed-width texts: a nation name holds at most 35 characters,
 // a region name 20, and so on. Text is UTF-8; the width counts characters,
-// not bytes, and anything longer is cut on assignment.
+// not bytes, and anything longer is cut on assignment. A FixedString is a
+// plain block of bytes with its length, so the game state that holds it can
+// be copied and hashed as plain data.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kalvor {
 
@@ -18,7 +23,7 @@ inline std::size_t utf8Length(std::string_view s) {
 }
 
 // The first `chars` characters of s, never splitting a character.
-inline std::string utf8Prefix(std::string_view s, std::size_t chars) {
+inline std::string_view utf8PrefixView(std::string_view s, std::size_t chars) {
     std::size_t n = 0, i = 0;
     for (; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
@@ -26,27 +31,52 @@ inline std::string utf8Prefix(std::string_view s, std::size_t chars) {
             ++n;
         }
     }
-    return std::string(s.substr(0, i));
+    return s.substr(0, i);
 }
+
+inline std::string utf8Prefix(std::string_view s, std::size_t chars) { return std::string(utf8PrefixView(s, chars)); }
 
 template <std::size_t N>
 class FixedString {
 public:
     static constexpr std::size_t capacity = N;
+    // Room for N characters of up to four bytes each.
+    static constexpr std::size_t byteCapacity = 4 * N;
+    static_assert(byteCapacity <= 255, "the byte count is kept in one byte");
+
     FixedString() = default;
-    FixedString(std::string_view s) : s_(utf8Prefix(s, N)) {}  // NOLINT: implicit by design
+    FixedString(std::string_view s) { assign(s); }  // NOLINT: implicit by design
     FixedString& operator=(std::string_view s) {
-        s_ = utf8Prefix(s, N);
+        assign(s);
         return *this;
     }
-    const std::string& str() const { return s_; }
-    operator std::string_view() const { return s_; }  // NOLINT
-    std::size_t length() const { return utf8Length(s_); }
-    bool empty() const { return s_.empty(); }
-    bool operator==(std::string_view o) const { return s_ == o; }
+    std::string_view str() const { return std::string_view(bytes_, used_); }
+    operator std::string_view() const { return str(); }  // NOLINT
+    std::size_t length() const { return utf8Length(str()); }
+    bool empty() const { return used_ == 0; }
+    bool operator==(std::string_view o) const { return str() == o; }
 
 private:
-    std::string s_;
+    void assign(std::string_view s) {
+        std::string_view cut = utf8PrefixView(s, N);
+        // Malformed text (a run of continuation bytes) may hold more bytes
+        // than N characters can: cut it at a character start that fits.
+        if (cut.size() > byteCapacity) {
+            std::size_t end = byteCapacity;
+            while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
+            cut = cut.substr(0, end);
+        }
+        // Through a copy: s may be this string's own text.
+        char copy[byteCapacity]{};
+        std::memcpy(copy, cut.data(), cut.size());
+        std::memcpy(bytes_, copy, sizeof bytes_);
+        used_ = static_cast<uint8_t>(cut.size());
+    }
+
+    char bytes_[byteCapacity]{};
+    uint8_t used_ = 0;
 };
+
+static_assert(std::is_trivially_copyable_v<FixedString<35>>);
 
 }  // namespace kalvor

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -135,8 +136,10 @@ inline constexpr std::array<int, 9> kHeadingDy = {0, -1, -1, 0, 1, 1, 1, 0, -1};
 // A river or road piece joins its tile to two neighbours. RiverLayer and the
 // three RoadPieceLayers use the same codes 1..16.
 struct PieceJoin {
-    Heading a;
-    Heading b;
+#define KALVOR_FIELDS_PieceJoin(F) \
+    F(a, unsaved, Heading) \
+    F(b, unsaved, Heading)
+    KALVOR_STATE_FIELDS(PieceJoin, KALVOR_FIELDS_PieceJoin)
 };
 inline constexpr std::array<PieceJoin, 17> kPieceJoins = {{
     {kNoHeading, kNoHeading},  // 0: no piece
@@ -194,36 +197,38 @@ enum PlaneSlot : uint8_t {
 };
 
 struct MapLayers {
-    Layer<uint16_t> TerrainCodeLayer;
-
-    Layer<uint8_t> ForceCentreLayer;        // 1 sea, 2 land, 100 + n: area of a capital of nation n; not saved
-    Layer<uint8_t> RegionLayer;             // 0 no region, else 1..100
-    Layer<uint8_t> OwnerLayer;              // 0 none, else nation 1..52
-    Layer<uint8_t> FortZoneLayer;           // 1 inside a fortification's zone; not saved
-    Layer<uint16_t> ProductionLayer;        // production resources of the tile
-    Layer<uint8_t> DepotStockLayer;         // depot resources, 0 none
-    Layer<uint16_t> ProductionCapLayer;     // ceiling of ProductionLayer
-    Layer<uint8_t> SettlementBonusLayer;    // the tile has had a nearby settlement's bonus
-    Layer<uint8_t> FortificationLayer;      // fortification codes 1..8
-    Layer<uint8_t> AgrarianDepotLayer;      // agrarian and depot codes 1..4
-    Layer<uint8_t> ObservationPostLayer;    // observation codes 1..6
-    Layer<uint8_t> SettlementLayer;         // settlement codes 1..8
-    Layer<uint8_t> BorderLayer;             // 1 where an orthogonal neighbour has another owner
-    Layer<uint8_t> RiverLayer;              // river piece 1..16; 20 while generating
-    Layer<uint8_t> RoadLayer;               // nonzero where a road runs; rebuilt on loading
-    Arr<Layer<uint8_t>, 1, 3> RoadPieceLayers;  // up to three road pieces 1..16 per tile
-    Layer<uint8_t> GarrisonLayer;           // soldiers defending the fortress on the tile
-    Layer<uint8_t> FortressDefenceLayer;    // defence factor of that fortress
-    Layer<uint8_t> OverlayLayer;            // landscape decoration; 101..111 first tile of a large one, 200 covered
-    Layer<uint8_t> BuildOptionLayer;        // 1 where the building kind chosen may go
-    Layer<uint8_t> RecruitmentLayer;        // fortress recruitment state; 21+ = army slot - 235
-    Layer<uint8_t> SiegeLayer;              // siege report state of the player's fortresses
-    Layer<uint8_t> ScoutingLayer;           // 0 unexplored .. 3 in sight; this machine's view only
-    Layer<uint16_t> ReservedLayer;          // kept only so that the save file round-trips it
-
-    // The river generator's current river ends (column 0: no river).
-    Arr<uint16_t, 1, 24> RiverSourceX;
-    Arr<uint8_t, 1, 24> RiverSourceY;
+#define KALVOR_FIELDS_MapLayers(F) \
+    F(TerrainCodeLayer, saved, Layer<uint16_t>) \
+ \
+    F(ForceCentreLayer, unsaved, Layer<uint8_t>) /* 1 sea, 2 land, 100 + n: area of a capital of nation n */ \
+    F(RegionLayer, saved, Layer<uint8_t>) /* 0 no region, else 1..100 */ \
+    F(OwnerLayer, saved, Layer<uint8_t>) /* 0 none, else nation 1..52 */ \
+    F(FortZoneLayer, unsaved, Layer<uint8_t>) /* 1 inside a fortification's zone; not saved */ \
+    F(ProductionLayer, saved, Layer<uint16_t>) /* production resources of the tile */ \
+    F(DepotStockLayer, saved, Layer<uint8_t>) /* depot resources, 0 none */ \
+    F(ProductionCapLayer, saved, Layer<uint16_t>) /* ceiling of ProductionLayer */ \
+    F(SettlementBonusLayer, saved, Layer<uint8_t>) /* the tile has had a nearby settlement's bonus */ \
+    F(FortificationLayer, saved, Layer<uint8_t>) /* fortification codes 1..8 */ \
+    F(AgrarianDepotLayer, saved, Layer<uint8_t>) /* agrarian and depot codes 1..4 */ \
+    F(ObservationPostLayer, saved, Layer<uint8_t>) /* observation codes 1..6 */ \
+    F(SettlementLayer, saved, Layer<uint8_t>) /* settlement codes 1..8 */ \
+    F(BorderLayer, saved, Layer<uint8_t>) /* 1 where an orthogonal neighbour has another owner */ \
+    F(RiverLayer, saved, Layer<uint8_t>) /* river piece 1..16; 20 while generating */ \
+    F(RoadLayer, unsaved, Layer<uint8_t>) /* nonzero where a road runs; rebuilt on loading */ \
+    F(RoadPieceLayers, saved, Arr<Layer<uint8_t>, 1, 3>) /* up to three road pieces 1..16 per tile */ \
+    F(GarrisonLayer, saved, Layer<uint8_t>) /* soldiers defending the fortress on the tile */ \
+    F(FortressDefenceLayer, saved, Layer<uint8_t>) /* defence factor of that fortress */ \
+    F(OverlayLayer, saved, Layer<uint8_t>) /* landscape decoration; 101..111 first tile of a large one, 200 covered */ \
+    F(BuildOptionLayer, saved, Layer<uint8_t>) /* 1 where the building kind chosen may go */ \
+    F(RecruitmentLayer, saved, Layer<uint8_t>) /* fortress recruitment state; 21+ = army slot - 235 */ \
+    F(SiegeLayer, saved, Layer<uint8_t>) /* siege report state of the player's fortresses */ \
+    F(ScoutingLayer, unsaved, Layer<uint8_t>) /* 0 unexplored .. 3 in sight; this machine's view only */ \
+    F(ReservedLayer, saved, Layer<uint16_t>) /* kept only so that the save file round-trips it */ \
+ \
+    /* The river generator's current river ends (column 0: no river). */ \
+    F(RiverSourceX, unsaved, Arr<uint16_t, 1, 24>) \
+    F(RiverSourceY, unsaved, Arr<uint8_t, 1, 24>)
+    KALVOR_STATE_FIELDS(MapLayers, KALVOR_FIELDS_MapLayers)
 };
 
 }  // namespace kalvor

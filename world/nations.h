@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -23,97 +24,101 @@ using PerComputerNation = Arr<T, 1, kComputerNationCount>;
 
 struct NationTable {
     // Identity and character.
-    PerNation<FixedString<35>> NationName;
-    PerComputerNation<uint8_t> NationReligion;  // 0 none dominant, 1 Christianity, 2 Islam
-    PerNation<uint8_t> NationCentralized;       // 1 central government, 2 independent principalities
-    PerNation<uint8_t> NationTemper;            // 0 relatively peaceful, 1 very aggressive, 2 very peaceful
-    PerNation<uint8_t> NationAllied;            // 1 extensive alliances, 2 hardly any
-    PerComputerNation<uint8_t> NationAggression;  // 0..2
-    PerNation<uint8_t> NationTaxRate;           // 2, 5, 11 or 28 for computer nations, 0 for players
-    PerComputerNation<uint8_t> NationInfraFactor;  // 1..3
-
-    // Realm figures.
-    PerNation<int32_t> NationGold;
-    PerNation<int32_t> NationSubjects;
-    PerNation<uint16_t> NationProsperity;  // 10000 average
-    PerNation<int32_t> NationVolunteers;
-    PerNation<uint8_t> NationProvinces;  // 0: the nation no longer exists
-
-    // Forces, rebuilt from the armies. Men for kinds 1..8, 15, 16; devices
-    // and ships for kinds 9..14.
-    PerNation<int32_t> TroopsLightInfantry;
-    PerNation<int32_t> TroopsHeavyInfantry;
-    PerNation<int32_t> TroopsEliteInfantry;
-    PerNation<int32_t> TroopsLightCavalry;
-    PerNation<int32_t> TroopsHeavyCavalry;
-    PerNation<int32_t> TroopsMountedArchers;
-    PerNation<int32_t> TroopsArchers;
-    PerNation<int32_t> TroopsEliteArchers;
-    PerNation<uint16_t> TroopsCatapults;
-    PerNation<uint16_t> TroopsSiegeTowers;
-    PerNation<uint16_t> TroopsRamDevices;
-    PerNation<uint16_t> TroopsMobileLadders;
-    PerNation<uint16_t> TroopsGalleys;
-    PerNation<uint16_t> TroopsSailingShips;
-    PerNation<int32_t> TroopsCamelWarriors;
-    PerNation<int32_t> TroopsMountainWarriors;
-    PerNation<int32_t> NationStrength;
-    PerNation<uint16_t> NationDevices;
-    PerNation<uint16_t> NationShips;
-    PerNation<int32_t> NationFieldPower;
-    PerNation<int32_t> NationSiegePower;
-    PerNation<int32_t> NationNavalPower;
-    PerNation<uint16_t> NationArmyMotivation;
-    PerNation<uint16_t> NationArmyExperience;
-    PerNation<uint16_t> NationArmyGuidance;
-
-    // Computer-nation planning.
-    PerComputerNation<int32_t> NationInfraBudget;
-    Arr2<uint8_t, 1, kComputerNationCount, 1, 16> AiProjectsA;
-    Arr2<uint8_t, 1, kComputerNationCount, 1, 16> AiProjectsB;
-    PerComputerNation<uint8_t> AiProjectPending;
-    PerComputerNation<uint8_t> NationAtPeace;
-    PerComputerNation<uint8_t> NationWarLoad;
-    Arr2<uint8_t, 1, kComputerNationCount, 1, 100> NationWarTargets;  // [n][region]
-    PerComputerNation<uint8_t> NationFleetAllowed;
-    Arr2<uint8_t, 1, kComputerNationCount, 1, 16> AiTroopMix;  // [n][troop kind]
-    PerComputerNation<int32_t> AiQuotaLightInfantry;
-    PerComputerNation<int32_t> AiQuotaHeavyInfantry;
-    PerComputerNation<int32_t> AiQuotaEliteInfantry;
-    PerComputerNation<int32_t> AiQuotaLightCavalry;
-    PerComputerNation<int32_t> AiQuotaHeavyCavalry;
-    PerComputerNation<int32_t> AiQuotaMountedArchers;
-    PerComputerNation<int32_t> AiQuotaArchers;
-    PerComputerNation<int32_t> AiQuotaEliteArchers;
-    PerComputerNation<uint16_t> AiQuotaCatapults;
-    PerComputerNation<uint16_t> AiQuotaSiegeTowers;
-    PerComputerNation<uint16_t> AiQuotaLadders;
-    PerComputerNation<uint16_t> AiQuotaRams;
-    PerComputerNation<uint16_t> AiQuotaGalleys;
-    PerComputerNation<uint16_t> AiQuotaSailingShips;
-    PerComputerNation<int32_t> AiQuotaCamelWarriors;
-    PerComputerNation<int32_t> AiQuotaExtra;
-    PerComputerNation<uint8_t> AiStartRegion;
-    PerComputerNation<uint8_t> NationRelativesKilled;
-
-    // Agents.
-    PerNation<uint16_t> NationAgentAlert;  // caution against agents; 20 from program start, never 0
-    PerNation<uint8_t> EspionageLevel;     // 0..3, what the player knows of the nation
-    PerNation<uint8_t> RelativeKilledFlag;
-    PerNation<uint8_t> AdviserKilledFlag;
+#define KALVOR_FIELDS_NationTable(F) \
+    F(NationName, unsaved, PerNation<FixedString<35>>) \
+    F(NationReligion, saved, PerComputerNation<uint8_t>) /* 0 none dominant, 1 Christianity, 2 Islam */ \
+    F(NationCentralized, unsaved, PerNation<uint8_t>) /* 1 central government, 2 independent principalities */ \
+    F(NationTemper, unsaved, PerNation<uint8_t>) /* 0 relatively peaceful, 1 very aggressive, 2 very peaceful */ \
+    F(NationAllied, unsaved, PerNation<uint8_t>) /* 1 extensive alliances, 2 hardly any */ \
+    F(NationAggression, saved, PerComputerNation<uint8_t>) /* 0..2 */ \
+    F(NationTaxRate, partly, PerNation<uint8_t>) /* 2, 5, 11 or 28 for computer nations, 0 for players */ \
+    F(NationInfraFactor, saved, PerComputerNation<uint8_t>) /* 1..3 */ \
+ \
+    /* Realm figures. */ \
+    F(NationGold, partly, PerNation<int32_t>) \
+    F(NationSubjects, partly, PerNation<int32_t>) \
+    F(NationProsperity, partly, PerNation<uint16_t>) /* 10000 average */ \
+    F(NationVolunteers, partly, PerNation<int32_t>) \
+    F(NationProvinces, partly, PerNation<uint8_t>) /* 0: the nation no longer exists */ \
+ \
+    /* Forces, rebuilt from the armies. Men for kinds 1..8, 15, 16; devices */ \
+    /* and ships for kinds 9..14. */ \
+    F(TroopsLightInfantry, partly, PerNation<int32_t>) \
+    F(TroopsHeavyInfantry, partly, PerNation<int32_t>) \
+    F(TroopsEliteInfantry, partly, PerNation<int32_t>) \
+    F(TroopsLightCavalry, partly, PerNation<int32_t>) \
+    F(TroopsHeavyCavalry, partly, PerNation<int32_t>) \
+    F(TroopsMountedArchers, partly, PerNation<int32_t>) \
+    F(TroopsArchers, partly, PerNation<int32_t>) \
+    F(TroopsEliteArchers, partly, PerNation<int32_t>) \
+    F(TroopsCatapults, partly, PerNation<uint16_t>) \
+    F(TroopsSiegeTowers, partly, PerNation<uint16_t>) \
+    F(TroopsRamDevices, partly, PerNation<uint16_t>) \
+    F(TroopsMobileLadders, partly, PerNation<uint16_t>) \
+    F(TroopsGalleys, partly, PerNation<uint16_t>) \
+    F(TroopsSailingShips, partly, PerNation<uint16_t>) \
+    F(TroopsCamelWarriors, partly, PerNation<int32_t>) \
+    F(TroopsMountainWarriors, partly, PerNation<int32_t>) \
+    F(NationStrength, partly, PerNation<int32_t>) \
+    F(NationDevices, partly, PerNation<uint16_t>) \
+    F(NationShips, partly, PerNation<uint16_t>) \
+    F(NationFieldPower, partly, PerNation<int32_t>) \
+    F(NationSiegePower, partly, PerNation<int32_t>) \
+    F(NationNavalPower, partly, PerNation<int32_t>) \
+    F(NationArmyMotivation, partly, PerNation<uint16_t>) \
+    F(NationArmyExperience, partly, PerNation<uint16_t>) \
+    F(NationArmyGuidance, partly, PerNation<uint16_t>) \
+ \
+    /* Computer-nation planning. */ \
+    F(NationInfraBudget, saved, PerComputerNation<int32_t>) \
+    F(AiProjectsA, unsaved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
+    F(AiProjectsB, unsaved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
+    F(AiProjectPending, unsaved, PerComputerNation<uint8_t>) \
+    F(NationAtPeace, saved, PerComputerNation<uint8_t>) \
+    F(NationWarLoad, saved, PerComputerNation<uint8_t>) \
+    F(NationWarTargets, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 100>) /* [n][region] */ \
+    F(NationFleetAllowed, unsaved, PerComputerNation<uint8_t>) \
+    F(AiTroopMix, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) /* [n][troop kind] */ \
+    F(AiQuotaLightInfantry, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaHeavyInfantry, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaEliteInfantry, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaLightCavalry, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaHeavyCavalry, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaMountedArchers, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaArchers, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaEliteArchers, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaCatapults, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaSiegeTowers, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaLadders, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaRams, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaGalleys, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaSailingShips, saved, PerComputerNation<uint16_t>) \
+    F(AiQuotaCamelWarriors, saved, PerComputerNation<int32_t>) \
+    F(AiQuotaExtra, saved, PerComputerNation<int32_t>) \
+    F(AiStartRegion, unsaved, PerComputerNation<uint8_t>) \
+    F(NationRelativesKilled, saved, PerComputerNation<uint8_t>) \
+ \
+    /* Agents. */ \
+    F(NationAgentAlert, partly, PerNation<uint16_t>) /* caution against agents; 20 from program start, never 0 */ \
+    F(EspionageLevel, partly, PerNation<uint8_t>) /* 0..3, what the player knows of the nation */ \
+    F(RelativeKilledFlag, unsaved, PerNation<uint8_t>) \
+    F(AdviserKilledFlag, unsaved, PerNation<uint8_t>)
+    KALVOR_STATE_FIELDS(NationTable, KALVOR_FIELDS_NationTable)
 };
 
 // The player's agents' orders against each nation (1 = the mission runs).
 struct AgentMissionTable {
-    PerNation<uint8_t> AgentEspionage;
-    PerNation<uint8_t> AgentSabotage;
-    PerNation<uint8_t> AgentAssassination;
-    PerNation<uint8_t> AgentBribery;
-    PerNation<uint8_t> AgentRobbery;
-    PerNation<uint8_t> AgentKidnapping;
-    PerNation<uint8_t> AgentRumouring;
-    PerNation<uint8_t> AgentMissioning;
-    uint16_t AgentMissionCount = 0;  // orders set in total
+#define KALVOR_FIELDS_AgentMissionTable(F) \
+    F(AgentEspionage, partly, PerNation<uint8_t>) \
+    F(AgentSabotage, partly, PerNation<uint8_t>) \
+    F(AgentAssassination, partly, PerNation<uint8_t>) \
+    F(AgentBribery, partly, PerNation<uint8_t>) \
+    F(AgentRobbery, partly, PerNation<uint8_t>) \
+    F(AgentKidnapping, partly, PerNation<uint8_t>) \
+    F(AgentRumouring, partly, PerNation<uint8_t>) \
+    F(AgentMissioning, partly, PerNation<uint8_t>) \
+    F(AgentMissionCount, saved, uint16_t) /* orders set in total */
+    KALVOR_STATE_FIELDS(AgentMissionTable, KALVOR_FIELDS_AgentMissionTable)
 };
 
 }  // namespace kalvor

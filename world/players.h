@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -16,11 +17,13 @@ using PerPlayer = Arr<T, 1, kPlayerCount>;
 struct PlayerTable {
     // The player at this machine: 1 for the single player and the host,
     // 2..6 for a joined player. The player's nation is 46 + LocalPlayer.
-    uint8_t LocalPlayer = 0;
-    PerPlayer<uint8_t> PlayerPeople;  // people 1..16
-    PerPlayer<FixedString<30>> PlayerName;
-    // 1 in single player, joined players + 1 in a network game.
-    int32_t HumanPlayerCount = 0;
+#define KALVOR_FIELDS_PlayerTable(F) \
+    F(LocalPlayer, unsaved, uint8_t) \
+    F(PlayerPeople, unsaved, PerPlayer<uint8_t>) /* people 1..16 */ \
+    F(PlayerName, unsaved, PerPlayer<FixedString<30>>) \
+    /* 1 in single player, joined players + 1 in a network game. */ \
+    F(HumanPlayerCount, unsaved, int32_t)
+    KALVOR_STATE_FIELDS(PlayerTable, KALVOR_FIELDS_PlayerTable)
 };
 
 }  // namespace kalvor

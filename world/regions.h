@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
@@ -23,67 +24,71 @@ using PerRegion = Arr<T, 1, kRegionCount>;
 
 struct RegionTable {
     // Identity and ownership.
-    PerRegion<FixedString<20>> RegionName;
-    PerRegion<FixedString<20>> RegionCityName;
-    PerRegion<uint8_t> RegionOwner;  // nation 1..52
-    PerRegion<uint16_t> RegionTileCount;
-    PerRegion<uint8_t> HomeRegionFlag;  // generator scratch
-    PerRegion<uint8_t> RegionCoastal;   // the capital lies on the sea
-
-    // People and economy.
-    PerRegion<int32_t> RegionInhabitants;
-    PerRegion<uint16_t> RegionProsperity;  // 10000 average
-    PerRegion<uint16_t> RegionMood;
-    PerRegion<int32_t> RegionChristians;
-    PerRegion<int32_t> RegionMoslems;
-    PerRegion<int32_t> RegionPagans;
-    PerRegion<int8_t> RegionPopulationGrowth;  // per mille a year
-    PerRegion<int8_t> RegionProsperityGrowth;
-    PerRegion<int32_t> RegionVolunteers;  // may become negative
-    PerRegion<uint8_t> RegionTaxRate;     // per cent, with regional rates
-    PerRegion<uint8_t> RegionGoodsShare;
-    Arr2<uint8_t, 1, 7, 1, kRegionCount> GeologyRegionTable;  // [find kind][region]
-
-    // Capital and defence.
-    PerRegion<uint8_t> RegionCitySize;  // 1..12
-    PerRegion<int32_t> RegionGarrison;
-    PerRegion<uint8_t> RegionWall;               // 7 normal, 10 enhanced
-    PerRegion<uint16_t> RegionRecruitProgress;   // 220 completes a recruitment
-    PerRegion<uint8_t> RegionRecruitArmy;        // army slot - 255
-    PerRegion<uint8_t> CityRecruitRate;          // 0 none, else its speed class
-    PerRegion<uint8_t> RegionSiegeSound;         // 0 none, 1 started, 2 running, 3 fallen
-    PerRegion<uint8_t> RegionSortieFlag;         // computer step scratch
-    PerRegion<int16_t> RegionGarrisonArmy;       // computer step scratch
-
-    // People bonuses of the local player.
-    PerRegion<uint16_t> RegionHillBonus;
-    PerRegion<uint16_t> RegionDesertBonus;
-    PerRegion<int16_t> UgrianRegionBonus;
-    PerRegion<uint8_t> ParthianRegionBonus;
+#define KALVOR_FIELDS_RegionTable(F) \
+    F(RegionName, unsaved, PerRegion<FixedString<20>>) \
+    F(RegionCityName, unsaved, PerRegion<FixedString<20>>) \
+    F(RegionOwner, saved, PerRegion<uint8_t>) /* nation 1..52 */ \
+    F(RegionTileCount, saved, PerRegion<uint16_t>) \
+    F(HomeRegionFlag, unsaved, PerRegion<uint8_t>) /* generator scratch */ \
+    F(RegionCoastal, saved, PerRegion<uint8_t>) /* the capital lies on the sea */ \
+ \
+    /* People and economy. */ \
+    F(RegionInhabitants, saved, PerRegion<int32_t>) \
+    F(RegionProsperity, saved, PerRegion<uint16_t>) /* 10000 average */ \
+    F(RegionMood, saved, PerRegion<uint16_t>) \
+    F(RegionChristians, saved, PerRegion<int32_t>) \
+    F(RegionMoslems, saved, PerRegion<int32_t>) \
+    F(RegionPagans, saved, PerRegion<int32_t>) \
+    F(RegionPopulationGrowth, saved, PerRegion<int8_t>) /* per mille a year */ \
+    F(RegionProsperityGrowth, saved, PerRegion<int8_t>) \
+    F(RegionVolunteers, saved, PerRegion<int32_t>) /* may become negative */ \
+    F(RegionTaxRate, saved, PerRegion<uint8_t>) /* per cent, with regional rates */ \
+    F(RegionGoodsShare, saved, PerRegion<uint8_t>) \
+    F(GeologyRegionTable, saved, Arr2<uint8_t, 1, 7, 1, kRegionCount>) /* [find kind][region] */ \
+ \
+    /* Capital and defence. */ \
+    F(RegionCitySize, saved, PerRegion<uint8_t>) /* 1..12 */ \
+    F(RegionGarrison, saved, PerRegion<int32_t>) \
+    F(RegionWall, saved, PerRegion<uint8_t>) /* 7 normal, 10 enhanced */ \
+    F(RegionRecruitProgress, unsaved, PerRegion<uint16_t>) /* 220 completes a recruitment */ \
+    F(RegionRecruitArmy, unsaved, PerRegion<uint8_t>) /* army slot - 255 */ \
+    F(CityRecruitRate, saved, PerRegion<uint8_t>) /* 0 none, else its speed class */ \
+    F(RegionSiegeSound, saved, PerRegion<uint8_t>) /* 0 none, 1 started, 2 running, 3 fallen */ \
+    F(RegionSortieFlag, unsaved, PerRegion<uint8_t>) /* computer step scratch */ \
+    F(RegionGarrisonArmy, unsaved, PerRegion<int16_t>) /* computer step scratch */ \
+ \
+    /* People bonuses of the local player. */ \
+    F(RegionHillBonus, saved, PerRegion<uint16_t>) \
+    F(RegionDesertBonus, saved, PerRegion<uint16_t>) \
+    F(UgrianRegionBonus, saved, PerRegion<int16_t>) \
+    F(ParthianRegionBonus, saved, PerRegion<uint8_t>)
+    KALVOR_STATE_FIELDS(RegionTable, KALVOR_FIELDS_RegionTable)
 };
 
 // 1 where the region produces the good; goods 0 (gold) .. 18 in the order of
 // the goods list.
 struct RegionGoodTable {
-    PerRegion<uint8_t> RegionGoodGold;
-    PerRegion<uint8_t> RegionGoodCereals;
-    PerRegion<uint8_t> RegionGoodSlaves;
-    PerRegion<uint8_t> RegionGoodWine;
-    PerRegion<uint8_t> RegionGoodOil;
-    PerRegion<uint8_t> RegionGoodWool;
-    PerRegion<uint8_t> RegionGoodFurs;
-    PerRegion<uint8_t> RegionGoodSilk;
-    PerRegion<uint8_t> RegionGoodLinen;
-    PerRegion<uint8_t> RegionGoodWood;
-    PerRegion<uint8_t> RegionGoodIron;
-    PerRegion<uint8_t> RegionGoodSilver;
-    PerRegion<uint8_t> RegionGoodCopper;
-    PerRegion<uint8_t> RegionGoodTin;
-    PerRegion<uint8_t> RegionGoodGlass;
-    PerRegion<uint8_t> RegionGoodMarble;
-    PerRegion<uint8_t> RegionGoodSalt;
-    PerRegion<uint8_t> RegionGoodSpice;
-    PerRegion<uint8_t> RegionGoodTrainOil;
+#define KALVOR_FIELDS_RegionGoodTable(F) \
+    F(RegionGoodGold, saved, PerRegion<uint8_t>) \
+    F(RegionGoodCereals, saved, PerRegion<uint8_t>) \
+    F(RegionGoodSlaves, saved, PerRegion<uint8_t>) \
+    F(RegionGoodWine, saved, PerRegion<uint8_t>) \
+    F(RegionGoodOil, saved, PerRegion<uint8_t>) \
+    F(RegionGoodWool, saved, PerRegion<uint8_t>) \
+    F(RegionGoodFurs, saved, PerRegion<uint8_t>) \
+    F(RegionGoodSilk, saved, PerRegion<uint8_t>) \
+    F(RegionGoodLinen, saved, PerRegion<uint8_t>) \
+    F(RegionGoodWood, saved, PerRegion<uint8_t>) \
+    F(RegionGoodIron, saved, PerRegion<uint8_t>) \
+    F(RegionGoodSilver, saved, PerRegion<uint8_t>) \
+    F(RegionGoodCopper, saved, PerRegion<uint8_t>) \
+    F(RegionGoodTin, saved, PerRegion<uint8_t>) \
+    F(RegionGoodGlass, saved, PerRegion<uint8_t>) \
+    F(RegionGoodMarble, saved, PerRegion<uint8_t>) \
+    F(RegionGoodSalt, saved, PerRegion<uint8_t>) \
+    F(RegionGoodSpice, saved, PerRegion<uint8_t>) \
+    F(RegionGoodTrainOil, saved, PerRegion<uint8_t>)
+    KALVOR_STATE_FIELDS(RegionGoodTable, KALVOR_FIELDS_RegionGoodTable)
 
     // The flags of good g (0..18) by its number.
     PerRegion<uint8_t>& RegionGood(int g) {
@@ -114,29 +119,31 @@ private:
 // Buildings of each capital (counts recounted monthly from the grid) and,
 // for ten kinds, their utilisation (2000 = full).
 struct RegionBuildingTable {
-    PerRegion<uint8_t> RegionStadiums;
-    PerRegion<uint16_t> RegionStadiumsLoad;
-    PerRegion<uint8_t> RegionTheatres;
-    PerRegion<uint16_t> RegionTheatresLoad;
-    PerRegion<uint8_t> RegionBaths;
-    PerRegion<uint16_t> RegionBathsLoad;
-    PerRegion<uint8_t> RegionMarketplaces;
-    PerRegion<uint16_t> RegionMarketplacesLoad;
-    PerRegion<uint8_t> RegionAqueducts;
-    PerRegion<uint16_t> RegionAqueductsLoad;
-    PerRegion<uint8_t> RegionLibraries;
-    PerRegion<uint16_t> RegionLibrariesLoad;
-    PerRegion<uint8_t> RegionMosques;
-    PerRegion<uint16_t> RegionMosquesLoad;
-    PerRegion<uint8_t> RegionChurches;
-    PerRegion<uint16_t> RegionChurchesLoad;
-    PerRegion<uint8_t> RegionSchools;
-    PerRegion<uint16_t> RegionSchoolsLoad;
-    PerRegion<uint8_t> RegionDungeons;
-    PerRegion<uint16_t> RegionDungeonsLoad;
-    PerRegion<uint8_t> RegionBuildingSpare;  // kept only for the save file
-    PerRegion<uint8_t> RegionSilos;
-    PerRegion<uint8_t> RegionCityPorts;
+#define KALVOR_FIELDS_RegionBuildingTable(F) \
+    F(RegionStadiums, saved, PerRegion<uint8_t>) \
+    F(RegionStadiumsLoad, saved, PerRegion<uint16_t>) \
+    F(RegionTheatres, saved, PerRegion<uint8_t>) \
+    F(RegionTheatresLoad, saved, PerRegion<uint16_t>) \
+    F(RegionBaths, saved, PerRegion<uint8_t>) \
+    F(RegionBathsLoad, saved, PerRegion<uint16_t>) \
+    F(RegionMarketplaces, saved, PerRegion<uint8_t>) \
+    F(RegionMarketplacesLoad, saved, PerRegion<uint16_t>) \
+    F(RegionAqueducts, saved, PerRegion<uint8_t>) \
+    F(RegionAqueductsLoad, saved, PerRegion<uint16_t>) \
+    F(RegionLibraries, saved, PerRegion<uint8_t>) \
+    F(RegionLibrariesLoad, saved, PerRegion<uint16_t>) \
+    F(RegionMosques, saved, PerRegion<uint8_t>) \
+    F(RegionMosquesLoad, saved, PerRegion<uint16_t>) \
+    F(RegionChurches, saved, PerRegion<uint8_t>) \
+    F(RegionChurchesLoad, saved, PerRegion<uint16_t>) \
+    F(RegionSchools, saved, PerRegion<uint8_t>) \
+    F(RegionSchoolsLoad, saved, PerRegion<uint16_t>) \
+    F(RegionDungeons, saved, PerRegion<uint8_t>) \
+    F(RegionDungeonsLoad, saved, PerRegion<uint16_t>) \
+    F(RegionBuildingSpare, saved, PerRegion<uint8_t>) /* kept only for the save file */ \
+    F(RegionSilos, saved, PerRegion<uint8_t>) \
+    F(RegionCityPorts, saved, PerRegion<uint8_t>)
+    KALVOR_STATE_FIELDS(RegionBuildingTable, KALVOR_FIELDS_RegionBuildingTable)
 };
 
 // Square codes of CityGrid.
@@ -150,24 +157,28 @@ inline constexpr uint8_t kNothing = 0, kDwelling = 1, kDwelling2 = 2, kMeadow = 
 
 struct CityGridTable {
     // [region][column 1..12][row 1..12]: the building squares of each capital.
-    Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12> CityGrid;
-    // The capital view's own marks of where the building being placed may go.
-    Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12> CityGridMask;
-    // Realm-wide counts over the player's capitals.
-    uint8_t PalaceCount = 0;
-    uint8_t SmithyCount = 0;
-    uint8_t AdminCentreCount = 0;
-    uint8_t SiloCount = 0;
+#define KALVOR_FIELDS_CityGridTable(F) \
+    F(CityGrid, saved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
+    /* The capital view's own marks of where the building being placed may go. */ \
+    F(CityGridMask, unsaved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
+    /* Realm-wide counts over the player's capitals. */ \
+    F(PalaceCount, saved, uint8_t) \
+    F(SmithyCount, saved, uint8_t) \
+    F(AdminCentreCount, saved, uint8_t) \
+    F(SiloCount, saved, uint8_t)
+    KALVOR_STATE_FIELDS(CityGridTable, KALVOR_FIELDS_CityGridTable)
 };
 
 struct CapitalTable {
-    PerRegion<uint16_t> CapitalX;  // column of the capital tile
-    PerRegion<uint8_t> CapitalY;   // row of the capital tile
-    // |CapitalX[i] - CapitalX[j]| and |CapitalY[i] - CapitalY[j]|.
-    Arr2<int32_t, 1, kRegionCount, 1, kRegionCount> CityDistanceX;
-    Arr2<int32_t, 1, kRegionCount, 1, kRegionCount> CityDistanceY;
-    PerRegion<int32_t> CityGapScratchX;  // generator scratch
-    PerRegion<int32_t> CityGapScratchY;
+#define KALVOR_FIELDS_CapitalTable(F) \
+    F(CapitalX, saved, PerRegion<uint16_t>) /* column of the capital tile */ \
+    F(CapitalY, saved, PerRegion<uint8_t>) /* row of the capital tile */ \
+    /* |CapitalX[i] - CapitalX[j]| and |CapitalY[i] - CapitalY[j]|. */ \
+    F(CityDistanceX, saved, Arr2<int32_t, 1, kRegionCount, 1, kRegionCount>) \
+    F(CityDistanceY, saved, Arr2<int32_t, 1, kRegionCount, 1, kRegionCount>) \
+    F(CityGapScratchX, unsaved, PerRegion<int32_t>) /* generator scratch */ \
+    F(CityGapScratchY, unsaved, PerRegion<int32_t>)
+    KALVOR_STATE_FIELDS(CapitalTable, KALVOR_FIELDS_CapitalTable)
 };
 
 }  // namespace kalvor

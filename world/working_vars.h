@@ -7,42 +7,45 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/state_fields.h"
 #include "world/table.h"
 
 namespace kalvor {
 
 struct WorkingVariables {
-    uint8_t FoundFlag = 0;   // loop-exit or found flag
-    uint8_t FoundFlag2 = 0;  // second loop-exit flag of the road walks
-    uint8_t WorkByteA = 0;   // e.g. owner of the computer army being ordered
-    uint8_t WorkByteB = 0;   // e.g. troop kind of that army
-    int32_t WorkIntA = 0;    // yearly turn: population of the step's nation
-    int32_t WorkIntB = 0;    // yearly turn: gold of the step's nation
-    int32_t WorkIntC = 0;    // yearly turn: recruitment figures
-    int32_t WorkIntD = 0;    // yearly turn: WorkIntA / 100000
-    uint8_t WorkByteC = 0;
-    uint16_t ArmyTileX = 0;  // column of the computer army being ordered (row in TileY)
-    int16_t WorkWordA = 0;   // generator's coast smoothing
-    int16_t WorkWordB = 0;
-    int16_t WorkWordC = 0;
-    uint16_t CaptureTileX = 0;  // column of a tile taken or besieged (row in LoopM)
-    uint16_t ArmyToRemove = 0;  // army slot 1..375 for RemoveArmy
-    uint16_t OtherArmy = 0;     // the opponent of CurArmy
-    uint16_t CurArmy = 0;       // the current army slot 1..375
-    uint8_t LoopI = 0;
-    uint8_t LoopJ = 0;
-    uint8_t LoopK = 0;
-    uint8_t TileY = 0;    // row 1..230
-    uint16_t TileX = 0;   // column 1..330
-    uint16_t WorkWordD = 0;
-    uint8_t LoopM = 0;
-    int32_t ScanX = 0;    // fog-of-war and sight scans
-    int32_t ScanY = 0;
-    uint8_t SetupPlayer = 0;  // the player whose start the generator sets up
-    uint8_t NetLoopI = 0;
-    uint8_t NetLoopJ = 0;
-    uint16_t NetArmy = 0;     // army slot of an army message
-    uint8_t NetWorkByte = 0;  // contact kind received with an army message
+#define KALVOR_FIELDS_WorkingVariables(F) \
+    F(FoundFlag, unsaved, uint8_t) /* loop-exit or found flag */ \
+    F(FoundFlag2, unsaved, uint8_t) /* second loop-exit flag of the road walks */ \
+    F(WorkByteA, unsaved, uint8_t) /* e.g. owner of the computer army being ordered */ \
+    F(WorkByteB, unsaved, uint8_t) /* e.g. troop kind of that army */ \
+    F(WorkIntA, unsaved, int32_t) /* yearly turn: population of the step's nation */ \
+    F(WorkIntB, unsaved, int32_t) /* yearly turn: gold of the step's nation */ \
+    F(WorkIntC, unsaved, int32_t) /* yearly turn: recruitment figures */ \
+    F(WorkIntD, unsaved, int32_t) /* yearly turn: WorkIntA / 100000 */ \
+    F(WorkByteC, unsaved, uint8_t) \
+    F(ArmyTileX, unsaved, uint16_t) /* column of the computer army being ordered (row in TileY) */ \
+    F(WorkWordA, unsaved, int16_t) /* generator's coast smoothing */ \
+    F(WorkWordB, unsaved, int16_t) \
+    F(WorkWordC, unsaved, int16_t) \
+    F(CaptureTileX, unsaved, uint16_t) /* column of a tile taken or besieged (row in LoopM) */ \
+    F(ArmyToRemove, unsaved, uint16_t) /* army slot 1..375 for RemoveArmy */ \
+    F(OtherArmy, unsaved, uint16_t) /* the opponent of CurArmy */ \
+    F(CurArmy, unsaved, uint16_t) /* the current army slot 1..375 */ \
+    F(LoopI, unsaved, uint8_t) \
+    F(LoopJ, unsaved, uint8_t) \
+    F(LoopK, unsaved, uint8_t) \
+    F(TileY, unsaved, uint8_t) /* row 1..230 */ \
+    F(TileX, unsaved, uint16_t) /* column 1..330 */ \
+    F(WorkWordD, unsaved, uint16_t) \
+    F(LoopM, unsaved, uint8_t) \
+    F(ScanX, unsaved, int32_t) /* fog-of-war and sight scans */ \
+    F(ScanY, unsaved, int32_t) \
+    F(SetupPlayer, unsaved, uint8_t) /* the player whose start the generator sets up */ \
+    F(NetLoopI, unsaved, uint8_t) \
+    F(NetLoopJ, unsaved, uint8_t) \
+    F(NetArmy, unsaved, uint16_t) /* army slot of an army message */ \
+    F(NetWorkByte, unsaved, uint8_t) /* contact kind received with an army message */
+    KALVOR_STATE_FIELDS(WorkingVariables, KALVOR_FIELDS_WorkingVariables)
 };
 
 }  // namespace kalvor

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/ui/game_window.h"
+#include "world/new_game_defaults.h"  // kStartPeoples
 
 namespace kalvor {
 
@@ -15,8 +16,5 @@ public:
     void zufall(const ui::Event&);     // creation
     void bilderende(const ui::Event&); // destruction
 };
-
-// The peoples player 1 is drawn from at program start.
-inline constexpr int kStartPeoples[9] = {5, 6, 7, 8, 10, 11, 12, 13, 14};
 
 }  // namespace kalvor

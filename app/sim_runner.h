@@ -1,0 +1,44 @@
+// A game with no window at all, as the headless runner and the tests run
+// it: a new single-player game set up as the program start and the settings
+// windows set it up, the main map marked as shown (the month runs only
+// then), and months passed on the game clock's own virtual time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kalvor {
+
+class Sim;
+
+// Player 1 of a new single-player game on the default settings with map
+// type 1 Europe and Orient, 2 random or 3 besieged centre; the world is
+// made and the game runs at GameSpeed 3.
+void StartWindowlessGame(Sim& sim, uint8_t mapType);
+
+// Months passed since the start of the game (month 1 of year 0 is 1).
+int MonthsPassed(const Sim& sim);
+
+// Moves the virtual clock on until `months` more months have passed.
+// False when the calendar stands still (the game paused or ended).
+bool RunMonths(Sim& sim, int months);
+
+// One line of the runner's yearly report: the date, the local player's
+// gold and regions, the armies in the field, the nations alive and the
+// state hash.
+std::string YearLine(const Sim& sim);
+
+// The headless runner's command line:
+//   --years N --seed S --map europe|random|centre [--dump FILE]
+struct SimArgs {
+    int years = 0;  // 1..1000
+    uint64_t seed = 0;
+    uint8_t mapType = 0;  // 1 europe, 2 random, 3 centre
+    std::string dumpFile;  // empty: no dump
+};
+// Nothing for a missing, unknown, repeated-without-value or malformed
+// argument.
+std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv);
+
+}  // namespace kalvor

@@ -1,0 +1,64 @@
+// Each table of the game state lists its fields once, as an X-macro (every
+// line of the list but the last ends in a backslash, so comments inside it
+// are written /* */):
+//
+//   #define KALVOR_FIELDS_Table(F)
+//       F(Name, saved, Type) /* comment */
+//       F(Other, unsaved, Arr<uint8_t, 1, 52>)
+//       KALVOR_STATE_FIELDS(Table, KALVOR_FIELDS_Table)
+//
+// The one list declares the members (in order, zero-initialised) and gives
+// the table its schema: every field's name, whether the save file holds it,
+// and a walk over the fields (app/state_schema.h), from which the state's
+// hash and dump are made. A table made of other tables names its parts once:
+//
+//   #define KALVOR_BASES_Table PartA, PartB
+//   struct Table : KALVOR_BASES_Table {
+//       KALVOR_STATE_BASES(Table, KALVOR_BASES_Table)
+//
+// The second argument of F says what the save file keeps of the field:
+// `saved` all of it, `partly` some of it (the entries of nations 1..47 of a
+// per-nation table, player 1's column of a per-player table), `unsaved`
+// nothing (loading leaves the running game's value).
+#pragma once
+
+#include <cstdint>
+
+namespace kalvor::schema {
+
+enum class Saved : uint8_t { unsaved, saved, partly };
+
+// What a table's own list says of one field.
+struct FieldInfo {
+    const char* name;
+    Saved saved;
+};
+
+// The parts a table is made of, in declaration order.
+template <typename Owner, typename... Parts>
+struct Bases {
+    using owner = Owner;
+};
+
+}  // namespace kalvor::schema
+
+#define KALVOR_FIELD_MEMBER(name, saved, ...) __VA_ARGS__ name{};
+#define KALVOR_FIELD_COUNT(name, saved, ...) +1
+#define KALVOR_FIELD_VISIT(name, saved, ...) \
+    visit(::kalvor::schema::FieldInfo{#name, ::kalvor::schema::Saved::saved}, self.name);
+
+// Declares the fields of LIST and the table's own schema.
+#define KALVOR_STATE_FIELDS(Table, LIST)                                       \
+    LIST(KALVOR_FIELD_MEMBER)                                                  \
+    using SchemaFieldsOwner = Table;                                           \
+    static constexpr const char* schemaFieldsName = #Table;                    \
+    static constexpr int schemaFieldCount = 0 LIST(KALVOR_FIELD_COUNT);        \
+    template <typename Self, typename Visit>                                   \
+    static void forEachOwnField(Self& self, Visit&& visit) {                   \
+        LIST(KALVOR_FIELD_VISIT)                                               \
+    }
+
+// Names the parts of a table made of other tables.
+#define KALVOR_STATE_BASES(Table, ...)                                         \
+    using SchemaBases = ::kalvor::schema::Bases<Table, __VA_ARGS__>;          \
+    static constexpr const char* schemaBasesName = #Table;
