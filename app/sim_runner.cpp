@@ -6,6 +6,7 @@
 #include "app/sim.h"
 #include "app/state_schema.h"
 #include "turn/clock_rows.h"
+#include "turn/economy.h"
 #include "world/new_game.h"
 #include "world/new_game_defaults.h"
 
@@ -17,10 +18,15 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     s.LocalPlayer = 1;
     s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[sim.Random(9)]);
     // What the windows' own creation sets at program start: the mini map's
-    // scroll speed and mode, the start menu's transfer cursor.
+    // scroll speed and mode, the start menu's transfer cursor, the money
+    // and administration windows' tax rate and clerks' pay, the capital
+    // view's page and its "no capital chosen".
     s.ScrollSpeed = 5;
     s.MinimapMode = minimap::kGeography;
     s.SyncTileY = 1;
+    SetEconomyStartDefaults(s);
+    s.CityViewPage = 2;
+    s.SelectedCity = 101;
     SetNewGameDefaults(s);
     s.MapType = mapType;
     s.HumanPlayerCount = 1;

@@ -82,11 +82,12 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     EXPECT_EQ(t.st().GameSpeed, sim.st().GameSpeed);
     // What only the windows keep: which windows are up, the main map's
     // drawing (its cache, the count of the last frame and the redraw
-    // throttle that follows that count) and the map's redraw request,
-    // which the drawing clears. No rule reads them.
+    // throttle that follows that count), the map's redraw request, which
+    // the drawing clears, and the mini map's list of own regions. No rule
+    // reads them.
     auto windowsOnly = [](const std::string& name) {
         return name == "WindowVisible" || name == "ViewTerrainCache" || name == "MapDrawCount" ||
-               name == "MapRedrawThrottle" || name == "ScrollDirection";
+               name == "MapRedrawThrottle" || name == "ScrollDirection" || name == "OwnRegionList";
     };
     std::vector<std::string> diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
