@@ -1,5 +1,7 @@
 #include "armies/contacts.h"
 
+#include <algorithm>
+
 #include "app/sim.h"
 #include "mapview/view_scroll.h"
 
@@ -87,18 +89,38 @@ void StartContactWithArmy(Sim& sim, int a, int o) {
     if (isLocalNation(st, st.ArmyOwner[o])) FocusMinimapOnArmy(sim, a);
 }
 
-void FindArmyContacts(Sim& sim, int a) {
+void ArmiesByColumn::take(const GameState& st) {
+    armies.clear();
+    for (int o = 1; o <= kArmySlotCount; ++o)
+        if (st.ArmyPosX[o] != 0) armies.push_back({st.ArmyPosX[o], static_cast<uint16_t>(o)});
+    std::stable_sort(armies.begin(), armies.end(), [](const Entry& p, const Entry& q) { return p.column < q.column; });
+}
+
+void FindArmyContacts(Sim& sim, int a, const ArmiesByColumn* near) {
     GameState& st = sim.st();
     if (!isArmySlot(a) || st.ArmyPosX[a] == 0) return;
     if (st.ArmyContactKind[a] != contact::kNone || st.ArmyRetreating[a] != 0) return;
     const int x = st.ArmyPosX[a], y = st.ArmyPosY[a], n = st.ArmyOwner[a];
 
     // Every search runs in full and each hit overwrites the one before: a
-    // capital beats a garrisoned tile, which beats an army.
-    for (int o = 1; o <= kArmySlotCount; ++o) {
-        if (st.ArmyPosX[o] == 0 || st.ArmyRetreating[o] != 0) continue;
-        if (!within1(x, y, st.ArmyPosX[o], st.ArmyPosY[o])) continue;
+    // capital beats a garrisoned tile, which beats an army. The armies are
+    // met in the order of their slots.
+    auto meet = [&](int o) {
+        if (st.ArmyPosX[o] == 0 || st.ArmyRetreating[o] != 0) return;
+        if (!within1(x, y, st.ArmyPosX[o], st.ArmyPosY[o])) return;
         if (HostileForContact(st, n, st.ArmyOwner[o])) StartContactWithArmy(sim, a, o);
+    };
+    if (near) {
+        const auto& v = near->armies;
+        auto first = std::lower_bound(v.begin(), v.end(), x - 1,
+                                      [](const ArmiesByColumn::Entry& e, int col) { return e.column < col; });
+        uint16_t beside[kArmySlotCount];
+        int count = 0;
+        for (auto it = first; it != v.end() && it->column <= x + 1; ++it) beside[count++] = it->slot;
+        std::sort(beside, beside + count);
+        for (int i = 0; i < count; ++i) meet(beside[i]);
+    } else {
+        for (int o = 1; o <= kArmySlotCount; ++o) meet(o);
     }
     forNineTiles(x, y, [&](int tx, int ty) {
         if (st.GarrisonLayer(tx, ty) > 0 && HostileForContact(st, n, st.OwnerLayer(tx, ty)))

@@ -7,6 +7,9 @@
 // map comes to the front.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace kalvor {
 
 class Sim;
@@ -29,11 +32,23 @@ void StartContactWithArmy(Sim& sim, int army, int other);
 // erased by the notice that the view moved).
 void FocusMinimapOnArmy(Sim& sim, int army);
 
+// The armies on the map ordered by their column, taken once for a pass over
+// all armies, so that each army's search looks only at the columns beside
+// it. Armies do not move during such a pass; one removed meanwhile is
+// passed over by the search's own test.
+struct ArmiesByColumn {
+    struct Entry {
+        uint16_t column, slot;
+    };
+    std::vector<Entry> armies;  // by column, then slot
+    void take(const GameState& st);
+};
+
 // The search of one army: hostile armies within one tile, then hostile
 // garrisoned tiles around and under it, then hostile capitals within one
 // tile; the last hit wins. Only a free army (no contact, not retreating)
-// is searched.
-void FindArmyContacts(Sim& sim, int army);
+// is searched. With `near`, the armies are found through it.
+void FindArmyContacts(Sim& sim, int army, const ArmiesByColumn* near = nullptr);
 
 // The month's review of one army: a retreating army may stop retreating,
 // and a contact whose cause has gone ends.

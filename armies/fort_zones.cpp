@@ -1,6 +1,9 @@
 #include "armies/fort_zones.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "app/game_state.h"
 
@@ -105,28 +108,32 @@ void UnmarkFortZone(GameState& st, int x, int y, FortZone zone) {
 }
 
 void RebuildForceCentres(GameState& st) {
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
+    // The layers lie column by column: both passes read them in that order.
+    std::vector<std::pair<int, int>> centres;  // (row, column) of fortifications and capitals
+    for (int x = 1; x <= kMapColumns; ++x)
+        for (int y = 1; y <= kMapRows; ++y) {
             const int t = st.TerrainCodeLayer(x, y);
             if (t == 1)
                 st.ForceCentreLayer(x, y) = 1;
             else if ((t >= 2 && t <= 5) || t == 7 || (t >= 21 && t <= 158))
                 st.ForceCentreLayer(x, y) = 2;
+            const int fort = st.FortificationLayer(x, y);
+            if ((fort >= 1 && fort <= 3) || terrain::isCapital(t)) centres.emplace_back(y, x);
         }
     // Later fortifications and capitals (further south, then further east)
     // write over earlier ones where they overlap.
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            const int fort = st.FortificationLayer(x, y);
-            if (fort >= 1 && fort <= 3) MarkFortZone(st, x, y, FortZoneOf(fort));
-            const int t = st.TerrainCodeLayer(x, y);
-            if (t < 201 || t > 300) continue;
-            const int r = t - 200;
-            const auto value = static_cast<uint8_t>(100 + st.RegionOwner[r]);
-            st.ForceCentreLayer(x, y) = value;
-            const int32_t weight = (st.RegionInhabitants[r] / 1000) * (st.RegionProsperity[r] / 100);
-            paintCapitalArea(st, x, y, weight, value);
-        }
+    std::sort(centres.begin(), centres.end());
+    for (const auto& [y, x] : centres) {
+        const int fort = st.FortificationLayer(x, y);
+        if (fort >= 1 && fort <= 3) MarkFortZone(st, x, y, FortZoneOf(fort));
+        const int t = st.TerrainCodeLayer(x, y);
+        if (!terrain::isCapital(t)) continue;
+        const int r = terrain::capitalRegion(t);
+        const auto value = static_cast<uint8_t>(100 + st.RegionOwner[r]);
+        st.ForceCentreLayer(x, y) = value;
+        const int32_t weight = (st.RegionInhabitants[r] / 1000) * (st.RegionProsperity[r] / 100);
+        paintCapitalArea(st, x, y, weight, value);
+    }
 }
 
 }  // namespace kalvor

@@ -98,13 +98,15 @@ void ComputerNationYear(Sim& sim) {
 void ArmyPass(Sim& sim) {
     GameState& s = sim.st();
     const bool host = s.LocalPlayer == 1;
+    ArmiesByColumn near;
+    near.take(s);
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
         UpdateArmyMarchFactor(sim, a);
         UpdateArmyFieldPower(sim, a);
         ArmyFieldSupply(sim, a);
         ApplyArmyPeopleBonuses(sim, a);
-        if (s.ArmyContactKind[a] == 0 && s.ArmyRetreating[a] == 0) FindArmyContacts(sim, a);
+        if (s.ArmyContactKind[a] == 0 && s.ArmyRetreating[a] == 0) FindArmyContacts(sim, a, &near);
         BorderAlarms(sim, a);
         CountArmySeen(sim, a);
         ArmyConditionDrift(sim, a);
