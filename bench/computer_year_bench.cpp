@@ -57,16 +57,8 @@ void BM_ComputerNationsYear(benchmark::State& state) {
     }
 }
 
-// One game year of the whole windowless core at triple speed.
-void BM_SimulationYear(benchmark::State& state) {
-    auto sim = runningGame(static_cast<uint8_t>(state.range(0)), 5);
-    for (auto _ : state) sim->advance(12 * 1667);
-    state.counters["year"] = sim->st().Year;
-}
-
 }  // namespace
 
 // Map type; years run before (0: the first year, with every army still to
 // raise and muster).
 BENCHMARK(BM_ComputerNationsYear)->Args({1, 0})->Args({1, 5})->Args({2, 5})->Args({3, 5})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimulationYear)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
