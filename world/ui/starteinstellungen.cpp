@@ -7,6 +7,7 @@
 #include "help/ui/help.h"
 #include "help/ui/help2.h"
 #include "savegame/ui/optionen.h"
+#include "world/new_game_defaults.h"
 #include "world/ui/auswahl.h"
 #include "world/ui/auswahl2.h"
 #include "world/ui/auswahl3.h"
@@ -150,8 +151,6 @@ const ui::FormDef kLayout{
     .controls = kControls,
 };
 
-constexpr char kDefaultPlayerName[] = "Player 1";
-
 // Checks a radio button of another settings window from code: its handler
 // runs when it was not checked before, as a click would.
 void check(GameWindow* w, std::string_view name) {
@@ -193,37 +192,7 @@ Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout)
 
 // The defaults of a new game. The controls of the four settings windows
 // start in the matching states by their layouts; no message is raised.
-void Tstarteinstellungen::einstellungsstart(const ui::Event&) {
-    auto& s = st();
-    s.RandomProduction = 0;
-    s.InvisibleLandscape = 0;
-    s.AllArmiesVisible = 0;
-    s.AiRegionDistribution = 1;
-    s.AiProsperity = 1;
-    s.AiInhabitants = 1;
-    s.AiMood = 1;
-    s.AiCapital = 3;
-    s.OwnInhabitants = 1;
-    s.OwnProsperity = 1;
-    s.OwnMood = 1;
-    s.OwnCapital = 3;
-    s.CpuSpeedClass = 1;
-    s.MapType = 1;
-    s.AiAggressionPlayers = 2;
-    s.AiAggressionAi = 2;
-    s.RelativesFrequency = 3;
-    s.CharactersFrequency = 2;
-    s.InventionsFrequency = 2;
-    s.EconomyFrequency = 2;
-    s.SeaPercent = 40;
-    s.DominantLandscape = 0;
-    s.StartRegionCount = 5;
-    s.ScreenMode = 3;
-    s.Difficulty = 1;
-    s.MapHeight = 230;
-    s.MapWidth = 330;
-    s.PlayerName[s.LocalPlayer] = kDefaultPlayerName;
-}
+void Tstarteinstellungen::einstellungsstart(const ui::Event&) { SetNewGameDefaults(st()); }
 
 void Tstarteinstellungen::spielernamenseingabe(const ui::Event&) {
     // The name keeps its first 30 characters; an empty name stays empty.
