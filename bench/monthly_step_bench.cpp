@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/sim.h"
+#include "world/new_game_defaults.h"
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"
 #include "armies/monthly_step.h"
@@ -18,19 +19,7 @@ using namespace kalvor;
 namespace {
 
 void settings(GameState& st) {
-    st.AiRegionDistribution = 1;
-    st.AiProsperity = st.AiInhabitants = st.AiMood = 1;
-    st.AiCapital = 3;
-    st.OwnInhabitants = st.OwnProsperity = st.OwnMood = 1;
-    st.OwnCapital = 3;
-    st.MapType = 1;
-    st.AiAggressionPlayers = st.AiAggressionAi = 2;
-    st.RelativesFrequency = 3;
-    st.CharactersFrequency = st.InventionsFrequency = st.EconomyFrequency = 2;
-    st.SeaPercent = 40;
-    st.StartRegionCount = 5;
-    st.MapHeight = 230;
-    st.MapWidth = 330;
+    SetNewGameDefaults(st);
     st.LocalPlayer = 1;
     st.HumanPlayerCount = 1;
     st.PlayerPeople[1] = 5;
