@@ -323,6 +323,36 @@ void siegeWear(GameState& st, int a, int64_t lossA, int64_t lossB, int64_t size,
     changeMotivation(st, a, lossB, lossA, size, siege);
 }
 
+// One month of a siege: the besieger's and the garrison's losses by their
+// strengths (the garrison's g men behind a defence or wall of `defence`),
+// booked, worn and taken from the men's home regions; the besieger's new
+// size is set, the garrison's left to the caller.
+struct SiegeLosses {
+    int64_t size;      // the besieger's size before the month
+    int64_t defender;  // the garrison's loss
+};
+
+SiegeLosses siegeExchange(Sim& sim, int a, int64_t g, int defence, long double c1, long double c2, int garrisonRegion,
+                          bool besiegerLocal, bool garrisonLocal) {
+    GameState& st = sim.st();
+    const int kind = st.ArmyKind[a];
+    const long double S = strength(st, a, perManPower(kind, st.ArmySiegePower[a]));
+    const long double G = std::sqrt(std::sqrt(static_cast<long double>(g))) * defence;
+    const int r1 = 3 + sim.Random(3);
+    const int r2 = 3 + sim.Random(3);
+    const float rateA = asRate(G * 3 * 2000000000.0L * c1 / (r1 * S));
+    const float rateB = asRate(S / (r2 * G * 3 * 2000000000.0L * c2));
+    const int64_t size = st.ArmySize[a];
+    const int64_t lossA = lossFrom(size, rateA), lossB = lossFrom(g, rateB);
+    book(st, signOf(besiegerLocal, garrisonLocal, 1, 2), lossA, kind);
+    book(st, signOf(besiegerLocal, garrisonLocal, 2, 1), lossB, kGarrisonKind);
+    siegeWear(st, a, lossA, lossB, size, st.ArmySiegePower[a]);
+    loseInhabitants(st, st.ArmyHomeRegion[a], lossA);
+    loseInhabitants(st, garrisonRegion, lossB);
+    setSize(st, a, size - lossA);
+    return {size, lossB};
+}
+
 void siegeOfCapital(Sim& sim, int a) {
     GameState& st = sim.st();
     if (st.ArmyContactKind[a] != contact::kCapital || st.ArmyRetreating[a] != 0) return;
@@ -331,31 +361,18 @@ void siegeOfCapital(Sim& sim, int a) {
     if (st.ArmySupply[a] <= -static_cast<int32_t>(st.ArmySize[a]) / 100) return;
 
     const int nation = st.ArmyOwner[a];
-    const int kind = st.ArmyKind[a];
     const bool aLocal = localArmy(st, a);
     const bool rLocal = st.RegionOwner[r] == LocalNation(st);
     markStart(st, a);
     if (st.RegionSiegeSound[r] == 0 && rLocal) st.RegionSiegeSound[r] = 1;
     atHome(st, a);
 
-    const long double S = strength(st, a, perManPower(kind, st.ArmySiegePower[a]));
     const int64_t g = st.RegionGarrison[r];
-    const long double G = std::sqrt(std::sqrt(static_cast<long double>(g))) * st.RegionWall[r];
     const bool fed = st.ArmySupply[a] > 0;
-    const long double c1 = fed ? 2000000.0L : 10000000.0L, c2 = fed ? 60000000.0L : 2500000.0L;
-    const int r1 = 3 + sim.Random(3);
-    const int r2 = 3 + sim.Random(3);
-    const float rateA = asRate(G * 3 * 2000000000.0L * c1 / (r1 * S));
-    const float rateB = asRate(S / (r2 * G * 3 * 2000000000.0L * c2));
-    const int64_t size = st.ArmySize[a];
-    const int64_t lossA = lossFrom(size, rateA), lossB = lossFrom(g, rateB);
-    book(st, signOf(aLocal, rLocal, 1, 2), lossA, kind);
-    book(st, signOf(aLocal, rLocal, 2, 1), lossB, kGarrisonKind);
-    siegeWear(st, a, lossA, lossB, size, st.ArmySiegePower[a]);
-    loseInhabitants(st, st.ArmyHomeRegion[a], lossA);
-    loseInhabitants(st, r, lossB);
-    setSize(st, a, size - lossA);
-    st.RegionGarrison[r] = static_cast<int32_t>(g - lossB);
+    const SiegeLosses l = siegeExchange(sim, a, g, st.RegionWall[r], fed ? 2000000.0L : 10000000.0L,
+                                        fed ? 60000000.0L : 2500000.0L, r, aLocal, rLocal);
+    const int64_t size = l.size;
+    st.RegionGarrison[r] = static_cast<int32_t>(g - l.defender);
 
     ResolveArmyBattle(st, a, 0, size, signOf(aLocal, rLocal, 1, 2));
 
@@ -435,25 +452,13 @@ void siegeOfFortifiedTile(Sim& sim, int a) {
     if (siege == 0 && tLocal) siege = fort == 1 ? 3 : fort == 2 ? 2 : fort == 3 ? 1 : 0;
     atHome(st, a);
 
-    const long double S = strength(st, a, perManPower(kind, st.ArmySiegePower[a]));
     const int d = troop::isShipKind(kind) ? 15 : st.FortressDefenceLayer(tx, ty);
     const int64_t g = st.GarrisonLayer(tx, ty);
-    const long double G = std::sqrt(std::sqrt(static_cast<long double>(g))) * d;
     const bool fed = st.ArmySupply[a] > 0;
-    const long double c1 = fed ? 1000000.0L : 4900000.0L, c2 = fed ? 1200000.0L : 49000000.0L;
-    const int r1 = 3 + sim.Random(3);
-    const int r2 = 3 + sim.Random(3);
-    const float rateA = asRate(G * 3 * 2000000000.0L * c1 / (r1 * S));
-    const float rateB = asRate(S / (r2 * G * 3 * 2000000000.0L * c2));
-    const int64_t size = st.ArmySize[a];
-    const int64_t lossA = lossFrom(size, rateA), lossB = lossFrom(g, rateB);
-    book(st, signOf(aLocal, tLocal, 1, 2), lossA, kind);
-    book(st, signOf(aLocal, tLocal, 2, 1), lossB, kGarrisonKind);
-    siegeWear(st, a, lossA, lossB, size, st.ArmySiegePower[a]);
-    loseInhabitants(st, st.ArmyHomeRegion[a], lossA);
-    loseInhabitants(st, region, lossB);
-    setSize(st, a, size - lossA);
-    st.GarrisonLayer(tx, ty) = static_cast<uint8_t>(g - lossB);
+    const SiegeLosses l = siegeExchange(sim, a, g, d, fed ? 1000000.0L : 4900000.0L, fed ? 1200000.0L : 49000000.0L,
+                                        region, aLocal, tLocal);
+    const int64_t size = l.size;
+    st.GarrisonLayer(tx, ty) = static_cast<uint8_t>(g - l.defender);
 
     ResolveArmyBattle(st, a, 0, size, signOf(aLocal, tLocal, 1, 2));
 
