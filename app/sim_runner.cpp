@@ -5,6 +5,7 @@
 
 #include "app/sim.h"
 #include "app/state_schema.h"
+#include "savegame/save_file.h"
 #include "turn/clock_rows.h"
 #include "turn/economy.h"
 #include "world/new_game.h"
@@ -12,7 +13,9 @@
 
 namespace kalvor {
 
-void StartWindowlessGame(Sim& sim, uint8_t mapType) {
+namespace {
+// What the program start sets before any game is made or loaded.
+void programStart(Sim& sim, uint8_t mapType) {
     GameState& s = sim.st();
     // What the program start does before any window is up.
     s.LocalPlayer = 1;
@@ -30,6 +33,12 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     SetNewGameDefaults(s);
     s.MapType = mapType;
     s.HumanPlayerCount = 1;
+}
+}  // namespace
+
+void StartWindowlessGame(Sim& sim, uint8_t mapType) {
+    GameState& s = sim.st();
+    programStart(sim, mapType);
     StartNewGame(sim);
     // "Close" of the story window resumes the game's timers: every row of
     // the game clock runs from now (the one row the resume leaves alone
@@ -37,6 +46,16 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     sim.clock().setAllEnabled(true);
     sim.show(WindowId::Hauptkarte2);
     s.GameSpeed = 3;
+}
+
+SaveResult LoadWindowlessGame(Sim& sim, const std::string& path) {
+    programStart(sim, 1);
+    const SaveResult r = LoadGameFile(sim, path);
+    if (!r) return r;
+    // The game goes on on the main map; the clock's rows, the speed and
+    // the calendar are the file's.
+    sim.show(WindowId::Hauptkarte2);
+    return r;
 }
 
 int MonthsPassed(const Sim& sim) {

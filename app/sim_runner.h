@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "savegame/save_file.h"
+
 namespace kalvor {
 
 class Sim;
@@ -16,6 +18,11 @@ class Sim;
 // type 1 Europe and Orient, 2 random or 3 besieged centre; the world is
 // made and the game runs at GameSpeed 3.
 void StartWindowlessGame(Sim& sim, uint8_t mapType);
+
+// A saved game in a program with no window: the program start's settings,
+// then the file (see LoadGameFile), and the main map on view. On failure
+// the result names the line and the item.
+SaveResult LoadWindowlessGame(Sim& sim, const std::string& path);
 
 // Months passed since the start of the game (month 1 of year 0 is 1).
 int MonthsPassed(const Sim& sim);

@@ -325,6 +325,8 @@ SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     SaveResult r = ParseSaveText(text, *staging, path);
     if (!r) return r;
     sim.st() = *staging;
+    // The game clock's rows run on from where the file's game stood.
+    sim.clock().takeTiming();
     return r;
 }
 

@@ -556,6 +556,19 @@ Layout buildTrailer() {
               kArmySlotCount - kComputerArmySlotCount);
     });
     b.loop(1, 4, [&] { b.add("RandomGeneratorState", Form::Full, A0(RandomGeneratorState)); });
+    // Where the game clock stands: each row's remaining wait (never more
+    // than a few intervals; the clock takes at most one) and whether it
+    // runs, then every timed handler's speed accumulator and the army
+    // movement's second divider, so that a loaded game ticks on exactly
+    // where the saved one would have.
+    b.loop(1, kClockRowCapacity, [&] {
+        b.add("ClockRowWait", Form::Full, A0(ClockRowWait), 0, 86'400'000);
+        b.add("ClockRowEnabled", Form::Full, A0(ClockRowEnabled), 0, 1);
+    });
+#define ACC(name, saved, type) b.add(#name, Form::Full, S(name));
+    KALVOR_FIELDS_SpeedAccumulators(ACC)
+#undef ACC
+    b.add("ArmyMoveThrottle", Form::Full, S(ArmyMoveThrottle));
     l.lines = countLines(l.root);
     return l;
 }
