@@ -49,13 +49,12 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
 }
 
 SaveResult LoadWindowlessGame(Sim& sim, const std::string& path) {
-    programStart(sim, 1);
-    const SaveResult r = LoadGameFile(sim, path);
-    if (!r) return r;
-    // The game goes on on the main map; the clock's rows, the speed and
-    // the calendar are the file's.
-    sim.show(WindowId::Hauptkarte2);
-    return r;
+    // As in the game, a file is loaded into a running game: what the file
+    // does not hold (the nations' names, the working values) is the
+    // running game's, and the clock's rows, the speed and the calendar
+    // are the file's.
+    StartWindowlessGame(sim, 1);
+    return LoadGameFile(sim, path);
 }
 
 int MonthsPassed(const Sim& sim) {

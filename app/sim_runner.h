@@ -19,9 +19,10 @@ class Sim;
 // made and the game runs at GameSpeed 3.
 void StartWindowlessGame(Sim& sim, uint8_t mapType);
 
-// A saved game in a program with no window: the program start's settings,
-// then the file (see LoadGameFile), and the main map on view. On failure
-// the result names the line and the item.
+// A saved game in a program with no window: a new game started as
+// StartWindowlessGame does (Europe and Orient), then replaced by the file
+// (see LoadGameFile). On failure the result names the line and the item,
+// and the new game stays.
 SaveResult LoadWindowlessGame(Sim& sim, const std::string& path);
 
 // Months passed since the start of the game (month 1 of year 0 is 1).

@@ -84,6 +84,12 @@ struct Writer {
     std::string& out;
 
     bool operator()(const Item& it, const Index& idx, int) {
+        if (it.form == Form::Text) {
+            // A control character would break the line: written as a space.
+            for (char c : it.text(s, idx)) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+            out += "\r\n";
+            return true;
+        }
         void* p = it.at(s, idx);
         char buf[24];
         if (it.form == Form::Flag) {
@@ -156,6 +162,19 @@ struct Reader {
         if (const Got g = next(t); g != Got::Line) {
             fail(label(it, idx, depth), why(g));
             return false;
+        }
+        if (it.form == Form::Text) {
+            if (static_cast<int64_t>(t.size()) > it.hi) {
+                fail(label(it, idx, depth), "the text is longer than " + std::to_string(it.hi) + " bytes");
+                return false;
+            }
+            for (char c : t)
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    fail(label(it, idx, depth), "the text holds a control character");
+                    return false;
+                }
+            it.setText(s, idx, t);
+            return true;
         }
         void* p = it.at(s, idx);
         if (it.form == Form::Flag) {

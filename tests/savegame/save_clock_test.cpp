@@ -103,35 +103,46 @@ TEST(SaveAndPlayOn, AWaitLongerThanTheIntervalIsCutToOneInterval) {
     std::filesystem::remove(path);
 }
 
-// The whole game after a save and a load: kept out of the normal run while
-// the tables the file leaves out (the computer nations' projects and
-// quotas, the religious and economic standings, the garrisons, the advice
-// state and others the world generator or the yearly turn fill) still let
-// a loaded game drift away from the one never saved.
-TEST(SaveAndPlayOn, DISABLED_TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
-    const std::string path = tempPath("eleven");
-    constexpr uint64_t kSeed = 19;
-    {
-        Sim played(kSeed);
-        StartWindowlessGame(played, 1);
-        ASSERT_TRUE(RunMonths(played, 10 * 12));
-        const SaveResult r = SaveGameFile(played, path);
+// The whole game after a save and a load is the game never saved: every
+// field of the state after one more year, on each kind of map.
+TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
+    struct Case {
+        uint64_t seed;
+        uint8_t map;
+    };
+    for (const Case c : {Case{19, 1}, Case{7, 2}, Case{31, 3}}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", map " << int(c.map));
+        const std::string path = tempPath("eleven");
+        {
+            Sim played(c.seed);
+            StartWindowlessGame(played, c.map);
+            ASSERT_TRUE(RunMonths(played, 10 * 12));
+            const SaveResult r = SaveGameFile(played, path);
+            ASSERT_TRUE(r) << r.message;
+        }
+        Sim loaded(c.seed + 1);  // another world first: what counts comes from the file
+        const SaveResult r = LoadWindowlessGame(loaded, path);
         ASSERT_TRUE(r) << r.message;
+        ASSERT_TRUE(RunMonths(loaded, 12));
+
+        Sim straight(c.seed);
+        StartWindowlessGame(straight, c.map);
+        ASSERT_TRUE(RunMonths(straight, 11 * 12));
+
+        EXPECT_EQ(MonthsPassed(loaded), 11 * 12);
+        // Which windows are up is the windows' own and not in the file:
+        // the rules showed the mini map and the aims' notice in the game
+        // that was played before the save, not in the one it was loaded
+        // into. Every other field is the same, and with the windows put
+        // alike so is the hash.
+        std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
+        std::erase(diff, std::string("WindowVisible"));
+        EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
+        auto copy = std::make_unique<GameState>(loaded.st());
+        copy->WindowVisible = straight.st().WindowVisible;
+        EXPECT_EQ(StateHash(*copy), StateHash(straight.st()));
+        std::filesystem::remove(path);
     }
-    Sim loaded(kSeed + 1);  // another seed: what counts comes from the file
-    const SaveResult r = LoadWindowlessGame(loaded, path);
-    ASSERT_TRUE(r) << r.message;
-    ASSERT_TRUE(RunMonths(loaded, 12));
-
-    Sim straight(kSeed);
-    StartWindowlessGame(straight, 1);
-    ASSERT_TRUE(RunMonths(straight, 11 * 12));
-
-    EXPECT_EQ(MonthsPassed(loaded), 11 * 12);
-    EXPECT_TRUE(differingFields(loaded.st(), straight.st()).empty())
-        << ::testing::PrintToString(differingFields(loaded.st(), straight.st()));
-    EXPECT_EQ(StateHash(loaded.st()), StateHash(straight.st()));
-    std::filesystem::remove(path);
 }
 
 }  // namespace
