@@ -127,14 +127,16 @@ std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
             else if (value == "random") a.mapType = 2;
             else if (value == "centre") a.mapType = 3;
             else return std::nullopt;
-        } else if (arg == "--dump") {
+        } else if (arg == "--dump" || arg == "--save" || arg == "--load") {
             if (value.empty()) return std::nullopt;
-            a.dumpFile = value;
+            (arg == "--dump" ? a.dumpFile : arg == "--save" ? a.saveFile : a.loadFile) = value;
         } else {
             return std::nullopt;
         }
     }
-    if (years == 0 || !haveSeed || a.mapType == 0) return std::nullopt;
+    if (years == 0) return std::nullopt;
+    // A new game needs its seed and map; a saved game brings its own.
+    if (a.loadFile.empty() ? !haveSeed || a.mapType == 0 : haveSeed || a.mapType != 0) return std::nullopt;
     a.years = static_cast<int>(years);
     return a;
 }

@@ -288,7 +288,8 @@ SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
     // point leaves the previous save as it was.
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", tmp, errno));
+    // The message names the file the player saves to, not the temporary.
+    if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", path, errno));
     const char* p = text.data();
     std::size_t left = text.size();
     int err = 0;

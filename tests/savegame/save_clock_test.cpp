@@ -16,6 +16,7 @@
 #include "app/sim_runner.h"
 #include "app/state_schema.h"
 #include "savegame/save_file.h"
+#include "savegame/save_items.h"
 #include "turn/clock_rows.h"
 
 namespace kalvor {
@@ -25,6 +26,38 @@ std::string tempPath(const char* name) {
     return (std::filesystem::temp_directory_path() /
             ("kalvor-" + std::string(name) + "-" + std::to_string(::getpid()) + ".sav"))
         .string();
+}
+
+// Lines a part of a layout gives.
+int64_t linesOf(const std::vector<save::Node>& nodes) {
+    int64_t n = 0;
+    for (const save::Node& x : nodes) n += x.item >= 0 ? 1 : int64_t(x.hi - x.lo + 1) * linesOf(x.body);
+    return n;
+}
+// Lines before the first line of the item called `name`, -1 when none.
+int64_t firstLineOf(const save::Layout& l, const std::vector<save::Node>& nodes, const std::string& name) {
+    int64_t before = 0;
+    for (const save::Node& x : nodes) {
+        if (x.item >= 0) {
+            if (l.items[static_cast<size_t>(x.item)].name == name) return before;
+            ++before;
+            continue;
+        }
+        if (const int64_t in = firstLineOf(l, x.body, name); in >= 0) return before + in;
+        before += int64_t(x.hi - x.lo + 1) * linesOf(x.body);
+    }
+    return -1;
+}
+// The file's line number of the trailer item's first line.
+int64_t trailerLine(const std::string& name) {
+    const save::Layout& t = save::TrailerLayout();
+    return kSaveFixedLines + 2 + firstLineOf(t, t.root, name);
+}
+std::string replaceLine(std::string text, int64_t n, const std::string& with) {
+    std::size_t a = 0;
+    for (int64_t i = 1; i < n; ++i) a = text.find("\r\n", a) + 2;
+    text.replace(a, text.find("\r\n", a) - a, with);
+    return text;
 }
 
 // The fields in which two states differ, by name.
@@ -80,6 +113,47 @@ TEST(SaveAndPlayOn, TheClockRowsAndSpeedGatesGoOnWhereTheSavedGameStood) {
     EXPECT_EQ(loaded.st().ArmyMoveThrottle, 17);
     // Both clocks next tick after the same wait.
     EXPECT_EQ(loaded.clock().nextDue() - loaded.clock().now(), played.clock().nextDue() - played.clock().now());
+    std::filesystem::remove(path);
+}
+
+// The trailer's new values are checked like every other line: a bad one
+// is refused with the line and the item, and the running game stays.
+TEST(SaveAndPlayOn, ABadTrailerValueIsRefusedAndChangesNothing) {
+    Sim sim(4);
+    StartWindowlessGame(sim, 1);
+    const std::string text = SaveGameText(sim.st());
+    struct Case {
+        const char* item;
+        std::string line;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"ClockRowEnabled", "2", "ClockRowEnabled[1]): 2 is outside 0..1"},
+        {"ClockRowWait", "-1", "ClockRowWait[1]): -1 is outside 0..86400000"},
+        {"RoadLayer", "7", "RoadLayer(1, 1)): 7 is outside 0..1"},
+        {"RelativeName", std::string(61, 'a'), "RelativeName[1]): the text is longer than 60 bytes"},
+        {"NationName", "Tab\tland", "NationName[1]): the text holds a control character"},
+        {"RiverSourceX", "331", "RiverSourceX[1]): 331 is outside 0..330"},
+    };
+    const std::string path = tempPath("badtrailer");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const int64_t line = trailerLine(c.item);
+        ASSERT_GT(line, kSaveFixedLines);
+        {
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            const std::string bad = replaceLine(text, line, c.line);
+            std::fwrite(bad.data(), 1, bad.size(), f);
+            std::fclose(f);
+        }
+        const uint64_t before = StateHash(sim.st());
+        const SaveResult r = LoadGameFile(sim, path);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.message.find("line " + std::to_string(line) + " (item"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.expect), std::string::npos) << r.message;
+        EXPECT_EQ(StateHash(sim.st()), before);
+    }
     std::filesystem::remove(path);
 }
 

@@ -344,6 +344,7 @@ TEST_F(SaveFile, FailedSaveKeepsThePreviousSave) {
     const SaveResult noFolder = SaveGameFile(*world_, d / "missing/savegame.sav");
     EXPECT_FALSE(noFolder);
     EXPECT_NE(noFolder.message.find("could not be saved"), std::string::npos);
+    EXPECT_NE(noFolder.message.find("missing/savegame.sav: "), std::string::npos) << noFolder.message;
 
     // The target is a folder with something in it: the rename fails.
     const std::string target = d / "savegame.sav";
