@@ -13,9 +13,7 @@
 
 namespace kalvor {
 
-namespace {
-// What the program start sets before any game is made or loaded.
-void programStart(Sim& sim, uint8_t mapType) {
+void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     GameState& s = sim.st();
     // What the program start does before any window is up.
     s.LocalPlayer = 1;
@@ -33,12 +31,6 @@ void programStart(Sim& sim, uint8_t mapType) {
     SetNewGameDefaults(s);
     s.MapType = mapType;
     s.HumanPlayerCount = 1;
-}
-}  // namespace
-
-void StartWindowlessGame(Sim& sim, uint8_t mapType) {
-    GameState& s = sim.st();
-    programStart(sim, mapType);
     StartNewGame(sim);
     // "Close" of the story window resumes the game's timers: every row of
     // the game clock runs from now (the one row the resume leaves alone
@@ -50,9 +42,9 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
 
 SaveResult LoadWindowlessGame(Sim& sim, const std::string& path) {
     // As in the game, a file is loaded into a running game: what the file
-    // does not hold (the nations' names, the working values) is the
-    // running game's, and the clock's rows, the speed and the calendar
-    // are the file's.
+    // does not hold (which windows are up, the settings of the start
+    // windows) is the running game's; the clock's rows, the speed and the
+    // calendar are the file's.
     StartWindowlessGame(sim, 1);
     return LoadGameFile(sim, path);
 }
