@@ -5,6 +5,7 @@
 
 #include "app/sim.h"
 #include "app/state_schema.h"
+#include "savegame/save_file.h"
 #include "turn/clock_rows.h"
 #include "turn/economy.h"
 #include "world/new_game.h"
@@ -37,6 +38,15 @@ void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     sim.clock().setAllEnabled(true);
     sim.show(WindowId::Hauptkarte2);
     s.GameSpeed = 3;
+}
+
+SaveResult LoadWindowlessGame(Sim& sim, const std::string& path) {
+    // As in the game, a file is loaded into a running game: what the file
+    // does not hold (which windows are up, the settings of the start
+    // windows) is the running game's; the clock's rows, the speed and the
+    // calendar are the file's.
+    StartWindowlessGame(sim, 1);
+    return LoadGameFile(sim, path);
 }
 
 int MonthsPassed(const Sim& sim) {
@@ -109,14 +119,16 @@ std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
             else if (value == "random") a.mapType = 2;
             else if (value == "centre") a.mapType = 3;
             else return std::nullopt;
-        } else if (arg == "--dump") {
+        } else if (arg == "--dump" || arg == "--save" || arg == "--load") {
             if (value.empty()) return std::nullopt;
-            a.dumpFile = value;
+            (arg == "--dump" ? a.dumpFile : arg == "--save" ? a.saveFile : a.loadFile) = value;
         } else {
             return std::nullopt;
         }
     }
-    if (years == 0 || !haveSeed || a.mapType == 0) return std::nullopt;
+    if (years == 0) return std::nullopt;
+    // A new game needs its seed and map; a saved game brings its own.
+    if (a.loadFile.empty() ? !haveSeed || a.mapType == 0 : haveSeed || a.mapType != 0) return std::nullopt;
     a.years = static_cast<int>(years);
     return a;
 }

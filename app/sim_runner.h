@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "savegame/save_file.h"
+
 namespace kalvor {
 
 class Sim;
@@ -16,6 +18,12 @@ class Sim;
 // type 1 Europe and Orient, 2 random or 3 besieged centre; the world is
 // made and the game runs at GameSpeed 3.
 void StartWindowlessGame(Sim& sim, uint8_t mapType);
+
+// A saved game in a program with no window: a new game started as
+// StartWindowlessGame does (Europe and Orient), then replaced by the file
+// (see LoadGameFile). On failure the result names the line and the item,
+// and the new game stays.
+SaveResult LoadWindowlessGame(Sim& sim, const std::string& path);
 
 // Months passed since the start of the game (month 1 of year 0 is 1).
 int MonthsPassed(const Sim& sim);
@@ -30,15 +38,19 @@ bool RunMonths(Sim& sim, int months);
 std::string YearLine(const Sim& sim);
 
 // The headless runner's command line:
-//   --years N --seed S --map europe|random|centre [--dump FILE]
+//   --years N (--seed S --map europe|random|centre | --load FILE)
+//   [--save FILE] [--dump FILE]
+// A new game needs the seed and the map; a loaded game brings both.
 struct SimArgs {
     int years = 0;  // 1..1000
     uint64_t seed = 0;
-    uint8_t mapType = 0;  // 1 europe, 2 random, 3 centre
+    uint8_t mapType = 0;  // 1 europe, 2 random, 3 centre; 0 with loadFile
+    std::string loadFile;  // empty: a new game
+    std::string saveFile;  // empty: no save after the run
     std::string dumpFile;  // empty: no dump
 };
 // Nothing for a missing, unknown, repeated-without-value or malformed
-// argument.
+// argument, and for --load together with --seed or --map.
 std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv);
 
 }  // namespace kalvor

@@ -84,6 +84,12 @@ struct Writer {
     std::string& out;
 
     bool operator()(const Item& it, const Index& idx, int) {
+        if (it.form == Form::Text) {
+            // A control character would break the line: written as a space.
+            for (char c : it.text(s, idx)) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+            out += "\r\n";
+            return true;
+        }
         void* p = it.at(s, idx);
         char buf[24];
         if (it.form == Form::Flag) {
@@ -156,6 +162,19 @@ struct Reader {
         if (const Got g = next(t); g != Got::Line) {
             fail(label(it, idx, depth), why(g));
             return false;
+        }
+        if (it.form == Form::Text) {
+            if (static_cast<int64_t>(t.size()) > it.hi) {
+                fail(label(it, idx, depth), "the text is longer than " + std::to_string(it.hi) + " bytes");
+                return false;
+            }
+            for (char c : t)
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    fail(label(it, idx, depth), "the text holds a control character");
+                    return false;
+                }
+            it.setText(s, idx, t);
+            return true;
         }
         void* p = it.at(s, idx);
         if (it.form == Form::Flag) {
@@ -269,7 +288,8 @@ SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
     // point leaves the previous save as it was.
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", tmp, errno));
+    // The message names the file the player saves to, not the temporary.
+    if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", path, errno));
     const char* p = text.data();
     std::size_t left = text.size();
     int err = 0;
@@ -325,6 +345,8 @@ SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     SaveResult r = ParseSaveText(text, *staging, path);
     if (!r) return r;
     sim.st() = *staging;
+    // The game clock's rows run on from where the file's game stood.
+    sim.clock().takeTiming();
     return r;
 }
 

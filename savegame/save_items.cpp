@@ -56,6 +56,25 @@ public:
         n.item = static_cast<int>(l_.items.size()) - 1;
         stack_.back()->push_back(std::move(n));
     }
+    // A text field: F returns the field's FixedString.
+    template <typename F>
+    void addText(const char* name, F) {
+        using Str = std::remove_pointer_t<decltype(F{}(std::declval<GameState&>(), std::declval<const Index&>()))>;
+        Item it;
+        it.id = l_.itemCount;
+        it.name = name;
+        it.form = Form::Text;
+        it.cell = Cell::U8;
+        it.lo = 0;
+        it.hi = static_cast<int64_t>(Str::byteCapacity);
+        it.text = +[](GameState& s, const Index& i) -> std::string_view { return F{}(s, i)->str(); };
+        it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
+        l_.itemCount += 1;
+        l_.items.push_back(std::move(it));
+        Node n;
+        n.item = static_cast<int>(l_.items.size()) - 1;
+        stack_.back()->push_back(std::move(n));
+    }
     Item& last() { return l_.items.back(); }
 
     // Runs `body` inside a loop lo..hi.
@@ -556,6 +575,91 @@ Layout buildTrailer() {
               kArmySlotCount - kComputerArmySlotCount);
     });
     b.loop(1, 4, [&] { b.add("RandomGeneratorState", Form::Full, A0(RandomGeneratorState)); });
+    // Where the game clock stands: each row's remaining wait (never more
+    // than a few intervals; the clock takes at most one) and whether it
+    // runs, then every timed handler's speed accumulator and the army
+    // movement's second divider, so that a loaded game ticks on exactly
+    // where the saved one would have.
+    b.loop(1, kClockRowCapacity, [&] {
+        b.add("ClockRowWait", Form::Full, A0(ClockRowWait), 0, 86'400'000);
+        b.add("ClockRowEnabled", Form::Full, A0(ClockRowEnabled), 0, 1);
+    });
+#define ACC(name, saved, type) b.add(#name, Form::Full, S(name));
+    KALVOR_FIELDS_SpeedAccumulators(ACC)
+#undef ACC
+    b.add("ArmyMoveThrottle", Form::Full, S(ArmyMoveThrottle));
+
+    // The tables the fixed layout leaves out that a game reads on: the
+    // roads as they run (not only where road pieces lie) and the
+    // fortifications' zones, the computer nations' building projects,
+    // fleets, garrisons and sorties, their standings towards the players,
+    // the relations and army experience of the nations after the
+    // computer's, the names of the relatives and the recruitment notice's
+    // count. Also the world generator's river sources, so that a loaded
+    // game's state is the saved game's to the last field.
+    b.loop(1, kMapRows, [&] {
+        b.loop(1, kMapColumns, [&] {
+            b.add("RoadLayer", Form::Full, TILE(RoadLayer), 0, 1);
+            b.add("FortZoneLayer", Form::Full, TILE(FortZoneLayer), 0, 1);
+        });
+    });
+    b.loop(1, kComputerNationCount, [&] {
+        b.loop(1, 16, [&] {
+            b.add("AiProjectsA", Form::Full, [](GameState& s, const Index& i) { return &s.AiProjectsA[i[0]][i[1]]; });
+            b.add("AiProjectsB", Form::Full, [](GameState& s, const Index& i) { return &s.AiProjectsB[i[0]][i[1]]; });
+        });
+        b.add("AiProjectPending", Form::Full, A0(AiProjectPending), 0, 1);
+        b.add("NationFleetAllowed", Form::Full, A0(NationFleetAllowed), 0, 1);
+        b.loop(1, kPlayerCount, [&] {
+            b.add("MilitaryBalance", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.MilitaryBalance[i[0]][i[1]]; });
+            b.add("ReligiousAffinity", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.ReligiousAffinity[i[0]][i[1]]; });
+            b.add("EconomicStanding", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.EconomicStanding[i[0]][i[1]]; });
+        });
+    });
+    b.loop(1, kRegionCount, [&] {
+        b.add("RegionSortieFlag", Form::Full, A0(RegionSortieFlag), 0, 1);
+        b.add("RegionGarrisonArmy", Form::Full, A0(RegionGarrisonArmy));
+    });
+    b.loop(1, playerNation(1), [&] {
+        b.loop(playerNation(1) + 1, kNationCount, [&] {
+            b.add("DiplomacyMatrix", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.DiplomacyMatrix[i[0]][i[1]]; }, 0, relation::kSelf);
+        });
+    });
+    b.loop(playerNation(1) + 1, kNationCount, [&] {
+        b.loop(1, kNationCount, [&] {
+            b.add("DiplomacyMatrix", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.DiplomacyMatrix[i[0]][i[1]]; }, 0, relation::kSelf);
+        });
+        b.add("NationArmyExperience", Form::Full, A0(NationArmyExperience));
+    });
+    b.loop(1, kRelativeSlots, [&] {
+        b.addText("RelativeName", [](GameState& s, const Index& i) { return &s.RelativeName[i[0]]; });
+    });
+    // The nations' names, which the world generator makes for the map in
+    // hand: a game loaded into a game on another map keeps its own.
+    b.loop(1, kNationCount, [&] {
+        b.addText("NationName", [](GameState& s, const Index& i) { return &s.NationName[i[0]]; });
+    });
+    b.add("RecruitNoticeTicks", Form::Full, S(RecruitNoticeTicks));
+    // The economy's last averages and the working values the turns leave
+    // behind.
+    b.add("PayFactor", Form::Full, S(PayFactor));
+    b.add("TeacherLoadAverage", Form::Full, S(TeacherLoadAverage));
+    b.add("ClergyLoadAverage", Form::Full, S(ClergyLoadAverage));
+    b.add("ConfessionScale", Form::Full, S(ConfessionScale));
+    b.add("LossCount", Form::Full, S(LossCount));
+    b.add("LossKind", Form::Full, S(LossKind));
+    b.add("CaptureTileX", Form::Full, S(CaptureTileX));
+    b.add("LoopM", Form::Full, S(LoopM));
+    b.add("SyncFortValue", Form::Full, S(SyncFortValue));
+    b.loop(1, 24, [&] {
+        b.add("RiverSourceX", Form::Full, A0(RiverSourceX), 0, kColumns);
+        b.add("RiverSourceY", Form::Full, A0(RiverSourceY), 0, kRows);
+    });
     l.lines = countLines(l.root);
     return l;
 }

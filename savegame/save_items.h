@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalvor {
@@ -17,7 +18,9 @@ namespace save {
 // How a line is written. Numbers are always written in full and read
 // whole: the narrow 5- and 8-character forms of the layout only describe
 // what older readers take, and would cut large values.
-enum class Form : uint8_t { Num5, Num8, Flag, Full };
+// Text (trailer only): the name as it stands, at most `hi` bytes, no
+// control characters.
+enum class Form : uint8_t { Num5, Num8, Flag, Full, Text };
 
 // The field's own width and signedness.
 enum class Cell : uint8_t { U8, I8, U16, I16, U32, I32, U64 };
@@ -34,6 +37,9 @@ struct Item {
     int64_t lo = 0, hi = 0;  // a value outside is refused when read (index ranges, else the cell's range)
     bool zeroOnWrite = false;  // written as 0 and ignored when read (a handle of this machine's session)
     void* (*at)(GameState&, const Index&) = nullptr;  // the field's cell for the loop indexes
+    // Form::Text: the field's text, and storing a checked one.
+    std::string_view (*text)(GameState&, const Index&) = nullptr;
+    void (*setText)(GameState&, const Index&, std::string_view) = nullptr;
 };
 
 // A loop over lo..hi, or a single item.

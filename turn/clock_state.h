@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include "world/state_fields.h"
+#include "world/table.h"
 
 namespace kalvor {
 
@@ -54,7 +55,22 @@ struct SpeedAccumulators {
     KALVOR_STATE_FIELDS(SpeedAccumulators, KALVOR_FIELDS_SpeedAccumulators)
 };
 
-#define KALVOR_BASES_ClockState SpeedAccumulators
+// Room for the game clock's rows (turn/clock_rows.cpp adds them; the clock
+// refuses more).
+inline constexpr int kClockRowCapacity = 64;
+
+// Where each row of the game clock stands: how long it still waits until
+// its next tick and whether it runs. The clock keeps this up to date after
+// every tick and every change, and takes it back after a load, so that a
+// loaded game ticks exactly where the saved one would have.
+struct ClockTiming {
+#define KALVOR_FIELDS_ClockTiming(F) \
+    F(ClockRowWait, unsaved, Arr<uint32_t, 1, kClockRowCapacity>) /* ms until the row's next tick */ \
+    F(ClockRowEnabled, unsaved, Arr<uint8_t, 1, kClockRowCapacity>) /* 1 while the row runs */
+    KALVOR_STATE_FIELDS(ClockTiming, KALVOR_FIELDS_ClockTiming)
+};
+
+#define KALVOR_BASES_ClockState SpeedAccumulators, ClockTiming
 struct ClockState : KALVOR_BASES_ClockState {
     KALVOR_STATE_BASES(ClockState, KALVOR_BASES_ClockState)
 #define KALVOR_FIELDS_ClockState(F) \

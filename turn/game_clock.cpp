@@ -1,6 +1,7 @@
 #include "turn/game_clock.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/sim.h"
 
@@ -12,7 +13,11 @@ void GameClock::add(const ClockRow& row) {
     Entry e{row, row.enabledAtStart, 0};
     e.def.interval = std::max(1, row.interval);
     e.due = now() + static_cast<uint64_t>(e.def.interval);
+    // The state has room for a fixed number of rows; a table that outgrew
+    // it is a fault of the program, found by the first start.
+    if (rows_.size() >= static_cast<size_t>(kClockRowCapacity)) std::abort();
     rows_.push_back(e);
+    storeTiming();
 }
 
 int GameClock::find(std::string_view name) const {
@@ -26,6 +31,7 @@ void GameClock::setEnabled(int i, bool on) {
     if (e.enabled == on) return;
     e.enabled = on;
     if (on) e.due = now() + static_cast<uint64_t>(e.def.interval);
+    storeTiming();
 }
 
 void GameClock::setAllEnabled(bool on) {
@@ -38,6 +44,7 @@ void GameClock::setTimeSource(std::function<uint64_t()> now) {
     // The rows keep the time they still had to wait.
     const uint64_t after = this->now();
     for (Entry& e : rows_) e.due = e.due - before + after;
+    storeTiming();
 }
 
 uint64_t GameClock::now() const { return timeSource_ ? timeSource_() : virtualNow_; }
@@ -72,6 +79,7 @@ void GameClock::fireNext(uint64_t now, bool fold) {
     e.due += static_cast<uint64_t>(e.def.interval);
     tick(i);
     if (fold && e.due <= now) e.due = now + static_cast<uint64_t>(e.def.interval);
+    storeTiming();
     sim_.flushNotices();
 }
 
@@ -84,6 +92,30 @@ void GameClock::advance(uint64_t ms) {
         fireNext(virtualNow_, false);
     }
     virtualNow_ = std::max(virtualNow_, target);
+}
+
+void GameClock::storeTiming() {
+    ClockTiming& t = sim_.st();
+    const uint64_t at = now();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const Entry& e = rows_[i];
+        const int r = static_cast<int>(i) + 1;
+        // A row that is late (the loop has not run it yet) is due at once.
+        t.ClockRowWait[r] = static_cast<uint32_t>(e.due > at ? std::min<uint64_t>(e.due - at, UINT32_MAX) : 0);
+        t.ClockRowEnabled[r] = e.enabled ? 1 : 0;
+    }
+}
+
+void GameClock::takeTiming() {
+    const ClockTiming& t = sim_.st();
+    const uint64_t at = now();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Entry& e = rows_[i];
+        const int r = static_cast<int>(i) + 1;
+        e.enabled = t.ClockRowEnabled[r] != 0;
+        e.due = at + std::min<uint64_t>(t.ClockRowWait[r], static_cast<uint64_t>(e.def.interval));
+    }
+    storeTiming();
 }
 
 }  // namespace kalvor

@@ -8,6 +8,12 @@
 // A row ticks every `interval` ms while enabled, like a window timer:
 // enabling it restarts its count from now, and rows due at the same moment
 // tick in table order.
+//
+// The state holds where each row stands (ClockTiming: its remaining wait
+// and its enabled flag) as of the clock's last tick or change, which is
+// where a game without windows stops; a save made between ticks stores it
+// as of then first (storeTiming). After a load, takeTiming() sets the rows
+// from it.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +79,14 @@ public:
 
     // Runs one tick of a row at once: speed gate, then the work.
     void tick(int i);
+
+    // Writes every row's remaining wait (as of now) and enabled flag into
+    // the state's ClockTiming.
+    void storeTiming();
+    // Sets every row from the state's ClockTiming (after a load): a row
+    // runs as the flag says and next ticks after its remaining wait, at
+    // most one interval.
+    void takeTiming();
 
 private:
     struct Entry {

@@ -167,6 +167,8 @@ void Toptionen::Button4Click(const ui::Event&) {
 // "Save Game": the one save slot, overwritten without asking. A failure
 // shows one message; the previous save stays as it was.
 void Toptionen::Button3Click(const ui::Event&) {
+    // The clock's rows as they stand at this moment, not at their last tick.
+    game.sim().clock().storeTiming();
     const SaveResult r = SaveGameFile(game.sim(), kSaveFileName);
     if (!r) game.desktop().showMessage(r.message);
 }

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/sim.h"
 #include "app/state_schema.h"
+#include "savegame/save_file.h"
 #include "savegame/ui/optionen.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nationtext.h"
@@ -138,16 +143,27 @@ TEST(SimArgs, ReadsTheCommandLineAndRefusesAnythingElse) {
         uint64_t seed;
         int map;
         const char* dump;
+        const char* load = "";
+        const char* save = "";
     };
     const Case cases[] = {
         {{"--years", "3", "--seed", "1", "--map", "europe"}, true, 3, 1, 1, ""},
         {{"--map", "centre", "--seed", "18446744073709551615", "--years", "1000", "--dump", "d.txt"},
          true, 1000, UINT64_MAX, 3, "d.txt"},
         {{"--years", "2", "--seed", "0", "--map", "random"}, true, 2, 0, 2, ""},
+        {{"--years", "2", "--seed", "5", "--map", "random", "--save", "g.sav"}, true, 2, 5, 2, "", "", "g.sav"},
+        {{"--load", "g.sav", "--years", "1"}, true, 1, 0, 0, "", "g.sav"},
+        {{"--years", "4", "--load", "a.sav", "--save", "b.sav", "--dump", "d"}, true, 4, 0, 0, "d", "a.sav", "b.sav"},
         {{}, false, 0, 0, 0, ""},
         {{"--years", "3", "--seed", "1"}, false, 0, 0, 0, ""},                      // no map
         {{"--years", "3", "--map", "europe"}, false, 0, 0, 0, ""},                  // no seed
         {{"--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},                   // no years
+        {{"--load", "g.sav"}, false, 0, 0, 0, ""},                                  // no years
+        {{"--years", "1", "--load", "g.sav", "--map", "europe"}, false, 0, 0, 0, ""},  // the file brings its map
+        {{"--years", "1", "--load", "g.sav", "--seed", "3"}, false, 0, 0, 0, ""},      // and its generator
+        {{"--years", "1", "--load", ""}, false, 0, 0, 0, ""},
+        {{"--years", "1", "--seed", "1", "--map", "europe", "--save", ""}, false, 0, 0, 0, ""},
+        {{"--years", "1", "--seed", "1", "--map", "europe", "--save"}, false, 0, 0, 0, ""},
         {{"--years", "0", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
         {{"--years", "1001", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
         {{"--years", "-3", "--seed", "1", "--map", "europe"}, false, 0, 0, 0, ""},
@@ -168,6 +184,8 @@ TEST(SimArgs, ReadsTheCommandLineAndRefusesAnythingElse) {
         EXPECT_EQ(a->seed, c.seed);
         EXPECT_EQ(a->mapType, c.map);
         EXPECT_EQ(a->dumpFile, c.dump);
+        EXPECT_EQ(a->loadFile, c.load);
+        EXPECT_EQ(a->saveFile, c.save);
     }
 }
 
@@ -191,6 +209,48 @@ TEST(SimArgs, YearLinesRepeatFromOneSeed) {
     EXPECT_NE(a[1].find("  regions "), std::string::npos);
     EXPECT_NE(a[1].find("  nations "), std::string::npos);
     EXPECT_NE(a[0].substr(a[0].find("hash")), a[1].substr(a[1].find("hash")));
+}
+
+}  // namespace
+}  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// The runner's --save and --load: a game saved after two years and loaded
+// plays on to the same year lines (but for the windows the rules showed
+// before the save); a file that is missing or damaged is refused with the
+// loader's message.
+TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kalvor-runner-" + std::to_string(::getpid()) + ".sav")).string();
+    Sim played(8);
+    StartWindowlessGame(played, 2);
+    ASSERT_TRUE(RunMonths(played, 24));
+    ASSERT_TRUE(SaveGameFile(played, path));
+    Sim loaded(0);
+    const SaveResult r = LoadWindowlessGame(loaded, path);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(MonthsPassed(loaded), 24);
+    EXPECT_EQ(loaded.st().MapType, 2);
+    ASSERT_TRUE(RunMonths(played, 12));
+    ASSERT_TRUE(RunMonths(loaded, 12));
+    const auto withoutHash = [](const std::string& line) { return line.substr(0, line.find("  hash")); };
+    EXPECT_EQ(withoutHash(YearLine(loaded)), withoutHash(YearLine(played)));
+
+    Sim missing(0);
+    const SaveResult gone = LoadWindowlessGame(missing, path + ".none");
+    EXPECT_FALSE(gone);
+    EXPECT_NE(gone.message.find(path + ".none"), std::string::npos) << gone.message;
+    {
+        std::ofstream cut(path, std::ios::binary | std::ios::trunc);
+        cut << "1\r\n2\r\n";
+    }
+    Sim damaged(0);
+    const SaveResult bad = LoadWindowlessGame(damaged, path);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.message.find("line 3 (item"), std::string::npos) << bad.message;
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -143,8 +143,8 @@ TEST_F(SaveFile, SaveLoadSaveGivesTheSameBytesAndState) {
     EXPECT_EQ(readFile(again), *text_);
     EXPECT_EQ(other->st().RandomGeneratorState.v, world_->st().RandomGeneratorState.v);
     EXPECT_EQ(other->st().ScoutingLayer.v, world_->st().ScoutingLayer.v);
-    // Names are not in the file: the running game keeps its own.
-    EXPECT_EQ(other->st().NationName[1].str(), "Testland");
+    // The names come with the trailer.
+    EXPECT_EQ(other->st().NationName[1].str(), world_->st().NationName[1].str());
     // Saving twice leaves one file, no temporary beside it.
     ASSERT_TRUE(SaveGameFile(*other, path));
     EXPECT_EQ(std::distance(fs::directory_iterator(d.dir), fs::directory_iterator()), 2);
@@ -215,18 +215,32 @@ TEST_F(SaveFile, LoadingDerivesRoadsAndScreenSize) {
     st->RoadPieceLayers[3](10, 12) = 0;
     for (int p = 1; p <= 3; ++p) st->RoadPieceLayers[p](11, 12) = 0;
     st->ScreenMode = 3;
+    st->RoadLayer(10, 12) = 0;
+    st->RoadLayer(11, 12) = 0;
+    st->RoadLayer(12, 12) = 1;  // a road the generator laid without pieces
     const std::string t = SaveGameText(*st);
+    // A file of the fixed layout alone: roads where the pieces lie.
+    const std::string fixedOnly = t.substr(0, lineStart(t, kSaveFixedLines + 1));
 
     auto running = std::make_unique<GameState>(world_->st());
     running->RoadLayer(10, 12) = 0;
     running->RoadLayer(11, 12) = 1;  // no pieces in the file: the running game's road stays
+    running->RoadLayer(12, 12) = 0;
     running->ScreenWidth = 640;
     running->ScreenHeight = 480;
-    ASSERT_TRUE(ParseSaveText(t, *running));
+    auto whole = std::make_unique<GameState>(*running);
+    ASSERT_TRUE(ParseSaveText(fixedOnly, *running));
     EXPECT_EQ(running->RoadLayer(10, 12), 1);
     EXPECT_EQ(running->RoadLayer(11, 12), 1);
+    EXPECT_EQ(running->RoadLayer(12, 12), 0);
     EXPECT_EQ(running->ScreenWidth, 1024);
     EXPECT_EQ(running->ScreenHeight, 768);
+    // With the trailer, the roads are the saved game's, to the tile.
+    ASSERT_TRUE(ParseSaveText(t, *whole));
+    EXPECT_EQ(whole->RoadLayer(10, 12), 1);
+    EXPECT_EQ(whole->RoadLayer(11, 12), 0);
+    EXPECT_EQ(whole->RoadLayer(12, 12), 1);
+    EXPECT_EQ(whole->ScreenWidth, 1024);
 }
 
 // A file of the fixed layout alone (as another writer would make it) loads;
@@ -237,10 +251,14 @@ TEST_F(SaveFile, FixedLayoutWithoutTrailerLoads) {
     auto running = std::make_unique<GameState>(world_->st());
     running->ScoutingLayer(5, 5) = 3;
     running->RandomGeneratorState[2] = 42;
+    running->NationName[1] = "Testland";
+    running->ClockRowWait[1] = 7;
     const SaveResult r = ParseSaveText(fixedOnly, *running);
     ASSERT_TRUE(r) << r.message;
     EXPECT_EQ(running->ScoutingLayer(5, 5), 3);
     EXPECT_EQ(running->RandomGeneratorState[2], 42u);
+    EXPECT_EQ(running->NationName[1].str(), "Testland");
+    EXPECT_EQ(running->ClockRowWait[1], 7u);
 }
 
 // Damaged files: each gives its error naming the line and the item, and the
@@ -326,6 +344,7 @@ TEST_F(SaveFile, FailedSaveKeepsThePreviousSave) {
     const SaveResult noFolder = SaveGameFile(*world_, d / "missing/savegame.sav");
     EXPECT_FALSE(noFolder);
     EXPECT_NE(noFolder.message.find("could not be saved"), std::string::npos);
+    EXPECT_NE(noFolder.message.find("missing/savegame.sav: "), std::string::npos) << noFolder.message;
 
     // The target is a folder with something in it: the rename fails.
     const std::string target = d / "savegame.sav";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/turn/clock_fixture.h"
+#include "app/sim.h"
 #include "turn/game_clock.h"
 
 using namespace kalvor;
@@ -176,4 +177,52 @@ TEST(GameClock, TwelveMonthsMakeAYearOnTheDateWindow) {
     EXPECT_EQ(g.year(), "701");
     EXPECT_EQ(s.Month, 1);
     EXPECT_EQ(s.Year, 1);
+}
+
+namespace {
+// Ticks of the rows of a small clock, by row.
+std::vector<int> gTicks;
+void countTick(Sim&, int row) { ++gTicks[static_cast<size_t>(row)]; }
+void addRows(GameClock& c) {
+    c.add({.name = "a", .interval = 100, .work = countTick, .arg = 0});
+    c.add({.name = "b", .interval = 300, .enabledAtStart = false, .work = countTick, .arg = 1});
+    c.add({.name = "c", .interval = 50, .work = countTick, .arg = 2});
+}
+}  // namespace
+
+// Where the clock's rows stand goes into the state and comes back from it
+// into another clock at another moment: each row ticks after the wait it
+// had left, a row that was off stays off, and a wait longer than the row's
+// interval is cut to one interval.
+TEST(ClockTiming, TheRowsGoOnFromTheWaitTheStateHolds) {
+    Sim a(1), b(2);
+    GameClock first(a), second(b);
+    addRows(first);
+    addRows(second);
+    gTicks.assign(3, 0);
+    first.advance(120);
+    first.storeTiming();
+    EXPECT_EQ(a.st().ClockRowWait[1], 80u);
+    EXPECT_EQ(a.st().ClockRowWait[3], 30u);
+    EXPECT_EQ(a.st().ClockRowEnabled[1], 1);
+    EXPECT_EQ(a.st().ClockRowEnabled[2], 0);
+
+    second.advance(1000);  // another moment, rows elsewhere
+    static_cast<ClockTiming&>(b.st()) = static_cast<const ClockTiming&>(a.st());
+    second.takeTiming();
+    EXPECT_FALSE(second.enabled(1));
+    gTicks.assign(3, 0);
+    second.advance(29);
+    EXPECT_EQ(gTicks, (std::vector<int>{0, 0, 0}));
+    second.advance(1);  // c's wait of 30
+    EXPECT_EQ(gTicks, (std::vector<int>{0, 0, 1}));
+    second.advance(50);  // a's wait of 80, c again
+    EXPECT_EQ(gTicks, (std::vector<int>{1, 0, 2}));
+
+    // A wait beyond the interval is one interval.
+    b.st().ClockRowWait[1] = 5000;
+    b.st().ClockRowEnabled[2] = 1;
+    second.takeTiming();
+    EXPECT_EQ(b.st().ClockRowWait[1], 100u);
+    EXPECT_TRUE(second.enabled(1));
 }

@@ -1,0 +1,223 @@
+// A game saved and loaded goes on exactly as the game that was never
+// saved: the game clock's rows, the speed accumulators and everything else
+// a game needs to go on come back from the file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim.h"
+#include "app/sim_runner.h"
+#include "app/state_schema.h"
+#include "savegame/save_file.h"
+#include "savegame/save_items.h"
+#include "turn/clock_rows.h"
+
+namespace kalvor {
+namespace {
+
+std::string tempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            ("kalvor-" + std::string(name) + "-" + std::to_string(::getpid()) + ".sav"))
+        .string();
+}
+
+// Lines a part of a layout gives.
+int64_t linesOf(const std::vector<save::Node>& nodes) {
+    int64_t n = 0;
+    for (const save::Node& x : nodes) n += x.item >= 0 ? 1 : int64_t(x.hi - x.lo + 1) * linesOf(x.body);
+    return n;
+}
+// Lines before the first line of the item called `name`, -1 when none.
+int64_t firstLineOf(const save::Layout& l, const std::vector<save::Node>& nodes, const std::string& name) {
+    int64_t before = 0;
+    for (const save::Node& x : nodes) {
+        if (x.item >= 0) {
+            if (l.items[static_cast<size_t>(x.item)].name == name) return before;
+            ++before;
+            continue;
+        }
+        if (const int64_t in = firstLineOf(l, x.body, name); in >= 0) return before + in;
+        before += int64_t(x.hi - x.lo + 1) * linesOf(x.body);
+    }
+    return -1;
+}
+// The file's line number of the trailer item's first line.
+int64_t trailerLine(const std::string& name) {
+    const save::Layout& t = save::TrailerLayout();
+    return kSaveFixedLines + 2 + firstLineOf(t, t.root, name);
+}
+std::string replaceLine(std::string text, int64_t n, const std::string& with) {
+    std::size_t a = 0;
+    for (int64_t i = 1; i < n; ++i) a = text.find("\r\n", a) + 2;
+    text.replace(a, text.find("\r\n", a) - a, with);
+    return text;
+}
+
+// The fields in which two states differ, by name.
+std::vector<std::string> differingFields(const GameState& a, const GameState& b) {
+    std::vector<std::string> out;
+    for (const schema::FieldDesc& f : schema::StateFields()) {
+        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + f.offset;
+        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + f.offset;
+        if (std::memcmp(pa, pb, f.size) != 0) out.push_back(f.fullName());
+    }
+    return out;
+}
+
+// Where the clock stands, read from the state and from the clock itself.
+struct ClockPlace {
+    std::vector<uint64_t> waits;
+    std::vector<bool> enabled;
+    bool operator==(const ClockPlace&) const = default;
+};
+ClockPlace clockPlace(Sim& sim) {
+    ClockPlace p;
+    GameClock& c = sim.clock();
+    for (int i = 0; i < c.size(); ++i) {
+        p.enabled.push_back(c.enabled(i));
+        p.waits.push_back(sim.st().ClockRowWait[i + 1]);
+    }
+    return p;
+}
+
+TEST(SaveAndPlayOn, TheClockRowsAndSpeedGatesGoOnWhereTheSavedGameStood) {
+    const std::string path = tempPath("clock");
+    Sim played(19);
+    StartWindowlessGame(played, 1);
+    ASSERT_TRUE(RunMonths(played, 10 * 12));
+    // A row switched off and a speed gate half way: both come back.
+    played.clock().setEnabled(kGeneralTurnRow, false);
+    played.st().TurnAccumulator = 2;
+    played.st().ArmyMoveThrottle = 17;
+    ASSERT_LE(played.clock().size(), kClockRowCapacity);
+    const SaveResult saved = SaveGameFile(played, path);
+    ASSERT_TRUE(saved) << saved.message;
+
+    Sim loaded(20);
+    StartWindowlessGame(loaded, 1);
+    loaded.advance(777);  // the loading game's clock stands elsewhere
+    const SaveResult r = LoadGameFile(loaded, path);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(clockPlace(loaded), clockPlace(played));
+    EXPECT_FALSE(loaded.clock().enabled(kGeneralTurnRow));
+    const SpeedAccumulators& a = played.st();
+    const SpeedAccumulators& b = loaded.st();
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof(SpeedAccumulators)), 0);
+    EXPECT_EQ(loaded.st().ArmyMoveThrottle, 17);
+    // Both clocks next tick after the same wait.
+    EXPECT_EQ(loaded.clock().nextDue() - loaded.clock().now(), played.clock().nextDue() - played.clock().now());
+    std::filesystem::remove(path);
+}
+
+// The trailer's new values are checked like every other line: a bad one
+// is refused with the line and the item, and the running game stays.
+TEST(SaveAndPlayOn, ABadTrailerValueIsRefusedAndChangesNothing) {
+    Sim sim(4);
+    StartWindowlessGame(sim, 1);
+    const std::string text = SaveGameText(sim.st());
+    struct Case {
+        const char* item;
+        std::string line;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"ClockRowEnabled", "2", "ClockRowEnabled[1]): 2 is outside 0..1"},
+        {"ClockRowWait", "-1", "ClockRowWait[1]): -1 is outside 0..86400000"},
+        {"RoadLayer", "7", "RoadLayer(1, 1)): 7 is outside 0..1"},
+        {"RelativeName", std::string(61, 'a'), "RelativeName[1]): the text is longer than 60 bytes"},
+        {"NationName", "Tab\tland", "NationName[1]): the text holds a control character"},
+        {"RiverSourceX", "331", "RiverSourceX[1]): 331 is outside 0..330"},
+    };
+    const std::string path = tempPath("badtrailer");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const int64_t line = trailerLine(c.item);
+        ASSERT_GT(line, kSaveFixedLines);
+        {
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            const std::string bad = replaceLine(text, line, c.line);
+            std::fwrite(bad.data(), 1, bad.size(), f);
+            std::fclose(f);
+        }
+        const uint64_t before = StateHash(sim.st());
+        const SaveResult r = LoadGameFile(sim, path);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.message.find("line " + std::to_string(line) + " (item"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.expect), std::string::npos) << r.message;
+        EXPECT_EQ(StateHash(sim.st()), before);
+    }
+    std::filesystem::remove(path);
+}
+
+// A file whose clock rows wait longer than their interval (made by hand)
+// is taken, each row waiting at most one interval.
+TEST(SaveAndPlayOn, AWaitLongerThanTheIntervalIsCutToOneInterval) {
+    Sim sim(3);
+    StartWindowlessGame(sim, 1);
+    auto staging = std::make_unique<GameState>(sim.st());
+    staging->ClockRowWait[kMonthRow + 1] = 86'400'000;
+    const std::string text = SaveGameText(*staging);
+    const std::string path = tempPath("longwait");
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(LoadGameFile(sim, path));
+    EXPECT_EQ(sim.st().ClockRowWait[kMonthRow + 1], static_cast<uint32_t>(sim.clock().row(kMonthRow).interval));
+    std::filesystem::remove(path);
+}
+
+// The whole game after a save and a load is the game never saved: every
+// field of the state after one more year, on each kind of map.
+TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
+    struct Case {
+        uint64_t seed;
+        uint8_t map;
+    };
+    for (const Case c : {Case{19, 1}, Case{7, 2}, Case{31, 3}}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", map " << int(c.map));
+        const std::string path = tempPath("eleven");
+        {
+            Sim played(c.seed);
+            StartWindowlessGame(played, c.map);
+            ASSERT_TRUE(RunMonths(played, 10 * 12));
+            const SaveResult r = SaveGameFile(played, path);
+            ASSERT_TRUE(r) << r.message;
+        }
+        Sim loaded(c.seed + 1);  // another world first: what counts comes from the file
+        const SaveResult r = LoadWindowlessGame(loaded, path);
+        ASSERT_TRUE(r) << r.message;
+        ASSERT_TRUE(RunMonths(loaded, 12));
+
+        Sim straight(c.seed);
+        StartWindowlessGame(straight, c.map);
+        ASSERT_TRUE(RunMonths(straight, 11 * 12));
+
+        EXPECT_EQ(MonthsPassed(loaded), 11 * 12);
+        // Which windows are up is the windows' own and not in the file:
+        // the rules showed the mini map and the aims' notice in the game
+        // that was played before the save, not in the one it was loaded
+        // into. Every other field is the same, and with the windows put
+        // alike so is the hash.
+        std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
+        std::erase(diff, std::string("WindowVisible"));
+        EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
+        auto copy = std::make_unique<GameState>(loaded.st());
+        copy->WindowVisible = straight.st().WindowVisible;
+        EXPECT_EQ(StateHash(*copy), StateHash(straight.st()));
+        std::filesystem::remove(path);
+    }
+}
+
+}  // namespace
+}  // namespace kalvor
