@@ -68,7 +68,7 @@ private:
         }
         // Through a copy: s may be this string's own text.
         char copy[byteCapacity]{};
-        std::memcpy(copy, cut.data(), cut.size());
+        if (!cut.empty()) std::memcpy(copy, cut.data(), cut.size());  // an empty view may hold no pointer
         std::memcpy(bytes_, copy, sizeof bytes_);
         used_ = static_cast<uint8_t>(cut.size());
     }
