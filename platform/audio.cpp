@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace kalvor::ui {
 
@@ -83,10 +85,29 @@ AudioMixer::~AudioMixer() {
     if (device_ && SDL_WasInit(SDL_INIT_AUDIO)) SDL_CloseAudioDevice(device_);
 }
 
+namespace {
+// Whether this machine can have a sound output at all: a sound card, a
+// sound server, or a driver the user names. Asking ALSA on a machine with
+// no card fills the terminal with its errors, so such a machine is silent
+// without asking.
+bool soundOutputPossible() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool AudioMixer::open() {
     if (tried_) return device_ != 0;
     tried_ = true;
     // No sound system or no device: the game plays on in silence.
+    if (!soundOutputPossible()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kMixRate;
