@@ -43,16 +43,19 @@ minimap_up() {
 }
 recentre() {
     echo "capital: the mini map came up (a contact); centring on the capital again"
-    click_at $((460 + 60)) $((11 + 298))
-    sleep 0.5
-    click_at $((460 + 60)) $((11 + 288 + 21 + 8))
-    sleep 0.5
-    click_at 548 272 3
-    move_to 900 600
-    sleep 0.5
-    # With its capital lost the own land has no region to choose.
-    shot "$out/recentred.png"
-    ! minimap_up "$out/recentred.png" || fail "the map does not centre on the capital again (is it lost?)"
+    for _ in 1 2 3; do
+        click_at $((460 + 60)) $((11 + 298))
+        sleep 0.5
+        click_at $((460 + 60)) $((11 + 288 + 21 + 8))
+        sleep 0.5
+        click_at 548 272 3
+        move_to 900 600
+        sleep 0.5
+        shot "$out/recentred.png"
+        # Another contact may bring it up again at once.
+        minimap_up "$out/recentred.png" || return 0
+    done
+    fail "the mini map keeps coming up; the map stays off the capital"
 }
 
 start_game "$game" "$out" || exit 1
