@@ -196,6 +196,10 @@ click_at $((win_x + 100)) $((win_y + 170)) 3
 move_to 900 600
 sleep 1
 shot "$out/09_army.png"
+if minimap_up "$out/09_army.png"; then
+    recentre
+    shot "$out/09_army.png"
+fi
 echo "capital: the own army stands on the capital's tile"
 
 # ---- The army walks ----------------------------------------------------------
@@ -217,6 +221,8 @@ opened=$(differing "$out/09_army.png" "$out/10_army_selected.png" "440x240+$win_
 targets="3,0 -3,0 4,0 -4,0"
 walked=""
 trail_shot=""
+# All targets together get 45 s.
+walk_end=$((SECONDS + 45))
 rm -f "$out/11_army_walking.png"
 for t in $targets; do
     dx=${t%,*}
@@ -233,7 +239,8 @@ for t in $targets; do
     last="$bx,$by"
     still=0
     trail=""
-    deadline=$((SECONDS + 30))
+    deadline=$((SECONDS + 20))
+    [ $deadline -le $walk_end ] || deadline=$walk_end
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.5
         shot "$out/walk.png"
