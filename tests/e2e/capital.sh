@@ -3,9 +3,10 @@
 # clicks the own capital on the main map, orders a theatre from the building
 # bar onto a free square of the city and sees its site in the drawing, then
 # raises an army on the military page and sees it stand on the capital's
-# tile of the map, and last chooses the road in the infrastructure window
-# and drags around the capital to build roads. Keeps screenshots of every
-# step in the output folder.
+# tile of the map, presses the army and a square a few tiles away and sees
+# it walk there at triple speed, and last chooses the road in the
+# infrastructure window and drags around the capital to build roads. Keeps
+# screenshots of every step in the output folder.
 set -u
 game="$1"
 out="$2/capital"

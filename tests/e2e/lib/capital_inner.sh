@@ -22,6 +22,42 @@ move_to() {
     xdotool mousemove --window "$GAME_WID" "$1" "$2"
 }
 
+# The speed bar of the options window (251, 128) goes from 0 (pause) to 3
+# (triple speed) and stands at 2 (normal) at the start: its arrows at 152
+# and 225, 120. A right click hides the window again.
+speed=2
+game_speed() {
+    click_at 992 740
+    sleep 0.3
+    while [ "$speed" -lt "$1" ]; do click_at 476 256; speed=$((speed + 1)); done
+    while [ "$speed" -gt "$1" ]; do click_at 410 256; speed=$((speed - 1)); done
+    click_at 451 148 3
+}
+
+# An army meeting a foe in the own land brings up the mini map and centres
+# the main map on that army. The mini map's buttons (Geography .. Diplomacy)
+# tell it is up; choosing the own region in its list centres the main map on
+# the capital again, and a right click hides it.
+minimap_up() {
+    [ "$(differing "$out/01_minimap.png" "$1" "290x50+480+322")" -lt 300 ]
+}
+recentre() {
+    echo "capital: the mini map came up (a contact); centring on the capital again"
+    for _ in 1 2 3; do
+        click_at $((460 + 60)) $((11 + 298))
+        sleep 0.5
+        click_at $((460 + 60)) $((11 + 288 + 21 + 8))
+        sleep 0.5
+        click_at 548 272 3
+        move_to 900 600
+        sleep 0.5
+        shot "$out/recentred.png"
+        # Another contact may bring it up again at once.
+        minimap_up "$out/recentred.png" || return 0
+    done
+    fail "the mini map keeps coming up; the map stays off the capital"
+}
+
 start_game "$game" "$out" || exit 1
 click_at 524 228
 click_at 627 433
@@ -29,6 +65,9 @@ sleep 0.5
 click_at 390 468
 sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the start"
+# The game stands still (speed 0) while the test clicks its way to the
+# military page: no army meets a foe and moves the map meanwhile.
+game_speed 0
 move_to 500 300
 sleep 0.5
 shot "$out/01_map.png"
@@ -40,6 +79,9 @@ click_at $((460 + 60)) $((11 + 298))
 sleep 0.5
 click_at $((460 + 60)) $((11 + 288 + 21 + 8))
 sleep 1
+move_to 900 600
+sleep 0.3
+shot "$out/01_minimap.png"
 # Hide the mini map by a right click on its owner line.
 click_at 548 272 3
 sleep 0.5
@@ -112,22 +154,131 @@ shot "$out/07_training.png"
 training=$(convert "$out/07_training.png" -crop 220x10+$((win_x + 208))+$((win_y + 32 + 112)) +repage \
     -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:)
 [ "$training" -gt 100 ] || fail "no recruitment bar after Confirm ($training red pixels)"
+game_speed 3
 
-# The army trains on the game's clock and then stands on the capital's
-# tile, which lies below the window's military page.
+# The own army's bar (red, the local nation's colour, 28 x 2 pixels below
+# the icon) tells where it stands and tells it from foreign armies (no bar)
+# and from the border stones (small): only runs of 15 red pixels are kept.
+# With the army at rest in the middle of a tile, the bar's middle lies at
+# (20, 48) from the tile's corner. The search covers the capital's row of
+# tiles and the rows above and below it, where no other own army stands.
+cap_left=$((cap_x - 25))
+cap_top=$((cap_y - 25))
+band_top=$((cap_top - 50))
+bar="rgb(255,0,0)"
+# Prints "pixels x y" of the bar's middle.
+army_at() {
+    convert "$1" -crop 1024x150+0+$band_top +repage -fill black +opaque "$bar" -fill white -opaque "$bar" \
+        -morphology Erode Rectangle:15x1 -format "%[fx:round(mean*w*h)] %@" info: |
+        awk -v t=$band_top '{split($2, g, /[x+]/); print $1, g[3] + 7, g[4] + t + 1}'
+}
+# True if the bar's middle (x, y) is that of an army resting on the tile
+# with the corner (left, top).
+rests_on() {
+    [ $(($1 - $3 - 20)) -ge -2 ] && [ $(($1 - $3 - 20)) -le 2 ] && [ $(($2 - $4 - 48)) -ge -2 ] && [ $(($2 - $4 - 48)) -le 2 ]
+}
+
+# The army trains on the game's clock (at triple speed) and then stands on
+# the capital's tile, which lies below the window's military page.
 arrived=0
 for _ in $(seq 1 45); do
     sleep 2
     shot "$out/08_training.png"
-    arrived=$(differing "$out/01_centred.png" "$out/08_training.png" "50x50+450+300")
-    [ "$arrived" -gt 100 ] && break
+    if minimap_up "$out/08_training.png"; then
+        recentre
+        continue
+    fi
+    read -r n bx by < <(army_at "$out/08_training.png")
+    [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top && { arrived=1; break; }
 done
-[ "$arrived" -gt 100 ] || fail "no army on the capital's tile ($arrived pixels changed)"
+[ "$arrived" -eq 1 ] || fail "no own army on the capital's tile (its bar: $n pixels at $bx, $by)"
 click_at $((win_x + 100)) $((win_y + 170)) 3
 move_to 900 600
 sleep 1
 shot "$out/09_army.png"
-echo "capital: army stands on the capital's tile ($arrived pixels changed)"
+if minimap_up "$out/09_army.png"; then
+    recentre
+    shot "$out/09_army.png"
+fi
+echo "capital: the own army stands on the capital's tile"
+
+# ---- The army walks ----------------------------------------------------------
+read -r n bx by < <(army_at "$out/09_army.png")
+[ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top ||
+    fail "the army's bar ($bar) is not below the capital's tile: $n pixels at $bx, $by"
+
+# A press on the army arms the order: the capital under it does not open.
+click_at $((cap_left + 20)) $((cap_top + 20))
+move_to 900 600
+sleep 0.5
+shot "$out/10_army_selected.png"
+opened=$(differing "$out/09_army.png" "$out/10_army_selected.png" "440x240+$win_x+$win_y")
+[ "$opened" -lt 100 ] || fail "the press on the army opened a window ($opened pixels changed)"
+
+# The target: a tile three squares east of the capital. An army that cannot
+# get there (water, mountains) stays or sticks; it is then sent west, then
+# a square further east and west.
+targets="3,0 -3,0 4,0 -4,0"
+walked=""
+trail_shot=""
+# All targets together get 45 s.
+walk_end=$((SECONDS + 45))
+rm -f "$out/11_army_walking.png"
+for t in $targets; do
+    dx=${t%,*}
+    dy=${t#*,}
+    tl=$((cap_left + 50 * dx))
+    tt=$((cap_top + 50 * dy))
+    if [ "$t" != "${targets%% *}" ]; then
+        # The army is pressed again where it stands now.
+        click_at "$bx" $((by - 30))
+    fi
+    click_at $((tl + 25)) $((tt + 25))
+    move_to 900 600
+    echo "capital: army sent to the tile at $tl, $tt"
+    last="$bx,$by"
+    still=0
+    trail=""
+    deadline=$((SECONDS + 20))
+    [ $deadline -le $walk_end ] || deadline=$walk_end
+    while [ $SECONDS -lt $deadline ]; do
+        sleep 0.5
+        shot "$out/walk.png"
+        if minimap_up "$out/walk.png"; then
+            recentre
+            continue
+        fi
+        read -r n x y < <(army_at "$out/walk.png")
+        [ "$n" -gt 20 ] || continue
+        if [ "$x,$y" = "$last" ]; then
+            still=$((still + 1))
+        else
+            still=0
+            last="$x,$y"
+            trail="$trail $x,$y"
+            bx=$x
+            by=$y
+            # The first picture of the army off the capital's tile.
+            if [ -z "$trail_shot" ] && ! rests_on "$x" "$y" $cap_left $cap_top; then
+                cp "$out/walk.png" "$out/11_army_walking.png"
+                trail_shot=1
+            fi
+        fi
+        if rests_on "$x" "$y" $tl $tt && [ $still -ge 1 ]; then
+            walked="$t"
+            break 2
+        fi
+        # Standing still for 6 s short of the target: it cannot get there.
+        [ $still -lt 12 ] || break
+    done
+    echo "capital: the army went$trail and did not reach $tl, $tt" >&2
+done
+[ -n "$walked" ] || fail "the army reached none of the targets"
+mv "$out/walk.png" "$out/12_army_arrived.png"
+echo "capital: the army walked$trail to the tile at $tl, $tt"
+
+# The roads are built with the game standing still.
+game_speed 0
 
 # The infrastructure window from the tool bar (fourth icon): the road's
 # symbol (right column at 160, 39; y 148..178) marks the tiles a road may
@@ -135,13 +286,13 @@ echo "capital: army stands on the capital's tile ($arrived pixels changed)"
 # roads on the marked tiles next to it.
 click_at 250 740
 sleep 0.5
-shot "$out/10_infra.png"
+shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
 sleep 0.3
 click_at $((300 + 100)) $((100 + 14)) 3
 move_to 900 600
 sleep 0.5
-shot "$out/11_marked.png"
+shot "$out/14_marked.png"
 xdotool mousemove --window "$GAME_WID" 425 275
 sleep 0.2
 xdotool mousedown 1
@@ -152,8 +303,8 @@ done
 xdotool mouseup 1
 move_to 900 600
 sleep 0.5
-shot "$out/12_roads.png"
-roads=$(differing "$out/11_marked.png" "$out/12_roads.png" "150x150+400+250")
+shot "$out/15_roads.png"
+roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x150+400+250")
 [ "$roads" -gt 200 ] || fail "the drag built nothing around the capital ($roads pixels changed)"
 echo "capital: roads built around the capital ($roads pixels changed)"
 
