@@ -12,4 +12,8 @@ game="$1"
 out="$2/capital"
 mkdir -p "$out"
 here="$(cd "$(dirname "$0")" && pwd)"
+# The same world every time: in a world whose foreign armies reach the
+# capital at once, their contacts bring the mini map over the windows the
+# test clicks.
+export KALVOR_SEED="${KALVOR_SEED:-1}"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/capital_inner.sh" "$game" "$out"
