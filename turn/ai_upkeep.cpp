@@ -1,5 +1,7 @@
 #include "turn/ai_upkeep.h"
 
+#include <cstring>
+
 #include <array>
 
 #include "app/sim.h"
@@ -74,25 +76,35 @@ void FortressZoneIncome(Sim& sim, int n) {
     if (!isComputerNation(n)) return;
     const int local = ai::LocalNationOf(s.LocalPlayer);
     // Every tile is looked at once; the order does not change the sums, so
-    // the walk follows the storage.
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
-            if (s.FortZoneLayer(x, y) == 0 || s.OwnerLayer(x, y) != n) continue;
-            const int region = s.RegionLayer(x, y);
-            if (!isRegion(region)) continue;
-            const int o = s.RegionOwner[region];
-            if (o == n) continue;
-            const int32_t v = s.ProductionLayer(x, y) & 0xFF;
-            if (o >= 1 && o < local) {
-                s.NationGold[o] = Add32(s.NationGold[o], -static_cast<int64_t>(v * s.NationTaxRate[o] / 115));
-                if (isComputerNation(o))
-                    s.NationInfraBudget[o] =
-                        Add32(s.NationInfraBudget[o], -static_cast<int64_t>(v * s.NationInfraFactor[n] / 50));
+    // the walk follows the storage, eight tiles at a time past the many
+    // that lie in no fortification's zone.
+    const uint8_t* zone = s.FortZoneLayer.data();
+    for (std::size_t c = 0; c < kMapCells; ++c) {
+        if (c % 8 == 0 && c + 8 <= kMapCells) {
+            uint64_t eight;
+            std::memcpy(&eight, zone + c, sizeof eight);
+            if (eight == 0) {
+                c += 7;
+                continue;
             }
-            if (local != 0 && o == local) AddSat(s.BorderFortressLosses, s.TaxRate * v / 100);
-            s.NationGold[n] = Add32(s.NationGold[n], v * s.NationTaxRate[n] / 115);
-            s.NationInfraBudget[n] = Add32(s.NationInfraBudget[n], v * s.NationInfraFactor[n] / 50);
         }
+        const int x = static_cast<int>(c / kMapRows) + 1, y = static_cast<int>(c % kMapRows) + 1;
+        if (s.FortZoneLayer(x, y) == 0 || s.OwnerLayer(x, y) != n) continue;
+        const int region = s.RegionLayer(x, y);
+        if (!isRegion(region)) continue;
+        const int o = s.RegionOwner[region];
+        if (o == n) continue;
+        const int32_t v = s.ProductionLayer(x, y) & 0xFF;
+        if (o >= 1 && o < local) {
+            s.NationGold[o] = Add32(s.NationGold[o], -static_cast<int64_t>(v * s.NationTaxRate[o] / 115));
+            if (isComputerNation(o))
+                s.NationInfraBudget[o] =
+                    Add32(s.NationInfraBudget[o], -static_cast<int64_t>(v * s.NationInfraFactor[n] / 50));
+        }
+        if (local != 0 && o == local) AddSat(s.BorderFortressLosses, s.TaxRate * v / 100);
+        s.NationGold[n] = Add32(s.NationGold[n], v * s.NationTaxRate[n] / 115);
+        s.NationInfraBudget[n] = Add32(s.NationInfraBudget[n], v * s.NationInfraFactor[n] / 50);
+    }
 }
 
 void ApplyDebtFloor(Sim& sim, int n) {
