@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("time %.3f s\n", seconds);
+    std::printf("took %.3f seconds\n", seconds);
     return 0;
 }
