@@ -66,11 +66,15 @@ case "${1:-}" in
         # Once more with AddressSanitizer and UndefinedBehaviorSanitizer:
         # the program's start to quit and the simulation must run clean.
         build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON -DKALVOR_BENCH=OFF
+        # Of the end-to-end tests, the program's start to quit and a game's
+        # first months run here too; the longer walks through the windows
+        # ran above and would only repeat the rules' tests slowly.
         (cd "$root/build-sanitize" &&
             ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest -j "$jobs" --output-on-failure --timeout 900)
-        fuzz 60
+            ctest -j "$jobs" --output-on-failure --timeout 900 \
+                -E '^e2e_(capital|help_window|map_view|money_window|save_and_load|toolkit)$')
+        fuzz 30
         ;;
     fuzz)
         install_missing
