@@ -2,16 +2,29 @@
 # find its window, click at desktop coordinates, take screenshots.
 
 # Starts the game in the background; sets GAME_PID, GAME_WID, GAME_ERR.
+# The virtual display must answer first; a game that found no display (the
+# display was not ready for it) is started once more.
 start_game() {
     local game="$1" out="$2"
     GAME_ERR="$out/stderr.txt"
-    "$game" 2>"$GAME_ERR" &
-    GAME_PID=$!
-    GAME_WID=""
     for _ in $(seq 1 100); do
-        GAME_WID=$(xdotool search --name '^Kalvor$' 2>/dev/null | head -n1)
-        [ -n "$GAME_WID" ] && break
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
         sleep 0.1
+    done
+    for attempt in 1 2; do
+        "$game" 2>"$GAME_ERR" &
+        GAME_PID=$!
+        GAME_WID=""
+        for _ in $(seq 1 150); do
+            GAME_WID=$(xdotool search --name '^Kalvor$' 2>/dev/null | head -n1)
+            [ -n "$GAME_WID" ] && break
+            kill -0 "$GAME_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$GAME_WID" ] && break
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+        sleep 1
     done
     if [ -z "$GAME_WID" ]; then
         echo "the game's window did not appear" >&2
