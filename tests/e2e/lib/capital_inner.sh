@@ -203,6 +203,16 @@ fi
 echo "capital: the own army stands on the capital's tile"
 
 # ---- The army walks ----------------------------------------------------------
+# The game stands still while the army is chosen and sent, so that no
+# contact brings the mini map over the presses.
+game_speed 0
+move_to 900 600
+sleep 0.5
+shot "$out/09_army.png"
+if minimap_up "$out/09_army.png"; then
+    recentre
+    shot "$out/09_army.png"
+fi
 read -r n bx by < <(army_at "$out/09_army.png")
 [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top ||
     fail "the army's bar ($bar) is not below the capital's tile: $n pixels at $bx, $by"
@@ -234,6 +244,7 @@ for t in $targets; do
         click_at "$bx" $((by - 30))
     fi
     click_at $((tl + 25)) $((tt + 25))
+    [ "$speed" -eq 3 ] || game_speed 3
     move_to 900 600
     echo "capital: army sent to the tile at $tl, $tt"
     last="$bx,$by"
