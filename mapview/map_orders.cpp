@@ -5,6 +5,7 @@
 #include "app/sim.h"
 #include "armies/movement.h"
 #include "world/guarded.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
@@ -15,10 +16,6 @@ constexpr int16_t kArmySelectedMessage = 748;
 constexpr int16_t kMoveOrderMessage = 753;
 
 bool joinedPlayer(const GameState& st) { return st.MultiplayerMode == 3 && st.HostFlag == 0; }
-
-int localNation(const GameState& st) {
-    return st.LocalPlayer >= 1 && st.LocalPlayer <= kPlayerCount ? playerNation(st.LocalPlayer) : 0;
-}
 
 // The terrain code of the view cell under the press, from the view's cache
 // where the cell has one.
@@ -65,7 +62,7 @@ void PressMainMap(Sim& sim, int x, int y) {
     sim.bringToFront(WindowId::hauptkarte);
     StoreSat(st.MapClickX, x);
     StoreSat(st.MapClickY, y);
-    const int nation = localNation(st);
+    const int nation = LocalNation(st);
     if (st.BuildType > 0 && nation != 0 && st.NationGold[nation] > 0) st.BuildButtonHeld = 1;
     sim.hide(WindowId::armeedisplay);
 

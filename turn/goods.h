@@ -7,15 +7,11 @@
 #include <cstdint>
 
 #include "app/game_state.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
 inline constexpr int kGoodCount = 18;
-
-// The local player's nation, or 0 when this machine has no valid player.
-inline int localNation(const GameState& s) {
-    return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? playerNation(s.LocalPlayer) : 0;
-}
 
 namespace goods_detail {
 using Stock = int32_t TaxTable::*;

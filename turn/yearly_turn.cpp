@@ -14,16 +14,13 @@
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
 namespace {
 constexpr int kLastStep = 47;
 
-// The local player's nation, or 0 when this machine has no valid player.
-int localNation(const GameState& s) {
-    return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? playerNation(s.LocalPlayer) : 0;
-}
 }  // namespace
 
 void YearStart(Sim& sim) {
@@ -42,7 +39,7 @@ void YearStart(Sim& sim) {
 
 void LocalRealmYear(Sim& sim) {
     GameState& s = sim.st();
-    const int nation = localNation(s);
+    const int nation = LocalNation(s);
     YearStart(sim);
     YearlyClerksAndCosts(sim, nation);
     YearlyTaxConcessionAndTreaty(sim, nation);
@@ -123,7 +120,7 @@ void YearlyTurnStep(Sim& sim) {
     if (s.GameStarted == 1) ++s.TurnStep;
 
     if (s.TurnStep == 1) {
-        const int nation = localNation(s);
+        const int nation = LocalNation(s);
         if (nation != 0 && s.NationProvinces[nation] > 0) LocalRealmYear(sim);
     }
     if (s.TurnStep > 1) {

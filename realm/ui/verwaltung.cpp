@@ -8,6 +8,7 @@
 #include "turn/goods.h"
 #include "world/fixed_string.h"
 #include "world/guarded.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
@@ -156,7 +157,7 @@ Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, layoutDef()) {
 int Tverwaltung::barMaximum(int i) {
     const GameState& s = game.st();
     const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
-    const int n = localNation(s);
+    const int n = LocalNation(s);
     const int64_t S = n ? s.NationSubjects[n] : 0;
     const int64_t M = s.ClerkMotivation;
     int64_t max;

@@ -5,6 +5,7 @@
 #include "app/ui/game.h"
 #include "armies/monthly_step.h"
 #include "mapview/ui/map_sprites.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
@@ -36,10 +37,6 @@ const ui::FormDef kLayout{
     .onCreate = "annualsize",
     .controls = kControls,
 };
-
-int localNation(const GameState& s) {
-    return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? playerNation(s.LocalPlayer) : 0;
-}
 
 // The box's left edge for screen modes 1..4 in each of the three wider
 // placements; -1 where the mode is not one of the four.
@@ -138,7 +135,7 @@ void Tannual::refresh() {
     const GameState& s = st();
     ui::Image& picture = image("Image1");
     ui::Bitmap& canvas = picture.canvas();
-    const int nation = localNation(s);
+    const int nation = LocalNation(s);
     const TreasuryLook look = TreasuryLookFor(nation ? s.NationGold[nation] : 0, s.ScreenMode);
     if (look.changes) {
         setBounds(look.left >= 0 ? look.left : left(), top(), look.width, height());

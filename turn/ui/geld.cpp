@@ -7,6 +7,7 @@
 #include "app/ui/game.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
+#include "world/local_player.h"
 
 namespace kalvor {
 
@@ -214,7 +215,7 @@ Tgeld::Tgeld(Game& game) : GameWindow(game, layoutDef()) {
     get<ui::ComboBox>("ComboBox1").dropDownCount = 20;
 }
 
-int Tgeld::nation() const { return localNation(game.st()); }
+int Tgeld::nation() const { return LocalNation(game.st()); }
 
 int Tgeld::chosenRegion() {
     const int k = get<ui::ComboBox>("ComboBox1").itemIndex() + 1;
