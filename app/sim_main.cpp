@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/sim.h"
-#include "app/sim_runner.h"
-#include "app/state_schema.h"
+#include "core/sim.h"
+#include "core/sim_runner.h"
+#include "core/state_schema.h"
 #include "savegame/save_file.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "app/game_state.h"
-#include "app/sim.h"
+#include "core/game_state.h"
+#include "core/sim.h"
 #include "armies/army_records.h"
 #include "world/guarded.h"
 #include "world/local_player.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/sim.h"
-#include "app/game_state.h"
+#include "core/sim.h"
+#include "core/game_state.h"
 #include "world/guarded.h"
 
 namespace kalvor {

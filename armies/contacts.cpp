@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "mapview/view_scroll.h"
 
 namespace kalvor {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace kalvor {
 

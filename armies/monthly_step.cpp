@@ -1,6 +1,6 @@
 #include "armies/monthly_step.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "armies/army_records.h"
 #include "armies/contacts.h"

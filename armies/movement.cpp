@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/guarded.h"
 
 namespace kalvor {

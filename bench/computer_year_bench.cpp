@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/yearly_turn.h"
 #include "world/new_game.h"
 

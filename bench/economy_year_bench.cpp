@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "turn/yearly_turn.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/ui/game.h"
 #include "platform/platform.h"
-#include "savegame/ui/optionen.h"
-#include "world/ui/nationtext.h"
+#include "savegame/ui/options_window.h"
+#include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/ui/game.h"
-#include "mapview/ui/hauptkarte2.h"
-#include "mapview/ui/kleinkarte.h"
+#include "mapview/ui/main_map.h"
+#include "mapview/ui/mini_map.h"
 #include "platform/platform.h"
 
 using namespace kalvor;

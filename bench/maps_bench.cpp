@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 
 using namespace kalvor;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/new_game_defaults.h"
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"

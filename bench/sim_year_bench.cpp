@@ -2,9 +2,9 @@
 // (GameSpeed 3) on the virtual clock, the world made before the timing.
 #include <benchmark/benchmark.h>
 
-#include "app/sim.h"
-#include "app/sim_runner.h"
-#include "app/state_schema.h"
+#include "core/sim.h"
+#include "core/sim_runner.h"
+#include "core/state_schema.h"
 
 using namespace kalvor;
 

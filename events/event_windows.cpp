@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/game_clock.h"
 
 namespace kalvor {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/window_list.h"
+#include "core/window_list.h"
 #include "events/trigger_counters.h"
 #include "turn/clock_state.h"
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "app/embedded.h"
-#include "app/game_state.h"
+#include "core/embedded.h"
+#include "core/game_state.h"
 
 namespace kalvor {
 

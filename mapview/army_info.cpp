@@ -3,7 +3,7 @@
 #include <climits>
 #include <optional>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace kalvor {
 

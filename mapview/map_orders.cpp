@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/movement.h"
 #include "world/guarded.h"
 #include "world/local_player.h"

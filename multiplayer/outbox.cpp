@@ -1,6 +1,6 @@
 #include "multiplayer/outbox.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace kalvor {
 

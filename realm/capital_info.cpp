@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "world/local_player.h"
 
 namespace kalvor {

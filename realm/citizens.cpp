@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/guarded.h"
 
 namespace kalvor {

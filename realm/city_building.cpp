@@ -1,6 +1,6 @@
 #include "realm/city_building.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/guarded.h"
 #include "world/local_player.h"
 

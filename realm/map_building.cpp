@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "multiplayer/outbox.h"
 #include "realm/city_building.h"
 #include "turn/construction_jobs.h"

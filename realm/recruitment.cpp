@@ -1,6 +1,6 @@
 #include "realm/recruitment.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/army_records.h"
 #include "turn/ai_common.h"
 #include "turn/game_clock.h"

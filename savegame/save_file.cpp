@@ -11,8 +11,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/game_state.h"
-#include "app/sim.h"
+#include "core/game_state.h"
+#include "core/sim.h"
 #include "savegame/save_items.h"
 #include "world/new_game.h"
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace kalvor::save {
 

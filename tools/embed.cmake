@@ -1,6 +1,6 @@
 # Writes a C++ file that holds the given text files as string constants,
-# found at run time by their file name (see app/embedded.h).
-set(body "#include \"app/embedded.h\"\n#include <map>\n#include <string>\nnamespace kalvor {\nnamespace {\n")
+# found at run time by their file name (see core/embedded.h).
+set(body "#include \"core/embedded.h\"\n#include <map>\n#include <string>\nnamespace kalvor {\nnamespace {\n")
 set(entries "")
 set(i 0)
 foreach(f ${FILES})

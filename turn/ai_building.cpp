@@ -2,7 +2,7 @@
 // their building budgets: a large budget makes a nation wish for new
 // installations, which it starts as construction jobs on one of its tiles;
 // a deeply negative one makes it pull installations down.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "multiplayer/outbox.h"
 #include "turn/construction_jobs.h"

@@ -1,6 +1,6 @@
 #include "turn/ai_income.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/ai_common.h"
 #include "world/guarded.h"
 

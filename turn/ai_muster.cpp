@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/army_records.h"
 #include "turn/ai_common.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/ai_common.h"
 #include "world/guarded.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/army_records.h"
 #include "turn/ai_common.h"
 #include "world/guarded.h"

@@ -5,7 +5,7 @@
 // and a warning comes once before it.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/world_phases.h"
 #include "world/local_player.h"
 

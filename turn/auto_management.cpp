@@ -3,7 +3,7 @@
 // the internal affairs and the administration run by themselves every year.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/world_phases.h"
 #include "world/guarded.h"
 #include "world/local_player.h"

@@ -1,6 +1,6 @@
 #include "turn/clock_rows.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/monthly_step.h"
 #include "armies/movement.h"
 #include "events/event_windows.h"

@@ -1,6 +1,6 @@
 // The three confessions drift away from the people they belong to as
 // conversions and events change one at a time; these rescale them.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "world/guarded.h"
 

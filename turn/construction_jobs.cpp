@@ -1,6 +1,6 @@
 #include "turn/construction_jobs.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "multiplayer/outbox.h"
 #include "world/guarded.h"

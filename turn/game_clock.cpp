@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/sim.h"
+#include "core/sim.h"
 
 namespace kalvor {
 

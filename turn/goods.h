@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "world/local_player.h"
 
 namespace kalvor {

@@ -2,7 +2,7 @@
 // stocks are rebuilt from what stands on it; the computer nations' average
 // prosperity is recomputed and values the year carried out of range are
 // brought back.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/world_phases.h"
 #include "world/guarded.h"
 

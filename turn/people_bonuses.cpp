@@ -1,7 +1,7 @@
 // The yearly advantages of the local player's people that bear on the
 // realm: tax bonuses by the land and goods of each region, and the
 // Dacians' joy in the Walachy.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "world/guarded.h"
 

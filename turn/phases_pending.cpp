@@ -1,6 +1,6 @@
 #include "turn/phases_pending.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/monthly_phases.h"
 
 namespace kalvor {

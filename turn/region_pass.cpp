@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
 #include "world/guarded.h"

@@ -3,7 +3,7 @@
 // prosper; a joined machine sends its regions to the host.
 #include <cstdint>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "world/guarded.h"
 

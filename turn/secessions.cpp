@@ -2,7 +2,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/world_phases.h"
 
 namespace kalvor {

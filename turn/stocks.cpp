@@ -3,7 +3,7 @@
 // stores, whose silos may overflow.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
 #include "world/guarded.h"

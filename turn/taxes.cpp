@@ -1,5 +1,5 @@
 // Taxes of the local realm, region by region, in gold and in goods.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
 #include "world/guarded.h"

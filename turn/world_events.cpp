@@ -1,7 +1,7 @@
 // The year's random events. The roll only records an event and arms the
 // random-event window, which shows it and applies its effect when its
 // trigger fires.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "multiplayer/outbox.h"
 #include "turn/world_phases.h"
 

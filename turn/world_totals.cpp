@@ -3,7 +3,7 @@
 // the special regions and the fortress garrisons.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/world_phases.h"
 #include "world/guarded.h"
 #include "world/local_player.h"

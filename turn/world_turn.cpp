@@ -1,6 +1,6 @@
 #include "turn/world_turn.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/construction_jobs.h"
 #include "turn/phases_pending.h"
 #include "turn/world_phases.h"

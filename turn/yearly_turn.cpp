@@ -1,6 +1,6 @@
 #include "turn/yearly_turn.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/contacts.h"
 #include "armies/march_factor.h"
 #include "events/event_windows.h"

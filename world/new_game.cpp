@@ -1,6 +1,6 @@
 #include "world/new_game.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/init_new_world.h"
 
 namespace kalvor {

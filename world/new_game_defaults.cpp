@@ -1,6 +1,6 @@
 #include "world/new_game_defaults.h"
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace kalvor {
 

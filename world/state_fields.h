@@ -9,7 +9,7 @@
 //
 // The one list declares the members (in order, zero-initialised) and gives
 // the table its schema: every field's name, whether the save file holds it,
-// and a walk over the fields (app/state_schema.h), from which the state's
+// and a walk over the fields (core/state_schema.h), from which the state's
 // hash and dump are made. A table made of other tables names its parts once:
 //
 //   #define KALVOR_BASES_Table PartA, PartB

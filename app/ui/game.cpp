@@ -1,11 +1,11 @@
 #include "app/ui/game.h"
 
 #include "app/ui/game_window.h"
-#include "app/ui/start.h"
-#include "mapview/ui/kleinkarte.h"
-#include "savegame/ui/hintergrund.h"
-#include "savegame/ui/optionen.h"
-#include "turn/ui/annual.h"
+#include "app/ui/start_window.h"
+#include "mapview/ui/mini_map.h"
+#include "savegame/ui/backdrop.h"
+#include "savegame/ui/options_window.h"
+#include "turn/ui/date_window.h"
 #include "world/ui/game_start.h"
 
 namespace kalvor {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "app/ui/bitmap_tables.h"
 #include "app/ui/windows.h"
 #include "platform/bitmap_files.h"

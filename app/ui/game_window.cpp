@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "app/ui/game.h"
 #include "events/event_windows.h"
-#include "help/ui/help.h"
+#include "help/ui/help_window.h"
 
 namespace kalvor {
 

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/window_list.h"
+#include "core/window_list.h"
 #include "platform/desktop.h"
 #include "platform/layout.h"
 

@@ -2,7 +2,7 @@
 // A window not yet laid out is the generic empty window, typed by its row.
 #pragma once
 
-#include "app/window_list.h"
+#include "core/window_list.h"
 
 namespace kalvor {
 

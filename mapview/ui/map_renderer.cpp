@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "assets/manifest.h"
 #include "mapview/map_orders.h"
 

@@ -7,7 +7,7 @@
 #include "app/ui/game.h"
 #include "app/ui/game_window.h"
 #include "assets/manifest.h"
-#include "multiplayer/ui/erstwahl.h"
+#include "multiplayer/ui/first_choice_menu.h"
 
 namespace kalvor {
 

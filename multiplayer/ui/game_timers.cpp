@@ -4,7 +4,7 @@
 
 #include "app/ui/game.h"
 #include "app/ui/game_window.h"
-#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/main_map.h"
 
 namespace kalvor {
 

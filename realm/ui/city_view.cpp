@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "assets/manifest.h"
 #include "world/guarded.h"
 

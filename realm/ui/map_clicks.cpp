@@ -1,10 +1,10 @@
 #include "realm/ui/map_clicks.h"
 
 #include "app/ui/game.h"
-#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/main_map.h"
 #include "realm/map_building.h"
-#include "realm/ui/bollwerke.h"
-#include "realm/ui/stadtansicht2.h"
+#include "realm/ui/fortress_window.h"
+#include "realm/ui/capital_window.h"
 
 namespace kalvor {
 

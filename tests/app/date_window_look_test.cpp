@@ -2,7 +2,7 @@
 // exists, and every month's name clear of the year beside it.
 #include <gtest/gtest.h>
 
-#include "turn/ui/annual.h"
+#include "turn/ui/date_window.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor {

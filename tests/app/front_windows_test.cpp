@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "help/ui/help.h"
+#include "help/ui/help_window.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

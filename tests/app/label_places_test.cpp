@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "mapview/ui/people_graphics.h"
-#include "mapview/ui/terraindisplay.h"
+#include "mapview/ui/map_square_window.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor {

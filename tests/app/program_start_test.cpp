@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/ui/game_window.h"
-#include "app/ui/start.h"
-#include "help/ui/help.h"
-#include "multiplayer/ui/erstwahl.h"
-#include "savegame/ui/hintergrund.h"
+#include "app/ui/start_window.h"
+#include "help/ui/help_window.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "savegame/ui/backdrop.h"
 #include "tests/support/test_game.h"
-#include "world/ui/starteinstellungen.h"
+#include "world/ui/basic_settings.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -8,9 +8,9 @@
 
 #include "app/ui/empty_window.h"
 #include "app/ui/game_window.h"
-#include "help/ui/help.h"
-#include "realm/ui/infra.h"
-#include "realm/ui/stadtansicht2.h"
+#include "help/ui/help_window.h"
+#include "realm/ui/infrastructure_window.h"
+#include "realm/ui/capital_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "armies/army_records.h"
 #include "tests/support/test_game.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/contacts.h"
 
 namespace kalvor {

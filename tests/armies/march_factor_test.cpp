@@ -2,7 +2,7 @@
 // drift, the condition, forced march and the players' own speeds.
 #include <gtest/gtest.h>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/march_factor.h"
 
 namespace kalvor {

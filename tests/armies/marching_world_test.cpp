@@ -4,7 +4,7 @@
 // and finds the contacts; the 10 ms timer moves them.
 #include <gtest/gtest.h>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/movement.h"
 
 namespace kalvor {

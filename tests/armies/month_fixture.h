@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/monthly_phases.h"
 
 namespace kalvor::testing {

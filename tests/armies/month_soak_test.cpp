@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "tests/world/maps/map_support.h"
 #include "world/new_game.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/movement.h"
 #include "turn/clock_rows.h"
 

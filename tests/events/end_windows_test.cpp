@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "events/ui/sezession.h"
-#include "events/ui/vorinfo.h"
+#include "events/ui/secession_notice.h"
+#include "events/ui/end_warning.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "events/event_windows.h"
 
 namespace kalvor {

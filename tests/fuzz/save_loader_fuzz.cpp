@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "savegame/save_file.h"
 
 using namespace kalvor;

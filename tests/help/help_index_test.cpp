@@ -6,11 +6,11 @@
 
 #include "help/help_index.h"
 #include "help/help_topics.h"
-#include "help/ui/help.h"
-#include "help/ui/help2.h"
-#include "mapview/ui/kleinkarte.h"
+#include "help/ui/help_window.h"
+#include "help/ui/help_index_window.h"
+#include "mapview/ui/mini_map.h"
 #include "tests/support/test_game.h"
-#include "turn/ui/annual.h"
+#include "turn/ui/date_window.h"
 
 namespace kalvor {
 namespace {

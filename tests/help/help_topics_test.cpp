@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/embedded.h"
-#include "app/game_state.h"
+#include "core/embedded.h"
+#include "core/game_state.h"
 #include "help/help_topics.h"
 
 namespace kalvor {

@@ -2,9 +2,9 @@
 // their text, the position, forced march and the help topics.
 #include <gtest/gtest.h>
 
-#include "help/ui/help.h"
+#include "help/ui/help_window.h"
 #include "mapview/army_info.h"
-#include "mapview/ui/armeedisplay.h"
+#include "mapview/ui/army_window.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

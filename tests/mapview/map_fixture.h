@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "app/ui/game.h"
-#include "app/ui/start.h"
-#include "mapview/ui/hauptkarte.h"
-#include "mapview/ui/hauptkarte2.h"
-#include "mapview/ui/kleinkarte.h"
-#include "mapview/ui/terraindisplay.h"
+#include "app/ui/start_window.h"
+#include "mapview/ui/tool_bar.h"
+#include "mapview/ui/main_map.h"
+#include "mapview/ui/mini_map.h"
+#include "mapview/ui/map_square_window.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor::testing {

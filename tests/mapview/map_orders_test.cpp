@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "mapview/map_orders.h"
-#include "help/ui/help.h"
-#include "mapview/ui/armeedisplay.h"
+#include "help/ui/help_window.h"
+#include "mapview/ui/army_window.h"
 #include "tests/mapview/map_fixture.h"
 #include "turn/clock_rows.h"
 

@@ -4,12 +4,12 @@
 
 #include "app/ui/game.h"
 #include "app/ui/empty_window.h"
-#include "realm/ui/infra.h"
-#include "realm/ui/verwaltung.h"
-#include "savegame/ui/optionen.h"
+#include "realm/ui/infrastructure_window.h"
+#include "realm/ui/administration_window.h"
+#include "savegame/ui/options_window.h"
 #include "tests/mapview/map_fixture.h"
-#include "turn/ui/annual.h"
-#include "turn/ui/geld.h"
+#include "turn/ui/date_window.h"
+#include "turn/ui/money_window.h"
 
 namespace kalvor {
 namespace {

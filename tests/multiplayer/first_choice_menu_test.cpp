@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/game_window.h"
-#include "multiplayer/ui/erstwahl.h"
-#include "multiplayer/ui/form2.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "multiplayer/ui/session_chooser.h"
 #include "multiplayer/ui/game_timers.h"
 #include "tests/support/test_game.h"
 

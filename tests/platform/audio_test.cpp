@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "savegame/ui/hintergrund.h"
-#include "savegame/ui/optionen.h"
+#include "savegame/ui/backdrop.h"
+#include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor::ui {

@@ -1,7 +1,7 @@
 // The capital window's information and military texts by information level.
 #include <gtest/gtest.h>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "realm/capital_info.h"
 
 using namespace kalvor;

@@ -3,7 +3,7 @@
 // site and its completion by the world turn.
 #include <gtest/gtest.h>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "realm/city_building.h"
 #include "turn/construction_jobs.h"
 

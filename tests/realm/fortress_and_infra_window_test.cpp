@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/game.h"
-#include "multiplayer/ui/erstwahl.h"
+#include "multiplayer/ui/first_choice_menu.h"
 #include "realm/recruitment.h"
-#include "realm/ui/bollwerke.h"
-#include "realm/ui/infra.h"
+#include "realm/ui/fortress_window.h"
+#include "realm/ui/infrastructure_window.h"
 #include "realm/ui/map_clicks.h"
-#include "realm/ui/stadtansicht2.h"
+#include "realm/ui/capital_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -3,7 +3,7 @@
 // the end of a placement.
 #include <gtest/gtest.h>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "realm/map_building.h"
 #include "turn/construction_jobs.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "realm/recruitment.h"
 
 using namespace kalvor;

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "mapview/ui/hauptkarte.h"
-#include "mapview/ui/hauptkarte2.h"
-#include "savegame/ui/hintergrund.h"
+#include "mapview/ui/tool_bar.h"
+#include "mapview/ui/main_map.h"
+#include "savegame/ui/backdrop.h"
 #include "tests/support/test_game.h"
-#include "world/ui/nationtext.h"
-#include "world/ui/starteinstellungen.h"
+#include "world/ui/nation_story_window.h"
+#include "world/ui/basic_settings.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

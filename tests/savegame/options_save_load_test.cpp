@@ -7,12 +7,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/state_schema.h"
+#include "core/state_schema.h"
 #include "savegame/save_file.h"
-#include "savegame/ui/optionen.h"
+#include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
-#include "turn/ui/annual.h"
-#include "world/ui/nationtext.h"
+#include "turn/ui/date_window.h"
+#include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

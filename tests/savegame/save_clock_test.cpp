@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sim.h"
-#include "app/sim_runner.h"
-#include "app/state_schema.h"
+#include "core/sim.h"
+#include "core/sim_runner.h"
+#include "core/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
 #include "turn/clock_rows.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state_schema.h"
+#include "core/state_schema.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_fixture.h"
 

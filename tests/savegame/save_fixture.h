@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/new_game_defaults.h"
 #include "world/gen/init_new_world.h"
 

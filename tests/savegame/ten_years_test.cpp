@@ -11,9 +11,9 @@
 #include <string>
 
 #include "savegame/save_file.h"
-#include "savegame/ui/optionen.h"
+#include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
-#include "world/ui/nationtext.h"
+#include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/init_new_world.h"
 
 namespace kalvor::testing {

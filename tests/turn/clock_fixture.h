@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/ui/game_window.h"
-#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/main_map.h"
 #include "tests/support/test_game.h"
 #include "turn/clock_rows.h"
 #include "turn/game_clock.h"
-#include "turn/ui/annual.h"
+#include "turn/ui/date_window.h"
 
 namespace kalvor::testing {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/turn/clock_fixture.h"
-#include "app/sim.h"
+#include "core/sim.h"
 #include "turn/game_clock.h"
 
 using namespace kalvor;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/sim.h"
+#include "core/sim.h"
 
 namespace kalvor::testing {
 

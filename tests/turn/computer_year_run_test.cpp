@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/army_records.h"
 #include "tests/world/maps/map_support.h"
 #include "turn/ai_upkeep.h"

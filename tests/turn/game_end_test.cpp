@@ -3,12 +3,12 @@
 // and the program closes on the story window's fourth tick.
 #include <gtest/gtest.h>
 
-#include "mapview/ui/hauptkarte2.h"
+#include "mapview/ui/main_map.h"
 #include "tests/support/test_game.h"
 #include "turn/clock_rows.h"
 #include "turn/game_clock.h"
 #include "world/new_game.h"
-#include "world/ui/nationtext.h"
+#include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

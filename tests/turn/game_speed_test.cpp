@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "app/ui/start.h"
-#include "multiplayer/ui/erstwahl.h"
-#include "savegame/ui/optionen.h"
+#include "app/ui/start_window.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
-#include "world/ui/nationtext.h"
+#include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

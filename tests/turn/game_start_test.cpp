@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/start.h"
+#include "app/ui/start_window.h"
 #include "armies/monthly_step.h"
-#include "mapview/ui/hauptkarte.h"
-#include "mapview/ui/hauptkarte2.h"
-#include "multiplayer/ui/erstwahl.h"
-#include "savegame/ui/hintergrund.h"
+#include "mapview/ui/tool_bar.h"
+#include "mapview/ui/main_map.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "savegame/ui/backdrop.h"
 #include "tests/support/test_game.h"
-#include "turn/ui/annual.h"
+#include "turn/ui/date_window.h"
 #include "world/new_game.h"
 #include "world/ui/game_start.h"
-#include "world/ui/nationtext.h"
-#include "world/ui/starteinstellungen.h"
+#include "world/ui/nation_story_window.h"
+#include "world/ui/basic_settings.h"
 #include "app/ui/empty_window.h"
 
 using namespace kalvor;

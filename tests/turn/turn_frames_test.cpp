@@ -10,8 +10,8 @@
 
 #include "armies/monthly_step.h"
 #include "app/ui/empty_window.h"
-#include "realm/ui/bollwerke.h"
-#include "realm/ui/stadtansicht2.h"
+#include "realm/ui/fortress_window.h"
+#include "realm/ui/capital_window.h"
 #include "tests/turn/clock_fixture.h"
 #include "turn/clock_rows.h"
 #include "turn/game_clock.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "turn/construction_jobs.h"
 #include "turn/world_phases.h"

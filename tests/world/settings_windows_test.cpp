@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "app/ui/game_window.h"
-#include "help/ui/help.h"
-#include "help/ui/help2.h"
-#include "multiplayer/ui/erstwahl.h"
-#include "savegame/ui/optionen.h"
+#include "help/ui/help_window.h"
+#include "help/ui/help_index_window.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
-#include "world/ui/auswahl.h"
-#include "world/ui/auswahl2.h"
-#include "world/ui/auswahl3.h"
-#include "world/ui/nationtext.h"
-#include "world/ui/starteinstellungen.h"
+#include "world/ui/computer_nations_settings.h"
+#include "world/ui/own_country_settings.h"
+#include "world/ui/extended_settings.h"
+#include "world/ui/nation_story_window.h"
+#include "world/ui/basic_settings.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

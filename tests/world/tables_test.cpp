@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 using namespace kalvor;
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/init_new_world_phases.h"
 

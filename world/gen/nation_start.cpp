@@ -1,6 +1,6 @@
 // Start values of the nations: their fixed character, treasuries, opinions
 // of the players and army figures.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"

@@ -1,6 +1,6 @@
 #include "world/gen/person_names.h"
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/data/world_tables.h"
 
 namespace kalvor {

@@ -3,7 +3,7 @@
 // statistics, agents, event triggers and the ruler's relatives.
 #include <array>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
 #include "world/gen/person_names.h"

@@ -2,7 +2,7 @@
 // and among themselves.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"

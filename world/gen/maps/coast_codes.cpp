@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 #include "world/gen/maps/map_gen.h"
 #include "world/map_shapes.h"
 

@@ -5,8 +5,8 @@
 // its own woods, hills and meadows.
 #include <array>
 
-#include "app/embedded.h"
-#include "app/sim.h"
+#include "core/embedded.h"
+#include "core/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {

@@ -3,7 +3,7 @@
 // near each other (the start tables are handed out by region number).
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {

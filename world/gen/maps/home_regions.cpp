@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 

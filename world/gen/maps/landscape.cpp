@@ -1,6 +1,6 @@
 // The landscape of the chosen map type with its capitals, coasts and
 // edges.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 

@@ -4,7 +4,7 @@
 // maritime capitals and the force-centre plane.
 #include <cstdlib>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 

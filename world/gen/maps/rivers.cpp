@@ -3,7 +3,7 @@
 // row or column per step with a random sideways wobble, until the next tile
 // is no lowland. Afterwards every river tile gets the piece that joins it
 // to its river neighbours.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 

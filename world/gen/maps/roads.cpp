@@ -1,6 +1,6 @@
 // The start roads: random walks from a capital towards a nearby capital
 // to its east or north, and the road pieces of every road tile.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 

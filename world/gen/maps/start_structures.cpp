@@ -5,7 +5,7 @@
 // decoration picture of every tile.
 #include <algorithm>
 
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
 #include "world/gen/map_passes.h"

@@ -2,7 +2,7 @@
 // walk blobs and sweeps in which a terrain spreads into its neighbours with
 // a fixed chance. Each sweep reads tiles it has just changed, so a terrain
 // can run several tiles along the sweep direction at once.
-#include "app/sim.h"
+#include "core/sim.h"
 #include "world/gen/maps/map_gen.h"
 
 namespace kalvor::maps {

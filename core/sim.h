@@ -1,0 +1,74 @@
+// The game without its windows: the whole game state (with the random
+// generator's state inside it), the game clock that drives the rules, and
+// the notices the rules leave for the windows. Every rule of the game takes
+// a Sim; a test or the headless runner makes one with no window at all,
+// and the game's windows read it, call it and apply its notices.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/notices.h"
+#include "core/random.h"
+#include "turn/game_clock.h"
+
+namespace kalvor {
+
+class Sim {
+public:
+    // With no seed the random generator is seeded from the clock, as the
+    // game does at start; a fixed seed replays a game.
+    explicit Sim(std::optional<uint64_t> seed = std::nullopt);
+    ~Sim();
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
+
+    GameState& st() { return *state_; }
+    const GameState& st() const { return *state_; }
+
+    // The game's one random generator: 0..n-1; 0 for n of 0 or 1.
+    int Random(int n) { return rng::draw(state_->RandomGeneratorState, n); }
+    void reseed(uint64_t seed) { rng::reseed(state_->RandomGeneratorState, seed); }
+    // Seeds the generator from the clock, unless the game was made with a
+    // fixed seed.
+    void seedFromClock();
+
+    GameClock& clock() { return clock_; }
+    // Moves the game clock's own virtual time (a game without windows).
+    void advance(uint64_t ms) { clock_.advance(ms); }
+
+    // ---- The windows as the rules see them ------------------------------
+    // Whether a window is shown: the windows keep this up to date, and a
+    // game without windows keeps it by the rules' own show and hide.
+    bool shown(WindowId w) const;
+    void show(WindowId w);
+    void hide(WindowId w);
+    void bringToFront(WindowId w);
+    void refresh(WindowId w);
+    // Plays sound `index` of sound library 1 or 2 (the caller has passed
+    // the sound gate).
+    void playSound(int library, int index);
+    void notify(const Notice& n);
+
+    // The presenter that applies notices. While none is set, notices are
+    // kept for takeNotices() when keepNotices is on, else dropped.
+    void setPresenter(std::function<void(const Notice&)> presenter);
+    bool keepNotices = false;
+    std::vector<Notice> takeNotices();
+    // Hands every waiting notice to the presenter, in order.
+    void flushNotices();
+
+private:
+    std::unique_ptr<GameState> state_;
+    GameClock clock_;
+    bool fixedSeed_ = false;
+    std::function<void(const Notice&)> presenter_;
+    std::vector<Notice> notices_;
+    bool flushing_ = false;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,136 @@
+#include "core/sim_runner.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "core/sim.h"
+#include "core/state_schema.h"
+#include "savegame/save_file.h"
+#include "turn/clock_rows.h"
+#include "turn/economy.h"
+#include "world/new_game.h"
+#include "world/new_game_defaults.h"
+
+namespace kalvor {
+
+void StartWindowlessGame(Sim& sim, uint8_t mapType) {
+    GameState& s = sim.st();
+    // What the program start does before any window is up.
+    s.LocalPlayer = 1;
+    s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[sim.Random(9)]);
+    // What the windows' own creation sets at program start: the mini map's
+    // scroll speed and mode, the start menu's transfer cursor, the money
+    // and administration windows' tax rate and clerks' pay, the capital
+    // view's page and its "no capital chosen".
+    s.ScrollSpeed = 5;
+    s.MinimapMode = minimap::kGeography;
+    s.SyncTileY = 1;
+    SetEconomyStartDefaults(s);
+    s.CityViewPage = 2;
+    s.SelectedCity = 101;
+    SetNewGameDefaults(s);
+    s.MapType = mapType;
+    s.HumanPlayerCount = 1;
+    StartNewGame(sim);
+    // "Close" of the story window resumes the game's timers: every row of
+    // the game clock runs from now (the one row the resume leaves alone
+    // runs from the start anyway).
+    sim.clock().setAllEnabled(true);
+    sim.show(WindowId::Hauptkarte2);
+    s.GameSpeed = 3;
+}
+
+SaveResult LoadWindowlessGame(Sim& sim, const std::string& path) {
+    // As in the game, a file is loaded into a running game: what the file
+    // does not hold (which windows are up, the settings of the start
+    // windows) is the running game's; the clock's rows, the speed and the
+    // calendar are the file's.
+    StartWindowlessGame(sim, 1);
+    return LoadGameFile(sim, path);
+}
+
+int MonthsPassed(const Sim& sim) {
+    const GameState& s = sim.st();
+    return s.Year * 12 + s.Month;
+}
+
+bool RunMonths(Sim& sim, int months) {
+    const int target = MonthsPassed(sim) + months;
+    // The month row's interval is the step; a calendar that does not move
+    // for a whole game year of ticks stands still.
+    const uint64_t step = static_cast<uint64_t>(sim.clock().row(kMonthRow).interval);
+    int idle = 0;
+    while (MonthsPassed(sim) < target) {
+        const int before = MonthsPassed(sim);
+        sim.advance(step);
+        idle = MonthsPassed(sim) == before ? idle + 1 : 0;
+        if (idle > 36) return false;
+    }
+    return true;
+}
+
+std::string YearLine(const Sim& sim) {
+    const GameState& s = sim.st();
+    const int nation = playerNation(s.LocalPlayer);
+    int regions = 0;
+    for (int r = 1; r <= kRegionCount; ++r) regions += s.RegionOwner[r] == nation ? 1 : 0;
+    int armies = 0;
+    for (int a = 1; a <= kArmySlotCount; ++a) armies += s.ArmyPosX[a] != 0 ? 1 : 0;
+    int alive = 0;
+    for (int n = 1; n <= kNationCount; ++n) alive += s.NationProvinces[n] != 0 ? 1 : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "%02d/%d  gold %d  regions %d  armies %d  nations %d  hash %016llx",
+                  s.Month, 700 + s.Year, s.NationGold[nation], regions, armies, alive,
+                  static_cast<unsigned long long>(StateHash(s)));
+    return line;
+}
+
+namespace {
+// A decimal number of at most `max`, digits only.
+bool parseNumber(std::string_view text, uint64_t max, uint64_t& out) {
+    if (text.empty()) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto d = static_cast<uint64_t>(c - '0');
+        if (v > (max - d) / 10) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+}  // namespace
+
+std::optional<SimArgs> ParseSimArgs(int argc, const char* const* argv) {
+    SimArgs a;
+    uint64_t years = 0;
+    bool haveSeed = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string_view value = argv[++i];
+        if (arg == "--years") {
+            if (!parseNumber(value, 1000, years) || years == 0) return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, UINT64_MAX, a.seed)) return std::nullopt;
+            haveSeed = true;
+        } else if (arg == "--map") {
+            if (value == "europe") a.mapType = 1;
+            else if (value == "random") a.mapType = 2;
+            else if (value == "centre") a.mapType = 3;
+            else return std::nullopt;
+        } else if (arg == "--dump" || arg == "--save" || arg == "--load") {
+            if (value.empty()) return std::nullopt;
+            (arg == "--dump" ? a.dumpFile : arg == "--save" ? a.saveFile : a.loadFile) = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (years == 0) return std::nullopt;
+    // A new game needs its seed and map; a saved game brings its own.
+    if (a.loadFile.empty() ? !haveSeed || a.mapType == 0 : haveSeed || a.mapType != 0) return std::nullopt;
+    a.years = static_cast<int>(years);
+    return a;
+}
+
+}  // namespace kalvor

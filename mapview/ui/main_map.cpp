@@ -1,0 +1,151 @@
+#include "mapview/ui/main_map.h"
+
+#include "app/ui/game.h"
+#include "mapview/ui/army_window.h"
+#include "mapview/ui/tool_bar.h"
+#include "mapview/ui/mini_map.h"
+#include "mapview/ui/map_square_window.h"
+#include "mapview/map_orders.h"
+#include "mapview/view_scroll.h"
+#include "app/ui/empty_window.h"
+#include "realm/ui/fortress_window.h"
+#include "realm/ui/map_clicks.h"
+
+namespace kalvor {
+
+namespace {
+using ui::Kind;
+
+constexpr ui::ControlDef kControls[] = {
+    {.name = "Image211", .kind = Kind::Image, .left = 0, .top = 0, .width = 800, .height = 545,
+     .onDblClick = "Image211DblClick", .onMouseDown = "kartenclick", .onMouseUp = "Image211MouseUp",
+     .overhangs = true},
+};
+
+// The display tick runs for the whole program; it only paints.
+constexpr ui::TimerDef kTimers[] = {
+    {.name = "Timer1", .interval = 40, .enabled = true, .onTimer = "zeit"},
+};
+
+// Borderless and fixed: no drag, no hiding by a right click. The game start
+// sizes the window and its picture for the screen; until then the window
+// is hidden.
+const ui::FormDef kLayout{
+    .name = "Hauptkarte2",
+    .className = "THauptkarte2",
+    .left = 7,
+    .top = 51,
+    .width = 644,
+    .height = 465,
+    .color = ui::kBlack,
+    .onCreate = "FormCreate",
+    .onActivate = "kartenaktiv",
+    .controls = kControls,
+    .timers = kTimers,
+};
+
+void hideWindow(GameWindow* w) {
+    if (w) w->hide();
+}
+}  // namespace
+
+THauptkarte2::THauptkarte2(Game& game) : GameWindow(game, kLayout) {
+    bind("FormCreate", &THauptkarte2::FormCreate);
+    bind("kartenaktiv", &THauptkarte2::kartenaktiv);
+    bind("zeit", &THauptkarte2::zeit);
+    bind("kartenclick", &THauptkarte2::kartenclick);
+    bind("Image211MouseUp", &THauptkarte2::Image211MouseUp);
+    bind("Image211DblClick", &THauptkarte2::Image211DblClick);
+    build();
+    image("Image211").onMouseMove = [this](const ui::Event& e) { scrolling(e); };
+}
+
+THauptkarte2::~THauptkarte2() = default;
+
+void THauptkarte2::FormCreate(const ui::Event&) {
+    ImageLists.load(game.files(), game.bitmaps);
+    renderer_ = std::make_unique<MapRenderer>(ImageLists);
+}
+
+void THauptkarte2::kartenaktiv(const ui::Event&) {
+    FillViewTerrainCache(st());
+    RenderMapFrame();
+}
+
+void THauptkarte2::RenderMapFrame() {
+    if (renderer_) renderer_->RenderMapFrame(st(), mapImage().canvas());
+}
+
+void THauptkarte2::zeit(const ui::Event&) {
+    if (!visible()) return;
+    auto& s = st();
+    if (!PassRedrawThrottle(s)) return;
+    if (s.ScrollDirection != scroll::kNone) {
+        Tkleinkarte* mini = game.w.kleinkarte;
+        const bool miniShown = mini && mini->visible();
+        if (miniShown) {
+            // Erase the old frame: read back its red pixels in a rectangle
+            // around it, widened by the largest step of the current speed.
+            const int sp = s.ScrollSpeed / 5;
+            mini->EraseFrame(s.ViewOriginX - sp, s.ViewOriginY - sp, s.ViewOriginX + s.ViewColumns + sp,
+                             s.ViewOriginY + s.ViewRows + 1 + sp);
+            if (s.MinimapRepaintPending) {
+                mini->RepaintAll();
+                s.MinimapRepaintPending = 0;
+            }
+        }
+        MoveView(s);
+        if (miniShown) mini->DrawViewFrame();
+        FillViewTerrainCache(s);
+        if (s.ScrollDirection == scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
+        hideWindow(game.w.armeedisplay);
+        hideWindow(game.w.terraindisplay);
+        hideWindow(game.w.bollwerke);
+        if (s.ScrollDirection == scroll::kSearchRequest) s.ScrollDirection = scroll::kNone;
+    }
+    RenderMapFrame();
+}
+
+void THauptkarte2::scrolling(const ui::Event& e) {
+    auto& s = st();
+    if (s.ScrollDirection < scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
+    if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) s.ScrollDirection = d;
+    DragMapBuilding(game, s.ViewOriginX + e.x / kTilePixels + 1, s.ViewOriginY + e.y / kTilePixels + 1);
+}
+
+void THauptkarte2::kartenclick(const ui::Event& e) {
+    if (e.button == ui::MouseButton::Right) {
+        RightPressMainMap(sim());
+    } else if (e.button == ui::MouseButton::Left) {
+        StartMapBuilding(game);
+        PressMainMap(sim(), e.x, e.y);
+        // A press that armed no order may open the capital or fortress
+        // under it.
+        const auto& s = st();
+        if (!s.MapCursorCross) {
+            int x, y;
+            TileUnderPress(s, e.x, e.y, x, y);
+            const int c = e.x / kTilePixels + 1, r = e.y / kTilePixels + 1;
+            if (inMap(x, y) && s.ScoutingLayer(x, y) != 0) {
+                const int code =
+                    c <= kMaxViewColumns && r <= kMaxViewRows ? s.ViewTerrainCache[c][r] : s.TerrainCodeLayer(x, y);
+                OpenRealmWindowAt(game, e.x, e.y, x, y, code);
+            }
+        }
+    }
+    showOrderCursor();
+}
+
+void THauptkarte2::Image211MouseUp(const ui::Event&) {
+    // Releasing any button ends a building drag and its marks.
+    EndMapBuilding(game);
+    ReleaseMainMap(sim());
+    showOrderCursor();
+    RenderMapFrame();
+}
+
+void THauptkarte2::showOrderCursor() { setCursor(st().MapCursorCross ? ui::Cursor::Cross : ui::Cursor::Arrow); }
+
+void THauptkarte2::Image211DblClick(const ui::Event&) { showHelp(43); }
+
+}  // namespace kalvor

@@ -1,0 +1,82 @@
+// The basic settings window: the hub of a new game's set-up. It takes the
+// player's name, the screen size, the processor class, the map type and the
+// difficulty, opens the three further settings windows and hands over to the
+// nation story window when the game starts.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "app/ui/game_window.h"
+
+namespace kalvor {
+
+// The rule every handler of the settings windows follows when it changes a
+// shared setting: on a machine that joined a network game the host's
+// settings stand and nothing happens; otherwise the change is stored and
+// the settings message is asked for. Returns whether the change was made.
+template <typename Store>
+bool ChangeSharedSetting(GameState& st, Store&& store) {
+    if (st.ClientFlag != 0) return false;
+    store();
+    st.OutgoingSyncCode = 1;
+    return true;
+}
+
+// A radio button that stands for one value of a setting: its handler stores
+// that value under the settings rule.
+struct SettingChoice {
+    std::string_view handler;
+    uint8_t NewGameSettings::*field;
+    uint8_t value;
+};
+
+class Tstarteinstellungen : public GameWindow {
+public:
+    explicit Tstarteinstellungen(Game& game);
+
+    void einstellungsstart(const ui::Event&);
+    void spielernamenseingabe(const ui::Event&);
+    // Screen size and processor class belong to this machine.
+    void klick640(const ui::Event&);
+    void klick800(const ui::Event&);
+    void klick1024(const ui::Event&);
+    void klick1280(const ui::Event&);
+    void prozdar(const ui::Event&);
+    void proz333(const ui::Event&);
+    void proz266(const ui::Event&);
+    void proz200(const ui::Event&);
+    void proz150(const ui::Event&);
+    void proz120(const ui::Event&);
+    void europaklick(const ui::Event&);
+    void zufallskartenklick(const ui::Event&);
+    void RadioButton16Click(const ui::Event&);
+    void diffiklick1(const ui::Event&);
+    void diffiklick2(const ui::Event&);
+    void diffiklick3(const ui::Event&);
+    void auswahl3aufruf(const ui::Event&);
+    void auswahlaufruf(const ui::Event&);
+    void auswahl2aufruf(const ui::Event&);
+    void spielstart(const ui::Event&);
+    void Button5Click(const ui::Event&);
+    void Button6Click(const ui::Event&);
+    void Label2DblClick(const ui::Event&);
+    void GroupBox1DblClick(const ui::Event&);
+    void GroupBox2DblClick(const ui::Event&);
+    void GroupBox3DblClick(const ui::Event&);
+
+    // Brings this window back in front of the further settings windows.
+    void showAgain();
+
+private:
+    struct Preset {
+        uint8_t difficulty, aiCapital, ownCapital, startRegions, aggressionPlayers, aggressionAi;
+        uint8_t aims[8];
+    };
+    void applyDifficulty(const Preset& p);
+    void showMapChoices(bool shown);
+    void setMapType(uint8_t type);
+};
+
+}  // namespace kalvor
