@@ -295,6 +295,10 @@ MediaResult Screen::loadLibrarySurfaces(ImageLib* lib, bool withPalette, std::ve
     for (const ImageEntry& e : images.images) {
         std::string error;
         std::unique_ptr<Surface> s = Surface::make(e.width, e.height, &error);
+        if (s && e.rows.size() < static_cast<std::size_t>(e.rowBytes()) * static_cast<std::size_t>(e.height)) {
+            error = "The image " + e.nameText() + " holds fewer rows than its height";
+            s.reset();
+        }
         if (!s) {
             into.clear();
             return MediaResult::failure(error);

@@ -263,6 +263,13 @@ TEST(Screen, SurfacesTakePicturesInTheScreensPixels) {
     ASSERT_TRUE(deep.loadPictureSurfaces(&pictures));
     EXPECT_EQ(deep.imageSurfaces()[0]->pixel(0, 0), ui::rgb(21, 233, 147));
 
+    ImageLib shortRows;
+    ImageLibrary cut = MakeImageLibrary();
+    cut.images[1].rows.resize(4);  // one row of two
+    shortRows.setImages(cut);
+    EXPECT_EQ(deep.loadImageSurfaces(&shortRows, false).error, "The image img1 holds fewer rows than its height");
+    EXPECT_TRUE(deep.imageSurfaces().empty());
+
     PictureList empty;
     empty.images.emplace_back();
     const MediaResult r = deep.loadPictureSurfaces(&empty);
