@@ -35,15 +35,16 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
-# The libFuzzer targets (the save file's reader, the sound library reader),
-# each for a bounded time; a finding fails the run and leaves its input in
-# build-fuzz/.
+# The libFuzzer targets (the save file's reader, the sound, image and map
+# library readers), each for a bounded time; a finding fails the run and
+# leaves its input in build-fuzz/.
 fuzz() {
     local seconds="${1:-60}"
     CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
-    cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_save_loader fuzz_sound_library
-    for target in fuzz_save_loader fuzz_sound_library; do
+    local targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library)
+    cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]}"
+    for target in "${targets[@]}"; do
         mkdir -p "$root/build-fuzz/corpus-$target"
         (cd "$root/build-fuzz" &&
             "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
