@@ -612,9 +612,13 @@ private:
     // The host is gone: a joined machine sees the host leave.
     void lost() {
         std::lock_guard lock(m_);
-        if (join_ == Join::Admitted) inbox_->push(playerArrival(Arrival::Kind::DeletePlayer, joinedHostId_));
-        if (join_ == Join::Connecting) refuseCode_ = play_error::kNoAnswer;
-        join_ = join_ == Join::Connecting ? Join::Refused : Join::Lost;
+        if (join_ == Join::Admitted) {
+            inbox_->push(playerArrival(Arrival::Kind::DeletePlayer, joinedHostId_));
+            join_ = Join::Lost;
+        } else if (join_ == Join::Connecting) {
+            refuseCode_ = play_error::kNoAnswer;
+            join_ = Join::Refused;
+        }
         cv_.notify_all();
     }
 
