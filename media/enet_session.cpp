@@ -329,6 +329,7 @@ private:
         ENetPeer* peer = nullptr;
         bool admitted = false;
         PlayerId id = 0;
+        std::chrono::steady_clock::time_point since{};
     };
     struct Found {
         ENetAddress address{};
@@ -449,6 +450,7 @@ private:
                 else joinedEvent(ev);
                 if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
             }
+            if (hosting_) sendAwayIdlers();
             enet_host_flush(host_);
         }
         // Commands still waiting (a caller may wait for one) run once more.
@@ -473,7 +475,7 @@ private:
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 enet_peer_timeout(ev.peer, 0, 3000, static_cast<enet_uint32>(config_.lostAfterMs));
-                members_.push_back({ev.peer});
+                members_.push_back({ev.peer, false, 0, std::chrono::steady_clock::now()});
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 leave(ev.peer);
@@ -504,6 +506,7 @@ private:
                     return;
                 }
                 m.admitted = true;
+                m.since = std::chrono::steady_clock::now();
                 std::vector<uint8_t> f = frame(kAdmit);
                 put32(f, static_cast<uint32_t>(sessionId_));
                 put32(f, static_cast<uint32_t>(hostId_));
@@ -558,6 +561,22 @@ private:
         f.insert(f.end(), b.begin(), b.end());
         for (const Member& x : members_)
             if (x.id != 0 && (to == kAllPlayers || to == x.id)) sendFrame(x.peer, f);
+    }
+
+    // A connection that neither says who it is nor makes its player in
+    // good time is sent away, so that nobody can hold the places.
+    void sendAwayIdlers() {
+        const auto now = std::chrono::steady_clock::now();
+        const auto wait = std::chrono::milliseconds(config_.answerMs);
+        for (size_t i = 0; i < members_.size();) {
+            const Member& m = members_[i];
+            if (m.id == 0 && now - m.since > (m.admitted ? 2 * wait : wait)) {
+                enet_peer_disconnect_now(m.peer, 0);
+                members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
     }
 
     // A flooding player is cut off; the others see it leave.

@@ -215,8 +215,10 @@ TEST(EnetSession, TheLocalNetworkSearchFindsTheHostAtAGivenAddress) {
     ASSERT_TRUE(a.play->Receiving());
     EXPECT_EQ(a.play->PlayerNames.size(), 3u);
 
-    // A search that finds nobody leaves the list empty.
-    Node lonely(onPort(host.net->hostedPort() == 65535 ? 65534 : host.net->hostedPort() + 1));
+    // A search for another game's sessions finds none, and leaves the
+    // list empty.
+    Node lonely(onPort(host.net->hostedPort()));
+    lonely.play->ApplicationGuid[15] ^= 0xFF;
     lonely.play->Connect(EnetNetwork::kThisComputer, 0);
     EXPECT_EQ(lonely.play->SessionCount, 0);
     EXPECT_TRUE(lonely.errors.empty());
@@ -355,4 +357,25 @@ TEST(EnetSession, AHostilePeerChangesNothingAndIsDroppedWhenItFloods) {
     Node late(onPort(port));
     late.join();
     EXPECT_TRUE(late.play->Receiving()) << "searches are still answered";
+}
+
+TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
+    EnetConfig cfg = onPort(0);
+    cfg.answerMs = 200;
+    Node host(cfg);
+    host.host(EnetNetwork::kThisComputer, 2);
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    RawPeer silent(port), admittedOnly(port);
+    ASSERT_TRUE(silent.connected && admittedOnly.connected);
+    admittedOnly.send(hello(kApp));  // let in, but never makes its player
+    ASSERT_TRUE(admittedOnly.flush());
+    ASSERT_TRUE(silent.serviceUntil([&] { return silent.disconnected; }));
+    ASSERT_TRUE(admittedOnly.serviceUntil([&] { return admittedOnly.disconnected; }));
+    EXPECT_EQ(admittedOnly.frames.size(), 1u);
+    EXPECT_EQ(admittedOnly.frames[0][0], enet_wire::kAdmit);
+    Node a(onPort(port));
+    a.join();
+    EXPECT_TRUE(a.play->Receiving()) << "the one place is free again";
+    EXPECT_EQ(host.players(), 2u) << "nobody arrived on the way";
 }
