@@ -1,11 +1,18 @@
 // Kalvor: the program's entry point. Opens the game's window, makes every
 // window of the game and runs until the start window closes.
+//
+// KALVOR_NET=host or KALVOR_NET=join starts a network game without the
+// menu's clicks: the game hosts a session, or joins the first session it
+// finds, on the provider KALVOR_NET_PROVIDER ("This Computer" unless
+// given), and prints what its menu tells the player and the session's
+// players as lines on its standard output.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/ui/game.h"
+#include "multiplayer/ui/first_choice_menu.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,6 +26,28 @@ std::optional<uint64_t> seedFromEnvironment() {
     if (*end != '\0') return std::nullopt;
     return static_cast<uint64_t>(v);
 }
+
+void enterSessionFromEnvironment(kalvor::Game& game) {
+    const char* role = std::getenv("KALVOR_NET");
+    if (!role || !*role) return;
+    const std::string r = role;
+    if (r != "host" && r != "join") {
+        std::fprintf(stderr, "kalvor: KALVOR_NET is \"host\" or \"join\", not \"%s\"\n", role);
+        return;
+    }
+    const char* given = std::getenv("KALVOR_NET_PROVIDER");
+    const std::string provider = given && *given ? given : "This Computer";
+    kalvor::Terstwahl& menu = *game.w.erstwahl;
+    menu.trace = [](const std::string& line) {
+        std::printf("kalvor: %s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    // Once the loop runs, as if the player had chosen at once.
+    game.loop().post([&menu, r, provider] {
+        if (r == "host") menu.hostWith(provider);
+        else menu.joinWith(provider);
+    });
+}
 }  // namespace
 
 int main() {
@@ -31,6 +60,8 @@ int main() {
     int code;
     {
         kalvor::Game game(*platform, seedFromEnvironment());
+        game.start();
+        enterSessionFromEnvironment(game);
         code = game.run();
     }
     return code;

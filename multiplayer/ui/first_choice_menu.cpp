@@ -1,10 +1,19 @@
 #include "multiplayer/ui/first_choice_menu.h"
 
+#include <algorithm>
+
 #include "app/ui/game.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/people_graphics.h"
+#include "multiplayer/net_role.h"
 #include "multiplayer/ui/game_timers.h"
+#include "multiplayer/ui/session_chooser.h"
+#include "savegame/ui/backdrop.h"
+#include "savegame/ui/options_window.h"
 #include "world/ui/basic_settings.h"
+#include "world/ui/computer_nations_settings.h"
+#include "world/ui/extended_settings.h"
+#include "world/ui/own_country_settings.h"
 
 namespace kalvor {
 
@@ -55,6 +64,25 @@ const ui::FormDef kLayout{
     .controls = kControls,
     .timers = kTimers,
 };
+
+// Every session this game hosts or looks for carries this application id.
+constexpr media::Guid kApplicationGuid = {0xC9, 0x36, 0xBB, 0x40, 0x5A, 0x82, 0x11, 0xD0,
+                                          0xBA, 0x6C, 0x00, 0xA0, 0x24, 0xD0, 0xD1, 0xDF};
+
+constexpr const char* kJoinedCaptions[kMaxJoinedPlayers] = {
+    "One player joined the game.",  "Two player joined the game.",  "Three player joined the game.",
+    "Four player joined the game.", "Five player joined the game.",
+};
+
+// The settings a joined player may not change: the host's settings reach
+// it and stand in these controls.
+struct LockedRange {
+    const char* prefix;
+    int first, last;
+};
+void addRange(std::vector<std::string>& out, LockedRange r) {
+    for (int i = r.first; i <= r.last; ++i) out.push_back(r.prefix + std::to_string(i));
+}
 }  // namespace
 
 Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
@@ -66,10 +94,22 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
     bind("quitbuttonClick", &Terstwahl::quitbuttonClick);
     bind("Label1DblClick", &Terstwahl::Label1DblClick);
     build();
+    Dplay.MaxPlayers = 2;
+    Dplay.TimeOut = 500;
+    Dplay.OnAddPlayer = [this](media::PlayerId id, const std::string& l, const std::string& s) {
+        DplayAddPlayer(id, l, s);
+    };
+    Dplay.OnDeletePlayer = [this](media::PlayerId id, const std::string& l, const std::string& s) {
+        DplayDeletePlayer(id, l, s);
+    };
+    Dplay.onError = [this](const std::string& text) { message(text); };
+    ui::EventLoop& loop = game.loop();
+    Dplay.setPoster([&loop](std::function<void()> work) { loop.post(std::move(work)); });
 }
 
 void Terstwahl::FormCreate(const ui::Event&) {
     setBounds(400, 200, width(), height());
+    Dplay.ApplicationGuid = kApplicationGuid;
     st().SyncTileY = 1;
     ImageList1.add(game.files().get("pergaback3.bmp", 359, 135));
     ImageList25.add(game.files().get("rand1h.bmp", 300, 4));
@@ -96,16 +136,184 @@ void Terstwahl::singlebuttonClick(const ui::Event&) {
     LoadPeopleGraphics(game);
 }
 
-// Network play needs the session layer, which this menu does not have yet;
-// the two buttons are there and do nothing.
-void Terstwahl::hostbuttonClick(const ui::Event&) {}
-void Terstwahl::joinbuttonClick(const ui::Event&) {}
+void Terstwahl::hostbuttonClick(const ui::Event&) {
+    Dplay.MaxPlayers = 6;
+    Dplay.GameName = "VRK";
+    Dplay.PlayerName = "host";
+    const std::string provider = chooseProvider();
+    if (provider.empty()) return;
+    host(provider);
+}
+
+void Terstwahl::hostWith(const std::string& provider) {
+    Dplay.MaxPlayers = 6;
+    Dplay.GameName = "VRK";
+    Dplay.PlayerName = "host";
+    host(provider);
+}
+
+void Terstwahl::host(const std::string& provider) {
+    Dplay.Connect(provider, 1);
+    // Hosting that failed has been reported; without a session there is
+    // nothing to wait for, and the menu stays as it was.
+    if (!Dplay.Receiving()) return;
+    title = "Waiting for Player 2 to join.";
+    button("singlebutton").setEnabled(false);
+    button("joinbutton").setEnabled(false);
+    button("hostbutton").setEnabled(false);
+    button("Button2").setEnabled(true);
+    ChangeNetRole(st(), NetRoleStep::Hosting);
+    tracePlayers();
+}
+
+void Terstwahl::DplayAddPlayer(media::PlayerId id, const std::string&, const std::string&) {
+    tracePlayers();
+    if (st().HostFlag == 0) return;
+    const int k = st().JoinedPlayerCount;
+    const bool first = st().MultiplayerMode == 0;
+    // Never more than five joined players: the session takes no more, and
+    // a player beyond them is not counted.
+    if (!ChangeNetRole(st(), NetRoleStep::PlayerJoined, id)) return;
+    label("Label1").setVisible(true);
+    label("Label1").setCaption(kJoinedCaptions[k]);
+    if (first) PauseGameTimers(game);
+    if (st().JoinedPlayerCount >= kMaxJoinedPlayers) Dplay.CloseToNewPlayers();
+}
+
+void Terstwahl::DplayDeletePlayer(media::PlayerId id, const std::string&, const std::string&) {
+    tracePlayers();
+    if (st().ClientFlag == 1 && id == st().NetHostId) {
+        returnToMenu();
+        message("The connection to the host is lost.");
+    }
+}
 
 void Terstwahl::Button2Click(const ui::Event&) {
+    // The hint's promise: once the host has gone on, nobody may enter.
+    if (st().HostFlag == 1) Dplay.CloseToNewPlayers();
     hide();
     game.w.starteinstellungen->show();
     game.w.starteinstellungen->bringToFront();
     LoadPeopleGraphics(game);
+}
+
+void Terstwahl::joinbuttonClick(const ui::Event&) {
+    LoadPeopleGraphics(game);
+    Dplay.PlayerName = "Player 2";
+    const std::string provider = chooseProvider();
+    if (provider.empty()) return;
+    join(provider, [this] {
+        TForm2& chooser = *game.w.Form2;
+        chooser.ListBox1().clear();
+        for (const media::NamedId& s : Dplay.Sessions) chooser.ListBox1().addItem(s.name, s.id);
+        const int i = chooser.choose("Select Game Session");
+        const auto& objects = chooser.ListBox1().objects();
+        return i >= 0 && static_cast<size_t>(i) < objects.size() ? objects[static_cast<size_t>(i)] : -1LL;
+    });
+}
+
+void Terstwahl::joinWith(const std::string& provider) {
+    LoadPeopleGraphics(game);
+    Dplay.PlayerName = "Player 2";
+    join(provider, [this] { return Dplay.Sessions.empty() ? -1LL : static_cast<long long>(Dplay.Sessions[0].id); });
+}
+
+void Terstwahl::join(const std::string& provider, const std::function<long long()>& chooseSession) {
+    Dplay.Connect(provider, 0);
+    if (Dplay.SessionCount == 0) {
+        message("No sessions running on this provider.");
+        return;
+    }
+    const long long session = chooseSession();
+    if (session < 0) return;
+    Dplay.JoinSession(static_cast<int32_t>(session));
+    // A join that failed has been reported: the machine has joined nothing.
+    if (!Dplay.Receiving()) return;
+    const auto host = std::find_if(Dplay.PlayerNames.begin(), Dplay.PlayerNames.end(),
+                                   [](const media::NamedId& p) { return p.name == "host"; });
+    if (host == Dplay.PlayerNames.end()) {
+        Dplay.Close();
+        return;
+    }
+    ChangeNetRole(st(), NetRoleStep::Joined, host->id);
+    hide();
+    game.w.starteinstellungen->bringToFront();
+    game.w.starteinstellungen->show();
+    game.w.starteinstellungen->button("Button4").setVisible(false);
+    lockHostSettings();
+    game.w.optionen->scrollBar("ScrollBar1").setVisible(false);
+    PauseGameTimers(game);
+    tracePlayers();
+}
+
+std::string Terstwahl::chooseProvider() {
+    TForm2& chooser = *game.w.Form2;
+    chooser.ListBox1().clear();
+    for (const std::string& p : Dplay.Providers) chooser.ListBox1().addItem(p);
+    title = "Choose Provider";
+    const int i = chooser.choose("Choose Provider");
+    const auto& items = chooser.ListBox1().items();
+    return i >= 0 && static_cast<size_t>(i) < items.size() ? items[static_cast<size_t>(i)] : std::string();
+}
+
+void Terstwahl::message(const std::string& text) {
+    if (trace) trace("message: " + text);
+    game.desktop().showMessage(text);
+}
+
+void Terstwahl::tracePlayers() {
+    if (!trace) return;
+    std::string line = "players:";
+    for (const media::NamedId& p : Dplay.PlayerNames) line += " " + p.name + ";";
+    trace(line);
+}
+
+void Terstwahl::lockHostSettings() {
+    std::vector<std::pair<GameWindow*, std::vector<std::string>>> plan(4);
+    plan[0].first = game.w.starteinstellungen;
+    plan[0].second = {"RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
+                      "RadioButton16"};
+    plan[1].first = game.w.auswahl;
+    addRange(plan[1].second, {"RadioButton", 1, 19});
+    addRange(plan[1].second, {"RadioButton", 23, 28});
+    addRange(plan[1].second, {"RadioButton", 32, 33});
+    plan[2].first = game.w.auswahl2;
+    addRange(plan[2].second, {"RadioButton", 4, 19});
+    plan[3].first = game.w.auswahl3;
+    addRange(plan[3].second, {"RadioButton", 1, 17});
+    plan[3].second.insert(plan[3].second.end(), {"CheckBox1", "CheckBox2"});
+    unlockHostSettings();
+    for (auto& [win, names] : plan)
+        for (const std::string& name : names)
+            if (ui::Control* c = win ? win->find(name) : nullptr) {
+                locked_.emplace_back(c, c->enabled());
+                c->setEnabled(false);
+            }
+}
+
+void Terstwahl::unlockHostSettings() {
+    for (auto& [c, wasEnabled] : locked_) c->setEnabled(wasEnabled);
+    locked_.clear();
+}
+
+void Terstwahl::returnToMenu() {
+    Dplay.Close();
+    ChangeNetRole(st(), NetRoleStep::Left);
+    PauseGameTimers(game);
+    unlockHostSettings();
+    game.w.starteinstellungen->button("Button4").setVisible(true);
+    game.w.optionen->scrollBar("ScrollBar1").setVisible(true);
+    for (const auto& win : game.windows())
+        if (win.get() != this && win.get() != static_cast<GameWindow*>(game.w.start) &&
+            win.get() != static_cast<GameWindow*>(game.w.hintergrund))
+            win->hide();
+    title.clear();
+    for (const char* name : {"singlebutton", "hostbutton", "joinbutton"}) button(name).setEnabled(true);
+    button("Button2").setEnabled(false);
+    label("Label1").setVisible(false);
+    label("Label1").setCaption(kJoinedCaptions[0]);
+    show();
+    bringToFront();
 }
 
 void Terstwahl::quitbuttonClick(const ui::Event&) { game.w.start->close(); }

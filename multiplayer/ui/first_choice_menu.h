@@ -1,8 +1,14 @@
 // The first-choice menu: play alone, host or join a network game, go on
-// from the host's waiting state, or quit.
+// from the host's waiting state, or quit. It owns the game's network
+// session and counts the players who join the host.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/ui/game_window.h"
+#include "media/play_session.h"
 #include "platform/image_list.h"
 
 namespace kalvor {
@@ -20,6 +26,23 @@ public:
     void Label1DblClick(const ui::Event&);
     void ResumeGameTimers();
 
+    // The session's events: a player entered the host's session; a player
+    // left (a joined machine that loses the host returns to this menu).
+    void DplayAddPlayer(media::PlayerId id, const std::string& longName, const std::string& shortName);
+    void DplayDeletePlayer(media::PlayerId id, const std::string& longName, const std::string& shortName);
+
+    // The host and join flows with the provider (and, joining, the first
+    // session found) chosen by name instead of in the chooser: a game
+    // started for a test enters its session this way.
+    void hostWith(const std::string& provider);
+    void joinWith(const std::string& provider);
+
+    // Anything the menu tells the player, and the session's player list
+    // after every change, as lines (a game started for a test prints them).
+    std::function<void(const std::string&)> trace;
+
+    media::TGMLPlay Dplay;
+
     // The parchment and the two border strips; they also frame other windows.
     ui::ImageList ImageList1{359, 135};
     ui::ImageList ImageList25{300, 4};
@@ -27,6 +50,25 @@ public:
 
     // Draws the parchment and the border strips onto a picture control.
     void drawFrame(ui::Image& image) const;
+
+private:
+    // The flows after the provider is chosen.
+    void host(const std::string& provider);
+    // The session is chosen by an id, -1 for none.
+    void join(const std::string& provider, const std::function<long long()>& chooseSession);
+    // Shows the providers in the chooser; "" when none was chosen.
+    std::string chooseProvider();
+    void message(const std::string& text);
+    void tracePlayers();
+    // Locks the settings only the host may change (and unlocks them with
+    // the states they had).
+    void lockHostSettings();
+    void unlockHostSettings();
+    // A joined machine that lost its host: the session is gone and the
+    // machine stands in this menu as at program start.
+    void returnToMenu();
+
+    std::vector<std::pair<ui::Control*, bool>> locked_;
 };
 
 }  // namespace kalvor

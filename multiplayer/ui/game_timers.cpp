@@ -34,13 +34,12 @@ void switchAll(Game& game, bool on) {
         // The main map window is switched right after the last timer of
         // the group before it, as one of the list.
         if (window == "invention" && timer == "Timer1" && game.w.Hauptkarte2) game.w.Hauptkarte2->setEnabled(on);
-        // The timers that drive the game are rows of the game clock; the
-        // rest belong to their windows.
+        // The timers that drive the game are rows of the game clock, the
+        // rest belong to their windows; a timer whose work is split keeps
+        // its rule half in the clock and its drawing half in the window,
+        // and both halves are switched.
         const int row = clock.find(std::string(window) + "." + std::string(timer));
-        if (row >= 0) {
-            clock.setEnabled(row, on);
-            continue;
-        }
+        if (row >= 0) clock.setEnabled(row, on);
         for (const auto& win : game.windows())
             if (win->name() == window)
                 if (ui::Timer* t = win->findTimer(timer)) t->setEnabled(on);

@@ -1,0 +1,69 @@
+// The game's sessions over UDP (ENet): "This Computer" (games on this
+// machine, on the loopback address) and "Local Network" (a host found by a
+// broadcast query, or at addresses given to the game).
+//
+// A session is a star: the joined players are connected to the host, which
+// numbers the players, tells everyone who came and who left, and relays a
+// joined player's blocks to their addressees, stamped with the sender it
+// knows. All traffic of a session runs on one reliable, ordered channel, so
+// each sender's blocks arrive in the order sent. A worker thread owns the
+// connection: it receives, relays, answers session searches and hands the
+// arrivals over; the GUI thread's calls reach it through a command queue.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/play_session.h"
+
+namespace kalvor::media {
+
+struct EnetConfig {
+    // The game's port: a host listens there, a search asks there. 0 lets
+    // the system choose the host's port (tests).
+    uint16_t port = 28571;
+    // Local network: addresses asked besides the broadcast; when any are
+    // given, the search asks them alone and broadcasts nothing.
+    std::vector<std::string> searchHosts;
+    // How long joining waits for each answer of the host.
+    int answerMs = 5000;
+    // Joined side: how long a silent host is waited for before the session
+    // counts as lost.
+    int lostAfterMs = 8000;
+};
+
+// KALVOR_NET_PORT (the port) and KALVOR_NET_HOSTS (addresses, comma
+// separated) over the defaults.
+EnetConfig EnetConfigFromEnvironment();
+
+class EnetNetwork : public SessionNetwork {
+public:
+    static constexpr const char* kThisComputer = "This Computer";
+    static constexpr const char* kLocalNetwork = "Local Network";
+
+    explicit EnetNetwork(EnetConfig config);
+    int32_t providers(std::vector<std::string>& out) override;
+    int32_t create(const std::string& provider, std::shared_ptr<HandOver> inbox,
+                   std::unique_ptr<SessionTransport>& out) override;
+    // The port the last session hosted through this network listens on.
+    uint16_t hostedPort() const { return *hostedPort_; }
+
+private:
+    EnetConfig config_;
+    std::shared_ptr<uint16_t> hostedPort_ = std::make_shared<uint16_t>(0);
+};
+
+// The wire format's fixed sizes, for tests that play a hostile peer.
+namespace enet_wire {
+inline constexpr uint8_t kHello = 'H', kAdmit = 'A', kRefuse = 'R', kCreatePlayer = 'P', kYourId = 'I',
+                         kNewPlayer = 'N', kPlayerGone = 'D', kBlock = 'B';
+inline constexpr size_t kShortName = 20, kLongName = 52;
+inline constexpr size_t kHelloSize = 1 + 16;
+inline constexpr size_t kCreatePlayerSize = 1 + kShortName + kLongName;
+inline constexpr size_t kBlockFrameSize = 1 + 4 + kBlockSize;
+inline constexpr size_t kQuerySize = 4 + 16 + 16;
+}  // namespace enet_wire
+
+}  // namespace kalvor::media

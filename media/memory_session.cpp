@@ -1,0 +1,164 @@
+#include "media/memory_session.h"
+
+#include <algorithm>
+
+namespace kalvor::media {
+
+namespace {
+Arrival playerArrival(Arrival::Kind kind, PlayerId id, const std::string& shortName = {},
+                      const std::string& longName = {}) {
+    Arrival a;
+    a.kind = kind;
+    a.id = id;
+    a.shortName = shortName;
+    a.longName = longName;
+    return a;
+}
+}  // namespace
+
+int32_t MemoryNetwork::providers(std::vector<std::string>& out) {
+    out = {kProvider};
+    return 0;
+}
+
+int32_t MemoryNetwork::create(const std::string& provider, std::shared_ptr<HandOver> inbox,
+                              std::unique_ptr<SessionTransport>& out) {
+    if (provider != kProvider) return play_error::kNoProvider;
+    out = std::make_unique<MemoryTransport>(shared_from_this(), std::move(inbox));
+    return 0;
+}
+
+MemoryNetwork::Session* MemoryNetwork::find(int32_t id) {
+    for (Session& s : sessions_)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+void MemoryNetwork::part(Session& s, MemoryTransport* who) {
+    auto it = std::find_if(s.members.begin(), s.members.end(), [who](const Member& m) { return m.transport == who; });
+    if (it == s.members.end() || it == s.members.begin()) return;
+    const Member gone = *it;
+    s.members.erase(it);
+    for (Member& m : s.members) {
+        m.inbox->dropFrom(gone.id);
+        if (gone.id != 0) m.inbox->push(playerArrival(Arrival::Kind::DeletePlayer, gone.id));
+    }
+    gone.inbox->push(playerArrival(Arrival::Kind::DeletePlayer, s.hostId));
+    gone.transport->session_ = 0;
+}
+
+MemoryTransport::MemoryTransport(std::shared_ptr<MemoryNetwork> net, std::shared_ptr<HandOver> inbox)
+    : net_(std::move(net)), inbox_(std::move(inbox)) {}
+
+MemoryTransport::~MemoryTransport() {
+    std::lock_guard lock(net_->m_);
+    MemoryNetwork::Session* s = net_->find(session_);
+    if (!s) return;
+    if (!host_) {
+        net_->part(*s, this);
+        return;
+    }
+    // The host leaves: the session ends for everyone in it.
+    for (size_t i = 1; i < s->members.size(); ++i) {
+        s->members[i].inbox->push(playerArrival(Arrival::Kind::DeletePlayer, s->hostId));
+        s->members[i].transport->session_ = 0;
+    }
+    const int32_t id = session_;
+    std::erase_if(net_->sessions_, [id](const MemoryNetwork::Session& x) { return x.id == id; });
+}
+
+int32_t MemoryTransport::createSession(const SessionDesc& desc) {
+    std::lock_guard lock(net_->m_);
+    if (session_ != 0) return play_error::kWrongState;
+    MemoryNetwork::Session s;
+    s.id = net_->nextSession_++;
+    s.desc = desc;
+    s.hostId = 0x100 * s.id + 1;
+    s.nextId = s.hostId;
+    s.members.push_back({this, inbox_, 0, {}, {}});
+    net_->sessions_.push_back(std::move(s));
+    session_ = net_->sessions_.back().id;
+    host_ = true;
+    return 0;
+}
+
+int32_t MemoryTransport::enumSessions(const Guid& application, const std::string& password, int,
+                                      std::vector<SessionFound>& out) {
+    std::lock_guard lock(net_->m_);
+    out.clear();
+    for (const MemoryNetwork::Session& s : net_->sessions_)
+        if (s.desc.application == application && (s.desc.password.empty() || s.desc.password == password))
+            out.push_back({s.desc.name, s.id});
+    return 0;
+}
+
+int32_t MemoryTransport::enumPlayers(int32_t sessionId, std::vector<PlayerFound>& out) {
+    std::lock_guard lock(net_->m_);
+    out.clear();
+    MemoryNetwork::Session* s = net_->find(sessionId);
+    if (!s) return play_error::kNoSuchSession;
+    for (const MemoryNetwork::Member& m : s->members)
+        if (m.id != 0 && m.transport != this) out.push_back({m.id, m.shortName, m.longName});
+    return 0;
+}
+
+int32_t MemoryTransport::joinSession(const Guid& application, int32_t sessionId) {
+    std::lock_guard lock(net_->m_);
+    if (session_ != 0) return play_error::kWrongState;
+    MemoryNetwork::Session* s = net_->find(sessionId);
+    if (!s) return play_error::kNoSuchSession;
+    if (s->desc.application != application) return play_error::kOtherGame;
+    if (!s->open || static_cast<int32_t>(s->members.size()) >= s->desc.maxPlayers) return play_error::kSessionFull;
+    s->members.push_back({this, inbox_, 0, {}, {}});
+    session_ = sessionId;
+    host_ = false;
+    return 0;
+}
+
+int32_t MemoryTransport::createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) {
+    std::lock_guard lock(net_->m_);
+    MemoryNetwork::Session* s = net_->find(session_);
+    if (!s) return play_error::kWrongState;
+    auto me = std::find_if(s->members.begin(), s->members.end(),
+                           [this](const MemoryNetwork::Member& m) { return m.transport == this; });
+    if (me == s->members.end() || me->id != 0) return play_error::kWrongState;
+    me->id = s->nextId++;
+    me->shortName = shortName;
+    me->longName = longName;
+    id = me->id;
+    for (MemoryNetwork::Member& m : s->members)
+        if (m.transport != this) m.inbox->push(playerArrival(Arrival::Kind::AddPlayer, id, shortName, longName));
+    return 0;
+}
+
+int32_t MemoryTransport::send(PlayerId, PlayerId to, const Block& block) {
+    std::lock_guard lock(net_->m_);
+    MemoryNetwork::Session* s = net_->find(session_);
+    if (!s) return play_error::kWrongState;
+    auto me = std::find_if(s->members.begin(), s->members.end(),
+                           [this](const MemoryNetwork::Member& m) { return m.transport == this; });
+    if (me == s->members.end() || me->id == 0) return play_error::kWrongState;
+    // The sender is the one the session knows, whatever the caller says.
+    Arrival a;
+    a.kind = Arrival::Kind::Block;
+    a.id = me->id;
+    a.block = block;
+    MemoryTransport* flooded = nullptr;
+    for (MemoryNetwork::Member& m : s->members) {
+        if (m.transport == this || m.id == 0 || (to != kAllPlayers && m.id != to)) continue;
+        if (m.inbox->push(a) == HandOver::Push::Flooded) flooded = m.transport;
+    }
+    if (flooded) {
+        // Whoever of the two is not the host leaves: a joined sender is
+        // dropped by the host; a joined receiver drops the host.
+        net_->part(*s, host_ ? flooded : this);
+    }
+    return 0;
+}
+
+void MemoryTransport::closeToNewPlayers() {
+    std::lock_guard lock(net_->m_);
+    if (MemoryNetwork::Session* s = net_->find(session_); s && host_) s->open = false;
+}
+
+}  // namespace kalvor::media

@@ -1,0 +1,338 @@
+#include "media/play_session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace kalvor::media {
+
+std::string FormatPlayError(const std::string& pattern, int32_t code) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(static_cast<uint32_t>(code)));
+    std::string text = pattern;
+    if (const size_t at = text.find("%x"); at != std::string::npos) text.replace(at, 2, hex);
+    return text;
+}
+
+// --- HandOver ----------------------------------------------------------------
+
+HandOver::Push HandOver::push(Arrival a) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(m_);
+        if (a.kind == Arrival::Kind::Block) {
+            size_t& n = waiting_[a.id];
+            if (n >= kPerSenderLimit) return Push::Flooded;
+            ++n;
+        }
+        q_.push_back(std::move(a));
+        if (!notified_) {
+            notified_ = true;
+            wake = wake_;
+        }
+    }
+    if (wake) wake();
+    return Push::Queued;
+}
+
+bool HandOver::pop(Arrival& out) {
+    std::lock_guard lock(m_);
+    if (q_.empty()) {
+        notified_ = false;
+        return false;
+    }
+    out = std::move(q_.front());
+    q_.pop_front();
+    if (out.kind == Arrival::Kind::Block) {
+        auto it = waiting_.find(out.id);
+        if (it != waiting_.end() && --it->second == 0) waiting_.erase(it);
+    }
+    return true;
+}
+
+void HandOver::dropFrom(PlayerId sender) {
+    std::lock_guard lock(m_);
+    std::erase_if(q_, [sender](const Arrival& a) { return a.kind == Arrival::Kind::Block && a.id == sender; });
+    waiting_.erase(sender);
+}
+
+void HandOver::clear() {
+    std::lock_guard lock(m_);
+    q_.clear();
+    waiting_.clear();
+}
+
+size_t HandOver::size() {
+    std::lock_guard lock(m_);
+    return q_.size();
+}
+
+void HandOver::setWake(std::function<void()> wake) {
+    std::function<void()> now;
+    {
+        std::lock_guard lock(m_);
+        wake_ = std::move(wake);
+        // Arrivals already waiting need their wake-up too.
+        notified_ = !q_.empty() && wake_;
+        if (notified_) now = wake_;
+    }
+    if (now) now();
+}
+
+// --- TGMLPlay ----------------------------------------------------------------
+
+namespace {
+// Cuts a text to what a fixed field with its terminating zero holds.
+std::string cut(const std::string& s, size_t chars) { return s.size() > chars ? s.substr(0, chars) : s; }
+}  // namespace
+
+TGMLPlay::TGMLPlay(std::shared_ptr<SessionNetwork> network)
+    : network_(network ? std::move(network) : DefaultSessionNetwork()), inbox_(std::make_shared<HandOver>()) {
+    EnumProviders();
+}
+
+TGMLPlay::~TGMLPlay() {
+    inbox_->setWake({});
+    running_ = false;
+    transport_.reset();
+    inbox_->clear();
+}
+
+void TGMLPlay::report(const std::string& pattern, int32_t code) {
+    const std::string text = FormatPlayError(pattern, code);
+    if (onError) onError(text);
+    else std::fprintf(stderr, "kalvor: %s\n", text.c_str());
+}
+
+void TGMLPlay::setPoster(std::function<void(std::function<void()>)> post) {
+    post_ = std::move(post);
+    if (!post_) {
+        inbox_->setWake({});
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    auto poster = post_;
+    inbox_->setWake([poster, alive, this] {
+        poster([alive, this] {
+            if (!alive.expired()) DispatchMessage();
+        });
+    });
+}
+
+void TGMLPlay::setNetwork(std::shared_ptr<SessionNetwork> network) {
+    Close();
+    network_ = network ? std::move(network) : DefaultSessionNetwork();
+    chosenProvider_.clear();
+    EnumProviders();
+}
+
+void TGMLPlay::EnumProviders() {
+    std::vector<std::string> found;
+    const int32_t r = network_->providers(found);
+    if (r != 0) {
+        report("Enum Servers Failed :%x", r);
+        return;
+    }
+    Providers = std::move(found);
+    ProviderCount = static_cast<int32_t>(Providers.size());
+}
+
+void TGMLPlay::Connect(const std::string& providerName, int host) {
+    if (!transport_) {
+        std::vector<std::string> names;
+        const int32_t r = network_->providers(names);
+        if (r != 0) {
+            report("Enum Servers Failed :%x", r);
+            return;
+        }
+        // A name that matches no provider leaves the one chosen before
+        // (none at first), and the creation below fails for it.
+        if (std::find(names.begin(), names.end(), providerName) != names.end()) chosenProvider_ = providerName;
+        std::unique_ptr<SessionTransport> t;
+        const int32_t c = network_->create(chosenProvider_, inbox_, t);
+        if (c != 0 || !t) {
+            report("DirectPlay Create Failed :%x", c != 0 ? c : play_error::kNoProvider);
+            return;
+        }
+        transport_ = std::move(t);
+    }
+    if (host == 1) HostSession();
+    else EnumGameSessions();
+}
+
+void TGMLPlay::HostSession() {
+    if (!transport_) return;
+    SessionDesc d;
+    d.application = ApplicationGuid;
+    d.maxPlayers = MaxPlayers;
+    d.name = cut(GameName, 31);
+    d.password = cut(Password, 15);
+    d.userField = cut(UserField, 15);
+    if (const int32_t r = transport_->createSession(d); r != 0) {
+        report("DirectPlay Open Failed :%x", r);
+        return;
+    }
+    const std::string shortName = cut(PlayerName, 19), longName = cut(PlayerLongName, 51);
+    PlayerId id = 0;
+    if (const int32_t r = transport_->createPlayer(shortName, longName, id); r != 0) {
+        report("Local Player Create Failed :%x", r);
+        return;
+    }
+    LocalPlayerId = id;
+    PlayerLongNames = {{"All", kAllPlayers}, {longName, id}};
+    PlayerNames = {{"All", kAllPlayers}, {shortName, id}};
+    playerCount_ = 2;
+    startReceiving();
+}
+
+void TGMLPlay::EnumGameSessions() {
+    if (!transport_) return;
+    Sessions.clear();
+    std::vector<SessionFound> found;
+    if (const int32_t r = transport_->enumSessions(ApplicationGuid, cut(Password, 15), TimeOut, found); r != 0) {
+        report("EnumSessions Failed :%x", r);
+        return;
+    }
+    SessionCount = static_cast<int32_t>(found.size());
+    for (const SessionFound& s : found) Sessions.push_back({s.name, s.id});
+}
+
+void TGMLPlay::EnumSessionPlayers(int32_t sessionId) {
+    PlayerLongNames = {{"All", kAllPlayers}};
+    PlayerNames = {{"All", kAllPlayers}};
+    SessionId = sessionId;
+    playerCount_ = 0;
+    if (!transport_) return;
+    std::vector<PlayerFound> found;
+    if (const int32_t r = transport_->enumPlayers(sessionId, found); r != 0) {
+        report("EnumPlayers Failed :%x", r);
+        return;
+    }
+    for (const PlayerFound& p : found) {
+        PlayerLongNames.push_back({p.longName, p.id});
+        PlayerNames.push_back({p.shortName, p.id});
+    }
+    playerCount_ = static_cast<int32_t>(PlayerLongNames.size());
+}
+
+void TGMLPlay::JoinSession(int32_t sessionId) {
+    if (!transport_) return;
+    SessionId = sessionId;
+    EnumSessionPlayers(sessionId);
+    if (const int32_t r = transport_->joinSession(ApplicationGuid, sessionId); r != 0) {
+        report("Open Failed :%x", r);
+        return;
+    }
+    // Players may have come between the search and the join: the lists
+    // take the session's players as the host gave them on letting us in.
+    std::vector<PlayerFound> now;
+    if (transport_->enumPlayers(sessionId, now) == 0) {
+        PlayerLongNames = {{"All", kAllPlayers}};
+        PlayerNames = {{"All", kAllPlayers}};
+        for (const PlayerFound& p : now) {
+            PlayerLongNames.push_back({p.longName, p.id});
+            PlayerNames.push_back({p.shortName, p.id});
+        }
+    }
+    const std::string shortName = cut(PlayerName, 19), longName = cut(PlayerLongName, 51);
+    PlayerId id = 0;
+    if (const int32_t r = transport_->createPlayer(shortName, longName, id); r != 0) {
+        report("Local Player Create Failed :%x", r);
+        return;
+    }
+    LocalPlayerId = id;
+    PlayerLongNames.push_back({longName, id});
+    PlayerNames.push_back({shortName, id});
+    playerCount_ = static_cast<int32_t>(PlayerNames.size());
+    startReceiving();
+}
+
+int32_t TGMLPlay::SendGameMessage(PlayerId to, const uint8_t* block) {
+    if (!transport_ || !block) return play_error::kWrongState;
+    Block copy;
+    std::copy_n(block, kBlockSize, copy.begin());
+    return transport_->send(LocalPlayerId, to, copy);
+}
+
+void TGMLPlay::startReceiving() {
+    addInForce_ = OnAddPlayer;
+    deleteInForce_ = OnDeletePlayer;
+    messageInForce_ = OnGameMessage;
+    running_ = true;
+}
+
+void TGMLPlay::stopReceiving() {
+    running_ = false;
+    addInForce_ = {};
+    deleteInForce_ = {};
+    messageInForce_ = {};
+}
+
+void TGMLPlay::DispatchMessage() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    // The component may be closed by a handler: the queue stays ours.
+    std::shared_ptr<HandOver> inbox = inbox_;
+    Arrival a;
+    while (inbox->pop(a)) {
+        switch (a.kind) {
+            case Arrival::Kind::AddPlayer: {
+                const bool known = std::any_of(PlayerNames.begin(), PlayerNames.end(),
+                                               [&](const NamedId& e) { return e.id == a.id; });
+                if (known || a.id == kAllPlayers) break;
+                const std::string longName = cut(a.longName, 52), shortName = cut(a.shortName, 20);
+                PlayerLongNames.push_back({longName, a.id});
+                PlayerNames.push_back({shortName, a.id});
+                ++playerCount_;
+                if (auto h = addInForce_) h(a.id, longName, shortName);
+                break;
+            }
+            case Arrival::Kind::DeletePlayer: {
+                auto byId = [&](const NamedId& e) { return e.id == a.id && a.id != kAllPlayers; };
+                auto l = std::find_if(PlayerLongNames.begin(), PlayerLongNames.end(), byId);
+                auto s = std::find_if(PlayerNames.begin(), PlayerNames.end(), byId);
+                if (l == PlayerLongNames.end() && s == PlayerNames.end()) break;
+                std::string longName, shortName;
+                if (l != PlayerLongNames.end()) {
+                    longName = l->name;
+                    PlayerLongNames.erase(l);
+                }
+                if (s != PlayerNames.end()) {
+                    shortName = s->name;
+                    PlayerNames.erase(s);
+                }
+                --playerCount_;
+                if (auto h = deleteInForce_) h(a.id, longName, shortName);
+                break;
+            }
+            case Arrival::Kind::Block: {
+                const int32_t type = static_cast<int32_t>(static_cast<uint32_t>(a.block[0]) |
+                                                          static_cast<uint32_t>(a.block[1]) << 8 |
+                                                          static_cast<uint32_t>(a.block[2]) << 16 |
+                                                          static_cast<uint32_t>(a.block[3]) << 24);
+                if (auto h = messageInForce_) h(a.id, type, a.block.data());
+                break;
+            }
+        }
+    }
+    dispatching_ = false;
+}
+
+void TGMLPlay::CloseToNewPlayers() {
+    if (transport_) transport_->closeToNewPlayers();
+}
+
+void TGMLPlay::Close() {
+    stopReceiving();
+    transport_.reset();
+    inbox_->clear();
+    LocalPlayerId = 0;
+    PlayerLongNames.clear();
+    PlayerNames.clear();
+    Sessions.clear();
+    SessionCount = 0;
+    SessionId = 0;
+    playerCount_ = 0;
+}
+
+}  // namespace kalvor::media

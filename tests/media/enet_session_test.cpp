@@ -1,0 +1,381 @@
+// The session over UDP on the loopback address: set-up, search, refusal,
+// relaying, a host that leaves, and a hostile peer. Every wait has a
+// deadline; nothing is sent beyond 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "media/enet_session.h"
+#include "media/play_session.h"
+
+using namespace kalvor::media;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr Guid kApp = {0xC9, 0x36, 0xBB, 0x40, 0x5A, 0x82, 0x11, 0xD0, 0xBA, 0x6C, 0x00, 0xA0, 0x24, 0xD0, 0xD1, 0xDF};
+
+struct Node {
+    std::shared_ptr<EnetNetwork> net;
+    std::unique_ptr<TGMLPlay> play;
+    std::vector<std::string> events;
+    std::vector<Block> blocks;
+    std::vector<PlayerId> senders;  // beside each block
+    std::vector<std::string> errors;
+
+    explicit Node(EnetConfig cfg) : net(std::make_shared<EnetNetwork>(cfg)), play(std::make_unique<TGMLPlay>(net)) {
+        play->ApplicationGuid = kApp;
+        play->TimeOut = 300;
+        play->onError = [this](const std::string& t) { errors.push_back(t); };
+        play->OnAddPlayer = [this](PlayerId id, const std::string&, const std::string& s) {
+            events.push_back("add " + std::to_string(id) + " " + s);
+        };
+        play->OnDeletePlayer = [this](PlayerId id, const std::string&, const std::string&) {
+            events.push_back("del " + std::to_string(id));
+        };
+        play->OnGameMessage = [this](PlayerId from, int32_t type, const uint8_t* msg) {
+            events.push_back("msg " + std::to_string(from) + " " + std::to_string(type));
+            Block b;
+            std::copy_n(msg, kBlockSize, b.begin());
+            blocks.push_back(b);
+            senders.push_back(from);
+        };
+    }
+    // The tags (byte 4) of the blocks from one sender, in arrival order.
+    std::vector<int> tagsFrom(PlayerId from) const {
+        std::vector<int> out;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (senders[i] == from) out.push_back(blocks[i][4]);
+        return out;
+    }
+    void host(const char* provider = EnetNetwork::kThisComputer, int maxPlayers = 6) {
+        play->MaxPlayers = maxPlayers;
+        play->GameName = "VRK";
+        play->PlayerName = "host";
+        play->Connect(provider, 1);
+    }
+    void join(const char* provider = EnetNetwork::kThisComputer) {
+        play->PlayerName = "Player 2";
+        play->Connect(provider, 0);
+        if (play->SessionCount > 0) play->JoinSession(play->Sessions[0].id);
+    }
+    size_t players() const { return play->PlayerNames.size(); }
+};
+
+EnetConfig onPort(uint16_t port) {
+    EnetConfig c;
+    c.port = port;
+    c.answerMs = 3000;
+    c.lostAfterMs = 3000;
+    return c;
+}
+
+// Dispatches every node's arrivals until `done` holds or 10 s have passed.
+bool waitFor(const std::vector<Node*>& nodes, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (Node* n : nodes) n->play->DispatchMessage();
+        if (done()) return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+Block blockOf(uint32_t type, uint8_t tag = 0) {
+    Block b{};
+    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(i)] = static_cast<uint8_t>(type >> (8 * i));
+    b[4] = tag;
+    return b;
+}
+
+bool contains(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// A peer that speaks ENet to the host but writes whatever it likes.
+struct RawPeer {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    bool connected = false, disconnected = false;
+    std::vector<std::vector<uint8_t>> frames;
+
+    explicit RawPeer(uint16_t port) {
+        enet_initialize();
+        host = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress a{};
+        enet_address_set_host_ip(&a, "127.0.0.1");
+        a.port = port;
+        peer = enet_host_connect(host, &a, 1, 0);
+        serviceUntil([this] { return connected; });
+    }
+    ~RawPeer() { enet_host_destroy(host); }
+    void send(const std::vector<uint8_t>& f) {
+        ENetPacket* p = enet_packet_create(f.data(), f.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(peer, 0, p) < 0) enet_packet_destroy(p);
+    }
+    bool serviceUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            ENetEvent ev;
+            while (enet_host_service(host, &ev, 1) > 0) {
+                if (ev.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+                if (ev.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+                if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                    frames.emplace_back(ev.packet->data, ev.packet->data + ev.packet->dataLength);
+                    enet_packet_destroy(ev.packet);
+                }
+            }
+            if (done()) return true;
+        }
+        return false;
+    }
+    // Sends everything queued (the host acknowledges it).
+    bool flush() {
+        return serviceUntil([this] {
+            return disconnected ||
+                   (enet_list_empty(&peer->outgoingCommands) && enet_list_empty(&peer->sentReliableCommands));
+        });
+    }
+};
+
+std::vector<uint8_t> hello(const Guid& g) {
+    std::vector<uint8_t> f(1 + g.size());
+    f[0] = enet_wire::kHello;
+    std::copy(g.begin(), g.end(), f.begin() + 1);
+    return f;
+}
+
+std::vector<uint8_t> blockFrame(PlayerId to, const Block& b) {
+    std::vector<uint8_t> f(enet_wire::kBlockFrameSize);
+    f[0] = enet_wire::kBlock;
+    for (size_t i = 0; i < 4; ++i) f[1 + i] = static_cast<uint8_t>(static_cast<uint32_t>(to) >> (8 * i));
+    std::copy(b.begin(), b.end(), f.begin() + 5);
+    return f;
+}
+
+}  // namespace
+
+TEST(EnetSession, PlayersMeetAndBlocksFindTheirAddressees) {
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving()) << (host.errors.empty() ? "" : host.errors[0]);
+    const uint16_t port = host.net->hostedPort();
+    Node a(onPort(port)), b(onPort(port));
+    a.join();
+    ASSERT_TRUE(a.play->Receiving()) << (a.errors.empty() ? "" : a.errors[0]);
+    b.join();
+    ASSERT_TRUE(b.play->Receiving()) << (b.errors.empty() ? "" : b.errors[0]);
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.players() == 4 && a.players() == 4 && b.players() == 4; }));
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(a.play->PlayerNames[i], host.play->PlayerNames[i]) << i;
+        EXPECT_EQ(b.play->PlayerNames[i], host.play->PlayerNames[i]) << i;
+    }
+    EXPECT_EQ(host.play->PlayerNames[1].name, "host");
+    const PlayerId h = host.play->LocalPlayerId, ida = a.play->LocalPlayerId, idb = b.play->LocalPlayerId;
+    for (Node* n : {&host, &a, &b}) {
+        n->events.clear();
+        n->blocks.clear();
+        n->senders.clear();
+    }
+
+    for (uint8_t i = 0; i < 50; ++i) a.play->SendGameMessage(kAllPlayers, blockOf(31, i).data());
+    a.play->SendGameMessage(idb, blockOf(2, 200).data());
+    host.play->SendGameMessage(ida, blockOf(2, 201).data());
+    b.play->SendGameMessage(h, blockOf(31, 202).data());
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.blocks.size() == 51 && b.blocks.size() == 51; }));
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return a.blocks.size() == 1; }));
+    std::vector<int> sent;
+    for (int i = 0; i < 50; ++i) sent.push_back(i);
+    EXPECT_EQ(host.tagsFrom(ida), sent) << "each sender's blocks arrive in the order sent";
+    sent.push_back(200);
+    EXPECT_EQ(b.tagsFrom(ida), sent) << "relayed by the host, stamped with the sender";
+    EXPECT_EQ(a.events, std::vector<std::string>{"msg " + std::to_string(h) + " 2"});
+    EXPECT_EQ(host.tagsFrom(idb), std::vector<int>{202});
+    EXPECT_TRUE(b.tagsFrom(h).empty() && a.tagsFrom(idb).empty()) << "nobody gets what was not meant for it";
+}
+
+TEST(EnetSession, TheLocalNetworkSearchFindsTheHostAtAGivenAddress) {
+    Node host(onPort(0));
+    host.host(EnetNetwork::kLocalNetwork);
+    ASSERT_TRUE(host.play->Receiving());
+    EnetConfig cfg = onPort(host.net->hostedPort());
+    cfg.searchHosts = {"127.0.0.1"};  // asked alone: nothing is broadcast
+    Node a(cfg);
+    a.join(EnetNetwork::kLocalNetwork);
+    ASSERT_EQ(a.play->SessionCount, 1);
+    EXPECT_EQ(a.play->Sessions[0].name, "VRK");
+    ASSERT_TRUE(a.play->Receiving());
+    EXPECT_EQ(a.play->PlayerNames.size(), 3u);
+
+    // A search for another game's sessions finds none, and leaves the
+    // list empty.
+    Node lonely(onPort(host.net->hostedPort()));
+    lonely.play->ApplicationGuid[15] ^= 0xFF;
+    lonely.play->Connect(EnetNetwork::kThisComputer, 0);
+    EXPECT_EQ(lonely.play->SessionCount, 0);
+    EXPECT_TRUE(lonely.errors.empty());
+}
+
+TEST(EnetSession, RefusalsCarryTheirTexts) {
+    Node host(onPort(0));
+    host.host(EnetNetwork::kThisComputer, 3);
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    // Another session cannot take the same port.
+    Node second(onPort(port));
+    second.host();
+    EXPECT_EQ(second.errors, std::vector<std::string>{"DirectPlay Open Failed :80AA0007"});
+    EXPECT_FALSE(second.play->Receiving());
+
+    Node a(onPort(port)), b(onPort(port)), c(onPort(port));
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_TRUE(a.play->Receiving());
+    EXPECT_TRUE(b.play->Receiving());
+    EXPECT_EQ(c.errors, std::vector<std::string>{"Open Failed :80AA0003"});
+    EXPECT_FALSE(c.play->Receiving());
+    EXPECT_EQ(c.play->LocalPlayerId, 0);
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 4; }));
+}
+
+TEST(EnetSession, AJoinedPlayerSeesTheHostLeave) {
+    auto host = std::make_unique<Node>(onPort(0));
+    host->host();
+    ASSERT_TRUE(host->play->Receiving());
+    Node a(onPort(host->net->hostedPort()));
+    a.join();
+    ASSERT_TRUE(a.play->Receiving());
+    const PlayerId h = host->play->LocalPlayerId;
+    host.reset();
+    ASSERT_TRUE(waitFor({&a}, [&] { return !a.events.empty(); }));
+    EXPECT_EQ(a.events, std::vector<std::string>{"del " + std::to_string(h)});
+}
+
+TEST(EnetSession, AHostilePeerChangesNothingAndIsDroppedWhenItFloods) {
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    Node a(onPort(port));
+    a.join();
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 3; }));
+    host.events.clear();
+
+    // Stray datagrams at the session's port: noise, searches cut short,
+    // answers nobody asked for.
+    {
+        ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+        ENetAddress to{};
+        enet_address_set_host_ip(&to, "127.0.0.1");
+        to.port = port;
+        uint32_t seed = 12345;
+        for (int i = 0; i < 300; ++i) {
+            std::vector<uint8_t> d(static_cast<size_t>(seed % 700));
+            for (auto& x : d) x = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+            if (i % 3 == 1 && d.size() >= 4) std::memcpy(d.data(), "KVQ1", 4);
+            if (i % 3 == 2 && d.size() >= 4) std::memcpy(d.data(), "KVA1", 4);
+            ENetBuffer buf{d.data(), d.size()};
+            enet_socket_send(s, &to, &buf, 1);
+        }
+        enet_socket_destroy(s);
+    }
+
+    // A peer of another game is refused and sent away.
+    {
+        Guid other = kApp;
+        other[0] ^= 0xFF;
+        RawPeer stranger(port);
+        ASSERT_TRUE(stranger.connected);
+        stranger.send(hello(other));
+        ASSERT_TRUE(stranger.serviceUntil([&] { return stranger.disconnected; }));
+        ASSERT_FALSE(stranger.frames.empty());
+        EXPECT_EQ(stranger.frames[0][0], enet_wire::kRefuse);
+    }
+
+    RawPeer raw(port);
+    ASSERT_TRUE(raw.connected);
+    raw.send(blockFrame(kAllPlayers, blockOf(31)));  // before it was let in
+    raw.send({enet_wire::kCreatePlayer, 1, 2});
+    raw.send(hello(kApp));
+    // Frames of every kind at wrong sizes, and kinds nobody sends.
+    uint32_t seed = 99;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<uint8_t> f(1 + static_cast<size_t>(seed % 300));
+        for (auto& x : f) x = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+        const uint8_t kinds[] = {enet_wire::kHello, enet_wire::kAdmit, enet_wire::kRefuse, enet_wire::kYourId,
+                                 enet_wire::kNewPlayer, enet_wire::kPlayerGone, enet_wire::kBlock, 0, 0xFF};
+        f[0] = kinds[i % 9];
+        if (f.size() == enet_wire::kBlockFrameSize || f.size() == enet_wire::kHelloSize) f.push_back(0);
+        raw.send(f);
+    }
+    // Its player, named with bytes no list should show, made twice.
+    std::vector<uint8_t> create(enet_wire::kCreatePlayerSize, 0x07);
+    create[0] = enet_wire::kCreatePlayer;
+    create[5] = 0;
+    raw.send(create);
+    raw.send(create);
+    ASSERT_TRUE(raw.flush());
+    ASSERT_TRUE(waitFor({&host, &a}, [&] { return host.players() == 4 && a.players() == 4; }));
+    ASSERT_EQ(host.events.size(), 1u) << "one arrival, made by the host, not by a block";
+    const PlayerId rawId = host.play->PlayerNames.back().id;
+    EXPECT_EQ(host.events[0], "add " + std::to_string(rawId) + " ????");
+
+    // Blocks that look like player notices, and blocks to nobody.
+    raw.send(blockFrame(kAllPlayers, blockOf(3)));
+    raw.send(blockFrame(kAllPlayers, blockOf(5)));
+    raw.send(blockFrame(0x7777, blockOf(2)));
+    ASSERT_TRUE(raw.flush());
+    ASSERT_TRUE(waitFor({&host, &a}, [&] { return host.blocks.size() == 2 && a.blocks.size() == 2; }));
+    EXPECT_EQ(host.events[1], "msg " + std::to_string(rawId) + " 3");
+    EXPECT_EQ(host.events[2], "msg " + std::to_string(rawId) + " 5");
+    EXPECT_EQ(host.players(), 4u);
+    EXPECT_EQ(a.players(), 4u);
+
+    // A flood while the host's game is busy: past the bound the peer is
+    // cut off, its waiting blocks are dropped, and everyone sees it leave.
+    host.events.clear();
+    host.blocks.clear();
+    host.senders.clear();
+    for (size_t i = 0; i < HandOver::kPerSenderLimit + 200; ++i) raw.send(blockFrame(host.play->LocalPlayerId, blockOf(31)));
+    ASSERT_TRUE(raw.serviceUntil([&] { return raw.disconnected; }));
+    ASSERT_TRUE(waitFor({&host, &a}, [&] { return host.players() == 3 && a.players() == 3; }));
+    EXPECT_TRUE(contains(host.events, "del " + std::to_string(rawId)));
+    EXPECT_LT(host.blocks.size(), HandOver::kPerSenderLimit);
+
+    // The session goes on for the others.
+    a.play->SendGameMessage(kAllPlayers, blockOf(31, 7).data());
+    ASSERT_TRUE(waitFor({&host}, [&] { return !host.blocks.empty() && host.blocks.back()[4] == 7; }));
+    Node late(onPort(port));
+    late.join();
+    EXPECT_TRUE(late.play->Receiving()) << "searches are still answered";
+}
+
+TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
+    EnetConfig cfg = onPort(0);
+    cfg.answerMs = 200;
+    Node host(cfg);
+    host.host(EnetNetwork::kThisComputer, 2);
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    RawPeer silent(port), admittedOnly(port);
+    ASSERT_TRUE(silent.connected && admittedOnly.connected);
+    admittedOnly.send(hello(kApp));  // let in, but never makes its player
+    ASSERT_TRUE(admittedOnly.flush());
+    ASSERT_TRUE(silent.serviceUntil([&] { return silent.disconnected; }));
+    ASSERT_TRUE(admittedOnly.serviceUntil([&] { return admittedOnly.disconnected; }));
+    EXPECT_EQ(admittedOnly.frames.size(), 1u);
+    EXPECT_EQ(admittedOnly.frames[0][0], enet_wire::kAdmit);
+    Node a(onPort(port));
+    a.join();
+    EXPECT_TRUE(a.play->Receiving()) << "the one place is free again";
+    EXPECT_EQ(host.players(), 2u) << "nobody arrived on the way";
+}

@@ -1,0 +1,323 @@
+// Setting up a network game from the first-choice menu: a host and five
+// joined games in one process (each on its own virtual clock, joined by
+// the in-process transport), the sixth joiner refused, the joined
+// machine's locked settings, and the ways back to the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/game_window.h"
+#include "mapview/ui/main_map.h"
+#include "media/enet_session.h"
+#include "media/memory_session.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "multiplayer/ui/game_timers.h"
+#include "multiplayer/ui/session_chooser.h"
+#include "savegame/ui/options_window.h"
+#include "tests/support/network_games.h"
+#include "tests/support/test_game.h"
+#include "turn/game_clock.h"
+#include "world/ui/basic_settings.h"
+#include "world/ui/computer_nations_settings.h"
+#include "world/ui/extended_settings.h"
+#include "world/ui/own_country_settings.h"
+
+using namespace kalvor;
+using kalvor::testing::answerChooser;
+using kalvor::testing::Lan;
+using kalvor::testing::menu;
+using kalvor::testing::TestGame;
+
+namespace {
+
+std::vector<std::string> names(TestGame& t) {
+    std::vector<std::string> out;
+    for (const media::NamedId& p : menu(t).Dplay.PlayerNames) out.push_back(p.name + "#" + std::to_string(p.id));
+    return out;
+}
+
+bool contains(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// The settings a joined player may not touch, window by window.
+struct LockedSet {
+    GameWindow* window;
+    std::vector<std::string> controls;
+};
+std::vector<LockedSet> lockedSettings(Game& g) {
+    auto range = [](const char* prefix, int a, int b) {
+        std::vector<std::string> v;
+        for (int i = a; i <= b; ++i) v.push_back(prefix + std::to_string(i));
+        return v;
+    };
+    std::vector<LockedSet> out;
+    out.push_back({g.w.starteinstellungen,
+                   {"RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton16"}});
+    LockedSet ai{g.w.auswahl, range("RadioButton", 1, 19)};
+    for (auto& n : range("RadioButton", 23, 28)) ai.controls.push_back(n);
+    ai.controls.push_back("RadioButton32");
+    ai.controls.push_back("RadioButton33");
+    out.push_back(ai);
+    out.push_back({g.w.auswahl2, range("RadioButton", 4, 19)});
+    LockedSet ext{g.w.auswahl3, range("RadioButton", 1, 17)};
+    ext.controls.push_back("CheckBox1");
+    ext.controls.push_back("CheckBox2");
+    out.push_back(ext);
+    return out;
+}
+
+}  // namespace
+
+TEST(SessionSetup, AHostAndFiveJoinedGamesMeetAndASixthIsRefused) {
+    Lan lan;
+    TestGame& host = lan.add();
+    lan.click(host, "hostbutton");
+    GameState& hs = host.st();
+    EXPECT_EQ(hs.HostFlag, 1);
+    EXPECT_EQ(hs.MultiplayerMode, 0) << "nobody has joined yet";
+    EXPECT_EQ(menu(host).title, "Waiting for Player 2 to join.");
+    for (const char* b : {"singlebutton", "joinbutton", "hostbutton"}) EXPECT_FALSE(menu(host).button(b).enabled()) << b;
+    EXPECT_TRUE(menu(host).button("Button2").enabled());
+    EXPECT_EQ(menu(host).Dplay.MaxPlayers, 6);
+    EXPECT_TRUE(menu(host).timer("Timer2").enabled());
+
+    const char* captions[] = {"One player joined the game.", "Two player joined the game.",
+                              "Three player joined the game.", "Four player joined the game.",
+                              "Five player joined the game."};
+    for (int k = 1; k <= kMaxJoinedPlayers; ++k) {
+        TestGame& j = lan.add();
+        lan.click(j, "joinbutton");
+        ASSERT_EQ(j.st().ClientFlag, 1) << "joined player " << k;
+        EXPECT_EQ(hs.JoinedPlayerCount, k);
+        EXPECT_EQ(hs.NetPlayerId[k], menu(j).Dplay.LocalPlayerId) << "players are numbered by the order of joining";
+        EXPECT_EQ(menu(host).label("Label1").caption(), captions[k - 1]);
+        EXPECT_TRUE(menu(host).label("Label1").visible());
+        EXPECT_EQ(hs.MultiplayerMode, 1);
+        if (k == 1) {
+            EXPECT_FALSE(menu(host).timer("Timer2").enabled()) << "the first join pauses the game timers";
+            menu(host).ResumeGameTimers();
+        } else {
+            EXPECT_TRUE(menu(host).timer("Timer2").enabled()) << "later joins do not pause again";
+        }
+    }
+
+    // Everyone sees everyone: "All", the host, the five in their order.
+    const std::vector<std::string> hostList = names(host);
+    ASSERT_EQ(hostList.size(), 7u);
+    EXPECT_EQ(hostList[0], "All#0");
+    EXPECT_EQ(hostList[1], "host#" + std::to_string(menu(host).Dplay.LocalPlayerId));
+    for (size_t i = 1; i < lan.games.size(); ++i) {
+        TestGame& j = *lan.games[i];
+        EXPECT_EQ(names(j), hostList) << "joined game " << i;
+        const GameState& s = j.st();
+        EXPECT_EQ(s.MultiplayerMode, 1);
+        EXPECT_EQ(s.HostFlag, 0);
+        EXPECT_EQ(s.NetHostId, menu(host).Dplay.LocalPlayerId);
+        EXPECT_EQ(s.JoinedPlayerCount, 0) << "only the host counts";
+        EXPECT_EQ(s.LocalPlayer, 1) << "its number comes later, with the host's start messages";
+    }
+
+    // A sixth joiner: the session is full.
+    TestGame& late = lan.add();
+    lan.click(late, "joinbutton");
+    EXPECT_TRUE(contains(late.desktop().messages, "Open Failed :80AA0003"));
+    EXPECT_EQ(late.st().ClientFlag, 0);
+    EXPECT_EQ(late.st().MultiplayerMode, 0);
+    EXPECT_TRUE(menu(late).visible()) << "it stays in the menu";
+    EXPECT_EQ(hs.JoinedPlayerCount, 5);
+    EXPECT_EQ(names(host).size(), 7u);
+}
+
+TEST(SessionSetup, AJoinedMachineShowsTheHostsSettingsLocked) {
+    Lan lan;
+    TestGame& host = lan.add();
+    lan.click(host, "hostbutton");
+    TestGame& j = lan.add();
+    Game& g = j.g();
+    lan.click(j, "joinbutton");
+    ASSERT_EQ(j.st().ClientFlag, 1);
+    EXPECT_FALSE(menu(j).visible());
+    EXPECT_TRUE(g.w.starteinstellungen->visible());
+    EXPECT_FALSE(g.w.starteinstellungen->button("Button4").visible()) << "only the host starts the game";
+    for (const LockedSet& set : lockedSettings(g))
+        for (const std::string& c : set.controls) {
+            ui::Control* control = set.window->find(c);
+            ASSERT_NE(control, nullptr) << set.window->name() << "." << c;
+            EXPECT_FALSE(control->enabled()) << set.window->name() << "." << c;
+        }
+    for (const char* own : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton10"})
+        EXPECT_TRUE(g.w.starteinstellungen->radio(own).enabled()) << "screen size and processor are each machine's own";
+    EXPECT_FALSE(g.w.optionen->scrollBar("ScrollBar1").visible()) << "the host sets the speed";
+    EXPECT_FALSE(menu(j).timer("Timer2").enabled()) << "the game timers wait for the start";
+    EXPECT_TRUE(menu(j).timer("Timer1").enabled()) << "the sender runs";
+}
+
+TEST(SessionSetup, AJoinedPlayerWhoLosesTheHostIsToldAndReturnsToTheMenu) {
+    Lan lan;
+    TestGame& host = lan.add();
+    lan.click(host, "hostbutton");
+    TestGame& j = lan.add();
+    Game& g = j.g();
+    lan.click(j, "joinbutton");
+    ASSERT_EQ(j.st().ClientFlag, 1);
+    std::vector<std::pair<ui::Control*, bool>> before;
+
+    lan.games[0].reset();  // the host's game ends without a word
+    lan.settle();
+    EXPECT_TRUE(contains(j.desktop().messages, "The connection to the host is lost."));
+    const GameState& s = j.st();
+    EXPECT_EQ(s.ClientFlag, 0);
+    EXPECT_EQ(s.HostFlag, 0);
+    EXPECT_EQ(s.MultiplayerMode, 0);
+    EXPECT_EQ(s.NetHostId, 0);
+    EXPECT_TRUE(menu(j).visible());
+    EXPECT_FALSE(g.w.starteinstellungen->visible());
+    EXPECT_TRUE(g.w.starteinstellungen->button("Button4").visible());
+    EXPECT_TRUE(g.w.optionen->scrollBar("ScrollBar1").visible());
+    for (const LockedSet& set : lockedSettings(g))
+        for (const std::string& c : set.controls) EXPECT_TRUE(set.window->find(c)->enabled()) << c;
+    for (const char* b : {"singlebutton", "hostbutton", "joinbutton"}) EXPECT_TRUE(menu(j).button(b).enabled()) << b;
+    EXPECT_FALSE(menu(j).button("Button2").enabled());
+
+    // From the menu it can host a game of its own.
+    lan.click(j, "hostbutton");
+    EXPECT_EQ(j.st().HostFlag, 1);
+    EXPECT_TRUE(menu(j).Dplay.Receiving());
+}
+
+TEST(SessionSetup, AfterProceedNobodyMayEnter) {
+    Lan lan;
+    TestGame& host = lan.add();
+    lan.click(host, "hostbutton");
+    TestGame& first = lan.add();
+    lan.click(first, "joinbutton");
+    lan.click(host, "Button2");
+    EXPECT_FALSE(menu(host).visible());
+    EXPECT_TRUE(host.g().w.starteinstellungen->visible());
+    TestGame& late = lan.add();
+    lan.click(late, "joinbutton");
+    EXPECT_TRUE(contains(late.desktop().messages, "Open Failed :80AA0003"));
+    EXPECT_EQ(late.st().ClientFlag, 0);
+    EXPECT_EQ(host.st().JoinedPlayerCount, 1);
+}
+
+TEST(SessionSetup, FlowsThatFindNothingLeaveTheMenuAsItWas) {
+    // Cancelled provider choice, and a search without a session.
+    Lan lan;
+    TestGame& t = lan.add();
+    t.desktop().modalHook = [&t](ui::Form& f) {
+        if (&f == t.g().w.Form2) t.desktop().clickControl(t.g().w.Form2->button("Button2"));
+    };
+    for (const char* b : {"hostbutton", "joinbutton"}) {
+        lan.click(t, b);
+        EXPECT_EQ(t.st().HostFlag, 0) << b;
+        EXPECT_EQ(t.st().ClientFlag, 0) << b;
+        EXPECT_FALSE(menu(t).Dplay.Connected()) << b;
+        EXPECT_TRUE(t.desktop().messages.empty()) << b;
+    }
+    answerChooser(t, media::MemoryNetwork::kProvider);
+    lan.click(t, "joinbutton");
+    EXPECT_EQ(t.desktop().messages, std::vector<std::string>{"No sessions running on this provider."});
+    EXPECT_EQ(t.st().ClientFlag, 0);
+    EXPECT_EQ(t.st().MultiplayerMode, 0);
+    EXPECT_TRUE(menu(t).visible());
+}
+
+TEST(SessionSetup, HostingThatFailedStaysInTheMenu) {
+    // Two games host on one port of this computer: the second cannot.
+    TestGame first, second;
+    auto net = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});
+    menu(first).Dplay.setNetwork(net);
+    answerChooser(first, media::EnetNetwork::kThisComputer);
+    first.desktop().clickControl(menu(first).button("hostbutton"));
+    ASSERT_EQ(first.st().HostFlag, 1);
+    menu(second).Dplay.setNetwork(std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = net->hostedPort()}));
+    answerChooser(second, media::EnetNetwork::kThisComputer);
+    second.desktop().clickControl(menu(second).button("hostbutton"));
+    EXPECT_EQ(second.desktop().messages, std::vector<std::string>{"DirectPlay Open Failed :80AA0007"});
+    EXPECT_EQ(second.st().HostFlag, 0);
+    EXPECT_NE(menu(second).title, "Waiting for Player 2 to join.");
+    for (const char* b : {"singlebutton", "hostbutton", "joinbutton"}) EXPECT_TRUE(menu(second).button(b).enabled()) << b;
+    EXPECT_FALSE(menu(second).button("Button2").enabled());
+}
+
+TEST(SessionSetup, TheRoleStepsKeepAtMostFiveJoinedPlayers) {
+    TestGame t;
+    GameState& s = t.st();
+    EXPECT_FALSE(ChangeNetRole(s, NetRoleStep::PlayerJoined, 11)) << "only a host counts players";
+    ASSERT_TRUE(ChangeNetRole(s, NetRoleStep::Hosting));
+    for (int k = 1; k <= 5; ++k) ASSERT_TRUE(ChangeNetRole(s, NetRoleStep::PlayerJoined, 100 + k));
+    EXPECT_FALSE(ChangeNetRole(s, NetRoleStep::PlayerJoined, 106));
+    EXPECT_EQ(s.JoinedPlayerCount, 5);
+    EXPECT_EQ(s.NetPlayerId[5], 105);
+    // An add-player notice beyond the five (from a transport that let one
+    // more in) leaves the count and the caption alone.
+    menu(t).DplayAddPlayer(107, "", "Player 2");
+    EXPECT_EQ(s.JoinedPlayerCount, 5);
+    ChangeNetRole(s, NetRoleStep::Left);
+    EXPECT_EQ(s.JoinedPlayerCount, 0);
+    EXPECT_EQ(s.HostFlag, 0);
+    EXPECT_EQ(s.NetPlayerId[1], 0);
+}
+
+TEST(SessionSetup, PauseAndResumeSwitchExactlyTheListedTimers) {
+    TestGame t;
+    Game& g = t.g();
+    GameClock& clock = t.sim().clock();
+    auto listed = [](const std::string& window, const std::string& timer) {
+        for (const auto& [w, tm] : kGameTimers)
+            if (w == window && tm == timer) return true;
+        return false;
+    };
+    // Every listed timer exists, as a row of the game clock or a timer of
+    // its window (windows not laid out yet have none).
+    std::vector<std::string> missing;
+    for (const auto& [w, tm] : kGameTimers) {
+        const std::string name = std::string(w) + "." + std::string(tm);
+        bool found = clock.find(name) >= 0;
+        for (const auto& win : g.windows())
+            if (win->name() == w && win->findTimer(tm)) found = true;
+        if (!found) missing.push_back(name);
+    }
+    for (const std::string& m : missing) {
+        const std::string window = m.substr(0, m.find('.'));
+        for (const auto& win : g.windows()) {
+            if (win->name() != window) continue;
+            EXPECT_TRUE(win->timers().empty()) << m << " is listed but its window lacks it";
+        }
+    }
+
+    auto setAll = [&](bool on) {
+        for (int i = 0; i < clock.size(); ++i) clock.setEnabled(i, on);
+        for (const auto& win : g.windows())
+            for (const auto& tm : win->timers()) tm->setEnabled(on);
+        g.w.Hauptkarte2->setEnabled(on);
+    };
+    auto check = [&](bool listedOn, bool othersOn, const char* when) {
+        for (int i = 0; i < clock.size(); ++i) {
+            const std::string name(clock.row(i).name);
+            const std::string w = name.substr(0, name.find('.')), tm = name.substr(name.find('.') + 1);
+            EXPECT_EQ(clock.enabled(i), listed(w, tm) ? listedOn : othersOn) << when << ": " << name;
+        }
+        for (const auto& win : g.windows())
+            for (const auto& tm : win->timers()) {
+                // A window's timer is named "window.Timer1".
+                const std::string own = tm->name().substr(tm->name().rfind('.') + 1);
+                EXPECT_EQ(tm->enabled(), listed(win->name(), own) ? listedOn : othersOn)
+                    << when << ": " << win->name() << "." << own;
+            }
+        EXPECT_EQ(g.w.Hauptkarte2->enabled(), listedOn) << when << ": the main map's input";
+    };
+    setAll(true);
+    PauseGameTimers(g);
+    check(false, true, "paused");
+    setAll(false);
+    ResumeGameTimers(g);
+    ResumeGameTimers(g);
+    check(true, false, "resumed twice");
+}

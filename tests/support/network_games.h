@@ -1,0 +1,64 @@
+// Network games in one process for tests: each game has its own headless
+// platform and virtual clock, and all reach each other through one
+// in-process network. settle() lets every game take what reached it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/memory_session.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "multiplayer/ui/session_chooser.h"
+#include "tests/support/test_game.h"
+
+namespace kalvor::testing {
+
+inline Terstwahl& menu(TestGame& t) { return *t.g().w.erstwahl; }
+
+// Plays the person at the chooser: the named provider, then the first
+// session; any other dialog (a message box) is closed.
+inline void answerChooser(TestGame& t, const std::string& provider) {
+    t.desktop().modalHook = [&t, provider](ui::Form& f) {
+        TForm2& chooser = *t.g().w.Form2;
+        if (&f != &chooser) return;
+        const auto& items = chooser.ListBox1().items();
+        int pick = 0;
+        if (f.title == "Choose Provider") {
+            auto it = std::find(items.begin(), items.end(), provider);
+            ASSERT_NE(it, items.end()) << provider;
+            pick = static_cast<int>(it - items.begin());
+        }
+        chooser.ListBox1().setItemIndex(pick);
+        t.desktop().clickControl(chooser.button("Button1"));
+    };
+}
+
+// Games on one in-process network.
+struct Lan {
+    std::shared_ptr<media::MemoryNetwork> net = std::make_shared<media::MemoryNetwork>();
+    std::vector<std::unique_ptr<TestGame>> games;  // a game that ended is null
+
+    TestGame& add() {
+        games.push_back(std::make_unique<TestGame>(games.size() + 1));
+        TestGame& t = *games.back();
+        menu(t).Dplay.setNetwork(net);
+        answerChooser(t, media::MemoryNetwork::kProvider);
+        return t;
+    }
+    void click(TestGame& t, const char* button) {
+        t.desktop().clickControl(menu(t).button(button));
+        settle();
+    }
+    // Each game takes what reached it, on its own clock.
+    void settle() {
+        for (int round = 0; round < 3; ++round)
+            for (auto& g : games)
+                if (g) g->loop().advance(10);
+    }
+};
+
+}  // namespace kalvor::testing
