@@ -51,11 +51,12 @@ void manoeuvres(GameState& s, int nation) {
     const int M = s.Manoeuvres;
     if (M <= 0) return;
     // Raw troops learn most; at experience 0 the gain is the largest there
-    // is (a divisor of 1) rather than a division by zero.
+    // is (as for experience 1) rather than a division by zero.
+    constexpr int64_t kDrill = 750000;
     const int64_t X = s.NationArmyExperience[nation];
-    StoreSat(s.NationArmyExperience[nation], M * (750000 / (X > 0 ? X : 1)) + X - s.ManoeuvreFatigue / 2);
+    StoreSat(s.NationArmyExperience[nation], M * DivOr(kDrill, X, kDrill) + X - s.ManoeuvreFatigue / 2);
     const int64_t now = s.NationArmyExperience[nation];
-    StoreSat(s.ManoeuvreGain, 750000 / (now > 0 ? now : 1) * M - s.ManoeuvreFatigue / 2);
+    StoreSat(s.ManoeuvreGain, DivOr(kDrill, now, kDrill) * M - s.ManoeuvreFatigue / 2);
     AddArmyBonus(s);
     AddSat(s.NationGold[nation], -100 * M);
     AddSat(s.ManoeuvreFatigue, M - 1);

@@ -1,5 +1,8 @@
 #include "turn/map_tolls.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/sim.h"
 #include "world/guarded.h"
 #include "world/map_layers.h"
@@ -43,15 +46,17 @@ int32_t TileUpkeep(const GameState& s, int x, int y) {
 void YearlyMapUpkeepAndTolls(Sim& sim, int N) {
     GameState& s = sim.st();
     if (!isPlayerNation(N)) return;
-    int32_t& gold = s.NationGold[N];
-    s.BorderFortressEarnings = 0;
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
+    // The year's sums are taken wide and booked once, so that no treasury
+    // wraps and the order of the tiles does not matter; the layers are
+    // walked column by column, as they are stored.
+    int64_t upkeep = 0, tolls = 0;
+    std::array<int64_t, kNationCount + 1> lost{};
+    bool ownsTiles = false;
+    for (int x = 1; x <= kMapColumns; ++x)
+        for (int y = 1; y <= kMapRows; ++y) {
             if (s.OwnerLayer(x, y) != N) continue;
-            AddSat(gold, -int64_t{TileUpkeep(s, x, y)});
-            // The computer nations' steps add this year's losses to
-            // foreign fortresses afresh.
-            s.BorderFortressLosses = 0;
+            ownsTiles = true;
+            upkeep += TileUpkeep(s, x, y);
             if (s.FortZoneLayer(x, y) == 0) continue;
             const int region = s.RegionLayer(x, y);
             if (region < 1 || region > kRegionCount) continue;
@@ -62,11 +67,16 @@ void YearlyMapUpkeepAndTolls(Sim& sim, int N) {
             // The region's owner loses its own tile tax; a region without
             // an owner loses nothing. No computer nation's building budget
             // is charged here.
-            if (R >= 1 && R <= kNationCount) AddSat(s.NationGold[R], -(v * s.NationTaxRate[R] / 115));
-            const int64_t toll = v * s.TaxRate / 100;
-            AddSat(gold, toll);
-            AddSat(s.BorderFortressEarnings, toll);
+            if (R >= 1 && R <= kNationCount) lost[static_cast<size_t>(R)] += v * s.NationTaxRate[R] / 115;
+            tolls += v * s.TaxRate / 100;
         }
+    // The computer nations' steps add this year's losses to foreign
+    // fortresses afresh.
+    if (ownsTiles) s.BorderFortressLosses = 0;
+    AddSat(s.NationGold[N], tolls - upkeep);
+    StoreSat(s.BorderFortressEarnings, tolls);
+    for (int R = 1; R <= kNationCount; ++R)
+        if (lost[static_cast<size_t>(R)] != 0) AddSat(s.NationGold[R], -lost[static_cast<size_t>(R)]);
 }
 
 }  // namespace kalvor
