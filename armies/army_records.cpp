@@ -143,7 +143,7 @@ void AddArmyBonus(GameState& st) {
     if (p < 1 || p > kPlayerCount) return;
     for (int s = firstPlayerArmySlot(p); s <= lastPlayerArmySlot(p); ++s) {
         st.CurArmy = static_cast<uint16_t>(s);
-        if (st.ArmySize[s] > 0) st.ArmyExperience[s] = static_cast<uint16_t>(st.ArmyExperience[s] + st.ManoeuvreGain);
+        if (st.ArmySize[s] > 0) AddSat(st.ArmyExperience[s], st.ManoeuvreGain);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "armies/movement.h"
 #include "events/event_windows.h"
 #include "realm/recruitment.h"
+#include "realm/statistics.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 #include "turn/world_turn.h"
@@ -54,6 +55,7 @@ void AddGameClockRows(GameClock& clock) {
     for (const ClockRow& r : kDateRows) clock.add(r);
     AddEventPollerRows(clock);
     AddRecruitmentClockRows(clock);
+    AddStatisticsClockRows(clock);
 }
 
 }  // namespace kalvor

@@ -231,6 +231,11 @@ struct MilitaryPolicyTable {
     F(IronParts, saved, int32_t) \
     F(WoodParts, saved, int32_t) \
     F(BronzeParts, saved, int32_t) \
+    /* Whether the smithies make iron, wood and bronze parts (the troops */ \
+    /* window's three boxes; the window keeps them over a load). */ \
+    F(IronPartsProduction, unsaved, uint8_t) \
+    F(WoodPartsProduction, unsaved, uint8_t) \
+    F(BronzePartsProduction, unsaved, uint8_t) \
     /* A pay concession to a rebellious army. */ \
     F(ArmyPayDivisor, saved, uint8_t) \
     F(ArmyPayRateBefore, saved, uint8_t) \

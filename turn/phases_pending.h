@@ -9,20 +9,13 @@ namespace kalvor {
 class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
-void YearlyCredits(Sim& sim);
-void YearlyCourtActs(Sim& sim);
 void YearlyResearchBudgets(Sim& sim);
-void YearlyBasicRights(Sim& sim);
-// Military tally, army morale, weapon parts and army pay.
-void YearlyArmyPay(Sim& sim);
-void YearlyMapUpkeepAndTolls(Sim& sim);
 // Diplomats' orders, agents' alert, assistance treaties.
 void YearlyDiplomacy(Sim& sim);
 void YearlyInformationLevels(Sim& sim);
 void YearlyRelatives(Sim& sim);
 void YearlyColonies(Sim& sim);
 void YearlyTradeOffers(Sim& sim);
-void BasicRightsNews(Sim& sim);
 void MoodAndUnrestEvents(Sim& sim);
 // Fees, offers of service and deaths of enlisted persons.
 void YearlyEnlistedPersons(Sim& sim);

@@ -10,10 +10,14 @@
 #include "turn/ai_relations.h"
 #include "turn/ai_upkeep.h"
 #include "turn/ai_war.h"
+#include "turn/army_pay.h"
 #include "turn/army_stages.h"
+#include "turn/court_acts.h"
+#include "turn/credits.h"
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
+#include "turn/map_tolls.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -53,19 +57,19 @@ void LocalRealmYear(Sim& sim) {
         RegionGrowth(sim, nation, r);
     }
     YearlyTaxBurdenAndStocks(sim, nation);
-    YearlyCredits(sim);
-    YearlyCourtActs(sim);
+    YearlyCredits(sim, nation);
+    YearlyCourtActs(sim, nation);
     YearlyResearchBudgets(sim);
-    YearlyBasicRights(sim);
-    YearlyArmyPay(sim);
-    YearlyMapUpkeepAndTolls(sim);
+    YearlyBasicRights(sim, nation);
+    YearlyArmyPay(sim, nation);
+    YearlyMapUpkeepAndTolls(sim, nation);
     YearlyDiplomacy(sim);
     YearlyInformationLevels(sim);
     SpreadNationalChangesToRegions(sim, nation);
     YearlyRelatives(sim);
     YearlyColonies(sim);
     YearlyTradeOffers(sim);
-    BasicRightsNews(sim);
+    BasicRightsNews(sim, nation);
     MoodAndUnrestEvents(sim);
     YearlyEnlistedPersons(sim);
     YearlyInventions(sim);

@@ -300,6 +300,7 @@ TEST(LossBalance, BookingsFollowSignKindAndCount) {
     EXPECT_EQ(LossValue(17), 38);
 }
 
+// A loss below 0 leaves no experience rather than wrapping to the top.
 TEST(ArmyBonus, RaisesTheExperienceOfTheLocalPlayersMannedArmies) {
     auto owned = std::make_unique<GameState>();
     GameState& st = *owned;
@@ -307,7 +308,7 @@ TEST(ArmyBonus, RaisesTheExperienceOfTheLocalPlayersMannedArmies) {
     st.ManoeuvreGain = -300;
     const struct {
         int slot, size, before, after;
-    } armies[] = {{276, 10, 5000, 4700}, {295, 1, 200, 65436}, {290, 0, 100, 100}, {275, 10, 7, 7}, {296, 10, 7, 7}};
+    } armies[] = {{276, 10, 5000, 4700}, {295, 1, 200, 0}, {290, 0, 100, 100}, {275, 10, 7, 7}, {296, 10, 7, 7}};
     for (const auto& a : armies) {
         st.ArmySize[a.slot] = static_cast<uint16_t>(a.size);
         st.ArmyExperience[a.slot] = static_cast<uint16_t>(a.before);
