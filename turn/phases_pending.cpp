@@ -12,8 +12,6 @@ void YearlyBasicRights(Sim&) {}
 // The tally is in place; morale, weapon parts and the pay itself are not yet.
 void YearlyArmyPay(Sim& sim) { TallyNationForces(sim.st()); }
 void YearlyMapUpkeepAndTolls(Sim&) {}
-void YearlyDiplomacy(Sim&) {}
-void YearlyInformationLevels(Sim&) {}
 void YearlyRelatives(Sim&) {}
 void YearlyColonies(Sim&) {}
 void YearlyTradeOffers(Sim&) {}

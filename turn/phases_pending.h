@@ -16,9 +16,6 @@ void YearlyBasicRights(Sim& sim);
 // Military tally, army morale, weapon parts and army pay.
 void YearlyArmyPay(Sim& sim);
 void YearlyMapUpkeepAndTolls(Sim& sim);
-// Diplomats' orders, agents' alert, assistance treaties.
-void YearlyDiplomacy(Sim& sim);
-void YearlyInformationLevels(Sim& sim);
 void YearlyRelatives(Sim& sim);
 void YearlyColonies(Sim& sim);
 void YearlyTradeOffers(Sim& sim);

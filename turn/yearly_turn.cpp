@@ -11,9 +11,11 @@
 #include "turn/ai_upkeep.h"
 #include "turn/ai_war.h"
 #include "turn/army_stages.h"
+#include "turn/diplomacy_year.h"
 #include "turn/economy.h"
 #include "turn/phases_pending.h"
 #include "turn/game_clock.h"
+#include "turn/information_levels.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -59,9 +61,13 @@ void LocalRealmYear(Sim& sim) {
     YearlyBasicRights(sim);
     YearlyArmyPay(sim);
     YearlyMapUpkeepAndTolls(sim);
-    YearlyDiplomacy(sim);
-    YearlyInformationLevels(sim);
+    YearlyDiplomacy(sim, nation);
+    YearlyInformationLevels(sim, nation);
     SpreadNationalChangesToRegions(sim, nation);
+    // The ties belong between the relatives' ages and their careers; they
+    // read no age, so they may come first, and the careers' draws follow
+    // theirs.
+    YearlyMarriageTies(sim, nation);
     YearlyRelatives(sim);
     YearlyColonies(sim);
     YearlyTradeOffers(sim);
