@@ -95,8 +95,9 @@ TEST(DiplomatsOrders, FiveYearsOfOrdersTowardsOneNation) {
                           weightOf(*s) * (s->ReligiousAffinity[n][1] + 2 * int64_t{s->NationRelation[n][1]}) / k)
                     << n;
             }
-            if (weightOf(a) > weightOf(b) && a.FriendshipScore[n][1] > 0)
+            if (weightOf(a) > weightOf(b) && a.FriendshipScore[n][1] > 0) {
                 EXPECT_LT(b.FriendshipScore[n][1], a.FriendshipScore[n][1]) << n;
+            }
         }
         // Marriage is offered only where the order stands.
         EXPECT_EQ(a.MarriageWilling[kTarget][1], 0);
