@@ -67,10 +67,11 @@ bool DiplomatOrderSet(const GameState& s, int player, int nation, int order) {
 }
 
 int SpecialistRelief(const GameState& s, int nation) {
+    constexpr int kAlexios = 5, kGeoffrey = 40, kDowell = 41;
     int relief = 0;
-    if (employed(s, 5) && nation == 1) ++relief;
-    if (employed(s, 40) && (nation == 19 || nation == 20 || nation == 22 || nation == 23)) ++relief;
-    if (employed(s, 41) && nation >= 19 && nation <= 23) ++relief;
+    if (employed(s, kAlexios) && nation == 1) ++relief;
+    if (employed(s, kGeoffrey) && (nation == 19 || nation == 20 || nation == 22 || nation == 23)) ++relief;
+    if (employed(s, kDowell) && nation >= 19 && nation <= 23) ++relief;
     return relief;
 }
 

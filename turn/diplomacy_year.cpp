@@ -8,7 +8,7 @@
 namespace kalvor {
 
 namespace {
-// Persons of the persons table who serve as diplomats.
+// Anastasius and Jannis, diplomats of the persons table.
 constexpr int kDiplomatPersons[] = {6, 7};
 
 // The player p of a human nation, 0 for any other nation.

@@ -9,14 +9,14 @@
 namespace kalvor {
 
 namespace {
-// Persons of the persons table who sharpen what the player learns.
-constexpr int kChiefInformant = 23;     // the realm and every spied nation
-constexpr int kSecondInformant = 88;    // every spied nation
-constexpr int kEasternSpy = 16;         // nation 1
-constexpr int kSpymaster = 17;          // nations 1..6, 10, 45, 46
-constexpr int kByzantineContact = 90;   // nation 2
+// The informants of the persons table and where they help.
+constexpr int kPatrizia = 23;  // the own realm and every spied nation
+constexpr int kEilif = 88;     // every spied nation
+constexpr int kRodrigo = 16;   // the Arabian Caliphate (1)
+constexpr int kAbbas = 17;     // nations 1..6, 10, 45 and 46
+constexpr int kHussein = 90;   // the Byzantine Empire (2)
 
-bool spymasterReaches(int nation) {
+bool abbasReaches(int nation) {
     switch (nation) {
         case 1: case 2: case 3: case 4: case 5: case 6: case 10: case 45: case 46: return true;
         default: return false;
@@ -53,11 +53,11 @@ int EspionageLevelOf(const GameState& s, int n) {
     const int64_t missions = std::max<int64_t>(s.AgentMissionCount, 1);
     int64_t e = (int64_t{s.ClerkMotivation} + s.ClerkGuidance) / 1000 * s.Diplomats / ((orders + 1) * corruption) +
                 s.Agents / (missions * 10);
-    if (employed(s, kChiefInformant)) ++e;
-    if (employed(s, kSecondInformant)) ++e;
-    if (n == 1 && employed(s, kEasternSpy)) ++e;
-    if (spymasterReaches(n) && employed(s, kSpymaster)) ++e;
-    if (n == 2 && employed(s, kByzantineContact)) ++e;
+    if (employed(s, kPatrizia)) ++e;
+    if (employed(s, kEilif)) ++e;
+    if (n == 1 && employed(s, kRodrigo)) ++e;
+    if (abbasReaches(n) && employed(s, kAbbas)) ++e;
+    if (n == 2 && employed(s, kHussein)) ++e;
     return static_cast<int>(Clamp(e, 0, 3));
 }
 
@@ -82,7 +82,7 @@ void YearlyInformationLevels(Sim& sim, int N) {
         c.level = static_cast<uint8_t>(InformationLevelFor(ClerkInformationValue(V, c.staff, S, C, c.divisor)));
 
     int64_t informers = ClerkInformationValue(V, s.Informants, S, C + 1, 240000);
-    if (employed(s, kChiefInformant)) ++informers;
+    if (employed(s, kPatrizia)) ++informers;
     s.InformerLevel = static_cast<uint8_t>(InformationLevelFor(Saturate<uint16_t>(informers)));
 
     // The average over the nations that field forces: those without any
