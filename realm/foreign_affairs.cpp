@@ -103,6 +103,16 @@ void LowerOpinionsOfPlayer(GameState& s, int player, int amount) {
     for (int j = 1; j <= kComputerNationCount; ++j) AddSat(s.NationRelation[j][player], -int64_t{amount});
 }
 
+bool ImproveRelationWithPlayer(GameState& s, int player, int n) {
+    if (!isComputerNation(n) || player < 1 || player > kPlayerCount) return false;
+    const int N = playerNation(player);
+    if (s.DiplomacyMatrix[n][N] == relation::kClosestAlly) return false;
+    --s.DiplomacyMatrix[n][N];
+    if (s.DiplomacyMatrix[N][n] > relation::kClosestAlly) --s.DiplomacyMatrix[N][n];
+    PostNetOwnRelations(s);
+    return true;
+}
+
 bool StartWarWithPlayer(Sim& sim, int player, int n) {
     GameState& s = sim.st();
     if (!isComputerNation(n) || player < 1 || player > kPlayerCount) return false;
@@ -155,11 +165,7 @@ bool AcceptTribute(Sim& sim, int player) {
     const int n = s.TributeNation;
     if (s.TributeOfferKind != 1 || !isComputerNation(n) || !isLocalPlayer(s, player)) return false;
     const int N = playerNation(player);
-    if (s.DiplomacyMatrix[n][N] > relation::kClosestAlly) {
-        --s.DiplomacyMatrix[n][N];
-        if (s.DiplomacyMatrix[N][n] > relation::kClosestAlly) --s.DiplomacyMatrix[N][n];
-        PostNetOwnRelations(s);
-    }
+    ImproveRelationWithPlayer(s, player, n);
     AddSat(s.NationRelation[n][player], 3000);
     // A tribute flows one way only: a negative amount moves nothing.
     const int64_t toNation = int64_t{std::max(s.TributeAskedAmount, 0)} - std::max(s.TributeOfferedAmount, 0);

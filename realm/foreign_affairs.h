@@ -56,6 +56,12 @@ bool DeclareWar(Sim& sim, int player, int nation);
 // Every computer nation's opinion of the player falls by `amount`.
 void LowerOpinionsOfPlayer(GameState& s, int player, int amount);
 
+// The relation between computer nation `nation` and the player improves a
+// step: both sides fall by one, neither below closest ally, and in a
+// network game the player's column is posted. Nothing while the nation
+// already is his closest ally; false then and for arguments out of range.
+bool ImproveRelationWithPlayer(GameState& s, int player, int nation);
+
 // Computer nation `nation` (1..46) goes to war with the player: its
 // opinion of him sinks, both sides read war, every treaty it held with him
 // ends (each broken one sours it and every nation further) and the

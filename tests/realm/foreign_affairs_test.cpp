@@ -236,6 +236,14 @@ TEST(NationsAnswers, PeaceFulfilsThePeaceOrderAndIsPostedInANetworkGame) {
     EXPECT_EQ(k.s.DiplomatOrderCount, 1) << "a fulfilled order still weighs";
     EXPECT_EQ(k.s.OutgoingSyncCode, 786);
     k.s.OutgoingSyncCode = 0;
+    ASSERT_TRUE(ImproveRelationWithPlayer(k.s, 1, 9));
+    EXPECT_EQ(k.s.DiplomacyMatrix[9][N], 3);
+    EXPECT_EQ(k.s.OutgoingSyncCode, 786);
+    k.s.OutgoingSyncCode = 0;
+    k.s.DiplomacyMatrix[9][N] = 0;
+    EXPECT_FALSE(ImproveRelationWithPlayer(k.s, 1, 9)) << "a closest ally cannot come closer";
+    EXPECT_FALSE(ImproveRelationWithPlayer(k.s, 1, 48)) << "only a computer nation";
+    EXPECT_EQ(k.s.OutgoingSyncCode, 0);
     k.s.LocalPlayer = 2;
     ASSERT_TRUE(StartWarWithPlayer(*k.sim, 2, 9));
     EXPECT_EQ(k.s.OutgoingSyncCode, 761);
