@@ -78,8 +78,8 @@ bool MakePeaceWithPlayer(Sim& sim, int player, int nation);
 // 0..1999, less a hundredth of its respect for the player; never below 0.
 int32_t TributeAmount(int32_t respectScore, int draw);
 
-// Puts a nation's tribute before the player until the next answer (the
-// answers' part) or takes it away.
+// Puts a nation's tribute before the player, or takes it away: the
+// nations' next answer does so.
 void OfferTribute(GameState& s, int nation, int32_t asked, int32_t offered);
 void WithdrawTributeOffer(GameState& s);
 
