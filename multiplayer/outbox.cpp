@@ -82,4 +82,15 @@ void PostNetClientNationEvent(GameState& st, int value) {
     st.RandomEventSyncArg = static_cast<uint8_t>(value);
 }
 
+void PostNetRelations(GameState& st, int nation) {
+    if (!NetworkGameRunning(st) || nation < 1 || nation > kNationCount || st.OutgoingSyncCode != 0) return;
+    st.RelationSyncNation = static_cast<uint8_t>(nation);
+    st.OutgoingSyncCode = st.LocalPlayer == 1 ? 732 : 750;
+}
+
+void PostNetOwnRelations(GameState& st) {
+    if (!NetworkGameRunning(st)) return;
+    st.OutgoingSyncCode = st.LocalPlayer == 1 ? 786 : 761;
+}
+
 }  // namespace kalvor

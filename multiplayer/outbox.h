@@ -28,5 +28,15 @@ void QueueNetJobTile(GameState& st, int slot);
 void PostNetNationEvent(GameState& st, int region);
 // A joined player's realm event, with its good where it has one (760).
 void PostNetClientNationEvent(GameState& st, int value);
+// A running network game: relations of `nation` changed; its column of the
+// relation matrix leaves as 732 from the host, 750 from a joined player.
+// While another message waits in the one pending slot nothing is posted
+// rather than overwrite it: the relations leave with the next change, and
+// every computer nation's yearly drift posts its own column anyway.
+void PostNetRelations(GameState& st, int nation);
+// A running network game: the local player's own relations changed by a
+// nation's answer; the local nation's column leaves as 786 from the host,
+// 761 from a joined player.
+void PostNetOwnRelations(GameState& st);
 
 }  // namespace kalvor

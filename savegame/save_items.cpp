@@ -656,6 +656,23 @@ Layout buildTrailer() {
     b.add("CaptureTileX", Form::Full, S(CaptureTileX));
     b.add("LoopM", Form::Full, S(LoopM));
     b.add("SyncFortValue", Form::Full, S(SyncFortValue));
+    // The people's habituation to the court's acts and donations, the
+    // weight of the diplomats' orders, every nation's caution against
+    // agents (the fixed layout keeps the computer nations' and player 1's)
+    // and the smithies' weapon-part work: each year's rules go on from them.
+    b.add("OrationFatigue", Form::Full, S(OrationFatigue));
+    b.add("TravelFatigue", Form::Full, S(TravelFatigue));
+    b.add("FeastFatigue", Form::Full, S(FeastFatigue));
+    b.add("AlmsFatigue", Form::Full, S(AlmsFatigue));
+    b.add("TournamentFatigue", Form::Full, S(TournamentFatigue));
+    b.add("DonationChristiansFatigue", Form::Full, S(DonationChristiansFatigue));
+    b.add("DonationMoslemsFatigue", Form::Full, S(DonationMoslemsFatigue));
+    b.add("DonationPagansFatigue", Form::Full, S(DonationPagansFatigue));
+    b.add("DiplomatOrderCount", Form::Full, S(DiplomatOrderCount));
+    b.loop(playerNation(2), kNationCount, [&] { b.add("NationAgentAlert", Form::Full, A0(NationAgentAlert)); });
+    b.add("IronPartsProduction", Form::Full, S(IronPartsProduction), 0, 1);
+    b.add("WoodPartsProduction", Form::Full, S(WoodPartsProduction), 0, 1);
+    b.add("BronzePartsProduction", Form::Full, S(BronzePartsProduction), 0, 1);
     b.loop(1, 24, [&] {
         b.add("RiverSourceX", Form::Full, A0(RiverSourceX), 0, kColumns);
         b.add("RiverSourceY", Form::Full, A0(RiverSourceY), 0, kRows);

@@ -5,8 +5,6 @@
 namespace kalvor {
 
 void YearlyResearchBudgets(Sim&) {}
-void YearlyDiplomacy(Sim&) {}
-void YearlyInformationLevels(Sim&) {}
 void YearlyRelatives(Sim&) {}
 void YearlyColonies(Sim&) {}
 void YearlyTradeOffers(Sim&) {}

@@ -10,9 +10,6 @@ class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 void YearlyResearchBudgets(Sim& sim);
-// Diplomats' orders, agents' alert, assistance treaties.
-void YearlyDiplomacy(Sim& sim);
-void YearlyInformationLevels(Sim& sim);
 void YearlyRelatives(Sim& sim);
 void YearlyColonies(Sim& sim);
 void YearlyTradeOffers(Sim& sim);

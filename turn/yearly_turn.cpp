@@ -14,10 +14,12 @@
 #include "turn/army_stages.h"
 #include "turn/court_acts.h"
 #include "turn/credits.h"
+#include "turn/diplomacy_year.h"
 #include "turn/economy.h"
-#include "turn/phases_pending.h"
 #include "turn/game_clock.h"
+#include "turn/information_levels.h"
 #include "turn/map_tolls.h"
+#include "turn/phases_pending.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -63,9 +65,13 @@ void LocalRealmYear(Sim& sim) {
     YearlyBasicRights(sim, nation);
     YearlyArmyPay(sim, nation);
     YearlyMapUpkeepAndTolls(sim, nation);
-    YearlyDiplomacy(sim);
-    YearlyInformationLevels(sim);
+    YearlyDiplomacy(sim, nation);
+    YearlyInformationLevels(sim, nation);
     SpreadNationalChangesToRegions(sim, nation);
+    // The ties belong between the relatives' ages and their careers; they
+    // read no age, so they may come first, and the careers' draws follow
+    // theirs.
+    YearlyMarriageTies(sim, nation);
     YearlyRelatives(sim);
     YearlyColonies(sim);
     YearlyTradeOffers(sim);

@@ -75,7 +75,18 @@ struct DiplomatOrderTable {
     KALVOR_STATE_FIELDS(DiplomatOrderTable, KALVOR_FIELDS_DiplomatOrderTable)
 };
 
-#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable
+// The tribute a nation's answer puts before the player until the next
+// answer: wished of him (asked) or offered to him for peace (offered).
+struct TributeOffer {
+#define KALVOR_FIELDS_TributeOffer(F) \
+    F(TributeOfferKind, unsaved, uint8_t) /* 1 while an offer can be accepted */ \
+    F(TributeNation, unsaved, uint8_t) /* the computer nation of the offer */ \
+    F(TributeAskedAmount, unsaved, int32_t) /* gold the nation wishes */ \
+    F(TributeOfferedAmount, unsaved, int32_t) /* gold the nation offers */
+    KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
+};
+
+#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer
 struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     KALVOR_STATE_BASES(DiplomacyTable, KALVOR_BASES_DiplomacyTable)
     // [a][b]: nation a's relation towards nation b, 0 closest ally .. 13

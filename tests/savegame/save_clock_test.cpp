@@ -209,27 +209,13 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         // that was played before the save, not in the one it was loaded
         // into. Every other field is the same, and with the windows put
         // alike so is the hash.
-        // The people's habituation to the court's acts is not kept in the
-        // file either: a loaded game goes on from the running game's counts.
-        std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
-        std::erase(diff, std::string("WindowVisible"));
-        constexpr const char* kHabituation[] = {"OrationFatigue", "TravelFatigue", "FeastFatigue", "AlmsFatigue",
-                                                "TournamentFatigue", "DonationChristiansFatigue",
-                                                "DonationMoslemsFatigue", "DonationPagansFatigue"};
-        for (const char* f : kHabituation) std::erase(diff, std::string(f));
-        EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
+        // Nor does the file hold the shared working variables, which the
+        // last year need not rebuild.
         auto copy = std::make_unique<GameState>(loaded.st());
         copy->WindowVisible = straight.st().WindowVisible;
-        InternalAffairsTable& habits = *copy;
-        const InternalAffairsTable& straightHabits = straight.st();
-        habits.OrationFatigue = straightHabits.OrationFatigue;
-        habits.TravelFatigue = straightHabits.TravelFatigue;
-        habits.FeastFatigue = straightHabits.FeastFatigue;
-        habits.AlmsFatigue = straightHabits.AlmsFatigue;
-        habits.TournamentFatigue = straightHabits.TournamentFatigue;
-        habits.DonationChristiansFatigue = straightHabits.DonationChristiansFatigue;
-        habits.DonationMoslemsFatigue = straightHabits.DonationMoslemsFatigue;
-        habits.DonationPagansFatigue = straightHabits.DonationPagansFatigue;
+        static_cast<WorkingVariables&>(*copy) = straight.st();
+        std::vector<std::string> diff = differingFields(*copy, straight.st());
+        EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
         EXPECT_EQ(StateHash(*copy), StateHash(straight.st()));
         std::filesystem::remove(path);
     }

@@ -53,7 +53,8 @@ TEST(ComputerRelationScores, ScoresFollowTheFormulasAndTheAttitude) {
         {"small realm keeps its affinity", 3, 31000, 0, 75 * (100 + 5000) / 4},
         // 40000 subjects, 25000 Christians: (25000 - 10000) div 1
         {"affinity from the realm's Christians", 3, 40000, 0, 75 * (15000 + 5000) / 4},
-        {"an order count of -1 reads as 65535", 3, 20000, -1, (75 - 32767) * (100 + 5000) / 4},
+        {"two orders weigh one", 3, 20000, 2, 74 * (100 + 5000) / 4},
+        {"a count below nothing weighs as none", 3, 20000, -3, 75 * (100 + 5000) / 4},
     };
     for (const Case& c : cases) {
         NationWorld w;
