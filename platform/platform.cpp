@@ -209,6 +209,7 @@ int Platform::run() {
             lastPresent = now;
             wait = std::min(wait, 15);
         }
+        if (onScreenShown && !desktop_->dirty()) onScreenShown();
         if (backend_) backend_->pump(*desktop_, wait);
         else loop_->advance(static_cast<uint64_t>(wait > 0 ? wait : 1));
     }
