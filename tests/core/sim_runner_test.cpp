@@ -32,6 +32,9 @@ std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
     for (int m = 0; m < 12 * years; ++m) {
         EXPECT_TRUE(RunMonths(sim, 1));
         hashes.push_back(StateHash(sim.st()));
+        // What the game makes, its loader takes.
+        const SaveResult r = CheckLoadedState(sim.st());
+        EXPECT_TRUE(r) << "month " << m + 1 << ": " << r.message;
     }
     EXPECT_EQ(MonthsPassed(sim), 12 * years);
     return hashes;
