@@ -4,9 +4,11 @@
 // rule may overflow, divide by zero or index outside its tables.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/sim.h"
 #include "core/sim_runner.h"
@@ -29,10 +31,11 @@ void eachLine(const save::Layout& l, const std::vector<save::Node>& nodes, F& li
     }
 }
 
-// The save text of `st` with every number and flag of both layouts
-// replaced by the item's highest (top) or lowest accepted value; texts and
-// the random generator's 64-bit state stay as they are.
-std::string extremeText(const GameState& st, bool top) {
+// The save text of `st` with every number and flag of both layouts whose
+// item number lies in first..last replaced by the item's highest (top) or
+// lowest accepted value; texts and the random generator's 64-bit state
+// stay as they are.
+std::string extremeText(const GameState& st, bool top, int first, int last) {
     const std::string good = SaveGameText(st);
     std::string out;
     out.reserve(good.size() + (8u << 20));
@@ -44,6 +47,7 @@ std::string extremeText(const GameState& st, bool top) {
     };
     auto line = [&](const save::Item& it) {
         if (it.form == save::Form::Text || it.cell == save::Cell::U64) return copyLine();
+        if (it.id + it.span - 1 < first || it.id > last) return copyLine();
         pos = good.find("\r\n", pos) + 2;
         const int64_t v = top ? it.hi : it.lo;
         if (it.form == save::Form::Flag) out += v != 0 ? "TRUE" : "FALSE";
@@ -56,13 +60,27 @@ std::string extremeText(const GameState& st, bool top) {
     return out;
 }
 
+// Every item at once, and then a ninth of the items at a time in a game
+// that is otherwise sound (so that the rules reach the values: a realm
+// without regions skips most of them), each at its top and at its bottom.
 TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
     const auto world = testing::NewWorld(3);
-    for (bool top : {true, false}) {
-        SCOPED_TRACE(top ? "every item at its highest" : "every item at its lowest");
+    struct Run {
+        int first, last;
+        bool top;
+    };
+    std::vector<Run> runs = {{0, 9999, true}, {0, 9999, false}};
+    const int kParts = std::getenv("KALVOR_EXTREME_PARTS") ? std::atoi(std::getenv("KALVOR_EXTREME_PARTS")) : 8;
+    const int items = save::FixedLayout().itemCount + save::TrailerLayout().itemCount;
+    for (int p = 0; p < kParts; ++p)
+        for (bool top : {true, false}) runs.push_back({items * p / kParts, items * (p + 1) / kParts - 1, top});
+    for (const Run& run : runs) {
+        const bool top = run.top;
+        SCOPED_TRACE(::testing::Message() << "items " << run.first << ".." << run.last << " at their "
+                                          << (top ? "highest" : "lowest"));
         Sim sim(5);
         StartWindowlessGame(sim, 1);
-        const std::string text = extremeText(world->st(), top);
+        const std::string text = extremeText(world->st(), top, run.first, run.last);
         auto staging = std::make_unique<GameState>(sim.st());
         const SaveResult r = ParseSaveText(text, *staging);
         ASSERT_TRUE(r) << r.message;
@@ -71,7 +89,7 @@ TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
         // A year to play: the calendar's last month would end the game at
         // once, a paused game or stopped clock rows would play nothing.
         GameState& s = sim.st();
-        s.Year = top ? 254 : 0;
+        if (s.Year == 255) s.Year = 254;
         s.GameSpeed = 3;
         sim.clock().setAllEnabled(true);
         sim.show(WindowId::Hauptkarte2);

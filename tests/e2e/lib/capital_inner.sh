@@ -240,27 +240,25 @@ jumped && recentre
 
 # The infrastructure window from the tool bar (fourth icon): the road's
 # symbol (right column at 160, 39; y 148..178) marks the tiles a road may
-# take. The window is hidden again, and a drag around the capital builds
-# roads on the marked tiles next to it.
+# take. The window is hidden again, and a drag over the three squares east
+# of the capital builds a road there, one line out of the capital.
 click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
 shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
 click_for '^hidden infra' $((300 + 100)) $((100 + 14)) 3 || fail "the infrastructure window stays"
 move_to 900 600
 shot "$out/14_marked.png"
-xdotool mousemove --window "$GAME_WID" 425 275 mousedown 1
-for p in "475 275" "525 275" "525 325" "525 375" "475 375" "425 375" "425 325" "425 275"; do
-    xdotool mousemove --window "$GAME_WID" $p
-done
-xdotool mouseup 1
+# A hand moves a little on the square it pressed before it leaves it.
+xdotool mousemove --window "$GAME_WID" 520 325 mousedown 1 mousemove --window "$GAME_WID" 525 325 \
+    mousemove --window "$GAME_WID" 575 325 mousemove --window "$GAME_WID" 625 325 mouseup 1
 move_to 900 600
 roads_built() {
     shot "$out/15_roads.png"
-    roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x150+400+250")
+    roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x50+500+300")
     [ "$roads" -gt 200 ]
 }
-wait_until 30 roads_built || fail "the drag built nothing around the capital ($roads pixels changed)"
-echo "capital: roads built around the capital ($roads pixels changed)"
+wait_until 30 roads_built || fail "the drag built no road east of the capital ($roads pixels changed)"
+echo "capital: a road built east of the capital ($roads pixels changed)"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"
