@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/ui/start_window.h"
+#include "armies/contacts.h"
 #include "armies/monthly_step.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"
@@ -215,5 +216,40 @@ TEST(GameStart, AWindowShownOnASmallScreenLiesWithinReach) {
         // The main map stands one pixel left of the screen, by design.
         t.sim().show(WindowId::Hauptkarte2);
         EXPECT_EQ(g.w.Hauptkarte2->left(), -1);
+    }
+}
+
+// A contact of the player's army moves the view to the army and brings the
+// mini map up in front: on the screens with room beside it, the mini map
+// does not cover the army's square.
+TEST(GameStart, TheMiniMapKeepsClearOfTheArmyTheViewJumpedTo) {
+    struct Case {
+        int mode;
+        int left;  // where the mini map stands then
+    };
+    const Case cases[] = {{2, 460}, {3, 1024 - 332}, {4, 460}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestGame t;
+        Game& g = t.g();
+        GameState& s = t.st();
+        s.ScreenMode = static_cast<uint8_t>(c.mode);
+        ApplyScreenModeToState(s);
+        ApplyScreenLayout(g);
+        s.MapWidth = kMapColumns;
+        s.MapHeight = kMapRows;
+        s.LocalPlayer = 1;
+        const int a = 256;
+        s.ArmyOwner[a] = 47;
+        s.ArmyPosX[a] = 120;
+        s.ArmyPosY[a] = 80;
+        FocusMinimapOnArmy(t.sim(), a);
+        GameWindow& mini = *g.w.kleinkarte;
+        ASSERT_TRUE(mini.visible());
+        EXPECT_EQ(mini.left(), c.left);
+        const ui::Rect square{(s.ArmyPosX[a] - s.ViewOriginX - 1) * 50, (s.ArmyPosY[a] - s.ViewOriginY - 1) * 50, 50,
+                              50};
+        EXPECT_TRUE(square.intersect({mini.left(), mini.top(), mini.width(), mini.height()}).empty())
+            << "the army's square at " << square.x << ", " << square.y;
     }
 }

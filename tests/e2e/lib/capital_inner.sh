@@ -11,14 +11,17 @@ fail() {
 }
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
-# shows the mini map at (460, 11) (a contact may have shown it already);
-# its own-region list (24, 288) centres the main map on the capital of the
-# region chosen, and a right click on its owner line hides it again.
+# shows the mini map at (460, 11) (a contact may have shown it already,
+# maybe elsewhere); its own-region list (24, 288) centres the main map on
+# the capital of the region chosen, and a right click on its owner line
+# hides it again.
 centre() {
     is_shown kleinkarte || click_for '^shown kleinkarte 460 11 ' 865 740 || return 1
-    click_at $((460 + 60)) $((11 + 298))
-    click_at $((460 + 60)) $((11 + 288 + 21 + 8))
-    click_for '^hidden kleinkarte' 548 272 3 || return 1
+    local mx my
+    read -r mx my _ < <(window_place kleinkarte)
+    click_at $((mx + 60)) $((my + 298))
+    click_at $((mx + 60)) $((my + 288 + 21 + 8))
+    click_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
     move_to 900 600
 }
 # Whether a contact of the player's armies moved the view since the last
