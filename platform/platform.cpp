@@ -62,8 +62,15 @@ public:
     bool headless() const override { return false; }
 
     void pump(Desktop& d, int waitMs) override {
+        // Input is polled, and the wait is a plain sleep: SDL's own wait
+        // wakes itself by an event sent over a second display connection,
+        // which can reach the display after the program has closed its
+        // window, and the display's error then ends the program.
         SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+        if (!SDL_PollEvent(&e)) {
+            if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+            if (!SDL_PollEvent(&e)) return;
+        }
         do handle(d, e);
         while (SDL_PollEvent(&e));
     }

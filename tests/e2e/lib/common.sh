@@ -95,7 +95,9 @@ start_game() {
         LOG_SEEN=0
         end=$((SECONDS + E2E_DEADLINE))
         while [ $SECONDS -lt $end ] && kill -0 "$GAME_PID" 2>/dev/null; do
-            GAME_WID=$(xdotool search --name '^Kalvor$' 2>/dev/null | head -n1)
+            # This game's window: the window of a game ended just before
+            # may still be on the display for a moment.
+            GAME_WID=$(xdotool search --pid "$GAME_PID" --name '^Kalvor$' 2>/dev/null | head -n1)
             [ -n "$GAME_WID" ] && break
             sleep 0.1
         done
