@@ -121,7 +121,9 @@ training_bar() {
 }
 wait_until 30 training_bar || fail "no recruitment bar after Confirm ($training red pixels)"
 mark
-set_speed 3 || fail "no triple speed"
+# The army trains at double speed: the fewer months pass before the test
+# sees it, the fewer foreign armies reach the capital meanwhile.
+set_speed 2 || fail "no double speed"
 
 # The own army's bar (red, the local nation's colour, 28 x 2 pixels below
 # the icon) tells where it stands and tells it from foreign armies (no bar)
@@ -144,22 +146,24 @@ army_at() {
 rests_on() {
     [ $(($1 - $3 - 20)) -ge -2 ] && [ $(($1 - $3 - 20)) -le 2 ] && [ $(($2 - $4 - 48)) -ge -2 ] && [ $(($2 - $4 - 48)) -le 2 ]
 }
-# The army trains on the game's clock (at triple speed) and then stands on
-# the capital's tile, which lies below the window's military page.
-on_capital() {
+# The army trains on the game's clock and then stands on the capital's
+# tile, which lies below the window's military page: a quick look at the
+# place of its bar there (28 x 2 pixels at 6, 47 of the tile) while the
+# game runs, then the game stands still and the whole band is searched.
+bar_on_capital() {
     jumped && recentre
-    shot "$out/08_training.png"
-    read -r n bx by < <(army_at "$out/08_training.png")
-    [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top
+    red=$(import -window "$GAME_WID" -crop 40x6+$((cap_left + 2))+$((cap_top + 45)) +repage png:- |
+        convert - -fill black +opaque "$bar" -fill white -opaque "$bar" -format "%[fx:round(mean*w*h)]" info:)
+    [ "${red:-0}" -ge 40 ]
 }
-wait_until 120 on_capital || fail "no own army on the capital's tile (its bar: $n pixels at $bx, $by)"
-click_for '^hidden stadtansicht2' $((win_x + 100)) $((win_y + 170)) 3 || fail "the capital's window stays"
-echo "capital: the own army stands on the capital's tile"
+wait_until 120 bar_on_capital || fail "no own army's bar on the capital's tile ($red red pixels)"
+shot "$out/08_training.png"
 
 # ---- The army walks ----------------------------------------------------------
 # The game stands still while the army is chosen and sent, so that no
 # contact moves the view between the presses.
 set_speed 0 || fail "the game could not be paused"
+click_for '^hidden stadtansicht2' $((win_x + 100)) $((win_y + 170)) 3 || fail "the capital's window stays"
 jumped && recentre
 mark
 on_capital_now() {
@@ -168,6 +172,7 @@ on_capital_now() {
     [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top
 }
 wait_until 30 on_capital_now || fail "the army's bar ($bar) is not below the capital's tile: $n pixels at $bx, $by"
+echo "capital: the own army stands on the capital's tile"
 
 # A press on the army arms the order: the capital under it does not open.
 click_at $((cap_left + 20)) $((cap_top + 20))
@@ -190,7 +195,12 @@ for t in $targets; do
         set_speed 0 || fail "the game could not be paused"
         jumped && recentre
         mark
-        wait_until 30 on_capital_now
+        army_seen() {
+            shot "$out/walk.png"
+            read -r n bx by < <(army_at "$out/walk.png")
+            [ "$n" -gt 20 ]
+        }
+        wait_until 30 army_seen || fail "the army is not in the capital's rows any more"
         click_at "$bx" $((by - 30))
     fi
     click_at $((tl + 25)) $((tt + 25))
