@@ -144,6 +144,7 @@ TEST_F(ArmyWindow, ShowsKindOwnerPositionAndUnknownValues) {
     EXPECT_FALSE(w.checkBox("CheckBox1").checked());
     EXPECT_TRUE(w.label("Label27").visible());
     EXPECT_EQ(w.label("Label27").caption(), "Forced March");
+    kalvor::testing::saveScreenshot(*f.t.platform, "army-window-own-army.bmp");
     // A foreign army offers neither.
     st.ArmyOwner[260] = 3;
     w.refresh();

@@ -181,6 +181,8 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
             const std::string shown = cw.w.label("stadtbesitzerl").caption();
             EXPECT_EQ(shown, std::string(name).substr(0, shown.size())) << "the name, cut where it would run over";
             EXPECT_GE(shown.size(), 21u) << "room for the game's own names";
+            if (name == owners[1] && region == 88)
+                kalvor::testing::saveScreenshot(*cw.t.platform, "capital-window-information.bmp");
         }
     }
 }

@@ -4,7 +4,6 @@
 // rule may overflow, divide by zero or index outside its tables.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,7 +59,7 @@ std::string extremeText(const GameState& st, bool top, int first, int last) {
     return out;
 }
 
-// Every item at once, and then a ninth of the items at a time in a game
+// Every item at once, and then an eighth of the items at a time in a game
 // that is otherwise sound (so that the rules reach the values: a realm
 // without regions skips most of them), each at its top and at its bottom.
 TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
@@ -70,7 +69,7 @@ TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
         bool top;
     };
     std::vector<Run> runs = {{0, 9999, true}, {0, 9999, false}};
-    const int kParts = std::getenv("KALVOR_EXTREME_PARTS") ? std::atoi(std::getenv("KALVOR_EXTREME_PARTS")) : 8;
+    constexpr int kParts = 8;
     const int items = save::FixedLayout().itemCount + save::TrailerLayout().itemCount;
     for (int p = 0; p < kParts; ++p)
         for (bool top : {true, false}) runs.push_back({items * p / kParts, items * (p + 1) / kParts - 1, top});

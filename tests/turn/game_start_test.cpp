@@ -207,6 +207,7 @@ TEST(GameStart, AWindowShownOnASmallScreenLiesWithinReach) {
         EXPECT_EQ(mini.top(), c.top);
         EXPECT_LE(mini.left() + mini.width(), t.desktop().width());
         EXPECT_LE(mini.top() + mini.height(), t.desktop().height());
+        if (c.mode == 1) kalvor::testing::saveScreenshot(*t.platform, "mini-map-at-640x480.bmp");
         // Dragged partly off the screen, hidden and shown again.
         mini.setBounds(t.desktop().width() - 100, t.desktop().height() - 50, 332, 386);
         mini.hide();

@@ -428,5 +428,8 @@ TEST(NationStory, Screenshot) {
     t.st().WarningRegionName = "Lombardy";
     open(t);
     kalvor::testing::saveScreenshot(*t.platform, "nation-story-emperor.bmp");
+    t.st().EndCode = 110;
+    open(t);
+    kalvor::testing::saveScreenshot(*t.platform, "nation-story-end-of-the-chronicle.bmp");
     EXPECT_TRUE(win(t).visible());
 }
