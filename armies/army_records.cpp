@@ -78,6 +78,12 @@ void RemoveArmy(GameState& st) {
     st.ArmyProgressX[a] = 50;
     st.ArmyProgressY[a] = 50;
     st.ArmyContactKind[a] = contact::kNone;
+    // The next army in the slot starts with no record of a contact: its
+    // first contact is new (the player's view jumps to it).
+    st.ArmyContactArmy[a] = 0;
+    st.ArmyContactRegion[a] = 0;
+    st.ArmyContactX[a] = 0;
+    st.ArmyContactY[a] = 0;
     st.ArmyRetreating[a] = 0;
     if (isComputerArmySlot(a)) {
         st.ArmyAiOrder[a] = 0;

@@ -20,14 +20,22 @@ constexpr int16_t kMonthlyChain = 712;
 
 const char* MonthName(int month) { return month >= 1 && month <= 12 ? kMonthNames[month] : ""; }
 
-void AdvanceCalendar(Sim& sim) {
+bool AdvanceCalendar(Sim& sim) {
     GameState& s = sim.st();
+    if (s.Month >= 12 && s.Year >= kLastYear) {
+        // January 956 would wrap to 700 and replay the years' events.
+        if (s.EndCode == 0) s.EndCode = kEndOfTheChronicle;
+        sim.show(WindowId::nationtext);
+        sim.bringToFront(WindowId::nationtext);
+        return false;
+    }
     ++s.Month;
     if (s.Month == 13) {
         s.Month = 1;
         ++s.Year;
     }
     sim.notify({NoticeKind::DateChanged});
+    return true;
 }
 
 void MonthlyNetworkPhase(Sim& sim) {
@@ -64,7 +72,7 @@ bool MonthBeforeGate(Sim& sim) {
 
 void MonthlyStep(Sim& sim) {
     GameState& s = sim.st();
-    AdvanceCalendar(sim);
+    if (!AdvanceCalendar(sim)) return;
     const bool host = s.LocalPlayer == 1;
     if (host) ComputerArmyOrders(sim);
     for (int a = 1; a <= kArmySlotCount; ++a) {

@@ -8,6 +8,7 @@
 #include "savegame/save_file.h"
 #include "turn/clock_rows.h"
 #include "turn/economy.h"
+#include "world/nation_stories.h"
 #include "world/new_game.h"
 #include "world/new_game_defaults.h"
 
@@ -69,6 +70,33 @@ bool RunMonths(Sim& sim, int months) {
     return true;
 }
 
+bool GameOver(const Sim& sim) { return sim.st().EndCode != 0; }
+
+std::string EndLine(const Sim& sim) {
+    const GameState& s = sim.st();
+    const int code = s.EndCode;
+    std::string text;
+    auto add = [&text](std::string_view l) {
+        if (l.empty()) return;
+        if (!text.empty()) text += ' ';
+        text += l;
+    };
+    // As the nation story window shows it: a crown's heading, then the
+    // reasons; any other end its whole text; a region's name where the
+    // text names one.
+    if (code >= 1 && code <= 12)
+        for (std::string_view l : story::kTriumph) add(l);
+    if (const story::EndText* t = story::endText(code)) {
+        for (int n = 1; n <= story::kTextLabels; ++n) {
+            if (n == t->regionLabel) add(s.WarningRegionName.str());
+            else add(t->lines[static_cast<std::size_t>(n - 1)]);
+        }
+    }
+    char head[80];
+    std::snprintf(head, sizeof head, "game over in %02d/%d: end code %d: ", s.Month, 700 + s.Year, code);
+    return head + (text.empty() ? std::string("(no text)") : text);
+}
+
 std::string YearLine(const Sim& sim) {
     const GameState& s = sim.st();
     const int nation = playerNation(s.LocalPlayer);
@@ -83,6 +111,21 @@ std::string YearLine(const Sim& sim) {
                   s.Month, 700 + s.Year, s.NationGold[nation], regions, armies, alive,
                   static_cast<unsigned long long>(StateHash(s)));
     return line;
+}
+
+void RunYears(Sim& sim, int years, const std::function<void(const std::string&)>& print) {
+    for (int y = 0; y < years && !GameOver(sim); ++y) {
+        const int before = MonthsPassed(sim);
+        bool moved = true;
+        for (int m = 0; m < 12 && moved && !GameOver(sim); ++m) moved = RunMonths(sim, 1);
+        // A year line for a year of which some months passed.
+        if (MonthsPassed(sim) != before) print(YearLine(sim));
+        if (!moved && !GameOver(sim)) {
+            print("the calendar stands still: the game is paused");
+            return;
+        }
+    }
+    if (GameOver(sim)) print(EndLine(sim));
 }
 
 namespace {

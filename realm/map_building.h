@@ -48,8 +48,9 @@ bool PlaceInstallationAt(Sim& sim, int x, int y);
 // Button released: the choice, the drag and every mark end.
 void EndBuildDrag(GameState& st);
 
-// The road pieces of a new road on (x, y) from the roads around it;
-// outside the map counts as no road.
+// The road pieces of a new road on (x, y) from the roads (and capitals)
+// around it, and afresh those of the road tiles around it, so that the
+// road joins them; outside the map counts as no road.
 void ChooseRoadPieces(Sim& sim, int x, int y);
 
 }  // namespace kalvor

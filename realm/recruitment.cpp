@@ -404,7 +404,9 @@ void FortressTrainingStep(Sim& sim) {
 }
 
 void FortressNoticeTick(GameState& s) {
-    ++s.FortressTickCount;
+    // The count goes on past 3 until an order sets it back; it stops at its
+    // top rather than wrap (a loaded file may start it anywhere).
+    AddSat(s.FortressTickCount, 1);
     if (s.FortressTickCount != 3) return;
     for (int y = 1; y <= kMapRows; ++y)
         for (int x = 1; x <= kMapColumns; ++x) {

@@ -125,7 +125,7 @@ bool EnemyTileNear(const GameState& s, int n, int x, int y, bool coastOnly) {
 void ComputerTroopTallyAndMuster(Sim& sim, int n) {
     GameState& s = sim.st();
     if (!isComputerNation(n)) return;
-    for (int kind = 1; kind <= 16; ++kind) ai::AddTroopTally(s, n, kind, -ai::TroopTally(s, n, kind));
+    for (int kind = 1; kind <= 16; ++kind) ai::AddTroopTally(s, n, kind, -int64_t{ai::TroopTally(s, n, kind)});
 
     std::vector<FortTile> forts;
     bool fortsListed = false;

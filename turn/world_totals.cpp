@@ -121,7 +121,8 @@ void WorldRegionPass(Sim& sim) {
     const int garrisonDivisor = people == 2 ? 12500 : people == 14 ? 11111 : 10000;
     for (int r = 1; r <= kRegionCount; ++r) {
         const int32_t inhabitants = s.RegionInhabitants[r];
-        s.RegionGarrison[r] = inhabitants / garrisonDivisor + s.RegionGarrison[r] - s.RegionGarrison[r] / 10;
+        StoreSat(s.RegionGarrison[r],
+                 int64_t{inhabitants} / garrisonDivisor + s.RegionGarrison[r] - s.RegionGarrison[r] / 10);
         if (people == 7 && egypt(r) && own != 0 && s.RegionOwner[r] == own) s.RegionGarrison[r] = inhabitants / 833;
 
         if (host) {

@@ -1,5 +1,6 @@
 #include "app/ui/game.h"
 
+#include "app/ui/event_log.h"
 #include "app/ui/game_window.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/mini_map.h"
@@ -34,9 +35,12 @@ Game::Game(ui::Platform& platform, std::optional<uint64_t> seed)
     : platform_(platform), sim_(std::make_unique<Sim>(seed)), files_(std::make_unique<ui::BitmapFiles>()) {
     clockDriver_ = std::make_unique<ClockDriver>(sim_->clock(), platform_.loop());
     sim_->setPresenter([this](const Notice& n) { present(n); });
+    eventLog_ = EventLog::fromEnvironment();
+    if (eventLog_) platform_.onScreenShown = [this] { eventLog_->afterFrame(*this); };
 }
 
 Game::~Game() {
+    if (eventLog_) platform_.onScreenShown = {};
     destroyWindows();
     sim_->setPresenter({});
     clockDriver_.reset();
@@ -59,6 +63,7 @@ GameWindow* Game::window(WindowId id) const {
 }
 
 void Game::present(const Notice& n) {
+    if (eventLog_) eventLog_->notice(n, st());
     GameWindow* win = window(n.window);
     switch (n.kind) {
         case NoticeKind::Show:

@@ -18,6 +18,7 @@
 namespace kalvor {
 
 class GameWindow;
+class EventLog;
 
 class Game {
 public:
@@ -65,6 +66,8 @@ private:
     std::unique_ptr<ui::BitmapFiles> files_;
     std::unique_ptr<ClockDriver> clockDriver_;
     std::vector<std::unique_ptr<GameWindow>> windows_;
+    // KALVOR_EVENT_LOG: what the game did, for the end-to-end tests.
+    std::unique_ptr<EventLog> eventLog_;
 };
 
 }  // namespace kalvor

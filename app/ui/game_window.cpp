@@ -1,5 +1,6 @@
 #include "app/ui/game_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/sim.h"
@@ -69,6 +70,16 @@ GameState& GameWindow::st() { return game.st(); }
 Sim& GameWindow::sim() { return game.sim(); }
 
 void GameWindow::setVisible(bool v) {
+    // A window the player can move comes up wholly on the screen where it
+    // fits: its place in the layout was made for the largest screen, and on
+    // a smaller one its far side (buttons, lists) would lie out of reach.
+    const WindowMouse m = mouse();
+    if (v && !visible() && !maximised && (m == WindowMouse::Standard || m == WindowMouse::DragOnly)) {
+        const ui::Desktop& d = game.desktop();
+        const int l = std::clamp(left(), 0, std::max(0, d.width() - width()));
+        const int t = std::clamp(top(), 0, std::max(0, d.height() - height()));
+        if (l != left() || t != top()) setBounds(l, t, width(), height());
+    }
     ui::Form::setVisible(v);
     const int i = windowIndex(id_);
     if (isWindow(i)) st().WindowVisible[i] = visible() ? 1 : 0;

@@ -136,11 +136,13 @@ void Tarmeedisplay::armeeinfo1(const ui::Event&) {
     label("Label26").setCaption(std::to_string(s.ArmyPosY[a]));
 
     // The box is the player's own switch; an exhausted army's march ends.
+    // Its caption stands beside it whenever it is offered, ticked or not:
+    // an unticked box without a caption would not say what it switches.
     auto& box = checkBox("CheckBox1");
     box.setVisible(IsOwnArmy(s, a));
     const bool marching = ReviewForcedMarch(s, a);
     box.setChecked(marching);
-    label("Label27").setVisible(marching);
+    label("Label27").setVisible(box.visible());
 }
 
 void Tarmeedisplay::eile(const ui::Event&) { SetForcedMarch(st(), st().SelectedArmy, checkBox("CheckBox1").checked()); }

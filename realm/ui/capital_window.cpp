@@ -21,6 +21,7 @@ constexpr ui::Color kSilver = ui::rgb(192, 192, 192);
 constexpr ui::Color kRed = ui::rgb(255, 0, 0);
 constexpr ui::Color kGreen = ui::rgb(0, 128, 0);
 constexpr int kBarWidth = 220;
+constexpr int kOwnerCaptionWidth = 45;
 
 ui::ControlDef label(std::string_view name, int left, int top, int width, std::string_view caption,
                      std::string_view parent = {}, std::string_view hint = {},
@@ -86,7 +87,6 @@ std::vector<ui::ControlDef> makeControls() {
         {"Inhabitants:", "Label5", "stadtvolkl", "This is the quantity of inhabitants of the region.", "FormDblClick", 8, 50},
         {"Prosperity:", "Label9", "wohlstandl", "High prosperity allows high tax-earnings.", "ProsperityDblClick", 8, 66},
         {"Mood Of People:", "Label10", "stimmungl", "Are the subjects content, the tax-rate can be higher.", "MoodDblClick", 8, 82},
-        {"Nation:", "Label4", "stadtbesitzerl", "This is the owner of the region.", "OwnerDblClick", 8, 98},
         {"Number Of Christians:", "Label6", "christenl",
          "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 215, 18},
         {"Number Of Moslems:", "Label7", "moslemsl",
@@ -100,6 +100,12 @@ std::vector<ui::ControlDef> makeControls() {
         c.push_back(label(r.capName, r.left, r.top, 110, r.cap, "GroupBox1", r.hint, r.dbl));
         c.push_back(label(r.valName, r.left + 115, r.top, 95, "", "GroupBox1", r.hint, r.dbl));
     }
+    // The nation's name is long: its value follows its short caption and
+    // runs up to the regional particularity beside it (and is cut there).
+    constexpr std::string_view kOwnerHint = "This is the owner of the region.";
+    c.push_back(label("Label4", 8, 98, kOwnerCaptionWidth, "Nation:", "GroupBox1", kOwnerHint, "OwnerDblClick"));
+    c.push_back(label("stadtbesitzerl", 8 + kOwnerCaptionWidth, 98, 207 - 8 - kOwnerCaptionWidth, "", "GroupBox1",
+                      kOwnerHint, "OwnerDblClick"));
     constexpr std::string_view kPartHint = "Some regions offer the player an advantage as long as he rules them.";
     c.push_back(label("Label12", 215, 82, 200, "Regional Particularities", "GroupBox1", kPartHint));
     c.push_back(label("mangell", 215, 98, 210, "", "GroupBox1", kPartHint));
@@ -443,7 +449,8 @@ void Tstadtansicht2::CityInfoPage() {
     label("stadtvolkl").setCaption(t.inhabitants);
     label("wohlstandl").setCaption(t.prosperity);
     label("stimmungl").setCaption(t.mood);
-    label("stadtbesitzerl").setCaption(t.owner);
+    ui::Label& owner = label("stadtbesitzerl");
+    owner.setCaption(ui::fitText(t.owner, owner.width(), owner.font()));
     label("christenl").setCaption(t.christians);
     label("moslemsl").setCaption(t.moslems);
     label("heidenl").setCaption(t.pagans);

@@ -32,6 +32,9 @@ std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
     for (int m = 0; m < 12 * years; ++m) {
         EXPECT_TRUE(RunMonths(sim, 1));
         hashes.push_back(StateHash(sim.st()));
+        // What the game makes, its loader takes.
+        const SaveResult r = CheckLoadedState(sim.st());
+        EXPECT_TRUE(r) << "month " << m + 1 << ": " << r.message;
     }
     EXPECT_EQ(MonthsPassed(sim), 12 * years);
     return hashes;
@@ -251,6 +254,46 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
     EXPECT_FALSE(bad);
     EXPECT_NE(bad.message.find("line 3 (item"), std::string::npos) << bad.message;
     std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// The runner never plays on without end: the calendar ends after December
+// 955 (the year is a byte), and a game that has ended is played no further;
+// either way the last line names the end code and its text.
+TEST(SimArgs, TheRunnerStopsAtTheEndOfTheGame) {
+    Sim sim(6);
+    StartWindowlessGame(sim, 1);
+    GameState& s = sim.st();
+    s.Year = 254;
+    s.Month = 12;
+    std::vector<std::string> lines;
+    RunYears(sim, 300, [&lines](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("12/955  gold ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("game over in 12/955: end code ", 0), 0u) << lines[1];
+    EXPECT_TRUE(GameOver(sim));
+    EXPECT_EQ(s.Year, 255);
+    EXPECT_EQ(s.Month, 12);
+    EXPECT_EQ(s.EndCode, 110);
+    EXPECT_NE(lines[1].find("end code 110: The end of the chronicle! The year 955 is over"), std::string::npos)
+        << lines[1];
+
+    // An ended game: one line and nothing played.
+    s.EndCode = 4;
+    s.WarningRegionName = "Aquitania";
+    const uint64_t before = StateHash(s);
+    lines.clear();
+    RunYears(sim, 300, [&lines](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(StateHash(s), before);
+    EXPECT_EQ(lines[0].rfind("game over in 12/955: end code 4: Triumph! After long secret negotiations", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("impressed the other souvereigns: Aquitania"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -170,22 +170,57 @@ TEST(MapBuilding, RoadPiecesFromTheRoadsAround) {
     l.s.RoadLayer(10, 11) = 1;  // S
     l.choose(17);
     ASSERT_TRUE(PlaceInstallationAt(l.sim, 10, 10));
-    EXPECT_EQ(l.s.RoadPieceLayers[1](10, 10), 3);
+    EXPECT_EQ(l.s.RoadPieceLayers[1](10, 10), 3) << "NW and S";
     EXPECT_EQ(l.s.RoadLayer(10, 10), 1);
     EXPECT_EQ(l.s.ProductionLayer(10, 10), 20);
-
-    Land w;
-    w.s.RoadLayer(19, 20) = 1;  // only W
-    w.choose(17);
-    ASSERT_TRUE(PlaceInstallationAt(w.sim, 20, 20));
-    EXPECT_GE(w.s.RoadPieceLayers[1](20, 20), 1);
-    EXPECT_LE(w.s.RoadPieceLayers[1](20, 20), 16);
+    // The roads around now end in the new one: the straight piece toward it.
+    EXPECT_EQ(l.s.RoadPieceLayers[1](9, 9), 2) << "NW and SE";
+    EXPECT_EQ(l.s.RoadPieceLayers[1](10, 11), 6) << "N and S";
 
     // On the map's corner the neighbours beyond the edge are no road.
     Sim edge{1};
     edge.st().RoadLayer(kMapColumns - 1, kMapRows) = 1;  // W of the corner
+    edge.st().RoadLayer(kMapColumns, kMapRows) = 1;
     ChooseRoadPieces(edge, kMapColumns, kMapRows);
-    EXPECT_GE(edge.st().RoadPieceLayers[1](kMapColumns, kMapRows), 1);
+    EXPECT_EQ(edge.st().RoadPieceLayers[1](kMapColumns, kMapRows), 14);
+}
+
+// A road dragged square by square is one line, joined to the capital it
+// leaves, whatever the direction: every square carries the piece of the
+// table that joins its two neighbours on the line, the last one the
+// straight piece toward the one before it, and no square a second piece.
+TEST(MapBuilding, ADraggedRoadIsOneLineFromTheCapital) {
+    struct Case {
+        const char* what;
+        int dx, dy;
+        uint8_t piece;  // the straight piece along the line
+    };
+    const Case cases[] = {
+        {"east", 1, 0, 14}, {"west", -1, 0, 14}, {"south", 0, 1, 6}, {"north", 0, -1, 6},
+        {"south-east", 1, 1, 2}, {"north-west", -1, -1, 2}, {"south-west", -1, 1, 10}, {"north-east", 1, -1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Land l;
+        const int cx = 15, cy = 15;
+        l.s.TerrainCodeLayer(cx, cy) = 205;  // the capital of region 5
+        l.choose(17);
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_TRUE(PlaceInstallationAt(l.sim, cx + i * c.dx, cy + i * c.dy));
+            for (int j = 1; j <= i; ++j) {
+                const int x = cx + j * c.dx, y = cy + j * c.dy;
+                EXPECT_EQ(l.s.RoadPieceLayers[1](x, y), c.piece) << "square " << j << " of " << i;
+                EXPECT_EQ(l.s.RoadPieceLayers[2](x, y), 0) << "square " << j << " of " << i;
+                EXPECT_EQ(l.s.RoadPieceLayers[3](x, y), 0) << "square " << j << " of " << i;
+            }
+        }
+        EXPECT_EQ(l.s.RoadLayer(cx, cy), 0) << "the capital is no road";
+    }
+    // A road that joins nothing has no piece.
+    Land lone;
+    lone.choose(17);
+    ASSERT_TRUE(PlaceInstallationAt(lone.sim, 20, 20));
+    EXPECT_EQ(lone.s.RoadPieceLayers[1](20, 20), 0);
 }
 
 TEST(MapBuilding, DragOffTheMapIsIgnoredAndReleaseClearsEverything) {

@@ -93,7 +93,7 @@ TEST(NationStory, AnUnknownPeopleShowsNoStory) {
 }
 
 // Numbers beyond their tables read no text: a local player or a people
-// outside 1..6 and 1..16 shows no story; an end code outside 1..12, 101..109
+// outside 1..6 and 1..16 shows no story; an end code outside 1..12, 101..110
 // and 201..208 and an enemy code outside 1..12 and 201..208 write no end
 // text of their own, and the window still offers "Close".
 TEST(NationStory, CodesOutOfRangeIndexNothing) {
@@ -107,7 +107,7 @@ TEST(NationStory, CodesOutOfRangeIndexNothing) {
         {"people 255", 1, 255, 0, 0, 0, false},
         {"local player 0", 0, 5, 0, 0, 0, false},
         {"local player 7", 7, 5, 0, 0, 0, false},
-        {"end code 110", 1, 5, 110, 0, 0, true},
+        {"end code 111", 1, 5, 111, 0, 0, true},
         {"end code 200", 1, 5, 200, 0, 0, true},
         {"end code 209", 1, 5, 209, 0, 0, true},
         {"end code 255", 1, 5, 255, 0, 0, true},
@@ -238,6 +238,12 @@ TEST(NationStory, EndTexts) {
           {5, "of the Franks. You conquered one of these capitals. The alliance of your enemies is now broken."},
           {7, "You won the game."},
           {8, ""}}},
+        // The calendar's end after December 955.
+        {110,
+         {{1, "The end of the chronicle!"},
+          {4, "as it stands today."},
+          {5, "The game is over."},
+          {6, ""}}},
         {201, {{4, "You won that game!"}, {5, ""}}},
         {208,
          {{1, "The purpose of the game \"most powerful region\" was achieved!"},
@@ -422,5 +428,8 @@ TEST(NationStory, Screenshot) {
     t.st().WarningRegionName = "Lombardy";
     open(t);
     kalvor::testing::saveScreenshot(*t.platform, "nation-story-emperor.bmp");
+    t.st().EndCode = 110;
+    open(t);
+    kalvor::testing::saveScreenshot(*t.platform, "nation-story-end-of-the-chronicle.bmp");
     EXPECT_TRUE(win(t).visible());
 }
