@@ -54,6 +54,7 @@ struct SyncOutbox {
     F(OutboxFortPending, unsaved, uint8_t) \
     F(OutboxSendSlot, unsaved, int32_t)
     KALVOR_STATE_FIELDS(SyncOutbox, KALVOR_FIELDS_SyncOutbox)
+    KALVOR_STATE_SCOPE(SyncOutbox, machine)
 };
 
 inline constexpr int kRemovedArmyQueueSize = 20;
@@ -66,6 +67,9 @@ inline constexpr uint8_t kBattle = 1, kDisbanded = 2, kWornOut = 3;
 
 struct NetState {
 #define KALVOR_FIELDS_NetState(F) \
+    /* The player at this machine: 1 for the single player and the host, */ \
+    /* 2..6 for a joined player. The player's nation is 46 + LocalPlayer. */ \
+    F(LocalPlayer, unsaved, uint8_t) \
     F(MultiplayerMode, unsaved, uint8_t) /* 0 single player, 1 set-up and start transfer, 3 running */ \
     F(HostFlag, unsaved, uint8_t) /* this machine hosts a network game */ \
     F(ClientFlag, unsaved, uint8_t) /* this machine has joined one */ \
@@ -79,12 +83,13 @@ struct NetState {
     F(SyncArmyArg, unsaved, uint16_t) /* army of a removal, capture, fortification or recruitment */ \
     F(SyncTileX, unsaved, uint16_t) \
     F(SyncTileY, unsaved, int32_t) /* low byte used; also the start transfer's cursor */ \
-    F(SyncFortValue, unsaved, uint8_t) \
+    F(SyncFortValue, saved, uint8_t) \
     F(AgentTargetNation, unsaved, uint8_t) \
     F(RelationSyncNation, unsaved, uint8_t) /* nation whose relations changed */ \
     F(RandomEventSyncArg, unsaved, uint8_t) /* region or good of a random event */ \
     F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */
     KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
+    KALVOR_STATE_SCOPE(NetState, machine)
 };
 
 }  // namespace kalvor

@@ -64,7 +64,7 @@ struct TaxTable {
     F(RealmChristians, saved, int32_t) \
     F(RealmMoslems, saved, int32_t) \
     F(RealmPagans, saved, int32_t) \
-    F(ConfessionScale, unsaved, int32_t) /* scale of the last confession fitting; a working value */ \
+    F(ConfessionScale, saved, int32_t) /* scale of the last confession fitting; a working value */ \
     F(Criminality, saved, uint16_t) \
     F(Corruption, saved, uint16_t) \
  \
@@ -116,7 +116,7 @@ struct CreditTable {
 struct ClerkTable {
 #define KALVOR_FIELDS_ClerkTable(F) \
     F(ClerkPayRate, saved, uint8_t) /* 0..15 */ \
-    F(PayFactor, unsaved, uint16_t) \
+    F(PayFactor, saved, uint16_t) \
     F(TaxCollectors, saved, int32_t) \
     F(SecurityClerks, saved, int32_t) \
     F(LeadingClerks, saved, int32_t) /* read as unsigned 16-bit */ \
@@ -135,8 +135,8 @@ struct ClerkTable {
     F(TeacherLoad, saved, int32_t) /* 0..2000 */ \
     F(ClergyLoad, saved, int32_t) /* 0..2000 */ \
     F(PhysicianLoad, saved, int32_t) /* 0..2000 */ \
-    F(TeacherLoadAverage, unsaved, uint16_t) \
-    F(ClergyLoadAverage, unsaved, uint16_t) \
+    F(TeacherLoadAverage, saved, uint16_t) \
+    F(ClergyLoadAverage, saved, uint16_t) \
  \
     /* Automatic management by enlisted characters and relatives. */ \
     F(AutoAdministration, saved, uint8_t) \

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,15 +86,14 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     Sim sim(21);
     StartWindowlessGame(sim, 1);
     EXPECT_EQ(t.st().GameSpeed, sim.st().GameSpeed);
-    // What only the windows keep: which windows are up, the main map's
-    // drawing (its cache, the count of the last frame and the redraw
-    // throttle that follows that count), the map's redraw request, which
-    // the drawing clears, and the mini map's list of own regions. No rule
-    // reads them.
-    auto windowsOnly = [](const std::string& name) {
-        return name == "WindowVisible" || name == "ViewTerrainCache" || name == "MapDrawCount" ||
-               name == "MapRedrawThrottle" || name == "ScrollDirection" || name == "OwnRegionList";
-    };
+    // What only the windows keep, as the schema says: the fields of the
+    // part of the state the windows write (which windows are up, the main
+    // map's drawing and the mini map's list among them).
+    std::set<std::string> windowFields;
+    for (const schema::FieldDesc& f : schema::StateFields())
+        if (f.local) windowFields.insert(f.fullName());
+    ASSERT_TRUE(windowFields.count("WindowVisible") && windowFields.count("ViewTerrainCache"));
+    auto windowsOnly = [&](const std::string& name) { return windowFields.count(name) != 0; };
     std::vector<std::string> diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after the start: " << ::testing::PrintToString(diff);
