@@ -52,7 +52,7 @@ void FocusMinimapOnArmy(Sim& sim, int a) {
     GameState& st = sim.st();
     if (st.MultiplayerMode != 0 || !isArmySlot(a)) return;
     const int oldX = st.ViewOriginX, oldY = st.ViewOriginY;
-    CentreViewOn(st, st.ArmyPosX[a], st.ArmyPosY[a]);
+    CentreViewOn(st, st, st.ArmyPosX[a], st.ArmyPosY[a]);
     st.ScrollDirection = scroll::kJumpRequest;
     // The mini map erases its frame around the old origin.
     sim.notify({NoticeKind::ViewMoved, WindowId::kleinkarte, oldX, oldY});

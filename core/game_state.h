@@ -39,7 +39,6 @@
 namespace kalvor {
 
 #define KALVOR_BASES_GameState \
-    StartState, \
     NewGameSettings, \
     NationTable, \
     AgentMissionTable, \

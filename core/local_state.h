@@ -1,7 +1,8 @@
 // This machine's part of the state that its windows keep: which windows
 // are up, where the maps look, what the player has chosen in the windows
 // (the capital shown, the army selected, a building in hand), the help
-// topic, the two per-machine settings and the player's name; and what only
+// topic, the two per-machine settings, the player's name and the system's
+// task bar the program hides; and what only
 // the windows read (drawing caches, texts, the capital view's walkers).
 //
 // It is the one part of the state a window may write: a window sees the
@@ -11,6 +12,7 @@
 // that changes the game is a command (core/commands.h), never a write here.
 #pragma once
 
+#include "core/start_state.h"
 #include "core/window_state.h"
 #include "help/help_state.h"
 #include "mapview/view_state.h"
@@ -22,6 +24,7 @@
 namespace kalvor {
 
 #define KALVOR_BASES_LocalState \
+    StartState, \
     WindowVisibility, \
     ViewState, \
     MapDrawState, \

@@ -81,7 +81,7 @@ uint64_t StateHash(const GameState& st) {
 }
 
 uint64_t SharedStateHash(const GameState& st) {
-    return hashFields(st, [](const schema::FieldDesc& d) { return d.scope == schema::Scope::shared; });
+    return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForSharedHash(d); });
 }
 
 namespace {
@@ -197,6 +197,8 @@ const std::vector<FieldDesc>& StateFields() {
     }();
     return fields;
 }
+
+bool CountsForSharedHash(const FieldDesc& d) { return d.scope == Scope::shared && d.saved != Saved::scratch; }
 
 const FieldDesc* FindField(std::string_view fullName) {
     for (const FieldDesc& f : StateFields())

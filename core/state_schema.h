@@ -26,9 +26,9 @@ namespace kalvor {
 
 // A 64-bit hash over every field of the state.
 uint64_t StateHash(const GameState& st);
-// The same over the shared fields alone: what every machine of a network
-// game holds alike, and what a replay or a windowless run of the same
-// decisions must reach.
+// The same over the shared fields alone, working values left out: what
+// every machine of a network game holds alike, and what a replay or a
+// windowless run of the same decisions must reach.
 uint64_t SharedStateHash(const GameState& st);
 
 // Every field as text, for a person to read and compare: one line per
@@ -240,6 +240,8 @@ void forEachElement(T& value, F&& f) {
 
 // The schema as a list, in the order of the walk.
 const std::vector<FieldDesc>& StateFields();
+// Whether the shared hash takes the field: shared scope, not scratch.
+bool CountsForSharedHash(const FieldDesc& d);
 // The field of that full name ("WindowDrag.DragActive"); nullptr if none.
 const FieldDesc* FindField(std::string_view fullName);
 

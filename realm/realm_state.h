@@ -15,17 +15,14 @@ namespace kalvor {
 // Recruitment in the capitals as the rules keep it.
 struct CityViewState {
 #define KALVOR_FIELDS_CityViewState(F) \
-    F(CityRecruitActive, saved, uint8_t) \
-    F(RecruitNoticeTicks, saved, uint8_t) \
-    /* Anchor square of the last build order, for the network message. */ \
-    F(CityBuildSyncA, unsaved, uint16_t) \
-    F(CityBuildSyncB, unsaved, uint8_t)
+    F(CityRecruitActive, saved, uint8_t)
     KALVOR_STATE_FIELDS(CityViewState, KALVOR_FIELDS_CityViewState)
 };
 
 // What this machine's management windows have chosen: the capital shown,
 // its page and size, the building picked for it with the marks of where it
-// fits, and the fortress tile last clicked.
+// fits, the notice of a refused recruitment, and the fortress tile last
+// clicked.
 struct RealmViewState {
 #define KALVOR_FIELDS_RealmViewState(F) \
     F(SelectedCity, unsaved, uint8_t) /* region whose capital is shown */ \
@@ -33,6 +30,7 @@ struct RealmViewState {
     F(CityViewHeight, unsaved, uint16_t) \
     F(CityViewLeft, saved, uint16_t) \
     F(CityBuildType, saved, uint8_t) \
+    F(RecruitNoticeTicks, saved, uint8_t) /* ticks of the refusal notice since an order was refused */ \
     /* [region][column 1..12][row 1..12]: where the building being placed may go. */ \
     F(CityGridMask, unsaved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
     F(FortressClickX, saved, uint16_t) /* pixel of the last click on a fortified tile */ \

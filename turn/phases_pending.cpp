@@ -7,24 +7,24 @@ namespace kalvor {
 
 void YearlyCredits(Sim&) {}
 void YearlyCourtActs(Sim&) {}
-void YearlyResearchBudgets(Sim&) {}
+void YearlyResearchBudgets(Sim&, int) {}
 void YearlyBasicRights(Sim&) {}
 // The tally is in place; morale, weapon parts and the pay itself are not yet.
 void YearlyArmyPay(Sim& sim) { TallyNationForces(sim.st()); }
 void YearlyMapUpkeepAndTolls(Sim&) {}
 void YearlyDiplomacy(Sim&) {}
 void YearlyInformationLevels(Sim&) {}
-void YearlyRelatives(Sim&) {}
-void YearlyColonies(Sim&) {}
-void YearlyTradeOffers(Sim&) {}
-void BasicRightsNews(Sim&) {}
-void MoodAndUnrestEvents(Sim&) {}
-void YearlyEnlistedPersons(Sim&) {}
-void YearlyInventions(Sim&) {}
-void YearlyGeologicalSurveys(Sim&) {}
-void PickAdviceTopic(Sim&) {}
-void PickAdviceTopicPeople(Sim&) {}
-void PickAdviceTopicCredit(Sim&) {}
-void PickAdviceTopicForces(Sim&) {}
+void YearlyRelatives(Sim&, int) {}
+void YearlyColonies(Sim&, int) {}
+void YearlyTradeOffers(Sim&, int) {}
+void BasicRightsNews(Sim&, int) {}
+void MoodAndUnrestEvents(Sim&, int) {}
+void YearlyEnlistedPersons(Sim&, int) {}
+void YearlyInventions(Sim&, int) {}
+void YearlyGeologicalSurveys(Sim&, int) {}
+void PickAdviceTopic(Sim&, int) {}
+void PickAdviceTopicPeople(Sim&, int) {}
+void PickAdviceTopicCredit(Sim&, int) {}
+void PickAdviceTopicForces(Sim&, int) {}
 
 }  // namespace kalvor

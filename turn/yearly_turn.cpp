@@ -24,17 +24,10 @@ constexpr int kLastStep = 47;
 }  // namespace
 
 void YearStart(Sim& sim) {
-    GameState& s = sim.st();
     HideLapsedEventWindows(sim);
-    // The ruler comes back from exile in its third year.
-    if (s.Year == s.ExileStartYear + 3 && s.Year > 3) s.EffectreactionTrigger = 0;
-    // Every year each of these windows makes its draw once.
-    s.VerwandteTrigger = 0;
-    s.VerwandtentodTrigger = 0;
-    s.AdultTrigger = 0;
-    s.EheangebotTrigger = 0;
-    s.AgententatTrigger = 0;
-    s.AgentenfangTrigger = 0;
+    // Every year each family and agents' window makes its draw once; the
+    // people's reaction comes with the return from exile.
+    RearmYearlyEventWindows(sim);
 }
 
 void LocalRealmYear(Sim& sim) {
@@ -55,21 +48,21 @@ void LocalRealmYear(Sim& sim) {
     YearlyTaxBurdenAndStocks(sim, nation);
     YearlyCredits(sim);
     YearlyCourtActs(sim);
-    YearlyResearchBudgets(sim);
+    YearlyResearchBudgets(sim, nation);
     YearlyBasicRights(sim);
     YearlyArmyPay(sim);
     YearlyMapUpkeepAndTolls(sim);
     YearlyDiplomacy(sim);
     YearlyInformationLevels(sim);
     SpreadNationalChangesToRegions(sim, nation);
-    YearlyRelatives(sim);
-    YearlyColonies(sim);
-    YearlyTradeOffers(sim);
-    BasicRightsNews(sim);
-    MoodAndUnrestEvents(sim);
-    YearlyEnlistedPersons(sim);
-    YearlyInventions(sim);
-    YearlyGeologicalSurveys(sim);
+    YearlyRelatives(sim, nation);
+    YearlyColonies(sim, nation);
+    YearlyTradeOffers(sim, nation);
+    BasicRightsNews(sim, nation);
+    MoodAndUnrestEvents(sim, nation);
+    YearlyEnlistedPersons(sim, nation);
+    YearlyInventions(sim, nation);
+    YearlyGeologicalSurveys(sim, nation);
     UploadRegionsToHost(sim, nation);
 }
 

@@ -70,7 +70,6 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
 
 void Terstwahl::FormCreate(const ui::Event&) {
     setBounds(400, 200, width(), height());
-    st().SyncTileY = 1;
     ImageList1.add(game.files().get("pergaback3.bmp", 359, 135));
     ImageList25.add(game.files().get("rand1h.bmp", 300, 4));
     ImageList26.add(game.files().get("rand1v.bmp", 4, 300));

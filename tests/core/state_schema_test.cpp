@@ -242,7 +242,7 @@ TEST(StateSchema, WhatTheWindowsWriteIsNeverShared) {
 
 // Changing one value of any field, the last byte of it or its first text,
 // changes the hash; putting it back gives the old hash. The shared hash
-// changes with a shared field and with no other.
+// changes with a shared field that is no working value, and with no other.
 TEST(StateSchema, HashSeesEveryField) {
     const auto st = std::make_unique<GameState>();
     Sim sim(7);
@@ -256,7 +256,7 @@ TEST(StateSchema, HashSeesEveryField) {
     auto check = [&](const FieldDesc& d) {
         if (StateHash(*st) == before) unseen.push_back(d.fullName());
         const bool sharedChanged = SharedStateHash(*st) != sharedBefore;
-        if (sharedChanged != (d.scope == schema::Scope::shared)) sharedWrong.push_back(d.fullName());
+        if (sharedChanged != schema::CountsForSharedHash(d)) sharedWrong.push_back(d.fullName());
     };
     schema::forEachField(*st, [&](const FieldDesc& d, auto& value) {
         using V = std::remove_cvref_t<decltype(value)>;
