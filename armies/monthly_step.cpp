@@ -60,7 +60,7 @@ bool MonthBeforeGate(Sim& sim) {
 void MonthlyStep(Sim& sim) {
     GameState& s = sim.st();
     AdvanceCalendar(sim);
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     if (host) ComputerArmyOrders(sim);
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;

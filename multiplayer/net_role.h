@@ -48,6 +48,11 @@ inline bool InNetworkGameAs(const NetState& s, NetRole role) {
     return PhaseOf(s) != NetPhase::None && RoleOf(s) == role;
 }
 
+// Player 1's machine, the single player's or the host's: only it decides
+// for the computer nations, rolls the world's events and resolves battles;
+// the others learn the results from its messages.
+inline bool DecidesForTheWorld(const NetState& s) { return s.LocalPlayer == 1; }
+
 // The part player p (1..6) plays in this machine's game: this machine's
 // player plays this machine's part; of the others, player 1 is the host
 // and the rest joined.

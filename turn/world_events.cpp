@@ -2,6 +2,7 @@
 // random-event window, which shows it and applies its effect when its
 // trigger fires.
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "turn/world_phases.h"
 
@@ -82,7 +83,7 @@ bool ReceiveRandomEvent(GameState& s, int kind, int arg) {
 
 void RandomWorldEvents(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     s.RandomEventPriceFall = 0;
     s.RandomEventPriceRise = 0;
     for (const RealmEvent& e : kRealmEvents) s.*e.field = 0;

@@ -1,6 +1,7 @@
 #include "turn/world_turn.h"
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "world/local_player.h"
 #include "turn/construction_jobs.h"
 #include "turn/phases_pending.h"
@@ -69,7 +70,7 @@ void AdvicePrelude(Sim& sim) {
 
 void WorldTurn(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     // The own agents' windows report again once their last report is old.
     if (s.EigagenttatTrigger > 2) s.EigagenttatTrigger = 0;
     if (s.EigagentfangTrigger > 4) s.EigagentfangTrigger = 0;

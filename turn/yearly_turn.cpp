@@ -1,6 +1,7 @@
 #include "turn/yearly_turn.h"
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "armies/contacts.h"
 #include "armies/march_factor.h"
 #include "events/event_windows.h"
@@ -71,7 +72,7 @@ void ComputerNationYear(Sim& sim) {
     const int n = s.TurnNation;
     // Only player 1's machine decides for the computer nations; the others
     // learn the results from its messages.
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     if (host) ComputerNationIncome(sim, n);
     ComputerRelationScores(sim, n);
     ComputerRelationDrift(sim, n);
@@ -87,7 +88,7 @@ void ComputerNationYear(Sim& sim) {
 
 void ArmyPass(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     ArmiesByColumn near;
     near.take(s);
     for (int a = 1; a <= kArmySlotCount; ++a) {

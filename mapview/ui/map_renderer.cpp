@@ -1,5 +1,7 @@
 #include "mapview/ui/map_renderer.h"
 
+#include "multiplayer/net_role.h"
+
 #include <algorithm>
 
 #include "core/game_state.h"
@@ -332,7 +334,7 @@ void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& 
                 view.MapDrawCount = plusOne(view.MapDrawCount);
                 // Player 1 works the figure out; joined players draw the
                 // one the host sent with the army list.
-                drawStars(st.LocalPlayer == 1 ? StrengthIndex(st, a) : st.ArmyStrengthIndex[a]);
+                drawStars(DecidesForTheWorld(st) ? StrengthIndex(st, a) : st.ArmyStrengthIndex[a]);
             }
         } else if (st.EspionageLevel[owner] > 0) {
             view.MapDrawCount = plusOne(view.MapDrawCount);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ui/game.h"
+#include "multiplayer/net_role.h"
 #include "world/game_commands.h"
 #include "world/ui/basic_settings.h"
 #include "app/ui/start_window.h"
@@ -276,7 +277,7 @@ void Tnationtext::Button1Click(const ui::Event&) {
     }
     // A joined machine waits for the host's start message. Alone, the main
     // map shows; a host's world goes to the joined players.
-    if (s.LocalPlayer != 1) return;
+    if (!DecidesForTheWorld(s)) return;
     if (!issue(cmd::StartTheGame{})) return;
     ResumeGameTimers(game);
 }
