@@ -5,7 +5,8 @@
 // command reaches Sim::issue from a joined player's message at the host, and
 // from a recorded list in a replay.
 //
-// A command is a record (core/record.h) declared in core/command_list.h:
+// Adding a command: an id in CommandId below; its record (core/record.h)
+// in core/command_list.h, the fields with their ranges:
 //
 //   struct SetTaxRate {
 //       static constexpr CommandId id = CommandId::SetTaxRate;
@@ -13,14 +14,24 @@
 //       KALVOR_RECORD(SetTaxRate, KALVOR_RECORD_SetTaxRate)
 //   };
 //
-// and a row of the table in core/command_table.cpp:
+// its row in core/command_table.cpp, with who may issue it and the messages
+// that carry it (none: it is this machine's player's alone):
 //
 //   CommandRow::of<SetTaxRate, CheckSetTaxRate, ApplySetTaxRate>({.issuers = kEveryRole}),
+//   CommandRow::of<OrderArmy, CheckOrderArmy, ApplyOrderArmy>({.message = {.fromJoined = 753}}),
 //
-// with its two handlers, written next to the rule they belong to:
+// and its two handlers, declared in the subsystem's *_commands.h and
+// written next to the rule they belong to:
 //
-//   Refusal CheckSetTaxRate(const GameState&, int player, const SetTaxRate&);
-//   int ApplySetTaxRate(Sim&, int player, const SetTaxRate&);
+//   Refusal CheckSetTaxRate(const GameState&, int player, const cmd::SetTaxRate&);
+//   int ApplySetTaxRate(Sim&, int player, const cmd::SetTaxRate&);
+//
+// The check reads the state and refuses ({"why", code}) or not ({}); it
+// never writes. The apply changes the game and returns a code for the
+// issuer (0 when there is nothing to tell). A window issues with
+// issue(cmd::SetTaxRate{.Rate = 30}) (app/ui/game_window.h), a rule or a
+// test with sim.issue(player, ...). The command table test needs a sample
+// of the new row (tests/core/commands_test.cpp).
 //
 // Sim::issue(player, command) refuses a command that no row has, a player
 // that may not issue it (issuers; a command that no message carries is this
@@ -156,7 +167,7 @@ struct CommandRecordInfo {
     void (*decode)(const uint8_t* in, int32_t* values) = nullptr;
 };
 
-struct CommandRowSpec {
+struct CommandRowOptions {
     uint8_t issuers = kEveryRole;
     CarriedBy message{};
 };
@@ -173,11 +184,11 @@ struct CommandRow {
 
     // The row of record type T with its handlers.
     template <typename T, Refusal (*Check)(const GameState&, int, const T&), int (*Apply)(Sim&, int, const T&)>
-    static CommandRow of(CommandRowSpec spec) {
+    static CommandRow of(CommandRowOptions options) {
         CommandRow r;
         r.id = T::id;
-        r.issuers = spec.issuers;
-        r.message = spec.message;
+        r.issuers = options.issuers;
+        r.message = options.message;
         r.info = &infoOf<T>();
         r.check = [](const GameState& st, int player, const Command& c) { return Check(st, player, fromCommand<T>(c)); };
         r.apply = [](Sim& sim, int player, const Command& c) { return Apply(sim, player, fromCommand<T>(c)); };

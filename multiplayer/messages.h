@@ -79,7 +79,7 @@ struct PayloadInfo {
     int (*outOfRange)(const uint8_t* in) = nullptr;
 };
 
-struct MessageRowSpec {
+struct MessageRowOptions {
     uint16_t first = 0;
     uint16_t last = 0;  // 0: the row is the one type `first`
     const char* name = "";
@@ -111,8 +111,8 @@ struct MessageRow {
 
     template <typename P, void (*Handler)(Sim&, const Received&, const P&, const record::Check&),
               uint32_t (*Key)(const P&) = nullptr>
-    static MessageRow handled(MessageRowSpec spec) {
-        MessageRow r = base<P>(spec);
+    static MessageRow handled(MessageRowOptions options) {
+        MessageRow r = base<P>(options);
         r.receive = [](Sim& sim, const Received& rc, std::span<const uint8_t> bytes) {
             P p{};
             const record::Check c = record::decode(bytes.data(), p);
@@ -129,8 +129,8 @@ struct MessageRow {
     }
 
     template <typename P, CommandId C, void (*Fill)(const GameState&, P&) = nullptr>
-    static MessageRow carrying(MessageRowSpec spec) {
-        MessageRow r = base<P>(spec);
+    static MessageRow carrying(MessageRowOptions options) {
+        MessageRow r = base<P>(options);
         r.command = C;
         r.receive = [](Sim& sim, const Received& rc, std::span<const uint8_t> bytes) {
             P p{};
@@ -186,13 +186,13 @@ struct MessageRow {
 
 private:
     template <typename P>
-    static MessageRow base(const MessageRowSpec& spec) {
+    static MessageRow base(const MessageRowOptions& options) {
         MessageRow r;
-        r.first = spec.first;
-        r.last = spec.last != 0 ? spec.last : spec.first;
-        r.name = spec.name;
-        r.from = spec.from;
-        r.to = spec.to;
+        r.first = options.first;
+        r.last = options.last != 0 ? options.last : options.first;
+        r.name = options.name;
+        r.from = options.from;
+        r.to = options.to;
         r.payload = &infoOf<P>();
         return r;
     }
