@@ -16,6 +16,7 @@
 #include "core/sim.h"
 #include "core/sim_runner.h"
 #include "core/state_schema.h"
+#include "mapview/army_info.h"
 #include "multiplayer/message_payloads.h"
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
@@ -367,9 +368,23 @@ TEST(Messages, TheArmyListCarriesEveryArmy) {
             h.ArmyPosY[a] = 20;
             if (isComputerArmySlot(a)) h.ArmyAwaitingMuster[a] = 0;
         }
+        // The first army's figure as the host's map works it out.
+        h.ArmyFieldPower[1] = 100;
+        h.ArmySize[1] = 10000;
+        h.ArmyCondition[1] = 100;
+        h.ArmyExperience[1] = 5000;
+        h.ArmyMotivation[1] = 5000;
+        h.ArmyOwner[1] = 3;
+        h.NationArmyGuidance[3] = 5000;
+        ASSERT_EQ(StrengthIndex(h, 1), 24);
         std::vector<int> seen;
         for (int month = 0; month < 2; ++month) {
             ASSERT_TRUE(PostMonthlyChain(h));
+            if (month == 0) {
+                const msg::ArmyList first = PostedPayloads<msg::ArmyList>(h, 714).at(0);
+                EXPECT_EQ(first.Army[1], 1);
+                EXPECT_EQ(first.StrengthIndex[1], 24) << "the host sends every army's figure";
+            }
             for (const msg::ArmyList& b : [&] {
                      std::vector<msg::ArmyList> all;
                      for (uint16_t t = 714; t <= 729; ++t)
