@@ -1,5 +1,7 @@
 #include "armies/contacts.h"
 
+#include "multiplayer/net_role.h"
+
 #include <algorithm>
 
 #include "core/sim.h"
@@ -50,9 +52,9 @@ bool HostileForReview(const GameState& st, int from, int to) {
 
 void FocusMinimapOnArmy(Sim& sim, int a) {
     GameState& st = sim.st();
-    if (st.MultiplayerMode != 0 || !isArmySlot(a)) return;
+    if (PhaseOf(st) != NetPhase::None || !isArmySlot(a)) return;
     const int oldX = st.ViewOriginX, oldY = st.ViewOriginY;
-    CentreViewOn(st, st.ArmyPosX[a], st.ArmyPosY[a]);
+    CentreViewOn(st, st, st.ArmyPosX[a], st.ArmyPosY[a]);
     st.ScrollDirection = scroll::kJumpRequest;
     // The mini map erases its frame around the old origin.
     sim.notify({NoticeKind::ViewMoved, WindowId::kleinkarte, oldX, oldY});

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/command_list.h"
+#include "core/program_start.h"
 #include "core/sim.h"
 #include "core/state_schema.h"
 #include "savegame/save_file.h"
@@ -16,28 +18,11 @@ namespace kalvor {
 
 void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     GameState& s = sim.st();
-    // What the program start does before any window is up.
-    s.LocalPlayer = 1;
-    s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[sim.Random(9)]);
-    // What the windows' own creation sets at program start: the mini map's
-    // scroll speed and mode, the start menu's transfer cursor, the money
-    // and administration windows' tax rate and clerks' pay, the capital
-    // view's page and its "no capital chosen".
-    s.ScrollSpeed = 5;
-    s.MinimapMode = minimap::kGeography;
-    s.SyncTileY = 1;
-    SetEconomyStartDefaults(s);
-    s.CityViewPage = 2;
-    s.SelectedCity = 101;
-    SetNewGameDefaults(s);
+    StartProgram(sim);
     s.MapType = mapType;
-    s.HumanPlayerCount = 1;
-    StartNewGame(sim);
-    // "Close" of the story window resumes the game's timers: every row of
-    // the game clock runs from now (the one row the resume leaves alone
-    // runs from the start anyway).
-    sim.clock().setAllEnabled(true);
-    sim.show(WindowId::Hauptkarte2);
+    // The nation story's "Close": the world is made, the game's timers run
+    // and the main map shows.
+    sim.issue(s.LocalPlayer, cmd::StartTheGame{});
     s.GameSpeed = 3;
 }
 

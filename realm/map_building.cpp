@@ -146,47 +146,53 @@ bool MayChooseInstallation(const GameState& s) {
     return n != 0 && MapJobsInUse(s) < kJobSlots && s.NationGold[n] > 0 && s.InExile == 0;
 }
 
-void ComputeBuildOptions(GameState& s) {
+bool BuildOptionAt(const GameState& s, int kind, int x, int y) {
+    const int n = LocalNation(s);
+    if (n == 0 || x < 4 || y < 4 || !inMap(x, y)) return false;
+    if (s.OwnerLayer(x, y) != n || s.TerrainCodeLayer(x, y) >= 200 || s.ScoutingLayer(x, y) == 0) return false;
+    return mayStand(s, kind, x, y);
+}
+
+void ComputeBuildOptions(const GameState& s, LocalState& view) {
     const int n = LocalNation(s);
     for (int y = 4; y <= kMapRows; ++y)
         for (int x = 4; x <= kMapColumns; ++x) {
             if (n == 0 || s.OwnerLayer(x, y) != n || s.TerrainCodeLayer(x, y) >= 200 || s.ScoutingLayer(x, y) == 0)
                 continue;
-            s.BuildOptionLayer(x, y) = mayStand(s, s.BuildType, x, y) ? 1 : 0;
+            view.BuildOptionLayer(x, y) = mayStand(s, s.BuildType, x, y) ? 1 : 0;
         }
 }
 
-void ChooseInstallation(GameState& s, int column, int y) {
+void ChooseInstallation(const GameState& s, LocalState& view, int column, int y) {
     if (!MayChooseInstallation(s)) return;
-    if (int kind = InstallationAt(column, y)) s.BuildType = static_cast<uint8_t>(kind);
-    ComputeBuildOptions(s);
+    if (int kind = InstallationAt(column, y)) view.BuildType = static_cast<uint8_t>(kind);
+    ComputeBuildOptions(s, view);
 }
 
-void StartBuildDrag(GameState& s) {
+void StartBuildDrag(const GameState& s, LocalState& view) {
     const int n = LocalNation(s);
-    if (s.BuildType > 0 && n != 0 && s.NationGold[n] > 0) s.BuildButtonHeld = 1;
+    if (s.BuildType > 0 && n != 0 && s.NationGold[n] > 0) view.BuildButtonHeld = 1;
 }
 
-bool PlaceInstallationAt(Sim& sim, int x, int y) {
-    GameState& s = sim.st();
+bool MayPlaceInstallationAt(const GameState& s, int x, int y) {
     const int n = LocalNation(s);
     if (s.BuildButtonHeld != 1 || n == 0 || s.NationGold[n] <= 0) return false;
-    if (!inMap(x, y) || s.BuildOptionLayer(x, y) == 0) return false;
-    s.BuildOptionLayer(x, y) = 0;
-    const int kind = s.BuildType;
-    if (s.MultiplayerMode == 3) QueueNetTile(s, x, y);
+    return inMap(x, y) && s.BuildOptionLayer(x, y) != 0;
+}
+
+void PlaceInstallation(Sim& sim, int kind, int x, int y) {
+    GameState& s = sim.st();
+    QueueNetTile(s, x, y);
     if (builtOverTime(kind)) {
         if (int slot = AddConstructionJob(s, x, y)) s.JobKind[slot] = static_cast<uint8_t>(kind);
     }
     applyKind(sim, kind, x, y);
-    return true;
 }
 
-void EndBuildDrag(GameState& s) {
-    s.BuildType = 0;
-    s.BuildButtonHeld = 0;
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) s.BuildOptionLayer(x, y) = 0;
+void EndBuildDrag(LocalState& view) {
+    view.BuildType = 0;
+    view.BuildButtonHeld = 0;
+    view.BuildOptionLayer.fill(0);
 }
 
 namespace {

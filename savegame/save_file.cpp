@@ -15,6 +15,7 @@
 
 #include "core/game_state.h"
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "savegame/save_items.h"
 #include "world/new_game.h"
 
@@ -313,7 +314,7 @@ void deriveAfterLoad(GameState& s) {
     }
 }
 
-bool networkGame(const GameState& s) { return s.MultiplayerMode != 0 || s.HostFlag != 0 || s.ClientFlag != 0; }
+bool networkGame(const GameState& s) { return RoleOf(s) != NetRole::Single; }
 
 std::string systemError(const std::string& what, const std::string& path, int err) {
     return what + ": " + path + ": " + std::strerror(err);

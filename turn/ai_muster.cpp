@@ -47,12 +47,7 @@ std::vector<FortTile> ownFortifications(const GameState& s, int n) {
     return tiles;
 }
 
-void musterAtTile(GameState& s, int a, int x, int y) {
-    s.LoopI = static_cast<uint8_t>(a);
-    s.TileX = static_cast<uint16_t>(x);
-    s.TileY = static_cast<uint8_t>(y);
-    MusterArmyAtTile(s);
-}
+void musterAtTile(GameState& s, int a, int x, int y) { MusterArmyAtTile(s, a, x, y); }
 
 bool waiting(const GameState& s, int a) { return s.ArmyAwaitingMuster[a] != 0; }
 
@@ -93,9 +88,7 @@ void capitalSearch(Sim& sim, int n, int a) {
         else if (troop::isShipKind(kind))
             fits = s.RegionCoastal[r] != 0;
         if (!fits) continue;
-        s.LoopI = static_cast<uint8_t>(a);
-        s.LoopK = static_cast<uint8_t>(r);
-        MusterArmyAtPlace(s);
+        MusterArmyAtPlace(s, a, r);
     }
 }
 

@@ -45,7 +45,7 @@ bool takesGestures(const ui::ControlDef& c) {
 }
 // The capital view hidden by a right click drops the building kind chosen
 // for placing and the marks of where it could go in the shown capital.
-void dropCapitalBuildChoice(GameState& s) {
+void dropCapitalBuildChoice(LocalState& s) {
     s.CityBuildType = 0;
     if (s.CityGridMask.inRange(s.SelectedCity))
         for (auto& column : s.CityGridMask[s.SelectedCity]) column.fill(0);
@@ -65,9 +65,11 @@ GameWindow::~GameWindow() {
     timers_.clear();
 }
 
-GameState& GameWindow::st() { return game.st(); }
+const GameState& GameWindow::st() { return game.st(); }
 
-Sim& GameWindow::sim() { return game.sim(); }
+LocalState& GameWindow::local() { return game.local(); }
+
+WindowCore& GameWindow::core() { return game.core(); }
 
 void GameWindow::setVisible(bool v) {
     // A window the player can move comes up wholly on the screen where it
@@ -82,7 +84,7 @@ void GameWindow::setVisible(bool v) {
     }
     ui::Form::setVisible(v);
     const int i = windowIndex(id_);
-    if (isWindow(i)) st().WindowVisible[i] = visible() ? 1 : 0;
+    if (isWindow(i)) local().WindowVisible[i] = visible() ? 1 : 0;
 }
 
 void GameWindow::build() {
@@ -167,7 +169,7 @@ void GameWindow::gestureRelease(const ui::Event& e) {
 }
 
 void GameWindow::startDrag(const ui::Event& e) {
-    auto& d = st().WindowDrag;
+    auto& d = local().WindowDrag;
     d.DragActive = 1;
     d.DragStartX = static_cast<uint16_t>(e.x);
     d.DragStartY = static_cast<uint16_t>(e.y);
@@ -181,10 +183,12 @@ void GameWindow::hideByRightClick() {
         case HideExtra::TimerOff:
             if (ui::Timer* t = findTimer("Timer1")) t->setEnabled(false);
             break;
-        case HideExtra::CapitalView: dropCapitalBuildChoice(st()); [[fallthrough]];
+        case HideExtra::CapitalView: dropCapitalBuildChoice(local()); [[fallthrough]];
         case HideExtra::ArrowCursor: setCursor(ui::Cursor::Arrow); break;
     }
-    if (const EventWindowDef* ev = FindEventWindow(id_); ev && ev->onRightClickHide) ev->onRightClickHide(sim());
+    // A right click that also answers the event issues that answer.
+    if (const EventWindowDef* ev = FindEventWindow(id_); ev && ev->rightClickAnswer != CommandId::None)
+        core().issue(Command{.id = ev->rightClickAnswer});
     hiddenByRightClick();
 }
 
@@ -200,14 +204,14 @@ void GameWindow::links(const ui::Event& e) {
 }
 
 void GameWindow::schieb(const ui::Event& e) {
-    auto& d = st().WindowDrag;
+    auto& d = local().WindowDrag;
     if (e.button != ui::MouseButton::Left || d.DragActive != 1) return;
     d.DragActive = 0;
     setBounds(left() + e.x - d.DragStartX, top() + e.y - d.DragStartY, width(), height());
 }
 
 void GameWindow::showHelp(int topic) {
-    st().HelpTopicIndex = static_cast<uint16_t>(1000 + topic);
+    local().HelpTopicIndex = static_cast<uint16_t>(1000 + topic);
     if (game.w.help) {
         game.w.help->show();
         game.w.help->bringToFront();

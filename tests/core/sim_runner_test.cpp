@@ -7,17 +7,22 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/program_start.h"
 #include "core/sim.h"
 #include "core/state_schema.h"
 #include "savegame/save_file.h"
+#include "realm/ui/administration_window.h"
 #include "savegame/ui/options_window.h"
+#include "turn/ui/money_window.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
 #include "world/new_game_defaults.h"
@@ -88,15 +93,14 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     Sim sim(21);
     StartWindowlessGame(sim, 1);
     EXPECT_EQ(t.st().GameSpeed, sim.st().GameSpeed);
-    // What only the windows keep: which windows are up, the main map's
-    // drawing (its cache, the count of the last frame and the redraw
-    // throttle that follows that count), the map's redraw request, which
-    // the drawing clears, and the mini map's list of own regions. No rule
-    // reads them.
-    auto windowsOnly = [](const std::string& name) {
-        return name == "WindowVisible" || name == "ViewTerrainCache" || name == "MapDrawCount" ||
-               name == "MapRedrawThrottle" || name == "ScrollDirection" || name == "OwnRegionList";
-    };
+    // What only the windows keep, as the schema says: the fields of the
+    // part of the state the windows write (which windows are up, the main
+    // map's drawing and the mini map's list among them).
+    std::set<std::string> windowFields;
+    for (const schema::FieldDesc& f : schema::StateFields())
+        if (f.local) windowFields.insert(f.fullName());
+    ASSERT_TRUE(windowFields.count("WindowVisible") && windowFields.count("ViewTerrainCache"));
+    auto windowsOnly = [&](const std::string& name) { return windowFields.count(name) != 0; };
     std::vector<std::string> diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after the start: " << ::testing::PrintToString(diff);
@@ -130,6 +134,54 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
             std::memcpy(reinterpret_cast<char*>(copy.get()) + f.offset,
                         reinterpret_cast<const char*>(&t.st()) + f.offset, f.size);
     EXPECT_EQ(StateHash(*copy), StateHash(t.st()));
+}
+
+// The decisions the player makes through the windows, recorded as the core
+// applies them, replayed on a core without windows at the same moments,
+// make the same game.
+TEST(WindowlessGame, ReplaysTheCommandsTheWindowsIssued) {
+    testing::TestGame t(21);
+    std::vector<IssuedCommand> record;
+    t.sim().recordCommands(&record);
+    Windows& w = t.g().w;
+    w.optionen->scrollBar("ScrollBar1").setPosition(3);
+    w.nationtext->show();
+    w.nationtext->Button1Click(ui::Event{});
+    t.loop().advance(3 * 1667);
+    // The money window: the goods share and the tax rate under the ceiling.
+    w.geld->show();
+    w.geld->FormActivate(ui::Event{});
+    w.geld->scrollBar("ScrollBar2").setPosition(35);
+    w.geld->scrollBar("ScrollBar1").setPosition(std::min(w.geld->scrollBar("ScrollBar1").max(), 12));
+    w.geld->hide();
+    // The administration: the clerks' pay.
+    w.verwaltung->show();
+    w.verwaltung->aktiv(ui::Event{});
+    w.verwaltung->scrollBar("ScrollBar11").setPosition(11);
+    w.verwaltung->hide();
+    t.loop().advance(4 * 1667);
+    w.optionen->scrollBar("ScrollBar1").setPosition(1);
+    t.loop().advance(5 * 3 * 1667);
+    const uint64_t end = t.loop().now();
+    t.sim().recordCommands(nullptr);
+
+    std::set<CommandId> kinds;
+    for (const IssuedCommand& c : record) kinds.insert(c.command.id);
+    EXPECT_TRUE(kinds.count(CommandId::StartTheGame) && kinds.count(CommandId::SetGoodsShare) &&
+                kinds.count(CommandId::SetClerkPay) && kinds.count(CommandId::SetGameSpeed));
+
+    Sim replay(21);
+    StartProgram(replay);
+    for (const IssuedCommand& c : record) {
+        ASSERT_GE(c.at, replay.clock().now());
+        replay.advance(c.at - replay.clock().now());
+        ASSERT_TRUE(replay.issue(c.player, c.command));
+    }
+    replay.advance(end - replay.clock().now());
+    EXPECT_GE(MonthsPassed(replay), 12);
+    EXPECT_EQ(replay.st().GoodsShare, 35);
+    EXPECT_EQ(replay.st().ClerkPayRate, 11);
+    EXPECT_EQ(SharedStateHash(replay.st()), SharedStateHash(t.st()));
 }
 
 }  // namespace

@@ -139,6 +139,43 @@ TEST(TriggerCounters, TheYearlyLapseHidesTheOffersOfTheYear) {
     }
 }
 
+// The local realm's year arms the family and agents' windows every year,
+// the people's reaction when the ruler comes back from exile in the third
+// year, and no other.
+TEST(TriggerCounters, TheYearArmsItsWindowsAfresh) {
+    struct Case {
+        uint8_t year, exileStart;
+        bool reaction;
+    };
+    for (const Case c : {Case{10, 7, true}, Case{10, 8, false}, Case{3, 0, false}}) {
+        Poller p;
+        p.s.Year = c.year;
+        p.s.ExileStartYear = c.exileStart;
+        for (const EventWindowDef& d : EventWindows())
+            if (d.trigger) p.s.*d.trigger = 5;
+        RearmYearlyEventWindows(p.sim);
+        for (const EventWindowDef& d : EventWindows()) {
+            if (!d.trigger) continue;
+            const WindowId w = d.window;
+            const bool everyYear = w == WindowId::verwandte || w == WindowId::verwandtentod || w == WindowId::adult ||
+                                   w == WindowId::eheangebot || w == WindowId::agententat ||
+                                   w == WindowId::agentenfang;
+            const bool armed = everyYear || (w == WindowId::effectreaction && c.reaction);
+            EXPECT_EQ(p.s.*d.trigger, armed ? 0 : 5) << windowName(w) << " in year " << int(c.year);
+        }
+    }
+}
+
+// What an event window's answers issue is a command of the table.
+TEST(EventWindows, AnswersAreCommands) {
+    for (const EventWindowDef& d : EventWindows()) {
+        for (CommandId id : d.answers) EXPECT_NE(FindCommand(id), nullptr) << windowName(d.window);
+        if (d.rightClickAnswer != CommandId::None) {
+            EXPECT_NE(FindCommand(d.rightClickAnswer), nullptr);
+        }
+    }
+}
+
 TEST(TriggerCounters, EveryCountedWindowHasItsOwnSpeedGate) {
     // Each poller clears and tests the very accumulator it raises, and no
     // two share one.

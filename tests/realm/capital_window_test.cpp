@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/game.h"
+#include "core/state_schema.h"
+#include "realm/ui/capital_window.h"
+#include "savegame/ui/options_window.h"
+#include "world/ui/nation_story_window.h"
 #include "realm/ui/fortress_window.h"
 #include "realm/ui/infrastructure_window.h"
-#include "realm/ui/capital_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;
@@ -186,3 +189,42 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
         }
     }
 }
+
+namespace {
+
+// A game started at triple speed, played for a year, the capital view open
+// on the player's first capital (its walking citizens on view) or not.
+struct Played {
+    uint64_t shared = 0;
+    bool citizensWalked = false;
+};
+Played playAYear(bool watchTheCapital) {
+    TestGame t(31);
+    t.g().w.optionen->scrollBar("ScrollBar1").setPosition(3);
+    t.g().w.nationtext->show();
+    t.g().w.nationtext->Button1Click(ui::Event{});
+    GameState& s = t.st();
+    int capital = 0;
+    for (int r = kRegionCount; r >= 1; --r)
+        if (s.RegionOwner[r] == playerNation(s.LocalPlayer)) capital = r;
+    EXPECT_NE(capital, 0);
+    const auto before = s.CitizenX;
+    if (watchTheCapital) {
+        t.g().w.stadtansicht2->OpenCapital(capital);
+        t.g().w.stadtansicht2->ansichtaufruf(ui::Event{});
+    }
+    t.loop().advance(12 * 1667 + 100);
+    return {SharedStateHash(s), s.CitizenX.v != before.v};
+}
+
+// The citizens draw from their own generator: a year with the capital view
+// open is the same game as a year without it.
+TEST(CapitalWindow, WatchingTheCitizensChangesNothingOfTheGame) {
+    const Played watched = playAYear(true);
+    const Played not_watched = playAYear(false);
+    EXPECT_TRUE(watched.citizensWalked);
+    EXPECT_FALSE(not_watched.citizensWalked);
+    EXPECT_EQ(watched.shared, not_watched.shared);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // armies it raised.
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include <vector>
 
 #include "tests/turn/computer_nation_fixture.h"
@@ -202,6 +204,7 @@ TEST(ComputerRecruitment, TheHostAnnouncesEachNewArmy) {
     NationWorld w(3);
     GameState& s = w.s;
     s.HostFlag = 1;
+    s.MultiplayerMode = 3;
     s.NationSubjects[1] = 2'000'000;
     s.NationGold[1] = 100'000'000;
     s.NationVolunteers[1] = 10'000'000;
@@ -210,18 +213,16 @@ TEST(ComputerRecruitment, TheHostAnnouncesEachNewArmy) {
     ComputerRecruitment(w.sim, 1);
     const std::vector<int> slots = raisedSlots(s, 1);
     ASSERT_FALSE(slots.empty());
-    // Entries in the order the armies were raised, each naming its army.
-    const int announced = static_cast<int>(std::min<size_t>(slots.size(), 100));
-    for (int i = 1; i <= 100; ++i) {
-        EXPECT_EQ(s.OutboxUsed[i], i <= announced ? 1 : 0);
-        if (i > announced) continue;
-        const int a = s.OutboxArmyIndex[i];
+    // One message for every army, in the order they were raised.
+    const auto raised = PostedPayloads<msg::NewArmy>(s, 736);
+    ASSERT_EQ(raised.size(), slots.size());
+    for (const msg::NewArmy& m : raised) {
+        const int a = m.Army;
         EXPECT_EQ(s.ArmyAwaitingMuster[a], 1);
-        EXPECT_EQ(s.OutboxArmySize[i], s.ArmySize[a]);
-        EXPECT_EQ(s.OutboxArmyKind[i], s.ArmyKind[a]);
-        EXPECT_EQ(s.OutboxArmyNation[i], 1);
+        EXPECT_EQ(m.Size, s.ArmySize[a]);
+        EXPECT_EQ(m.Kind, s.ArmyKind[a]);
+        EXPECT_EQ(m.Nation, 1);
     }
-    EXPECT_EQ(s.OutboxPending, 1);
 }
 
 // ---- Tally and muster ----------------------------------------------------------
@@ -363,17 +364,19 @@ TEST(ComputerRecruitment, SpecialistsGoToTheirNationsBelowTheirLimits) {
     }
 }
 
-TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannounced) {
+TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannouncedAndCounted) {
     NationWorld w(3);
     GameState& s = w.s;
     s.HostFlag = 1;
-    for (int i = 1; i <= 100; ++i) s.OutboxUsed[i] = 1;
+    s.MultiplayerMode = 3;
+    s.OutboxCount = kOutboxCapacity;
     s.NationSubjects[1] = 2'000'000;
     s.NationGold[1] = 100'000'000;
     s.NationVolunteers[1] = 10'000'000;
     for (int i = 1; i <= 16; ++i) s.AiTroopMix[1][i] = 5;
     ComputerRecruitment(w.sim, 1);
-    EXPECT_FALSE(raisedSlots(s, 1).empty());
-    for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.OutboxArmyIndex[i], 0);
-    EXPECT_EQ(s.OutboxUsed[101], 0) << "the tile entries are not touched";
+    const auto raised = raisedSlots(s, 1);
+    EXPECT_FALSE(raised.empty());
+    EXPECT_EQ(s.OutboxCount, kOutboxCapacity);
+    EXPECT_EQ(s.OutboxDropped, raised.size()) << "every army that found no room is counted";
 }
