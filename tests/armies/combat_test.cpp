@@ -45,6 +45,7 @@ struct BattleResult {
     bool removedO;
     int balance;        // the player's balance of losses
     int removalReason;  // queued for the joined players of a network game; 0 none
+    int volunteersA = 0;  // men back in the volunteers of a's home region
     bool operator==(const BattleResult&) const = default;
 };
 
@@ -53,7 +54,7 @@ std::ostream& operator<<(std::ostream& os, const BattleResult& r) {
               << " experience " << r.experienceA << "/" << r.experienceO << " motivation " << r.motivationA << "/"
               << r.motivationO << " home losses " << r.homeLossA << "/" << r.homeLossO << " retreat " << r.retreatA
               << "/" << r.retreatO << " opponent removed " << r.removedO << " balance " << r.balance
-              << " removal reason " << r.removalReason;
+              << " removal reason " << r.removalReason << " volunteers " << r.volunteersA;
 }
 
 struct Side {
@@ -61,6 +62,8 @@ struct Side {
     int rest = 0;
     bool home = false;
     int motivation = 10000;
+    int experience = 1000;
+    int exhaustion = 0;
 };
 
 enum class Place { Open, CapitalUnderA, CapitalUnderO, FortUnderA, FortUnderO };
@@ -72,49 +75,58 @@ struct BattleCase {
     int fort, defence;  // the wall, or the fortification and its defence value
     int r1, r2;         // 6 + draw(5) each
     BattleResult expected;
+    bool playerIsO = false;  // the player's army is the one attacked
 };
 
-// The player's army in slot 256 (nation 47) attacks nation 3's army in
-// slot 10, the next tile east. Every army has condition 100, exhaustion 0,
-// experience 1000, guidance 1000 and march factor 2 unless the case says
-// otherwise; S(x, p) = size^(1/4) p condition (150 - exhaustion)
-// (rest/10 + home + 13) experience motivation guidance.
+// The player's army (nation 47, slot 256) attacks nation 3's army in slot
+// 10 on the next tile east, or the other way round. Every army has
+// condition 100, exhaustion 0, experience 1000, guidance 1000 and march
+// factor 2 unless the case says otherwise; S(x, p) = size^(1/4) p condition
+// (150 - exhaustion) (rest/10 + home + 13) experience motivation guidance.
+// A capital under the attacker is region 1's, under the opponent region
+// 100's.
 struct BattleByHand : MonthFixture {
-    static constexpr int kA = 256, kO = 10;
     static constexpr int kHomeA = 3, kHomeO = 4;
     static constexpr int kInhabitants = 1000000;
 
     BattleResult fight(const BattleCase& c) {
-        army(kA, 30, 30, 47, c.a.kind, c.a.size);
-        army(kO, 31, 30, 3, c.o.kind, c.o.size);
+        const int kA = c.playerIsO ? 10 : 256, kO = c.playerIsO ? 256 : 10;
+        army(kA, 30, 30, c.playerIsO ? 3 : 47, c.a.kind, c.a.size);
+        army(kO, 31, 30, c.playerIsO ? 47 : 3, c.o.kind, c.o.size);
         for (const auto& [slot, side] : {std::pair{kA, c.a}, std::pair{kO, c.o}}) {
             st.ArmyFieldPower[slot] = static_cast<uint16_t>(side.field);
             st.ArmySiegePower[slot] = static_cast<uint16_t>(side.siege);
             st.ArmyRestCount[slot] = static_cast<uint8_t>(side.rest);
             st.ArmyMotivation[slot] = static_cast<uint16_t>(side.motivation);
+            st.ArmyExperience[slot] = static_cast<uint16_t>(side.experience);
+            st.ArmyExhaustion[slot] = static_cast<uint8_t>(side.exhaustion);
         }
         st.RegionLayer(30, 30) = 1;
         st.RegionLayer(31, 30) = 2;
         st.ArmyHomeRegion[kA] = c.a.home ? 1 : kHomeA;
         st.ArmyHomeRegion[kO] = c.o.home ? 2 : kHomeO;
-        for (int r = 1; r <= 4; ++r) st.RegionInhabitants[r] = kInhabitants;
+        for (int r = 1; r <= 4; ++r) {
+            st.RegionInhabitants[r] = kInhabitants;
+            st.RegionVolunteers[r] = 0;
+        }
         contactArmy(kA, kO);
         st.LossBalance = 0;
         st.MultiplayerMode = 3;  // the host of a network game queues every removal
         st.HostFlag = 1;
         st.OutboxRemovedArmyInfo[1] = 0;
         st.OutboxRemovedArmy[1] = 0;
-        st.CapitalX[6] = 0;
-        st.CapitalY[6] = 0;
+        for (int r : {1, 100}) st.CapitalX[r] = st.CapitalY[r] = 0;
         st.FortificationLayer(30, 30) = st.FortificationLayer(31, 30) = 0;
         switch (c.place) {
             case Place::Open: break;
             case Place::CapitalUnderA:
-            case Place::CapitalUnderO:
-                st.CapitalX[6] = c.place == Place::CapitalUnderA ? 30 : 31;
-                st.CapitalY[6] = 30;
-                st.RegionWall[6] = static_cast<uint8_t>(c.fort);
+            case Place::CapitalUnderO: {
+                const int r = c.place == Place::CapitalUnderA ? 1 : 100;
+                st.CapitalX[r] = c.place == Place::CapitalUnderA ? 30 : 31;
+                st.CapitalY[r] = 30;
+                st.RegionWall[r] = static_cast<uint8_t>(c.fort);
                 break;
+            }
             case Place::FortUnderA:
             case Place::FortUnderO: {
                 const int x = c.place == Place::FortUnderA ? 30 : 31;
@@ -125,14 +137,25 @@ struct BattleByHand : MonthFixture {
         }
         sim.reseed(seedFor({{3, 1}, {5, c.r1 - 6}, {5, c.r2 - 6}}));
         ResolveArmyCombat(sim, kA);
-        const auto home = [&](int slot, bool atHome, int region) {
-            return kInhabitants - st.RegionInhabitants[atHome ? (slot == kA ? 1 : 2) : region];
+        const auto home = [&](bool atHome, int tileRegion, int region) {
+            return kInhabitants - st.RegionInhabitants[atHome ? tileRegion : region];
         };
-        return {st.ArmySize[kA],          st.ArmySize[kO],          st.ArmyExhaustion[kA],
-                st.ArmyExhaustion[kO],    st.ArmyExperience[kA],    st.ArmyExperience[kO],
-                st.ArmyMotivation[kA],    st.ArmyMotivation[kO],    home(kA, c.a.home, kHomeA),
-                home(kO, c.o.home, kHomeO), st.ArmyRetreating[kA],  st.ArmyRetreating[kO],
-                st.ArmyPosX[kO] == 0,     st.LossBalance,           st.OutboxRemovedArmyInfo[1]};
+        return {st.ArmySize[kA],
+                st.ArmySize[kO],
+                st.ArmyExhaustion[kA],
+                st.ArmyExhaustion[kO],
+                st.ArmyExperience[kA],
+                st.ArmyExperience[kO],
+                st.ArmyMotivation[kA],
+                st.ArmyMotivation[kO],
+                home(c.a.home, 1, kHomeA),
+                home(c.o.home, 2, kHomeO),
+                st.ArmyRetreating[kA],
+                st.ArmyRetreating[kO],
+                st.ArmyPosX[kO] == 0,
+                st.LossBalance,
+                st.OutboxRemovedArmyInfo[1],
+                st.RegionVolunteers[st.ArmyHomeRegion[kA]]};
     }
 };
 
@@ -213,20 +236,83 @@ TEST_F(BattleByHand, LossesWearAndOutcomeByHand) {
         // 625 = 114, experience 1000 + 156 x 50000 / 626 = 13460.
         {"a power of 0 counts as 1", {troop::kCatapults, 625, 64, 2}, {troop::kLightInfantry, 625, 1, 2}, Open, 0,
          0, 8, 10, {469, 500, 40, 114, 1156, 13460, 9240, 10047, 15600, 125, 0, 0, false, -6555100, 0}},
+        // Green troops (experience 100) learn fast: a = 2 S(o) at draws 6
+        // and 8, 1667 and 5000 men lost. Experience a 100 + 5000 x 50000 /
+        // (10000 x 4 x 100 / 1000 + 1) = 62584, o 100 + 1667 x 50000 / 2001 =
+        // 41754; motivation a 10000 + (500000 / 6667 x 200000 - 8000000) /
+        // 10000 = 10680, then x 103/100 as o retreats.
+        {"green troops", {troop::kHeavyInfantry, 10000, 4, 2, 0, false, 10000, 100},
+         {troop::kLightInfantry, 10000, 2, 2, 0, false, 10000, 100}, Open, 0, 0, 6, 8,
+         {8333, 3500, 77, 65, 62584, 41754, 11000, 9622, 1667, 5000, 0, 1, false, 454961, 0}},
+        // A ruin gives no cover: as in the open, rates 1/8 and 4/7.
+        {"a ruin is open ground", {troop::kHeavyInfantry, 10000, 4, 8}, {troop::kLightInfantry, 10000, 2, 3},
+         FortUnderA, fortification::kRuinOfCastle, 12, 8, 7,
+         {8750, 4286, 82, 58, 8142, 4124, 11020, 9820, 1250, 5714, 0, 0, false, -1250 * 117 + 5714 * 100, 0}},
+        // A worn army (exhaustion 80) against one of twice its power: S(o) /
+        // S(a) = 4 x 150 / (2 x 70) = 30/7. Rate A = 60/70 = 0.857: 8571;
+        // rate B = 7/150: 467. At exhaustion 80 + 40 + 467 x 300 / 20000 =
+        // 127 with 1429 of 10000 men the army is routed: 1429 x 7/10 = 1000
+        // men go home, and half of the rest, 714, with its removal; the
+        // winner's motivation 12320 x 105 / 100.
+        {"the attacker is routed", {troop::kHeavyInfantry, 10000, 2, 2, 0, false, 10000, 1000, 80},
+         {troop::kLightInfantry, 10000, 4, 2}, Open, 0, 0, 10, 10,
+         {0, 9533, 127, 104, 2167, 11713, 9660, 12936, 8571, 467, 0, 0, false, -10000 * 117 + 467 * 100, 1, 1714}},
+        // The same with the player's army attacked: the bookings change sides.
+        {"the player's army routs its attacker", {troop::kHeavyInfantry, 10000, 2, 2, 0, false, 10000, 1000, 80},
+         {troop::kLightInfantry, 10000, 4, 2}, Open, 0, 0, 10, 10,
+         {0, 9533, 127, 104, 2167, 11713, 9660, 12936, 8571, 467, 0, 0, false, 10000 * 117 - 467 * 100, 1, 1714},
+         true},
+        {"the player's army retreats", {troop::kHeavyInfantry, 10000, 4, 2, 25, true},
+         {troop::kLightInfantry, 10000, 2, 2}, Open, 0, 0, 6, 10,
+         {8646, 3553, 76, 60, 7153, 4384, 11062, 9564, 1354, 4923, 0, 1, false, 1354 * 117 - 4923 * 100 - 1524 * 100, 0},
+         true},
     };
     for (const BattleCase& c : cases) EXPECT_EQ(fight(c), c.expected) << c.name;
 }
 
 TEST_F(BattleByHand, NoBattleInTheOtherTwoMonthsOfThree) {
     for (const int draw : {0, 2}) {
-        army(kA, 30, 30, 47, troop::kHeavyInfantry, 10000);
-        army(kO, 31, 30, 3, troop::kLightInfantry, 10000);
-        contactArmy(kA, kO);
+        army(256, 30, 30, 47, troop::kHeavyInfantry, 10000);
+        army(10, 31, 30, 3, troop::kLightInfantry, 10000);
+        contactArmy(256, 10);
         sim.reseed(seedFor({{3, draw}}));
-        ResolveArmyCombat(sim, kA);
-        EXPECT_EQ(st.ArmySize[kA], 10000) << draw;
-        EXPECT_EQ(st.ArmySize[kO], 10000) << draw;
-        EXPECT_EQ(st.ArmyExhaustion[kA], 0) << draw;
+        ResolveArmyCombat(sim, 256);
+        EXPECT_EQ(st.ArmySize[256], 10000) << draw;
+        EXPECT_EQ(st.ArmySize[10], 10000) << draw;
+        EXPECT_EQ(st.ArmyExhaustion[256], 0) << draw;
+    }
+}
+
+// Only a fit opponent is fought: some men, exhaustion below 150, in a
+// contact of kind 1..3 and not retreating.
+TEST_F(BattleByHand, OnlyAFitOpponentIsFought) {
+    struct Case {
+        const char* what;
+        int size, exhaustion, contact, retreating;
+        bool fought;
+    };
+    const Case cases[] = {
+        {"fit", 10000, 0, contact::kArmy, 0, true},
+        {"one man", 1, 0, contact::kArmy, 0, true},
+        {"no men", 0, 0, contact::kArmy, 0, false},
+        {"exhaustion 149", 10000, 149, contact::kArmy, 0, true},
+        {"exhaustion 150", 10000, 150, contact::kArmy, 0, false},
+        {"besieging a capital", 10000, 0, contact::kCapital, 0, true},
+        {"besieging a fortified tile", 10000, 0, contact::kFortifiedTile, 0, true},
+        {"no contact", 10000, 0, contact::kNone, 0, false},
+        {"a contact of kind 4", 10000, 0, 4, 0, false},
+        {"retreating", 10000, 0, contact::kArmy, 1, false},
+    };
+    for (const Case& c : cases) {
+        army(256, 30, 30, 47, troop::kHeavyInfantry, 10000);
+        army(10, 31, 30, 3, troop::kLightInfantry, c.size);
+        contactArmy(256, 10);
+        st.ArmyExhaustion[10] = static_cast<uint8_t>(c.exhaustion);
+        st.ArmyContactKind[10] = static_cast<uint8_t>(c.contact);
+        st.ArmyRetreating[10] = static_cast<uint8_t>(c.retreating);
+        sim.reseed(seedFor({{3, 1}}));
+        ResolveArmyCombat(sim, 256);
+        EXPECT_EQ(st.ArmyExhaustion[256] != 0, c.fought) << c.what;
     }
 }
 
@@ -368,6 +454,8 @@ struct SiegeResult {
     int fortification;
     int balance;
     int order;  // a computer army's order, -1 for the player's army
+    int otherContact;  // contact kind of a second besieger in slot 1 after the month
+    int volunteers = 0;  // men back in the volunteers of the besieger's home region
     bool operator==(const SiegeResult&) const = default;
 };
 
@@ -375,12 +463,13 @@ std::ostream& operator<<(std::ostream& os, const SiegeResult& r) {
     return os << "size " << r.size << " exhaustion " << r.exhaustion << " experience " << r.experience
               << " motivation " << r.motivation << " garrison " << r.garrison << " home loss " << r.homeLoss
               << " owner " << r.owner << " prosperity " << r.prosperity << " inhabitants " << r.inhabitants
-              << " fortification " << r.fortification << " balance " << r.balance << " order " << r.order;
+              << " fortification " << r.fortification << " balance " << r.balance << " order " << r.order
+              << " other's contact " << r.otherContact << " volunteers " << r.volunteers;
 }
 
 struct Besieger {
     int kind, size, siege, exhaustion, supply;
-    int rest = 0, condition = 100, motivation = 10000, guidance = 1000;
+    int rest = 0, condition = 100, motivation = 10000, guidance = 1000, experience = 1000;
 };
 
 struct SiegeCase {
@@ -391,6 +480,7 @@ struct SiegeCase {
     std::vector<std::pair<int, int>> draws;
     SiegeResult expected;
     int slot = 256;  // the player's army; a computer army of nation 9 in slots 1..255
+    int owner = 3;   // of the besieged place; 47 is the player
 };
 
 // The player's army in slot 256 (nation 47), or a computer army of nation 9
@@ -410,11 +500,13 @@ struct SiegeByHand : MonthFixture {
         st.ArmyCondition[kA] = static_cast<uint8_t>(c.a.condition);
         st.ArmyMotivation[kA] = static_cast<uint16_t>(c.a.motivation);
         st.NationArmyGuidance[nation] = static_cast<uint16_t>(c.a.guidance);
+        st.ArmyExperience[kA] = static_cast<uint16_t>(c.a.experience);
         st.ArmyHomeRegion[kA] = 2;
         st.RegionInhabitants[2] = 100000;
+        st.RegionVolunteers[2] = 0;
         st.LossBalance = 0;
         const int region = c.fort == 0 ? 5 : 7;
-        st.RegionOwner[region] = 3;
+        st.RegionOwner[region] = static_cast<uint8_t>(c.owner);
         st.RegionProsperity[region] = 10000;
         st.RegionInhabitants[region] = 100000;
         if (c.fort == 0) {
@@ -428,12 +520,18 @@ struct SiegeByHand : MonthFixture {
             st.FortificationLayer(20, 20) = static_cast<uint8_t>(c.fort);
             st.GarrisonLayer(20, 20) = static_cast<uint8_t>(c.garrison);
             st.FortressDefenceLayer(20, 20) = static_cast<uint8_t>(c.wall);
-            st.OwnerLayer(20, 20) = 3;
+            st.OwnerLayer(20, 20) = static_cast<uint8_t>(c.owner);
             st.RegionLayer(20, 20) = 7;
             st.ArmyContactKind[kA] = contact::kFortifiedTile;
             st.ArmyContactX[kA] = 20;
             st.ArmyContactY[kA] = 20;
         }
+        // A second besieger of the same place, in slot 1.
+        army(1, 19, 21, 9, troop::kLightInfantry, 1000);
+        st.ArmyContactKind[1] = c.fort == 0 ? contact::kCapital : contact::kFortifiedTile;
+        st.ArmyContactRegion[1] = c.fort == 0 ? 5 : 0;
+        st.ArmyContactX[1] = c.fort == 0 ? 0 : 20;
+        st.ArmyContactY[1] = c.fort == 0 ? 0 : 20;
         sim.reseed(seedFor(c.draws));
         ResolveArmyCombat(sim, kA);
         const bool capital = c.fort == 0;
@@ -448,7 +546,9 @@ struct SiegeByHand : MonthFixture {
                 st.RegionInhabitants[region],
                 capital ? 0 : st.FortificationLayer(20, 20),
                 st.LossBalance,
-                kA < 256 ? st.ArmyAiOrder[kA] : -1};
+                kA < 256 ? st.ArmyAiOrder[kA] : -1,
+                st.ArmyContactKind[1],
+                st.RegionVolunteers[2]};
     }
 };
 
@@ -463,7 +563,7 @@ TEST_F(SiegeByHand, CapitalsByHand) {
         // 1158; motivation 10000 + (26000 / 6772 x 200000 - 4096 x 40 x 200)
         // / 10000 = 6784. 50365 x 5/4 is not below 50625: the wall holds.
         {"fed, the garrison holds", {troop::kHeavyInfantry, 4096, 40, 10, 100}, 50625, 7, 0, {{3, 2}, {3, 0}},
-         {2324, 27, 1158, 6784, 50365, 1772, 3, 10000, 100000 - 260, 0, -1772 * 117 + 260 * 38, -1}},
+         {2324, 27, 1158, 6784, 50365, 1772, 3, 10000, 100000 - 260, 0, -1772 * 117 + 260 * 38, -1, 1}},
         // Not fed (supply 0): c1 = 10,000,000, c2 = 2,500,000. S = 12 x 20 x
         // 100 x 150 x 13 x 1000 x 30000 x 1000 = 1.404e18, G = 10 x 10.
         // Rate A = 100 x 6e9 x 1e7 / (5 x S) = 0.85470: 17723 of 20736;
@@ -471,36 +571,85 @@ TEST_F(SiegeByHand, CapitalsByHand) {
         // Exhaustion 40 + 1872 x 5000 / 414720 = 62, no rest for the hungry.
         {"not fed, the garrison holds", {troop::kHeavyInfantry, 20736, 20, 0, 0, 0, 100, 30000}, 10000, 10, 0,
          {{3, 2}, {3, 2}},
-         {3013, 62, 1451, 27289, 8128, 17723, 3, 10000, 100000 - 1872, 0, -17723 * 117 + 1872 * 38, -1}},
+         {3013, 62, 1451, 27289, 8128, 17723, 3, 10000, 100000 - 1872, 0, -17723 * 117 + 1872 * 38, -1, 1}},
         // The breaking point, garrison 16 behind wall 7: G = 14; S = 10 x 28
         // x 100 x 150 x (2 + 13) x 1000 x 60000 x 1000 = 3.78e18. Rate B =
         // S / (r2 x 14 x 6e9 x 6e7): 0.1875 at r2 4 (3 men: 13 x 5/4 = 16,
         // not below 16, holds), 0.25 at r2 3 (4 men: 12 x 5/4 = 15, breaks
         // and the capital falls). Rate A = 14 x 6e9 x 2e6 / (3 x S): 148.
         // Motivation 60000 + (0 - 10000 x 28 x 200) / 60000 = 59067.
-        {"three of sixteen lost: the garrison holds", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000},
+        // Supply 1 is fed.
+        {"three of sixteen lost: the garrison holds", {troop::kHeavyInfantry, 10000, 28, 0, 1, 20, 100, 60000},
          16, 7, 0, {{3, 0}, {3, 1}},
-         {9852, 10, 1001, 59067, 13, 148, 3, 10000, 100000 - 3, 0, -148 * 117 + 3 * 38, -1}},
+         {9852, 10, 1001, 59067, 13, 148, 3, 10000, 100000 - 3, 0, -148 * 117 + 3 * 38, -1, 1}},
         // Falls: prosperity x 95/100, motivation x 107/100, not sacked.
         {"four of sixteen lost: the capital falls", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16,
          7, 0, {{3, 0}, {3, 0}, {3, 0}},
-         {9852, 10, 1001, 63201, 0, 148, 47, 9500, 100000 - 4, 0, -148 * 117 + 4 * 38 + 12 * 38, -1}},
+         {9852, 10, 1001, 63201, 0, 148, 47, 9500, 100000 - 4, 0, -148 * 117 + 4 * 38 + 12 * 38, -1, 0}},
         // Sacked (third draw 1): prosperity (35 + 0) x 9500 / 100,
         // inhabitants (60 + 40) x 99996 / 100.
         {"sacked at the lowest share", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16, 7, 0,
          {{3, 0}, {3, 0}, {3, 1}, {41, 0}, {41, 40}},
-         {9852, 10, 1001, 63201, 0, 148, 47, 3325, 99996, 0, -148 * 117 + 4 * 38 + 12 * 38, -1}},
+         {9852, 10, 1001, 63201, 0, 148, 47, 3325, 99996, 0, -148 * 117 + 4 * 38 + 12 * 38, -1, 0}},
         // Sacked: prosperity (35 + 40) x 9500 / 100, inhabitants
         // (60 + 0) x 99996 / 100.
         {"sacked at the highest share", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16, 7, 0,
          {{3, 0}, {3, 0}, {3, 1}, {41, 40}, {41, 0}},
-         {9852, 10, 1001, 63201, 0, 148, 47, 7125, 59997, 0, -148 * 117 + 4 * 38 + 12 * 38, -1}},
+         {9852, 10, 1001, 63201, 0, 148, 47, 7125, 59997, 0, -148 * 117 + 4 * 38 + 12 * 38, -1, 0}},
         // A computer army takes the capital: its order is done, and nothing
         // is booked for the player.
         {"a computer army takes the capital", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16, 7, 0,
-         {{3, 0}, {3, 0}, {3, 0}}, {9852, 10, 1001, 63201, 0, 148, 9, 9500, 100000 - 4, 0, 0, 0}, 30},
+         {{3, 0}, {3, 0}, {3, 0}}, {9852, 10, 1001, 63201, 0, 148, 9, 9500, 100000 - 4, 0, 0, 0, 0}, 30},
         {"the garrison holds against a computer army", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16, 7, 0,
-         {{3, 0}, {3, 1}}, {9852, 10, 1001, 59067, 13, 148, 3, 10000, 100000 - 3, 0, 0, 7}, 30},
+         {{3, 0}, {3, 1}}, {9852, 10, 1001, 59067, 13, 148, 3, 10000, 100000 - 3, 0, 0, 7, 1}, 30},
+        // A computer army worn to exhaustion 75 before the siege of the
+        // player's capital: 40 x 75 makes the same strength as 20 x 150 in
+        // the second case, the same losses. At 75 + 40 + 1872 x 5000 /
+        // 829440 = 126 with 3013 of 20736 men it is routed: 3013 x 7/10 =
+        // 2109 men home and 1506 with its removal. Its losses count for
+        // the player, the garrison's against him.
+        {"a computer army routed before the player's capital", {troop::kHeavyInfantry, 20736, 40, 75, 0, 0, 100, 30000},
+         10000, 10, 0, {{3, 2}, {3, 2}},
+         {0, 126, 1225, 24524, 8128, 17723, 47, 10000, 100000 - 1872, 0, 20736 * 117 - 1872 * 38, 0, 1, 3615}, 30, 47},
+        // A garrison of one against 625 men of siege power 5 (S = 4.875e16):
+        // rate A = 7 x 6e9 x 2e6 / (3 x S) = 0.574: 359 men; rate B rounds
+        // to no man, and one man is no broken garrison.
+        {"a garrison of one holds", {troop::kHeavyInfantry, 625, 5, 0, 100}, 1, 7, 0, {{3, 0}, {3, 0}},
+         {266, 10, 1000, 9938, 1, 359, 3, 10000, 100000, 0, -359 * 117, -1, 1}},
+        // Supply -99 is above -(10000 / 100): the hungry army attacks
+        // without the fed constants: rate A = 14 x 6e9 x 1e7 / (3 x S) =
+        // 0.0741: 741 men; rate B = S / (3 x 14 x 6e9 x 2.5e6) = 6: all 16.
+        {"hungry down to a hundredth", {troop::kHeavyInfantry, 10000, 28, 0, -99, 20, 100, 60000}, 16, 7, 0,
+         {{3, 0}, {3, 0}, {3, 0}},
+         {9259, 40, 1005, 63201, 0, 741, 47, 9500, 100000 - 16, 0, -741 * 117 + 16 * 38, -1, 0}},
+        {"hungrier, no attack", {troop::kHeavyInfantry, 10000, 28, 0, -100, 20, 100, 60000}, 16, 7, 0,
+         {{3, 0}, {3, 0}, {3, 0}}, {10000, 0, 1000, 60000, 16, 0, 3, 10000, 100000, 0, 0, -1, 1}},
+        // Wear whose whole-number divisions land next to a step, so that
+        // each of 40, 5000, 30, 100000, 1000, 1 (experience) and 100, 5000,
+        // 200000, 200 (motivation) shows in the figures. For example:
+        // exhaustion 10 + 40 + 9243 x 5000 / 1580000 - 30 = 49, experience
+        // 200 + 9243 x 100000 / (1580000 x 200 / 1000 + 1) = 3124.
+        {"wear at a step, large garrison", {troop::kHeavyInfantry, 10000, 158, 10, 100, 0, 100, 30000, 20000, 200},
+         50625, 7, 0, {{3, 2}, {3, 2}},
+         {9927, 49, 3124, 20680, 41382, 73, 3, 10000, 100000 - 9243, 0, -73 * 117 + 9243 * 38, -1, 1}},
+        // 30 + 40 + 204 x 5000 / 172872 - 30 = 45; 100 + 204 x 100000 /
+        // 17288 = 1280.
+        {"wear at a step, green troops", {troop::kHeavyInfantry, 2401, 72, 30, 100, 0, 255, 10000, 20000, 100}, 4096, 7,
+         0, {{3, 1}, {3, 1}},
+         {2300, 45, 1280, 6603, 3892, 101, 3, 10000, 100000 - 204, 0, -101 * 117 + 204 * 38, -1, 1}},
+        // 30 + 40 + 401 x 5000 / 640000 - 30 = 43; 100 + 401 x 100000 /
+        // 64001 = 726.
+        {"wear at a step, worn troops", {troop::kHeavyInfantry, 10000, 64, 30, 100, 0, 100, 30000, 5000, 100}, 50625, 7,
+         0, {{3, 2}, {3, 2}},
+         {8317, 43, 726, 25774, 50224, 1683, 3, 10000, 100000 - 401, 0, -1683 * 117 + 401 * 38, -1, 1}},
+        // 0 + 40 + 534 x 5000 / 333739 - 30 = 18 (8.0002 rounded down).
+        {"wear at a step, exhaustion just above", {troop::kHeavyInfantry, 2401, 139, 0, 100, 0, 200, 30000, 1000, 200},
+         50625, 10, 0, {{3, 0}, {3, 1}},
+         {1768, 18, 1000, 27836, 50091, 633, 3, 10000, 100000 - 534, 0, -633 * 117 + 534 * 38, -1, 1}},
+        // 10 + 40 + 375 x 5000 / 170471 - 30 = 30 (10.9988 rounded down).
+        {"wear at a step, exhaustion just below", {troop::kHeavyInfantry, 2401, 71, 10, 100, 0, 255, 10000, 20000, 200},
+         4096, 7, 0, {{3, 1}, {3, 2}},
+         {2357, 30, 1299, 6731, 3721, 44, 3, 10000, 100000 - 375, 0, -44 * 117 + 375 * 38, -1, 1}},
     };
     for (const SiegeCase& c : cases) EXPECT_EQ(besiege(c), c.expected) << c.name;
 }
@@ -521,14 +670,14 @@ TEST_F(SiegeByHand, FortifiedTilesByHand) {
         // 4.9e6 / (4 x S) = 0.077984: 101 of 1296; rate B = S / (5 x 12 x
         // 6e9 x 4.9e7) = 0.064116: 5 of 81. Exhaustion 5 + 40 + 0.
         {"not fed, the garrison holds", {troop::kHeavyInfantry, 1296, 100, 5, 0}, 81, 4, kCastle, {{3, 1}, {3, 2}},
-         {1195, 45, 1003, 7408, 76, 101, 3, 10000, 100000 - 5, kCastle, -101 * 117 + 5 * 38, -1}},
+         {1195, 45, 1003, 7408, 76, 101, 3, 10000, 100000 - 5, kCastle, -101 * 117 + 5 * 38, -1, 2}},
         // Fed: c1 = 1,000,000, c2 = 1,200,000. S = 6 x 10 x 100 x 150 x 13
         // x 1e3 x 1e4 x 1e3 = 1.17e17, G = 3 x 12. Rate A = 36 x 6e9 x 1e6 /
         // (5 x S) = 0.36923: 479; rate B = S / (3 x 36 x 6e9 x 1.2e6) =
         // 0.150463: 12 of 81; 69 x 6/5 = 82 holds. Exhaustion 40 + 12 x
         // 5000 / 12960 - 30 = 14.
         {"fed, the garrison holds", {troop::kHeavyInfantry, 1296, 10, 0, 100}, 81, 12, kStronghold, {{3, 2}, {3, 0}},
-         {817, 14, 1092, 9741, 69, 479, 3, 10000, 100000 - 12, kStronghold, -479 * 117 + 12 * 38, -1}},
+         {817, 14, 1092, 9741, 69, 479, 3, 10000, 100000 - 12, kStronghold, -479 * 117 + 12 * 38, -1, 2}},
         // Galleys of siege power 714 fight with 10 a piece, and against
         // ships every fortification counts 15 (stored 4): G = 3 x 15. S = 3
         // x 10 x 100 x 150 x 13 x 1e3 x 60000 x 1e3 = 3.51e17. Rate A = 45 x
@@ -536,21 +685,21 @@ TEST_F(SiegeByHand, FortifiedTilesByHand) {
         // 6e9 x 1.2e6) = 0.27083: 22 of 81. 59 x 6/5 = 70 breaks: taken.
         {"a fleet takes a castle", {troop::kGalleys, 81, 714, 0, 100, 0, 100, 60000}, 81, 4, kCastle,
          {{3, 1}, {3, 1}, {3, 0}},
-         {65, 11, 1038, 61602, 0, 16, 47, 9980, 100000 - 22, kCastle, -16 * 41300 + 22 * 38 + 59 * 38, -1}},
+         {65, 11, 1038, 61602, 0, 16, 47, 9980, 100000 - 22, kCastle, -16 * 41300 + 22 * 38 + 59 * 38, -1, 0}},
         {"two of sixteen lost: the garrison holds", brink, 16, 10, kCastle, {{3, 0}, {3, 1}},
-         {696, 10, 1001, 7408, 14, 600, 3, 10000, 100000 - 2, kCastle, -600 * 117 + 2 * 38, -1}},
+         {696, 10, 1001, 7408, 14, 600, 3, 10000, 100000 - 2, kCastle, -600 * 117 + 2 * 38, -1, 2}},
         // Taken: prosperity x 998/1000; the draw spares the castle.
         {"three of sixteen lost: taken, the castle stands", brink, 16, 10, kCastle, {{3, 0}, {3, 0}, {3, 2}},
-         {696, 10, 1002, 7630, 0, 600, 47, 9980, 100000 - 3, kCastle, brinkBalance, -1}},
+         {696, 10, 1002, 7630, 0, 600, 47, 9980, 100000 - 3, kCastle, brinkBalance, -1, 0}},
         // Damaged (draw 1): a castle becomes a ruin, prosperity x 99/100.
         {"a castle ruined", brink, 16, 10, kCastle, {{3, 0}, {3, 0}, {3, 1}},
-         {696, 10, 1002, 7630, 0, 600, 47, 9880, 99997, kRuinOfCastle, brinkBalance, -1}},
+         {696, 10, 1002, 7630, 0, 600, 47, 9880, 99997, kRuinOfCastle, brinkBalance, -1, 0}},
         // A stronghold becomes a ruin, prosperity x 98/100, inhabitants x 99/100.
         {"a stronghold ruined", brink, 16, 10, kStronghold, {{3, 0}, {3, 0}, {3, 1}},
-         {696, 10, 1002, 7630, 0, 600, 47, 9780, 98997, kRuinOfStronghold, brinkBalance, -1}},
+         {696, 10, 1002, 7630, 0, 600, 47, 9780, 98997, kRuinOfStronghold, brinkBalance, -1, 0}},
         // A naval port disappears, the same losses as a stronghold.
         {"a naval port razed", brink, 16, 10, kNavalPort, {{3, 0}, {3, 0}, {3, 1}},
-         {696, 10, 1002, 7630, 0, 600, 47, 9780, 98997, 0, brinkBalance, -1}},
+         {696, 10, 1002, 7630, 0, 600, 47, 9780, 98997, 0, brinkBalance, -1, 0}},
     };
     for (const SiegeCase& c : cases) EXPECT_EQ(besiege(c), c.expected) << c.name;
 }
