@@ -705,3 +705,116 @@ TEST_F(SiegeByHand, FortifiedTilesByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Report sounds ------------------------------------------------------------------
+
+using Sound = std::pair<int, int>;  // (library, index): 1 the options window's, 2 the backdrop's
+
+// The player's army of `kind` fights: begun when both stand, lost when it
+// is destroyed, won when it destroys the other; the sound of a pair is
+// chosen by a draw of 2 after the battle's own draws (0 the first).
+TEST_F(BattleByHand, ReportSoundsOfBattles) {
+    enum Outcome { Begun, Lost, Won };
+    struct Case {
+        int kind;  // of the player's army; for a won battle, of the beaten army
+        Outcome outcome;
+        int pick;
+        Sound sound;
+    };
+    const Case cases[] = {
+        {troop::kLightInfantry, Begun, 0, {1, 17}},  {troop::kArchers, Begun, 1, {1, 18}},
+        {troop::kLightCavalry, Begun, 0, {1, 19}},   {troop::kCamelWarriors, Begun, 1, {1, 20}},
+        {troop::kCatapults, Begun, 0, {1, 21}},      {troop::kMobileLadders, Begun, 1, {1, 21}},
+        {troop::kGalleys, Begun, 0, {1, 22}},        {troop::kSailingShips, Begun, 1, {1, 23}},
+        {troop::kMountainWarriors, Lost, 0, {1, 28}}, {troop::kEliteInfantry, Lost, 1, {1, 29}},
+        {troop::kHeavyCavalry, Lost, 0, {1, 30}},    {troop::kMountedArchers, Lost, 1, {1, 31}},
+        {troop::kSiegeTowers, Lost, 1, {1, 32}},     {troop::kGalleys, Lost, 0, {1, 33}},
+        {troop::kSailingShips, Lost, 1, {1, 33}},    {troop::kHeavyInfantry, Won, 1, {2, 11}},
+        {troop::kLightCavalry, Won, 0, {2, 12}},     {troop::kRamDevices, Won, 1, {2, 13}},
+        {troop::kSailingShips, Won, 0, {2, 14}},
+    };
+    for (const Case& c : cases) {
+        const bool devices = troop::isDeviceKind(c.kind);
+        // Begun: equal strength, a fifth lost a side. Lost: 100 men (or one
+        // piece) against 10000 of power 100. Won: 10000 men of power 100
+        // against the beaten kind's 100 men (or one piece).
+        const int mine = c.outcome == Won ? troop::kHeavyInfantry : c.kind;
+        const int theirs = c.outcome == Won ? c.kind : troop::kLightInfantry;
+        const int myPower = c.outcome == Won ? 100 : devices ? 650 : 10;
+        const int theirPower = c.outcome == Lost ? 100 : troop::isDeviceKind(theirs) ? 650 : 10;
+        const int mySize = c.outcome == Lost ? (devices ? 1 : 100) : 10000;
+        const int theirSize = c.outcome == Won ? (troop::isDeviceKind(theirs) ? 1 : 100) : 10000;
+        army(256, 30, 30, 47, mine, mySize);
+        army(10, 31, 30, 3, theirs, theirSize);
+        st.ArmyFieldPower[256] = static_cast<uint16_t>(myPower);
+        st.ArmyFieldPower[10] = static_cast<uint16_t>(theirPower);
+        contactArmy(256, 10);
+        st.SoundGate = 2;
+        sim.takeNotices();
+        sim.reseed(seedFor({{3, 1}, {5, 4}, {5, 4}, {2, c.pick}}));
+        ResolveArmyCombat(sim, 256);
+        EXPECT_EQ(sounds(), std::vector<Sound>{c.sound}) << "kind " << c.kind << " outcome " << c.outcome;
+        EXPECT_EQ(st.ArmyBattleSound[256], c.outcome == Begun ? 2 : 0) << "kind " << c.kind;
+        EXPECT_EQ(st.SoundGate, 0);
+    }
+}
+
+// The reports of sieges: the army's first; the besieged capital's or
+// fortress's only when the army is not the player's.
+TEST_F(SiegeByHand, ReportSoundsOfSieges) {
+    using namespace fortification;
+    const Besieger brink{troop::kHeavyInfantry, 1296, 100, 0, 100, 20, 64, 10000, 100};
+    const Besieger capitalBrink{troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000};
+    const Besieger worn{troop::kHeavyInfantry, 20736, 40, 75, 0, 0, 100, 30000};
+    struct Case {
+        const char* what;
+        Besieger a;
+        int garrison, wall, fort;
+        std::vector<std::pair<int, int>> draws;
+        int slot, owner;
+        Sound sound;
+        int armyState, placeState;  // ArmyBattleSound, and RegionSiegeSound or SiegeLayer
+    };
+    const std::vector<std::pair<int, int>> hold = {{3, 0}, {3, 1}}, take = {{3, 0}, {3, 0}, {3, 0}},
+                                           ruin = {{3, 0}, {3, 0}, {3, 1}};
+    const Case cases[] = {
+        {"the player's attack on a capital begins", capitalBrink, 16, 7, 0, hold, 256, 3, {2, 7}, 2, 0},
+        {"the player takes a capital", capitalBrink, 16, 7, 0, take, 256, 3, {2, 15}, 0, 0},
+        {"the player's army is routed before a capital", worn, 10000, 10, 0, {{3, 2}, {3, 2}}, 256, 3, {2, 15}, 0, 0},
+        {"the player's capital under siege", capitalBrink, 16, 7, 0, hold, 30, 47, {1, 24}, 0, 2},
+        {"the player's capital falls", capitalBrink, 16, 7, 0, take, 30, 47, {2, 0}, 0, 0},
+        {"the player's attack on a castle begins", brink, 16, 10, kCastle, hold, 256, 3, {2, 10}, 2, 0},
+        {"on a stronghold", brink, 16, 10, kStronghold, hold, 256, 3, {2, 9}, 2, 0},
+        {"on a naval port", brink, 16, 10, kNavalPort, hold, 256, 3, {2, 8}, 2, 0},
+        {"the player takes a castle", brink, 16, 10, kCastle, take, 256, 3, {2, 18}, 0, 0},
+        {"a stronghold", brink, 16, 10, kStronghold, take, 256, 3, {2, 17}, 0, 0},
+        {"a naval port", brink, 16, 10, kNavalPort, take, 256, 3, {2, 16}, 0, 0},
+        {"the player ruins a castle", brink, 16, 10, kCastle, ruin, 256, 3, {2, 21}, 0, 0},
+        {"a stronghold", brink, 16, 10, kStronghold, ruin, 256, 3, {2, 20}, 0, 0},
+        {"razes a naval port", brink, 16, 10, kNavalPort, ruin, 256, 3, {2, 19}, 0, 0},
+        {"the player's castle under siege", brink, 16, 10, kCastle, hold, 30, 47, {1, 27}, 0, 6},
+        {"the player's stronghold under siege", brink, 16, 10, kStronghold, hold, 30, 47, {1, 26}, 0, 5},
+        {"the player's naval port under siege", brink, 16, 10, kNavalPort, hold, 30, 47, {1, 25}, 0, 4},
+        {"the player's castle taken", brink, 16, 10, kCastle, take, 30, 47, {2, 3}, 0, 0},
+        {"the player's stronghold taken", brink, 16, 10, kStronghold, take, 30, 47, {2, 2}, 0, 0},
+        {"the player's naval port taken", brink, 16, 10, kNavalPort, take, 30, 47, {2, 1}, 0, 0},
+        {"the player's castle ruined", brink, 16, 10, kCastle, ruin, 30, 47, {2, 6}, 0, 0},
+        {"the player's stronghold ruined", brink, 16, 10, kStronghold, ruin, 30, 47, {2, 5}, 0, 0},
+        {"the player's naval port razed", brink, 16, 10, kNavalPort, ruin, 30, 47, {2, 4}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        st.RegionSiegeSound[5] = 0;
+        st.SiegeLayer(20, 20) = 0;
+        st.SoundGate = 2;
+        sim.takeNotices();
+        SiegeCase sc{c.what, c.a, c.garrison, c.wall, c.fort, c.draws, {}, c.slot, c.owner};
+        besiege(sc);
+        EXPECT_EQ(sounds(), std::vector<Sound>{c.sound}) << c.what;
+        EXPECT_EQ(st.ArmyBattleSound[c.slot], c.armyState) << c.what;
+        EXPECT_EQ(c.fort == 0 ? st.RegionSiegeSound[5] : st.SiegeLayer(20, 20), c.placeState) << c.what;
+    }
+}
+
+}  // namespace
