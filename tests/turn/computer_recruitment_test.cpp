@@ -414,6 +414,30 @@ TEST(ComputerRecruitment, SpecialistsGoToTheirNationsBelowTheirLimits) {
     }
 }
 
+// Specialist fleets go to a seafaring nation that owns a capital on the
+// sea, whatever the coast of the region numbered like the nation.
+TEST(ComputerRecruitment, SpecialistFleetsFollowTheNationsOwnCoast) {
+    struct Case {
+        bool fleetAllowed, regionOfItsNumberCoastal, raised;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, true, false}}) {
+        bool raised = false;
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            NationWorld w(seed);
+            GameState& s = w.s;
+            const int n = 7;  // a seafaring nation
+            s.NationSubjects[n] = 1'000'000;
+            s.NationGold[n] = 100'000'000;
+            s.NationVolunteers[n] = 1'000'000;
+            s.NationFleetAllowed[n] = c.fleetAllowed ? 1 : 0;
+            s.RegionCoastal[n] = c.regionOfItsNumberCoastal ? 1 : 0;
+            ComputerRecruitment(w.sim, n);
+            for (int a : raisedSlots(s, n)) raised |= troop::isShipKind(s.ArmyKind[a]);
+        }
+        EXPECT_EQ(raised, c.raised) << "fleet allowed " << c.fleetAllowed;
+    }
+}
+
 TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannounced) {
     NationWorld w(3);
     GameState& s = w.s;
