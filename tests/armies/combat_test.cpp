@@ -616,6 +616,11 @@ TEST_F(SiegeByHand, CapitalsByHand) {
         // to no man, and one man is no broken garrison.
         {"a garrison of one holds", {troop::kHeavyInfantry, 625, 5, 0, 100}, 1, 7, 0, {{3, 0}, {3, 0}},
          {266, 10, 1000, 9938, 1, 359, 3, 10000, 100000, 0, -359 * 117, -1, 1}},
+        // A hundred times the siege power: rate B = 0.645 of one man is one
+        // man, and the capital falls; rate A = 0.00574: 4 of 625.
+        // Motivation (0 - 625 x 500 x 200) / 10000 = -6250, then x 107/100.
+        {"a garrison of one falls", {troop::kHeavyInfantry, 625, 500, 0, 100}, 1, 7, 0, {{3, 0}, {3, 0}, {3, 0}},
+         {621, 10, 1000, 4012, 0, 4, 47, 9500, 100000 - 1, 0, -4 * 117 + 38, -1, 0}},
         // Supply -99 is above -(10000 / 100): the hungry army attacks
         // without the fed constants: rate A = 14 x 6e9 x 1e7 / (3 x S) =
         // 0.0741: 741 men; rate B = S / (3 x 14 x 6e9 x 2.5e6) = 6: all 16.
