@@ -669,7 +669,7 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
          [](S s) {
              for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 3;
              s.DiplomacyMatrix[47][47] = relation::kSelf;
-             s.DiplomacyMatrix[52][47] = 4;
+             s.DiplomacyMatrix[1][47] = 4;
          },
          0, 10},
         {"two nations above peace",
@@ -801,6 +801,40 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
              armies(s, 100'100);
          },
          203, 0},
+        // Every factor of the strength counts by its own step: the others
+        // stand just below a step, the player's nation on it.
+        {"aim 3: the strongest by its power",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'100);
+             for (int n = 1; n <= kNationCount; ++n)
+                 if (n != 47) s.NationFieldPower[n] = 100'099;
+         },
+         203, 0},
+        {"aim 3: the strongest by its motivation",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyMotivation[n] = 10'999;
+             s.NationArmyMotivation[47] = 11'000;
+         },
+         203, 0},
+        {"aim 3: the strongest by its experience",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyExperience[n] = 5'499;
+             s.NationArmyExperience[47] = 5'500;
+         },
+         203, 0},
+        {"aim 3: the strongest by its guidance",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyGuidance[n] = 5'999;
+             s.NationArmyGuidance[47] = 6'000;
+         },
+         203, 0},
         {"aim 3: as strong as the others",
          [armies](S s) {
              s.OptionalAims[3] = 1;
@@ -811,7 +845,7 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
          [armies, forces](S s) {
              s.OptionalAims[3] = 1;
              armies(s, 100'000);
-             forces(s, 12, 100'100);
+             forces(s, 1, 100'100);
          },
          0, 203},
         {"aim 3: two nations stronger",
@@ -873,7 +907,7 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
              s.OptionalAims[6] = 1;
              s.NationSubjects[47] = 5'500'000;
              s.NationProsperity[47] = 12'000;
-             s.NationProsperity[30] = 10'005;
+             s.NationProsperity[1] = 10'005;
          },
          0, 206},
         {"aim 7: the happiest",
@@ -892,7 +926,7 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
          [](S s) {
              s.OptionalAims[7] = 1;
              s.NationProsperity[47] = 20'000;
-             s.NationProsperity[2] = 10'001;
+             s.NationProsperity[1] = 10'001;
          },
          0, 207},
         // Most powerful region: prosperity above 6/5 and inhabitants above
@@ -916,9 +950,26 @@ TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
              s.OptionalAims[8] = 1;
              s.RegionProsperity[25] = 12'001;
              s.RegionInhabitants[25] = 550'001;
-             s.RegionInhabitants[70] = 500'010;
+             s.RegionInhabitants[1] = 500'010;
          },
          0, 208},
+        // The first region and the first nation count like any other.
+        {"the first region counts in the averages",
+         [](S s) {
+             s.RegionOwner[30] = 3;
+             s.RegionOwner[1] = 47;
+             for (int r = 1; r <= 29; ++r) s.RegionInhabitants[r] = 30'000;
+         },
+         0, 0},
+        {"the first region crowns", [](S s) { s.RegionOwner[1] = 47, s.RegionMood[1] = 55'001; }, 6, 6},
+        {"aim 8: the first region the most powerful",
+         [](S s) {
+             s.OptionalAims[8] = 1;
+             s.RegionOwner[1] = 47;
+             s.RegionProsperity[1] = 12'001;
+             s.RegionInhabitants[1] = 550'001;
+         },
+         208, 208},
         // The besieged centre.
         {"besieged centre: year 60", [](S s) { s.MapType = 3, s.Year = 60; }, 108, 0},
         {"besieged centre: year 59", [](S s) { s.MapType = 3, s.Year = 59; }, 0, 0},
