@@ -611,6 +611,19 @@ TEST_F(SiegeByHand, CapitalsByHand) {
         {"a computer army routed before the player's capital", {troop::kHeavyInfantry, 20736, 40, 75, 0, 0, 100, 30000},
          10000, 10, 0, {{3, 2}, {3, 2}},
          {0, 126, 1225, 24524, 8128, 17723, 47, 10000, 100000 - 1872, 0, 20736 * 117 - 1872 * 38, 0, 1, 3615}, 30, 47},
+        // The same worn army as the player's: its losses and its rout count
+        // against him; between two computer nations nothing is booked.
+        {"the player's army routed before a capital", {troop::kHeavyInfantry, 20736, 40, 75, 0, 0, 100, 30000},
+         10000, 10, 0, {{3, 2}, {3, 2}},
+         {0, 126, 1225, 24524, 8128, 17723, 3, 10000, 100000 - 1872, 0, -20736 * 117 + 1872 * 38, -1, 1, 3615}},
+        {"a computer army routed before another's capital", {troop::kHeavyInfantry, 20736, 40, 75, 0, 0, 100, 30000},
+         10000, 10, 0, {{3, 2}, {3, 2}},
+         {0, 126, 1225, 24524, 8128, 17723, 3, 10000, 100000 - 1872, 0, 0, 0, 1, 3615}, 30},
+        // A computer army takes the player's capital: its losses count for
+        // him, the garrison's and the broken rest against him.
+        {"a computer army takes the player's capital", {troop::kHeavyInfantry, 10000, 28, 0, 100, 20, 100, 60000}, 16,
+         7, 0, {{3, 0}, {3, 0}, {3, 0}},
+         {9852, 10, 1001, 63201, 0, 148, 9, 9500, 100000 - 4, 0, 148 * 117 - 4 * 38 - 12 * 38, 0, 0}, 30, 47},
         // A garrison of one against 625 men of siege power 5 (S = 4.875e16):
         // rate A = 7 x 6e9 x 2e6 / (3 x S) = 0.574: 359 men; rate B rounds
         // to no man, and one man is no broken garrison.
@@ -667,7 +680,8 @@ TEST_F(SiegeByHand, FortifiedTilesByHand) {
     // holds), 0.2 at r2 3 (3 men: 13 x 6/5 = 15, breaks and the tile is
     // taken). Rate A = 20 x 6e9 x 1e6 / (3 x S): 600 of 1296. Motivation
     // 10000 + (0 - 1296 x 100 x 200) / 10000 = 7408; x 103/100 when taken.
-    const Besieger brink{troop::kHeavyInfantry, 1296, 100, 0, 100, 20, 64, 10000, 100};
+    // Supply 1 is fed.
+    const Besieger brink{troop::kHeavyInfantry, 1296, 100, 0, 1, 20, 64, 10000, 100};
     const int brinkBalance = -600 * 117 + 3 * 38 + 13 * 38;
     const SiegeCase cases[] = {
         // Not fed: c1 = 4,900,000, c2 = 49,000,000. S = 6 x 100 x 100 x 145
@@ -691,6 +705,30 @@ TEST_F(SiegeByHand, FortifiedTilesByHand) {
         {"a fleet takes a castle", {troop::kGalleys, 81, 714, 0, 100, 0, 100, 60000}, 81, 4, kCastle,
          {{3, 1}, {3, 1}, {3, 0}},
          {65, 11, 1038, 61602, 0, 16, 47, 9980, 100000 - 22, kCastle, -16 * 41300 + 22 * 38 + 59 * 38, -1, 0}},
+        // Supply -99 is above -(10000 / 100): not fed, S = 10 x 40 x 100 x
+        // 150 x 13 x 1e3 x 1e4 x 1e3 = 7.8e17, G = 3 x 4. Rate A = 12 x 6e9 x
+        // 4.9e6 / (3 x S) = 0.1508: 1508; rate B = S / (3 x 12 x 6e9 x
+        // 4.9e7) = 0.0737: 6 of 81.
+        {"a hungry army before a castle", {troop::kHeavyInfantry, 10000, 40, 0, -99}, 81, 4, kCastle, {{3, 0}, {3, 0}},
+         {8492, 40, 1001, 2000, 75, 1508, 3, 10000, 100000 - 6, kCastle, -1508 * 117 + 6 * 38, -1, 2}},
+        {"a hungrier one does not attack", {troop::kHeavyInfantry, 10000, 40, 0, -100}, 81, 4, kCastle,
+         {{3, 0}, {3, 0}}, {10000, 0, 1000, 10000, 81, 0, 3, 10000, 100000, kCastle, 0, -1, 2}},
+        // One man behind a defence of 1 is still a fortress: rate B = 2.26,
+        // the man is lost and the castle taken; rate A = 6e15 / (3 x
+        // 4.875e16) = 0.041: 26 of 625.
+        {"a fortress of one man and defence 1", {troop::kHeavyInfantry, 625, 5, 0, 100}, 1, 1, kCastle,
+         {{3, 0}, {3, 0}, {3, 0}},
+         {599, 11, 1031, 10236, 0, 26, 47, 9980, 100000 - 1, kCastle, -26 * 117 + 38, -1, 0}},
+        // Worn to exhaustion 90 and hungry before a castle: 814 of 1296 men
+        // lost and no defender; at 130 with 482 men the army is routed: 337
+        // men home and 241 with its removal.
+        {"the player's army routed before a castle", {troop::kHeavyInfantry, 1296, 20, 90, 0}, 16, 4, kCastle,
+         {{3, 1}, {3, 1}}, {0, 130, 1000, 9482, 16, 814, 3, 10000, 100000, kCastle, -1296 * 117, -1, 2, 578}},
+        {"a computer army routed before a castle", {troop::kHeavyInfantry, 1296, 20, 90, 0}, 16, 4, kCastle,
+         {{3, 1}, {3, 1}}, {0, 130, 1000, 9482, 16, 814, 3, 10000, 100000, kCastle, 0, 0, 2, 578}, 30},
+        // A computer army takes the player's castle.
+        {"a computer army takes the player's castle", brink, 16, 10, kCastle, {{3, 0}, {3, 0}, {3, 2}},
+         {696, 10, 1002, 7630, 0, 600, 9, 9980, 100000 - 3, kCastle, 600 * 117 - 3 * 38 - 13 * 38, 0, 0}, 30, 47},
         {"two of sixteen lost: the garrison holds", brink, 16, 10, kCastle, {{3, 0}, {3, 1}},
          {696, 10, 1001, 7408, 14, 600, 3, 10000, 100000 - 2, kCastle, -600 * 117 + 2 * 38, -1, 2}},
         // Taken: prosperity x 998/1000; the draw spares the castle.
