@@ -204,7 +204,9 @@ void RunRecruitPasses(Sim& sim, int n) {
     const int32_t subjects = s.NationSubjects[n];
     const int32_t d = subjects / 100000;
     for (const SpecialtyRow& row : kSpecialtyPass) {
-        // Galleys and sailing ships only for a nation that may keep a fleet.
+        // Galleys and sailing ships only for a nation that may keep a fleet
+        // (it owns a capital on the sea). The coast of whichever region
+        // happens to carry the nation's number says nothing about it.
         if (troop::isShipKind(row.kind) && s.NationFleetAllowed[n] == 0) continue;
         const bool men = troop::isLandKind(row.kind);
         for (int slot = row.first; slot <= row.last; ++slot) {

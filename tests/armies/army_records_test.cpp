@@ -3,6 +3,8 @@
 // the sound gate.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "core/game_state.h"
@@ -295,6 +297,23 @@ TEST(LossBalance, BookingsFollowSignKindAndCount) {
     EXPECT_EQ(LossValue(1), 100);
     EXPECT_EQ(LossValue(13), 41300);
     EXPECT_EQ(LossValue(17), 38);
+}
+
+// What one man or piece of every kind weighs in the balance of losses,
+// compared whole: kinds 1..16 in the order of the troops window, then 17
+// for a garrison; nothing for no kind or any above 17.
+TEST(LossValues, EveryKind) {
+    const std::vector<int32_t> expected = {
+        0,                                   // no kind
+        100, 117, 183, 183, 192, 183, 100, 183,  // infantry, cavalry, mounted archers, archers
+        42100, 35900, 35900, 35900,          // catapults, siege towers, ram devices, mobile ladders
+        41300, 63800,                        // galleys, sailing ships
+        166, 105,                            // camel and mountain warriors
+        38,                                  // a garrison
+        0, 0};                               // kinds 18 and 19
+    std::vector<int32_t> actual;
+    for (int kind = 0; kind <= 19; ++kind) actual.push_back(LossValue(kind));
+    EXPECT_EQ(actual, expected);
 }
 
 // A loss below 0 leaves no experience rather than wrapping to the top.

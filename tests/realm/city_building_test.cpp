@@ -3,6 +3,8 @@
 // site and its completion by the world turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "tests/support/posted.h"
@@ -225,4 +227,82 @@ TEST(CityBuilding, OrderedSiteCompletesIntoTheBuilding) {
     EXPECT_EQ(cap.s.CityGrid[R][3][2], citysquare::kChurch);
     EXPECT_EQ(cap.s.CityGrid[R][3][3], citysquare::kChurch);
     EXPECT_EQ(cap.s.RegionChurches[R], 1);
+}
+
+// Every building the bars offer, compared whole with its row of the price
+// list: the square code of the finished building and of its site, the
+// footprint, the wood and marble taken from full stocks (each credited back
+// one gold a unit), the full gold price (paid alone from empty stocks), the
+// anchors it fits in a city of size 6 and the bar and x range that choose it.
+TEST(CityBuilding, EveryBuildingsPriceFootprintAndBar) {
+    struct Row {
+        int type, code, site, across, down, wood, marble, gold, bar, fromX, toX;  // toX -1: to the bar's end
+        bool operator==(const Row&) const = default;
+    };
+    const Row expected[] = {
+        {1, 16, 30, 1, 1, 40, 133, 400, 6, 0, 41},          // Theatre
+        {2, 17, 30, 1, 1, 50, 167, 500, 6, 42, 82},         // Baths
+        {3, 18, 30, 1, 1, 50, 167, 500, 6, 83, 123},        // Library
+        {4, 19, 30, 1, 1, 40, 100, 400, 6, 124, 164},       // Silo
+        {5, 13, 31, 2, 1, 60, 150, 600, 6, 165, 255},       // School
+        {6, 14, 31, 2, 1, 0, 0, 1000, 6, 256, 346},         // Dungeon
+        {7, 15, 31, 2, 1, 0, 0, 600, 6, 347, -1},           // Smithy
+        {8, 8, 33, 2, 2, 200, 667, 2000, 4, 0, 92},         // Stadium
+        {9, 7, 33, 2, 2, 1200, 750, 3000, 4, 93, 184},      // Marketplace
+        {10, 10, 33, 2, 2, 400, 200, 2000, 4, 185, 276},    // City Port
+        {11, 11, 35, 3, 2, 900, 3000, 9000, 4, 277, -1},    // Administration Centre
+        {12, 9, 33, 2, 2, 500, 2500, 5000, 5, 0, 93},       // Palace
+        {13, 12, 34, 3, 1, 1600, 1000, 4000, 5, 94, 236},   // Aqueduct
+        {14, 5, 32, 1, 2, 200, 667, 2000, 5, 237, 279},     // Church
+        {15, 6, 32, 1, 2, 200, 667, 2000, 5, 280, -1},      // Mosque
+    };
+    const int barWidth[7] = {0, 0, 0, 0, 416, 319, 436};
+    for (const Row& want : expected) {
+        Row got{want.type, 0, 0, 0, 0, 0, 0, 0, 0, -2, -2};
+        // Ordered from full stocks at anchor (2, 3) of a city of size 6.
+        {
+            Capital cap;
+            cap.s.StockWood = cap.s.StockMarble = 100000;
+            ASSERT_TRUE(choose(cap, want.type));
+            const int marks = cap.marks();
+            ASSERT_EQ(place(cap, Capital::px(2), Capital::py(3)), 1) << want.type;
+            got.code = cap.s.CityJobKind[1];
+            int lastA = 0, lastB = 0;
+            for (int a = 1; a <= 12; ++a)
+                for (int b = 1; b <= 12; ++b)
+                    if (cap.s.CityGrid[R][a][b] != citysquare::kMeadow && cap.s.CityGrid[R][a][b] != 0) {
+                        if (got.site == 0) got.site = cap.s.CityGrid[R][a][b];
+                        EXPECT_EQ(cap.s.CityGrid[R][a][b], got.site) << want.type;
+                        EXPECT_TRUE(a >= 2 && b >= 3) << "the anchor is the footprint's first square";
+                        lastA = std::max(lastA, a);
+                        lastB = std::max(lastB, b);
+                    }
+            got.across = lastA - 1;
+            got.down = lastB - 2;
+            EXPECT_EQ(marks, (7 - want.across) * (7 - want.down)) << "anchors in a city of 6, type " << want.type;
+            got.wood = 100000 - cap.s.StockWood;
+            got.marble = 100000 - cap.s.StockMarble;
+            const int32_t paidWithStock = 100000 - cap.s.NationGold[N];
+            EXPECT_EQ(paidWithStock, want.gold - want.wood - want.marble) << want.type;
+        }
+        // From empty stocks the full price.
+        {
+            Capital cap;
+            ASSERT_TRUE(choose(cap, want.type));
+            ASSERT_EQ(place(cap, Capital::px(2), Capital::py(3)), 1) << want.type;
+            got.gold = 100000 - cap.s.NationGold[N];
+        }
+        // The bar and the x range that choose it.
+        for (int bar : {4, 5, 6})
+            if (CityBuildTypeAt(bar, want.fromX) == want.type) got.bar = bar;
+        if (got.bar != 0) {
+            const int last = want.toX < 0 ? barWidth[got.bar] - 1 : want.toX;
+            got.fromX = CityBuildTypeAt(got.bar, want.fromX - 1) != want.type ? want.fromX : -3;
+            got.toX = CityBuildTypeAt(got.bar, last) == want.type &&
+                              (want.toX < 0 || CityBuildTypeAt(got.bar, want.toX + 1) != want.type)
+                          ? want.toX
+                          : -3;
+        }
+        EXPECT_EQ(got, want) << "type " << want.type;
+    }
 }
