@@ -22,6 +22,8 @@ enum class NoticeKind : uint8_t {
     MinimapArmies,  // the mini map redraws its army markers
     CloseProgram,  // the game is over: the program ends
     NetworkGameEnds,  // the host ended the network game: the program ends on the third second
+    GameTimers,    // a: 1 every game timer runs (the game starts), 0 they stop
+    StartTransfer,  // a: 1 the host's world is on its way to the joined players, 0 it has arrived
 };
 
 struct Notice {

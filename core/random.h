@@ -18,6 +18,8 @@ struct RandomState {
 #define KALVOR_FIELDS_RandomState(F) \
     F(RandomGeneratorState, saved, RandomWords)
     KALVOR_STATE_FIELDS(RandomState, KALVOR_FIELDS_RandomState)
+    // Each machine of a network game draws from its own generator.
+    KALVOR_STATE_SCOPE(RandomState, own)
 };
 
 namespace rng {

@@ -84,6 +84,10 @@ uint64_t SharedStateHash(const GameState& st) {
     return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForSharedHash(d); });
 }
 
+uint64_t GameStateHash(const GameState& st) {
+    return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForGameHash(d); });
+}
+
 namespace {
 
 std::string indexText(const int* index, int upto) {
@@ -199,6 +203,9 @@ const std::vector<FieldDesc>& StateFields() {
 }
 
 bool CountsForSharedHash(const FieldDesc& d) { return d.scope == Scope::shared && d.saved != Saved::scratch; }
+bool CountsForGameHash(const FieldDesc& d) {
+    return (d.scope == Scope::shared || d.scope == Scope::own) && d.saved != Saved::scratch;
+}
 
 const FieldDesc* FindField(std::string_view fullName) {
     for (const FieldDesc& f : StateFields())

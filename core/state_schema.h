@@ -27,9 +27,12 @@ namespace kalvor {
 // A 64-bit hash over every field of the state.
 uint64_t StateHash(const GameState& st);
 // The same over the shared fields alone, working values left out: what
-// every machine of a network game holds alike, and what a replay or a
-// windowless run of the same decisions must reach.
+// every machine of a network game holds alike.
 uint64_t SharedStateHash(const GameState& st);
+// Over the shared fields and this machine's own game (its realm, family,
+// clock and draws), working values left out: what a replay, a save and
+// load or a windowless run of the same decisions must reach.
+uint64_t GameStateHash(const GameState& st);
 
 // Every field as text, for a person to read and compare: one line per
 // single value, per row of a table (indexes 1-based as the game counts) and
@@ -125,6 +128,20 @@ struct HasParts<S, std::void_t<typename S::SchemaBases>>
     : std::bool_constant<std::is_same_v<typename S::SchemaBases::owner, S>> {};
 template <typename S>
 inline constexpr bool isTable = HasOwnFields<S>::value || HasParts<S>::value;
+// A table that names fields of its own that are each machine's.
+template <typename S, typename = void>
+struct HasOwnFieldList : std::false_type {};
+template <typename S>
+struct HasOwnFieldList<S, std::void_t<typename S::SchemaOwnFieldsOwner>>
+    : std::bool_constant<std::is_same_v<typename S::SchemaOwnFieldsOwner, S>> {};
+template <typename S>
+bool namedOwn(std::string_view name) {
+    if constexpr (HasOwnFieldList<S>::value) {
+        for (std::string_view n : S::schemaOwnFields)
+            if (n == name) return true;
+    }
+    return false;
+}
 // A table that declares its own scope.
 template <typename S, typename = void>
 struct HasOwnScope : std::false_type {};
@@ -199,7 +216,9 @@ void walkTable(S& s, const void* base, const char* prefix, Visit& visit, WalkPla
             } else {
                 const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&value) -
                                                              static_cast<const char*>(base));
-                FieldDesc d = describe<V>(T::schemaFieldsName, prefix, info, offset, place);
+                WalkPlace here = place;
+                if (here.scope == Scope::shared && namedOwn<T>(info.name)) here.scope = Scope::own;
+                FieldDesc d = describe<V>(T::schemaFieldsName, prefix, info, offset, here);
                 d.tableAlign = alignof(T);
                 visit(d, value);
             }
@@ -242,6 +261,8 @@ void forEachElement(T& value, F&& f) {
 const std::vector<FieldDesc>& StateFields();
 // Whether the shared hash takes the field: shared scope, not scratch.
 bool CountsForSharedHash(const FieldDesc& d);
+// Whether the game hash takes it: shared or own scope, not scratch.
+bool CountsForGameHash(const FieldDesc& d);
 // The field of that full name ("WindowDrag.DragActive"); nullptr if none.
 const FieldDesc* FindField(std::string_view fullName);
 

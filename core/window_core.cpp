@@ -1,6 +1,8 @@
 #include "core/window_core.h"
 
 #include "core/sim.h"
+#include "multiplayer/sender.h"
+#include "multiplayer/start_transfer.h"
 
 namespace kalvor {
 
@@ -19,7 +21,23 @@ void WindowCore::playSound(int library, int index) { sim_.playSound(library, ind
 GameClock& WindowCore::clock() { return sim_.clock(); }
 
 bool WindowCore::changeNetRole(NetRoleStep step, int32_t playerId) {
-    return ChangeNetRole(sim_.st(), step, playerId);
+    if (!ChangeNetRole(sim_.st(), step, playerId)) return false;
+    // A player who left during the world's transfer is no longer waited for.
+    if (step == NetRoleStep::PlayerLeft) StartWhenAllAnswered(sim_.st());
+    return true;
+}
+
+BlockTaken WindowCore::receiveBlock(int fromPlayer, const uint8_t* block) {
+    if (!block) return BlockTaken::Ignored;
+    return ReceiveBlock(sim_, fromPlayer, std::span<const uint8_t>(block, kBlockBytes));
+}
+
+std::vector<OutgoingBlock> WindowCore::sendTick() { return SenderTick(sim_); }
+
+bool WindowCore::countEndSecond() {
+    GameState& s = sim_.st();
+    if (s.EndCountdown < 255) ++s.EndCountdown;
+    return s.EndCountdown > 2;
 }
 
 SaveResult WindowCore::saveGame(const std::string& path) {

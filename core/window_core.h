@@ -11,11 +11,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/game_state.h"
 #include "core/window_list.h"
 #include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
+#include "multiplayer/receiver.h"
 #include "savegame/save_file.h"
 
 namespace kalvor {
@@ -52,6 +55,15 @@ public:
     // joined, this machine joined, the game runs, back to the menu): this
     // machine's part in a network game, never a decision of the game.
     bool changeNetRole(NetRoleStep step, int32_t playerId = 0);
+
+    // The session's blocks: one that arrived from player `fromPlayer` (1 the
+    // host, 2..6 a joined player, 0 a sender the session does not name),
+    // handed to the receiver; and the blocks the sender sends on this tick.
+    BlockTaken receiveBlock(int fromPlayer, const uint8_t* block);
+    std::vector<OutgoingBlock> sendTick();
+    // One second of the count after the end message: true once the program
+    // is to close (on the third).
+    bool countEndSecond();
 
     // "Save Game" and "Load Game" of the options window: the file from the
     // state as it stands, and the state from a whole, checked file.

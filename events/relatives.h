@@ -19,6 +19,8 @@ struct RelativeTable {
     F(RelativeStatus, saved, Arr<uint8_t, 1, kRelativeSlots>) /* career 1..11, + 100 when married */ \
     F(RelativeName, saved, Arr<FixedString<15>, 1, kRelativeSlots>)
     KALVOR_STATE_FIELDS(RelativeTable, KALVOR_FIELDS_RelativeTable)
+    // The ruler's family of this machine's player.
+    KALVOR_STATE_SCOPE(RelativeTable, own)
 };
 
 }  // namespace kalvor

@@ -55,12 +55,114 @@ struct Settings {
     KALVOR_RECORD(Settings, KALVOR_RECORD_Settings)
 };
 
-// 2: the first block of the world's transfer, two region byte arrays.
+// ---- The start transfer ------------------------------------------------------
+// The generated world, host to all, in this order: the region tables
+// (2..25), each joined player's number and treasury (26), the terrain
+// (27..619), the structure, river and road layers (620..709) and the
+// diplomacy table (766..778); each joined player answers with its people
+// (710) and the host starts everyone at once (711).
+
+// 2..10: two of the regions' goods flags (the goods in their order, two a
+// message, from gold and cereals in 2 to salt and spice in 10).
 struct RegionGoodsPair {
 #define KALVOR_RECORD_RegionGoodsPair(F) \
-    F(First, 0, 255, Arr<uint8_t, 1, 100>) \
-    F(Second, 0, 255, Arr<uint8_t, 1, 100>)
+    F(First, 0, 1, Arr<uint8_t, 1, 100>) \
+    F(Second, 0, 1, Arr<uint8_t, 1, 100>)
     KALVOR_RECORD(RegionGoodsPair, KALVOR_RECORD_RegionGoodsPair)
+};
+// 11: the last good (train-oil) and every region's owner.
+struct RegionGoodAndOwners {
+#define KALVOR_RECORD_RegionGoodAndOwners(F) \
+    F(TrainOil, 0, 1, Arr<uint8_t, 1, 100>) \
+    F(Owner, 0, 52, Arr<uint8_t, 1, 100>)
+    KALVOR_RECORD(RegionGoodAndOwners, KALVOR_RECORD_RegionGoodAndOwners)
+};
+// 12: every region's wall and its capital's row.
+struct RegionWallsAndCapitalRows {
+#define KALVOR_RECORD_RegionWallsAndCapitalRows(F) \
+    F(Wall, 0, 255, Arr<uint8_t, 1, 100>) \
+    F(CapitalY, 1, 230, Arr<uint8_t, 1, 100>)
+    KALVOR_RECORD(RegionWallsAndCapitalRows, KALVOR_RECORD_RegionWallsAndCapitalRows)
+};
+// 13: every capital's column.
+struct CapitalColumns {
+#define KALVOR_RECORD_CapitalColumns(F) F(CapitalX, 1, 330, Arr<int16_t, 1, 100>)
+    KALVOR_RECORD(CapitalColumns, KALVOR_RECORD_CapitalColumns)
+};
+// 14: every region's garrison, its low 16 bits.
+struct RegionGarrisons {
+#define KALVOR_RECORD_RegionGarrisons(F) F(Garrison, 0, 65535, Arr<uint16_t, 1, 100>)
+    KALVOR_RECORD(RegionGarrisons, KALVOR_RECORD_RegionGarrisons)
+};
+// 16..25: a region figure of regions 1..50 (even types) or 51..100 (odd):
+// volunteers, inhabitants, Christians, Moslems, pagans.
+struct RegionFigureHalf {
+#define KALVOR_RECORD_RegionFigureHalf(F) F(Value, kI32Min, kI32Max, Arr<int32_t, 1, 50>)
+    KALVOR_RECORD(RegionFigureHalf, KALVOR_RECORD_RegionFigureHalf)
+};
+// 26: to one joined player: the players' treasuries, its number and the
+// host's people.
+struct PlayerStart {
+#define KALVOR_RECORD_PlayerStart(F) \
+    F(Gold, kI32Min, kI32Max, Arr<int32_t, 2, 6>) \
+    F(Player, 2, 6, uint8_t) \
+    F(HostPeople, 1, 16, uint8_t)
+    KALVOR_RECORD(PlayerStart, KALVOR_RECORD_PlayerStart)
+};
+// 27..619: the terrain, 128 tiles a block in rows from the top, each row
+// from the west: block b (type 27 + b) holds tiles 128 b + 1 .. 128 b + 128
+// of the 75,900; the last block's four places after tile (330, 230) carry
+// nothing.
+inline constexpr int kTerrainPerBlock = 128;
+struct TerrainBlock {
+#define KALVOR_RECORD_TerrainBlock(F) F(Code, 0, 300, Arr<uint16_t, 1, kTerrainPerBlock>)
+    KALVOR_RECORD(TerrainBlock, KALVOR_RECORD_TerrainBlock)
+};
+// 620..689: entries of a structure or river layer, 60 a block: the value
+// and the tile of each; the value 100 ends the layer (its tile is 0, 0).
+inline constexpr int kLayerEntries = 60;
+inline constexpr int kLayerEnd = 100;
+struct LayerBlock {
+#define KALVOR_RECORD_LayerBlock(F) \
+    F(Value, 0, kLayerEnd, Arr<uint8_t, 1, kLayerEntries>) \
+    F(Column, 0, 330, Arr<int16_t, 1, kLayerEntries>) \
+    F(Row, 0, 230, Arr<uint8_t, 1, kLayerEntries>)
+    KALVOR_RECORD(LayerBlock, KALVOR_RECORD_LayerBlock)
+};
+// 690..709: road tiles, 80 a block; the column 400 ends the roads (its
+// row is 0).
+inline constexpr int kRoadEntries = 80;
+inline constexpr int kRoadEnd = 400;
+struct RoadBlock {
+#define KALVOR_RECORD_RoadBlock(F) \
+    F(Column, 0, kRoadEnd, Arr<int16_t, 1, kRoadEntries>) \
+    F(Row, 0, 230, Arr<uint8_t, 1, kRoadEntries>)
+    KALVOR_RECORD(RoadBlock, KALVOR_RECORD_RoadBlock)
+};
+// 766..778: the diplomacy table, four of its columns a block: block k
+// (type 765 + k) holds DiplomacyMatrix[a][4 (k - 1) + j], a = 1..52 and
+// j = 1..4, a first.
+inline constexpr int kDiplomacyColumnsPerBlock = 4;
+struct DiplomacyBlock {
+#define KALVOR_RECORD_DiplomacyBlock(F) F(Relation, 0, 20, Arr<uint8_t, 1, 52 * kDiplomacyColumnsPerBlock>)
+    KALVOR_RECORD(DiplomacyBlock, KALVOR_RECORD_DiplomacyBlock)
+};
+// 710: a joined player's people, to the host.
+struct PeopleReply {
+#define KALVOR_RECORD_PeopleReply(F) \
+    F(People, 1, 16, uint8_t) \
+    F(Player, 2, 6, uint8_t)
+    KALVOR_RECORD(PeopleReply, KALVOR_RECORD_PeopleReply)
+};
+// 711: the start, to all. It carries the people of every player (0 where
+// the host knows none) and the number of players the world was made for,
+// so that every machine names every human nation alike and counts the
+// same players.
+struct GameStart {
+#define KALVOR_RECORD_GameStart(F) \
+    F(People, 0, 16, Arr<uint8_t, 1, 6>) \
+    F(Players, 1, 6, uint8_t)
+    KALVOR_RECORD(GameStart, KALVOR_RECORD_GameStart)
 };
 
 // 712: inhabitants of regions 1..50 and the game speed; 713: of 51..100.

@@ -1,7 +1,12 @@
 // The table of the network messages the game sends today, with what a
-// receiving machine does with each. The start transfer's messages after
-// the first (3..711, 766..778) and the agents', colonies' and people's
-// messages join as rows when their parts are built.
+// receiving machine does with each: the start (1..711, 766..778; the
+// transfer's own handlers are in multiplayer/start_transfer.cpp) and the
+// running game. The agents', colonies' and people's messages join as rows
+// when their parts are built.
+//
+// A message from a joined player names nothing but that player's own: its
+// number, its nation, its armies, its regions and tiles. What names
+// anything else is left.
 #include <algorithm>
 
 #include "armies/army_records.h"
@@ -11,6 +16,8 @@
 #include "multiplayer/messages.h"
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
+#include "multiplayer/receiver.h"
+#include "multiplayer/start_transfer.h"
 #include "multiplayer/uploads.h"
 #include "realm/city_building.h"
 #include "turn/world_phases.h"
@@ -63,14 +70,6 @@ void onSettings(Sim& sim, const Received&, const Settings& m, const Check& c) {
         sim.refresh(w);
 }
 
-void onRegionGoods(Sim& sim, const Received&, const RegionGoodsPair& m, const Check&) {
-    GameState& s = sim.st();
-    for (int r = 1; r <= kRegionCount; ++r) {
-        s.RegionGoodGold[r] = m.First[r];
-        s.RegionGoodCereals[r] = m.Second[r];
-    }
-}
-
 void onMonthInhabitants(Sim& sim, const Received&, const MonthInhabitants& m, const Check& c) {
     GameState& s = sim.st();
     for (int r = 1; r <= 50; ++r) s.RegionInhabitants[r] = m.Inhabitants[r];
@@ -102,25 +101,34 @@ void onArmyList(Sim& sim, const Received&, const ArmyList& m, const Check& c) {
         s.ArmyStrengthIndex[a] = m.StrengthIndex[g];
         s.ArmyProgressX[a] = m.ProgressX[g];
         s.ArmyProgressY[a] = m.ProgressY[g];
+        if (c.good(m, m.ContactKind[g])) ArmyListedSound(sim, a, m.ContactKind[g]);
     }
 }
 
 void onRegionOwners(Sim& sim, const Received&, const RegionOwners& m, const Check& c) {
-    for (int r = 1; r <= kRegionCount; ++r)
-        if (c.good(m, m.Owner[r])) sim.st().RegionOwner[r] = m.Owner[r];
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (!c.good(m, m.Owner[r])) continue;
+        RegionOwnerSound(sim, r, m.Owner[r]);
+        sim.st().RegionOwner[r] = m.Owner[r];
+    }
 }
 
 void onRegionProsperities(Sim& sim, const Received&, const RegionProsperities& m, const Check&) {
     for (int r = 1; r <= kRegionCount; ++r) sim.st().RegionProsperity[r] = m.Prosperity[r];
 }
 
-// Nation n's relations, on both sides of the table.
-void onRelations(Sim& sim, const Received&, const Relations& m, const Check& c) {
+// Nation n's relations, on both sides of the table. A joined player tells
+// only the relations of its own nation: with nation n, or all of them
+// when n is its nation.
+void onRelations(Sim& sim, const Received& rc, const Relations& m, const Check& c) {
     if (!c.good(m, m.Nation)) return;
     GameState& s = sim.st();
     const int n = m.Nation;
+    const int sender = playerNation(rc.from);
+    const bool joined = rc.from != 1;
     for (int i = 1; i <= kNationCount; ++i) {
         if (!c.good(m, m.Relation[i])) continue;
+        if (joined && i != sender && n != sender) continue;
         s.DiplomacyMatrix[i][n] = m.Relation[i];
         s.DiplomacyMatrix[n][i] = m.Relation[i];
     }
@@ -174,10 +182,13 @@ void onArmyDetails(Sim& sim, const Received&, const ArmyDetails& m, const Check&
     s.ArmySupply[a] = m.Supply;
 }
 
-void onTileInstallations(Sim& sim, const Received&, const TileInstallations& m, const Check& c) {
+// A joined player tells of its own tiles only.
+void onTileInstallations(Sim& sim, const Received& rc, const TileInstallations& m, const Check& c) {
     if (!c.good(m, m.TileX) || !c.good(m, m.TileY)) return;
     GameState& s = sim.st();
     const int x = m.TileX, y = m.TileY;
+    if (rc.from != 1 && s.OwnerLayer(x, y) != playerNation(rc.from)) return;
+    if (rc.type == 738) TileStructuresSound(sim, x, y);
     if (c.good(m, m.Fortification)) s.FortificationLayer(x, y) = m.Fortification;
     if (c.good(m, m.AgrarianDepot)) s.AgrarianDepotLayer(x, y) = m.AgrarianDepot;
     if (c.good(m, m.ObservationPost)) s.ObservationPostLayer(x, y) = m.ObservationPost;
@@ -190,8 +201,8 @@ void onNationEvent(Sim& sim, const Received&, const NationEvent& m, const Check&
 
 void onSecession(Sim& sim, const Received&, const Empty&, const Check&) { ReceiveSecession(sim); }
 
-void onEndNews(Sim& sim, const Received&, const EndNews& m, const Check& c) {
-    if (!c.good(m, m.Player)) return;
+void onEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
+    if (!c.good(m, m.Player) || m.Player != rc.from) return;
     GameState& s = sim.st();
     s.EnemyWarningCode = m.WarningCode;
     s.EnemyEndCode = m.EndCode;
@@ -200,12 +211,16 @@ void onEndNews(Sim& sim, const Received&, const EndNews& m, const Check& c) {
 
 void onArmyRemoved(Sim& sim, const Received&, const ArmyRemoved& m, const Check& c) {
     if (!c.good(m, m.Army)) return;
-    RemoveArmy(sim.st(), m.Army, c.good(m, m.Reason) ? m.Reason : removal::kBattle);
+    const int reason = c.good(m, m.Reason) ? m.Reason : removal::kBattle;
+    GameState& s = sim.st();
+    if (s.ArmyPosX[m.Army] != 0 || s.ArmySize[m.Army] != 0) ArmyRemovedSound(sim, m.Army, reason);
+    RemoveArmy(s, m.Army, reason);
 }
 
 void onTileTaken(Sim& sim, const Received&, const TileTaken& m, const Check& c) {
     if (!c.good(m, m.Army) || !c.good(m, m.TileX) || !c.good(m, m.TileY)) return;
     GameState& s = sim.st();
+    TileTakenSound(sim, m.Army, m.TileX, m.TileY);
     s.OwnerLayer(m.TileX, m.TileY) = s.ArmyOwner[m.Army];
     s.ArmyMotivation[m.Army] = m.Motivation;
     s.ArmyExperience[m.Army] = m.Experience;
@@ -218,6 +233,7 @@ void onFortChanged(Sim& sim, const Received&, const FortChanged& m, const Check&
     s.FortificationLayer(m.TileX, m.TileY) = m.FortValue;
     s.ArmyMotivation[m.Army] = m.Motivation;
     s.ArmyExperience[m.Army] = m.Experience;
+    FortChangedSound(sim, m.TileX, m.TileY, old);
     UnmarkFortZone(s, m.TileX, m.TileY, FortZoneOf(old));
 }
 
@@ -262,10 +278,12 @@ void onCapitalForcesRequest(Sim& sim, const Received&, const Empty&, const Check
                               .Region = static_cast<uint8_t>(r)});
 }
 
-void onRegionUpload(Sim& sim, const Received&, const RegionUpload& m, const Check& c) {
+// A joined player's own region only.
+void onRegionUpload(Sim& sim, const Received& rc, const RegionUpload& m, const Check& c) {
     if (!c.good(m, m.Region)) return;
     GameState& s = sim.st();
     const int r = m.Region;
+    if (s.RegionOwner[r] != playerNation(rc.from)) return;
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -275,13 +293,17 @@ void onRegionUpload(Sim& sim, const Received&, const RegionUpload& m, const Chec
     s.RegionVolunteers[r] = m.Volunteers;
 }
 
-void onNationUpload(Sim& sim, const Received&, const NationUpload& m, const Check& c) {
-    if (c.good(m, m.Player)) StoreNationUpload(sim.st(), m, c);
+void onNationUpload(Sim& sim, const Received& rc, const NationUpload& m, const Check& c) {
+    if (c.good(m, m.Player) && m.Player == rc.from) StoreNationUpload(sim.st(), m, c);
 }
 
-void onRaisedArmy(Sim& sim, const Received&, const RaisedArmy& m, const Check& c) {
+// An army in one of the sender's own slots, of the sender's own nation.
+void onRaisedArmy(Sim& sim, const Received& rc, const RaisedArmy& m, const Check& c) {
     if (!c.good(m, m.Army) || !c.good(m, m.PosX) || !c.good(m, m.PosY) || !c.good(m, m.Kind) || !c.good(m, m.Owner) ||
         !c.good(m, m.HomeRegion))
+        return;
+    if (m.Owner != playerNation(rc.from) || m.Army < firstPlayerArmySlot(rc.from) ||
+        m.Army > lastPlayerArmySlot(rc.from))
         return;
     GameState& s = sim.st();
     const int a = m.Army;
@@ -298,6 +320,13 @@ void onRaisedArmy(Sim& sim, const Received&, const RaisedArmy& m, const Check& c
 // ---- Keys and fills --------------------------------------------------------
 
 uint32_t once(const Empty&) { return 0; }
+// One answer of a kind waits at a time: a request repeated before it left
+// gets the latest values, and a flood of requests cannot fill the outbox.
+template <typename P>
+uint32_t onceAnswer(const P&) {
+    return 0;
+}
+uint32_t armyKey(const ArmyDetails& m) { return static_cast<uint16_t>(m.Army); }
 uint32_t onceSettings(const Settings&) { return 0; }
 uint32_t tileKey(const TileInstallations& m) { return static_cast<uint32_t>(m.TileX) * 256u + m.TileY; }
 uint32_t regionKey(const RegionUpload& m) { return m.Region; }
@@ -318,8 +347,40 @@ const std::vector<MessageRow>& table() {
         // The start.
         MessageRow::handled<Settings, onSettings, onceSettings>(
             {.first = 1, .name = "new-game settings", .from = F::Host, .to = A::All, .keyed = true}),
-        MessageRow::handled<RegionGoodsPair, onRegionGoods>(
-            {.first = 2, .name = "region gold and cereals", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionGoodsPair, start::OnRegionGoods>(
+            {.first = 2, .last = 10, .name = "region goods", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionGoodAndOwners, start::OnRegionGoodAndOwners>(
+            {.first = 11, .name = "region train-oil and owners", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionWallsAndCapitalRows, start::OnRegionWallsAndCapitalRows>(
+            {.first = 12, .name = "region walls and capital rows", .from = F::Host, .to = A::All}),
+        MessageRow::handled<CapitalColumns, start::OnCapitalColumns>(
+            {.first = 13, .name = "capital columns", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionGarrisons, start::OnRegionGarrisons>(
+            {.first = 14, .name = "region garrisons", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionProsperities, onRegionProsperities>(
+            {.first = 15, .name = "region prosperity", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RegionFigureHalf, start::OnRegionFigureHalf>(
+            {.first = 16, .last = 25, .name = "region figures", .from = F::Host, .to = A::All}),
+        MessageRow::handled<PlayerStart, start::OnPlayerStart>(
+            {.first = 26, .name = "player number and treasuries", .from = F::Host, .to = A::Player}),
+        MessageRow::handled<TerrainBlock, start::OnTerrain>(
+            {.first = kFirstTerrainType, .last = kLastTerrainType, .name = "terrain", .from = F::Host, .to = A::All}),
+        MessageRow::handled<LayerBlock, start::OnLayer>(
+            {.first = 620, .last = 639, .name = "fortifications", .from = F::Host, .to = A::All}),
+        MessageRow::handled<LayerBlock, start::OnLayer>(
+            {.first = 640, .last = 669, .name = "agrarian areas and depots", .from = F::Host, .to = A::All}),
+        MessageRow::handled<LayerBlock, start::OnLayer>(
+            {.first = 670, .name = "observation posts", .from = F::Host, .to = A::All}),
+        MessageRow::handled<LayerBlock, start::OnLayer>(
+            {.first = 671, .last = 679, .name = "settlements", .from = F::Host, .to = A::All}),
+        MessageRow::handled<LayerBlock, start::OnLayer>(
+            {.first = 680, .last = 689, .name = "rivers", .from = F::Host, .to = A::All}),
+        MessageRow::handled<RoadBlock, start::OnRoads>(
+            {.first = 690, .last = 709, .name = "roads", .from = F::Host, .to = A::All}),
+        MessageRow::handled<PeopleReply, start::OnPeopleReply>(
+            {.first = kPeopleReplyType, .name = "people", .from = F::Joined, .to = A::Host}),
+        MessageRow::handled<GameStart, start::OnGameStart>(
+            {.first = kGameStartType, .name = "start", .from = F::Host, .to = A::All}),
         // The host's monthly chain.
         MessageRow::handled<MonthInhabitants, onMonthInhabitants>(
             {.first = 712, .name = "inhabitants 1..50 and speed", .from = F::Host, .to = A::All}),
@@ -334,15 +395,15 @@ const std::vector<MessageRow>& table() {
         // What only the host decides.
         MessageRow::handled<Relations, onRelations, relationsKey>(
             {.first = 732, .name = "relations", .from = F::Host, .to = A::All, .keyed = true}),
-        MessageRow::handled<FortressTile, onFortressTile>(
-            {.first = 733, .name = "fortress tile", .from = F::Host, .to = A::All}),
-        MessageRow::handled<CapitalPeople, onCapitalPeople>(
-            {.first = 734, .name = "capital's people", .from = F::Host, .to = A::All}),
-        MessageRow::handled<CapitalForces, onCapitalForces>(
-            {.first = 735, .name = "capital's forces", .from = F::Host, .to = A::All}),
+        MessageRow::handled<FortressTile, onFortressTile, onceAnswer<FortressTile>>(
+            {.first = 733, .name = "fortress tile", .from = F::Host, .to = A::All, .keyed = true}),
+        MessageRow::handled<CapitalPeople, onCapitalPeople, onceAnswer<CapitalPeople>>(
+            {.first = 734, .name = "capital's people", .from = F::Host, .to = A::All, .keyed = true}),
+        MessageRow::handled<CapitalForces, onCapitalForces, onceAnswer<CapitalForces>>(
+            {.first = 735, .name = "capital's forces", .from = F::Host, .to = A::All, .keyed = true}),
         MessageRow::handled<NewArmy, onNewArmy>({.first = 736, .name = "army raised", .from = F::Host, .to = A::All}),
-        MessageRow::handled<ArmyDetails, onArmyDetails>(
-            {.first = 737, .name = "army details", .from = F::Host, .to = A::All}),
+        MessageRow::handled<ArmyDetails, onArmyDetails, armyKey>(
+            {.first = 737, .name = "army details", .from = F::Host, .to = A::All, .keyed = true}),
         MessageRow::handled<TileInstallations, onTileInstallations, tileKey>(
             {.first = 738, .name = "tile installations", .from = F::Host, .to = A::All, .keyed = true}),
         MessageRow::carrying<CapitalBuilding, CommandId::BuildInCapital, fillCapitalBuilding>(
@@ -377,6 +438,9 @@ const std::vector<MessageRow>& table() {
         MessageRow::handled<Relations, onRelations, relationsKey>(
             {.first = 761, .name = "own relations", .from = F::Joined, .to = A::Host, .keyed = true}),
         MessageRow::handled<EndNews, onEndNews>({.first = 765, .name = "end or warning", .from = F::Joined, .to = A::Host}),
+        MessageRow::handled<DiplomacyBlock, start::OnDiplomacy>(
+            {.first = kFirstDiplomacyType, .last = kLastDiplomacyType, .name = "diplomacy table", .from = F::Host,
+             .to = A::All}),
         // The host's again.
         MessageRow::handled<ArmyRemoved, onArmyRemoved>(
             {.first = 779, .name = "army removed", .from = F::Host, .to = A::All}),

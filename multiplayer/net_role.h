@@ -68,13 +68,22 @@ inline NetRole RoleOfPlayer(const NetState& s, int player) {
 enum class NetRoleStep : uint8_t {
     Hosting,       // this machine hosts a session; nobody has joined yet
     PlayerJoined,  // host: a player entered the session (its id given)
+    PlayerLeft,    // host: a joined player left the session (its id given)
     Joined,        // this machine joined a session (the host's id given)
+    Numbered,      // joined machine: the host gave it its player number (given)
     GameRunning,   // the network game has started
     Left,          // back to the menu: no session, as at program start
 };
 
 // Applies one step; false when it does not apply (on the host a sixth
-// joined player, or a step of the wrong role), and then nothing changes.
+// joined player or an id it does not know, a number outside 2..6, or a step
+// of the wrong role), and then nothing changes.
+//
+// A player who leaves before the host's world is made is forgotten: the
+// players who joined after it move up one number each (a joined machine
+// learns its number only with the world). One who leaves later keeps its
+// number, and its nation stays in the world without a player: its id is
+// cleared, the start no longer waits for it and nothing more is sent to it.
 bool ChangeNetRole(GameState& st, NetRoleStep step, int32_t playerId = 0);
 
 inline constexpr int kMaxJoinedPlayers = 5;

@@ -16,7 +16,8 @@ namespace kalvor {
 // (for a message to one player), its coalescing key and its payload as it
 // was when posted. A post that finds the outbox full is counted, never
 // dropped silently.
-inline constexpr int kOutboxCapacity = 512;
+// The whole start transfer (at most 725 messages) fits with room to spare.
+inline constexpr int kOutboxCapacity = 1024;
 inline constexpr int kOutboxPayloadBytes = 256;
 
 struct SyncOutbox {
@@ -54,7 +55,22 @@ struct NetState {
     /* a list, else the slot after the last one sent. */ \
     F(SyncArmyArg, unsaved, uint16_t) \
     F(SyncFortValue, saved, uint8_t) /* kept only so that the save file round-trips it */ \
-    F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */
+    F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */ \
+ \
+    /* The receiver: the type the last accepted header of each sending */ \
+    /* player (1..6) announced, 0 while no data block is expected from it. */ \
+    F(IncomingSyncType, unsaved, Arr<uint16_t, 1, 6>) \
+    /* A joined machine: the start message it takes next from the host; */ \
+    /* 0 before the world's transfer begins (the settings, then 2). */ \
+    F(StartNextType, unsaved, uint16_t) \
+    /* The host: the joined players whose people came (710), by player. */ \
+    F(StartReplied, unsaved, Arr<uint8_t, 1, 6>) \
+    F(StartReplyCount, unsaved, int16_t) \
+    /* The sounds of the monthly army list: each army's contact as last */ \
+    /* reported (4 while it goes on), the local nation's and the others'. */ \
+    F(OwnArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
+    F(OtherArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
+    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */
     KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
     KALVOR_STATE_SCOPE(NetState, machine)
 };

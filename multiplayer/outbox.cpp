@@ -121,6 +121,11 @@ std::vector<OutgoingBlock> TakeNextBlocks(GameState& st) {
         b.bytes[4] = static_cast<uint8_t>(type & 0xFF);
         b.bytes[5] = static_cast<uint8_t>(type >> 8);
         b.to = toHost;
+        // A message to one player announces itself to that player alone.
+        if (row && row->to == Addressing::Player) {
+            b.to = BlockTo::Player;
+            b.player = st.OutboxTo[e];
+        }
         out.push_back(b);
         st.OutgoingSyncCode = static_cast<int16_t>(10000 + type);
         return out;

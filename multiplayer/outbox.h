@@ -67,7 +67,8 @@ struct OutgoingBlock {
 
 // The sender's tick: the header of the front message, or its data block
 // (one per joined player for a message addressed to each), after which the
-// message leaves the outbox. Nothing when the outbox is empty.
+// message leaves the outbox. Nothing when the outbox is empty. A message
+// to one player goes, header and data, to that player alone.
 std::vector<OutgoingBlock> TakeNextBlocks(GameState& st);
 
 // The host's monthly chain (712, 713, the army list 714.., 730, 731), from

@@ -53,6 +53,8 @@ struct SpeedAccumulators {
     F(GrundrechteventAccumulator, saved, uint8_t) \
     F(AleateventAccumulator, saved, uint8_t)
     KALVOR_STATE_FIELDS(SpeedAccumulators, KALVOR_FIELDS_SpeedAccumulators)
+    // Each machine runs its own clock.
+    KALVOR_STATE_SCOPE(SpeedAccumulators, own)
 };
 
 // Room for the game clock's rows (turn/clock_rows.cpp adds them; the clock
@@ -68,6 +70,7 @@ struct ClockTiming {
     F(ClockRowWait, saved, Arr<uint32_t, 1, kClockRowCapacity>) /* ms until the row's next tick */ \
     F(ClockRowEnabled, saved, Arr<uint8_t, 1, kClockRowCapacity>) /* 1 while the row runs */
     KALVOR_STATE_FIELDS(ClockTiming, KALVOR_FIELDS_ClockTiming)
+    KALVOR_STATE_SCOPE(ClockTiming, own)
 };
 
 #define KALVOR_BASES_ClockState SpeedAccumulators, ClockTiming

@@ -282,6 +282,8 @@ struct InformationLevels {
     InformationLevels
 struct EconomyState : KALVOR_BASES_EconomyState {
     KALVOR_STATE_BASES(EconomyState, KALVOR_BASES_EconomyState)
+    // The realm of this machine's player.
+    KALVOR_STATE_SCOPE(EconomyState, own)
 };
 
 }  // namespace kalvor

@@ -1,15 +1,22 @@
 #include "world/game_commands.h"
 
+#include <memory>
+
 #include "core/sim.h"
 #include "multiplayer/message_payloads.h"
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
+#include "multiplayer/start_transfer.h"
 #include "world/new_game.h"
 
 namespace kalvor {
 
 namespace {
 using G = NewGameSettings;
+
+// How often the host draws a world that does not fit the start transfer
+// before it sends what fits of the last one.
+constexpr int kNetworkWorldDraws = 20;
 
 constexpr NewGameSettingRow kSettings[] = {
     {1, "RandomProduction", &G::RandomProduction, 0, 0, 1},
@@ -197,23 +204,31 @@ Refusal CheckStartTheGame(const GameState& s, int, const cmd::StartTheGame&) {
 }
 int ApplyStartTheGame(Sim& sim, int, const cmd::StartTheGame&) {
     GameState& s = sim.st();
-    // The players of the game: one alone, the host and those who joined.
-    s.HumanPlayerCount = PhaseOf(s) == NetPhase::SettingUp ? s.JoinedPlayerCount + 1 : 1;
-    StartNewGame(sim);
-    // The game's timers run from now.
-    sim.clock().setAllEnabled(true);
     if (PhaseOf(s) == NetPhase::None) {
+        // Alone: the game's timers run from now.
+        s.HumanPlayerCount = 1;
+        StartNewGame(sim);
+        sim.clock().setAllEnabled(true);
         sim.show(WindowId::Hauptkarte2);
-    } else if (InNetworkGameAs(s, NetRole::Host) && PhaseOf(s) == NetPhase::SettingUp) {
-        // The generated world goes to the joined players, beginning with
-        // the first region tables.
-        msg::RegionGoodsPair m;
-        for (int r = 1; r <= kRegionCount; ++r) {
-            m.First[r] = s.RegionGoodGold[r];
-            m.Second[r] = s.RegionGoodCereals[r];
-        }
-        PostMessage(s, 2, m);
+        return 0;
     }
+    // The host: the players of the game are the host and those who joined.
+    // The world must reach them whole: a world with more structures, river
+    // or road tiles than the transfer carries is drawn anew. The host's
+    // clock waits for the start, so the world it sends is the world it
+    // starts in.
+    s.HumanPlayerCount = s.JoinedPlayerCount + 1;
+    const auto before = std::make_unique<GameState>(s);
+    for (int draw = 1;; ++draw) {
+        StartNewGame(sim);
+        if (StartTransferFits(s) || draw == kNetworkWorldDraws) break;
+        const RandomWords drawn = s.RandomGeneratorState;
+        s = *before;
+        s.RandomGeneratorState = drawn;
+    }
+    sim.notify({NoticeKind::StartTransfer, WindowId::None, 1});
+    PostStartTransfer(s);
+    StartWhenAllAnswered(s);
     return 0;
 }
 

@@ -104,6 +104,19 @@ struct NationTable {
     F(RelativeKilledFlag, unsaved, PerNation<uint8_t>) \
     F(AdviserKilledFlag, unsaved, PerNation<uint8_t>)
     KALVOR_STATE_FIELDS(NationTable, KALVOR_FIELDS_NationTable)
+    // Each machine's own: what only the host works out for the computer
+    // nations (their economy, plans and troop mixes: the joined machines
+    // never learn them), and the figures of this machine's own nation,
+    // which its machine works out.
+#define KALVOR_OWN_NationTable(O) \
+    O(NationAggression) O(NationTaxRate) O(NationInfraFactor) O(NationGold) O(NationProsperity) \
+    O(NationArmyExperience) O(NationArmyGuidance) O(NationInfraBudget) O(AiProjectsA) O(AiProjectsB) \
+    O(AiProjectPending) O(NationAtPeace) O(NationWarLoad) O(NationWarTargets) O(NationFleetAllowed) O(AiTroopMix) \
+    O(AiQuotaLightInfantry) O(AiQuotaHeavyInfantry) O(AiQuotaEliteInfantry) O(AiQuotaLightCavalry) \
+    O(AiQuotaHeavyCavalry) O(AiQuotaMountedArchers) O(AiQuotaArchers) O(AiQuotaEliteArchers) O(AiQuotaCatapults) \
+    O(AiQuotaSiegeTowers) O(AiQuotaLadders) O(AiQuotaRams) O(AiQuotaGalleys) O(AiQuotaSailingShips) \
+    O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled)
+    KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 
 // The player's agents' orders against each nation (1 = the mission runs).

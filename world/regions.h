@@ -63,6 +63,15 @@ struct RegionTable {
     F(UgrianRegionBonus, saved, PerRegion<int16_t>) \
     F(ParthianRegionBonus, saved, PerRegion<uint8_t>)
     KALVOR_STATE_FIELDS(RegionTable, KALVOR_FIELDS_RegionTable)
+    // Each machine's own: what only the host works out (the maritime
+    // capitals, the growth rates it draws), the capitals' garrisons and
+    // walls, which every machine works out with its own player's people,
+    // and its player's regional rates and bonuses.
+#define KALVOR_OWN_RegionTable(O) \
+    O(RegionCoastal) O(RegionPopulationGrowth) O(RegionProsperityGrowth) O(RegionTaxRate) O(RegionGoodsShare) \
+    O(RegionGarrison) O(RegionWall) O(RegionHillBonus) O(RegionDesertBonus) O(UgrianRegionBonus) \
+    O(ParthianRegionBonus)
+    KALVOR_STATE_OWN_FIELDS(RegionTable, KALVOR_OWN_RegionTable)
 };
 
 // 1 where the region produces the good; goods 0 (gold) .. 18 in the order of
@@ -165,6 +174,9 @@ struct CityGridTable {
     F(AdminCentreCount, saved, uint8_t) \
     F(SiloCount, saved, uint8_t)
     KALVOR_STATE_FIELDS(CityGridTable, KALVOR_FIELDS_CityGridTable)
+    // Every machine draws the capitals' grids for itself at the start (the
+    // buildings ordered later reach the others), and counts its player's.
+    KALVOR_STATE_SCOPE(CityGridTable, own)
 };
 
 struct CapitalTable {

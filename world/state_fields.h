@@ -32,19 +32,31 @@
 //
 // `shared` (the default): the game itself, the same on every machine of a
 // network game; the shared hash (SharedStateHash) is taken over these.
-// `machine`: this machine's own: its player and role, the explored map, the
-// outbox, what its windows show and where its maps look. `view`: what only
-// the windows read: drawing caches, texts, the drag, the capital view's
-// walking citizens.
+// `own`: the game as this machine plays it, which the machines of a network
+// game hold apart: its player's realm, family and clock, its own random
+// draws, and what the rules let each machine work out for itself (see the
+// tables' own fields). A replay, or a save and load, on one machine reaches
+// these as the original did; the game hash (GameStateHash) takes them with
+// the shared ones. `machine`: this machine's part in the session and its
+// windows: its player and role, the explored map, the outbox, what its
+// windows show and where its maps look. `view`: what only the windows read:
+// drawing caches, texts, the drag, the capital view's walking citizens.
+//
+// A shared table may name fields that each machine holds for itself, after
+// its field list:
+//
+//   #define KALVOR_OWN_Table(O) O(Name) O(Other)
+//   KALVOR_STATE_OWN_FIELDS(Table, KALVOR_OWN_Table)
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kalvor::schema {
 
 enum class Saved : uint8_t { unsaved, saved, partly, scratch };
 
-enum class Scope : uint8_t { shared, machine, view };
+enum class Scope : uint8_t { shared, machine, view, own };
 
 // What a table's own list says of one field.
 struct FieldInfo {
@@ -75,6 +87,15 @@ struct Bases {
     static void forEachOwnField(Self& self, Visit&& visit) {                   \
         LIST(KALVOR_FIELD_VISIT)                                               \
     }
+
+#define KALVOR_OWN_FIELD_CHECK(name) static_assert(sizeof(name) > 0, "an own field is a field of its table");
+#define KALVOR_OWN_FIELD_NAME(name) std::string_view(#name),
+// Names the fields of a shared table that are each machine's own (after
+// the table's field list).
+#define KALVOR_STATE_OWN_FIELDS(Table, LIST)                                   \
+    LIST(KALVOR_OWN_FIELD_CHECK)                                               \
+    using SchemaOwnFieldsOwner = Table;                                        \
+    static constexpr std::string_view schemaOwnFields[] = {LIST(KALVOR_OWN_FIELD_NAME)};
 
 // Declares the scope of the table's own fields and of its parts.
 #define KALVOR_STATE_SCOPE(Table, scope)                                       \

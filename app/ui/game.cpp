@@ -6,6 +6,8 @@
 #include "app/ui/start_window.h"
 #include "mapview/ui/mini_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
+#include "multiplayer/ui/game_timers.h"
+#include "mapview/ui/tool_bar.h"
 #include "savegame/ui/backdrop.h"
 #include "savegame/ui/options_window.h"
 #include "turn/ui/date_window.h"
@@ -109,6 +111,20 @@ void Game::present(const Notice& n) {
             // The first-choice menu counts the seconds to the end.
             if (w.erstwahl)
                 if (ui::Timer* t = w.erstwahl->findTimer("Timer3")) t->setEnabled(true);
+            break;
+        case NoticeKind::GameTimers:
+            if (n.a != 0) ResumeGameTimers(*this);
+            else PauseGameTimers(*this);
+            break;
+        case NoticeKind::StartTransfer:
+            // While the world is on its way, the backdrop says so and the
+            // host's tool bar waits with the game.
+            if (w.hintergrund) {
+                ui::Label& text = w.hintergrund->label("Label1");
+                text.setCaption("The transmission of the map lasts about 2 minutes.");
+                text.setVisible(n.a != 0);
+            }
+            if (w.hauptkarte) w.hauptkarte->setEnabled(n.a == 0);
             break;
     }
 }

@@ -42,11 +42,14 @@ constexpr ui::ControlDef kControls[] = {
      .onClick = "quitbuttonClick"},
 };
 
-// The sender, the scheduler and the end countdown of a network game.
+// The sender, the scheduler and the end countdown of a network game. The
+// outbox is a queue that takes every message the moment the rules post it,
+// in the order posted, so the scheduler's tick has nothing left to do; the
+// timer stays, switched with the game's timers.
 constexpr ui::TimerDef kTimers[] = {
-    {.name = "Timer1", .interval = 5, .enabled = true},
+    {.name = "Timer1", .interval = 5, .enabled = true, .onTimer = "Timer1Timer"},
     {.name = "Timer2", .interval = 25, .enabled = true},
-    {.name = "Timer3", .interval = 1000, .enabled = false},
+    {.name = "Timer3", .interval = 1000, .enabled = false, .onTimer = "Timer3Timer"},
 };
 
 const ui::FormDef kLayout{
@@ -93,6 +96,8 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
     bind("Button2Click", &Terstwahl::Button2Click);
     bind("quitbuttonClick", &Terstwahl::quitbuttonClick);
     bind("Label1DblClick", &Terstwahl::Label1DblClick);
+    bind("Timer1Timer", &Terstwahl::Timer1Timer);
+    bind("Timer3Timer", &Terstwahl::Timer3Timer);
     build();
     Dplay.MaxPlayers = 2;
     Dplay.TimeOut = 500;
@@ -101,6 +106,9 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
     };
     Dplay.OnDeletePlayer = [this](media::PlayerId id, const std::string& l, const std::string& s) {
         DplayDeletePlayer(id, l, s);
+    };
+    Dplay.OnGameMessage = [this](media::PlayerId from, int32_t msgType, const uint8_t* gameMsg) {
+        DplayGameMessage(from, msgType, gameMsg);
     };
     Dplay.onError = [this](const std::string& text) { message(text); };
     ui::EventLoop& loop = game.loop();
@@ -184,7 +192,56 @@ void Terstwahl::DplayDeletePlayer(media::PlayerId id, const std::string&, const 
     if (st().ClientFlag == 1 && id == st().NetHostId) {
         returnToMenu();
         message("The connection to the host is lost.");
+        return;
     }
+    if (st().HostFlag == 1 && core().changeNetRole(NetRoleStep::PlayerLeft, id)) showJoinedCount();
+}
+
+// The label counts the players in the session; before the world is made a
+// player who left no longer counts.
+void Terstwahl::showJoinedCount() {
+    int present = 0;
+    for (int k = 1; k <= st().JoinedPlayerCount && k <= kMaxJoinedPlayers; ++k)
+        if (st().NetPlayerId[k] != 0) ++present;
+    label("Label1").setVisible(present > 0);
+    if (present > 0) label("Label1").setCaption(kJoinedCaptions[present - 1]);
+}
+
+// A block from the session: the sender as the session knows it becomes a
+// player number (the host 1, the k-th joined player k + 1); a sender the
+// session does not name is none.
+void Terstwahl::DplayGameMessage(media::PlayerId from, int32_t, const uint8_t* gameMsg) {
+    const GameState& s = st();
+    int player = 0;
+    if (s.ClientFlag == 1) {
+        if (from == s.NetHostId && from != media::kAllPlayers) player = 1;
+    } else if (s.HostFlag == 1 && from != media::kAllPlayers) {
+        for (int k = 1; k <= s.JoinedPlayerCount && k <= kMaxJoinedPlayers; ++k)
+            if (s.NetPlayerId[k] == from) player = k + 1;
+    }
+    core().receiveBlock(player, gameMsg);
+}
+
+// The sender: what the outbox gives on this tick goes to its players; a
+// block for a player who has left goes nowhere.
+void Terstwahl::Timer1Timer(const ui::Event&) {
+    for (const OutgoingBlock& b : core().sendTick()) {
+        media::PlayerId to = media::kAllPlayers;
+        if (b.to == BlockTo::Host) {
+            to = st().NetHostId;
+        } else if (b.to == BlockTo::Player) {
+            const int k = b.player - 1;
+            to = k >= 1 && k <= kMaxJoinedPlayers ? st().NetPlayerId[k] : media::kAllPlayers;
+            if (to == media::kAllPlayers) continue;
+        }
+        Dplay.SendGameMessage(to, b.bytes.data());
+    }
+}
+
+// The end countdown: the program closes on the third second after the end
+// message.
+void Terstwahl::Timer3Timer(const ui::Event&) {
+    if (core().countEndSecond()) game.w.start->close();
 }
 
 void Terstwahl::Button2Click(const ui::Event&) {

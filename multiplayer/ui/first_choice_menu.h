@@ -30,6 +30,11 @@ public:
     // left (a joined machine that loses the host returns to this menu).
     void DplayAddPlayer(media::PlayerId id, const std::string& longName, const std::string& shortName);
     void DplayDeletePlayer(media::PlayerId id, const std::string& longName, const std::string& shortName);
+    // A block from another player: the receiver takes it.
+    void DplayGameMessage(media::PlayerId from, int32_t msgType, const uint8_t* gameMsg);
+    // The sender (every 5 ms) and the end countdown (every second).
+    void Timer1Timer(const ui::Event&);
+    void Timer3Timer(const ui::Event&);
 
     // The host and join flows with the provider (and, joining, the first
     // session found) chosen by name instead of in the chooser: a game
@@ -60,6 +65,7 @@ private:
     std::string chooseProvider();
     void message(const std::string& text);
     void tracePlayers();
+    void showJoinedCount();
     // Locks the settings only the host may change (and unlocks them with
     // the states they had).
     void lockHostSettings();

@@ -265,7 +265,7 @@ TEST(CommandTable, IssuedAndReadBackFromItsBytesAlikeAndOutOfRangeRefused) {
         const Command back = throughItsBytes(carried->st(), c);
         EXPECT_EQ(back, c.command);
         ASSERT_TRUE(carried->issue(c.player, back));
-        EXPECT_EQ(SharedStateHash(carried->st()), SharedStateHash(direct->st()));
+        EXPECT_EQ(GameStateHash(carried->st()), GameStateHash(direct->st()));
         EXPECT_EQ(StateHash(carried->st()), StateHash(direct->st()));
 
         // Every field one below and one above its range.

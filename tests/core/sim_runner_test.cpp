@@ -181,7 +181,7 @@ TEST(WindowlessGame, ReplaysTheCommandsTheWindowsIssued) {
     EXPECT_GE(MonthsPassed(replay), 12);
     EXPECT_EQ(replay.st().GoodsShare, 35);
     EXPECT_EQ(replay.st().ClerkPayRate, 11);
-    EXPECT_EQ(SharedStateHash(replay.st()), SharedStateHash(t.st()));
+    EXPECT_EQ(GameStateHash(replay.st()), GameStateHash(t.st()));
 }
 
 }  // namespace

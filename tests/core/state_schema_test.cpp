@@ -128,28 +128,28 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
     using enum schema::Scope;
     const Row rows[] = {
         {"NationName", "text 35", 1, {1, 52}, {1, 52}, false, Saved::saved},
-        {"NationGold", "int32_t", 1, {1, 52}, {1, 52}, false, Saved::partly},
+        {"NationGold", "int32_t", 1, {1, 52}, {1, 52}, false, Saved::partly, own},
         {"NationReligion", "uint8_t", 1, {1, 46}, {1, 46}, false, Saved::saved},
         {"DiplomacyMatrix", "uint8_t", 2, {1, 52}, {1, 52}, false, Saved::saved},
         {"MilitaryBalance", "int32_t", 2, {1, 46}, {1, 6}, false, Saved::saved},
         {"GoodwillScore", "int32_t", 2, {1, 46}, {1, 6}, false, Saved::partly},
-        {"CityGrid", "uint8_t", 3, {1, 100}, {1, 12}, false, Saved::saved},
+        {"CityGrid", "uint8_t", 3, {1, 100}, {1, 12}, false, Saved::saved, own},
         {"TerrainCodeLayer", "uint16_t", 2, {1, 330}, {1, 230}, true, Saved::saved},
         {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine},
         {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved},
-        {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved},
+        {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved, own},
         {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved},
         {"Month", "uint8_t", 0, {}, {}, false, Saved::saved},
         {"MapWidth", "uint16_t", 0, {}, {}, false, Saved::saved},
         {"LocalPlayer", "uint8_t", 0, {}, {}, false, Saved::unsaved, machine},
         {"GameStarted", "uint8_t", 0, {}, {}, false, Saved::unsaved},
         {"WindowDrag.DragStartX", "uint16_t", 0, {}, {}, false, Saved::unsaved, view, true},
-        {"RandomGeneratorState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::saved},
+        {"RandomGeneratorState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::saved, own},
         {"LoopI", "uint8_t", 0, {}, {}, false, Saved::scratch},
         {"LoopM", "uint8_t", 0, {}, {}, false, Saved::saved},
         {"GameSpeed", "uint8_t", 0, {}, {}, false, Saved::saved},
-        {"TaxRate", "uint8_t", 0, {}, {}, false, Saved::saved},
-        {"ClerkPayRate", "uint8_t", 0, {}, {}, false, Saved::saved},
+        {"TaxRate", "uint8_t", 0, {}, {}, false, Saved::saved, own},
+        {"ClerkPayRate", "uint8_t", 0, {}, {}, false, Saved::saved, own},
         {"OutgoingSyncCode", "int16_t", 0, {}, {}, false, Saved::unsaved, machine},
         {"CpuSpeedClass", "uint8_t", 0, {}, {}, false, Saved::saved, machine, true},
         {"PlayerName", "text 30", 1, {1, 6}, {1, 6}, false, Saved::unsaved, machine, true},
@@ -250,13 +250,17 @@ TEST(StateSchema, HashSeesEveryField) {
     std::memcpy(static_cast<void*>(st.get()), &sim.st(), sizeof(GameState));
     const uint64_t before = StateHash(*st);
     const uint64_t sharedBefore = SharedStateHash(*st);
+    const uint64_t gameBefore = GameStateHash(*st);
     EXPECT_EQ(before, StateHash(sim.st())) << "a copy hashes alike";
     EXPECT_NE(before, sharedBefore);
-    std::vector<std::string> unseen, sharedWrong;
+    EXPECT_NE(gameBefore, sharedBefore);
+    std::vector<std::string> unseen, sharedWrong, gameWrong;
     auto check = [&](const FieldDesc& d) {
         if (StateHash(*st) == before) unseen.push_back(d.fullName());
         const bool sharedChanged = SharedStateHash(*st) != sharedBefore;
         if (sharedChanged != schema::CountsForSharedHash(d)) sharedWrong.push_back(d.fullName());
+        const bool gameChanged = GameStateHash(*st) != gameBefore;
+        if (gameChanged != schema::CountsForGameHash(d)) gameWrong.push_back(d.fullName());
     };
     schema::forEachField(*st, [&](const FieldDesc& d, auto& value) {
         using V = std::remove_cvref_t<decltype(value)>;
@@ -275,8 +279,10 @@ TEST(StateSchema, HashSeesEveryField) {
     });
     EXPECT_TRUE(unseen.empty()) << ::testing::PrintToString(unseen);
     EXPECT_TRUE(sharedWrong.empty()) << ::testing::PrintToString(sharedWrong);
+    EXPECT_TRUE(gameWrong.empty()) << ::testing::PrintToString(gameWrong);
     EXPECT_EQ(StateHash(*st), before);
     EXPECT_EQ(SharedStateHash(*st), sharedBefore);
+    EXPECT_EQ(GameStateHash(*st), gameBefore);
 }
 
 TEST(StateSchema, DumpOfANewWorldReads) {

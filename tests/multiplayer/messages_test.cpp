@@ -35,8 +35,13 @@ struct Expected {
 };
 constexpr MessageFrom H = MessageFrom::Host, J = MessageFrom::Joined;
 constexpr Addressing All = Addressing::All, Host = Addressing::Host;
+constexpr Addressing Player = Addressing::Player;
 const Expected kRows[] = {
-    {1, 1, H, All},     {2, 2, H, All},     {712, 712, H, All}, {713, 713, H, All}, {714, 729, H, All},
+    {1, 1, H, All},     {2, 10, H, All},    {11, 11, H, All},   {12, 12, H, All},   {13, 13, H, All},
+    {14, 14, H, All},   {15, 15, H, All},   {16, 25, H, All},   {26, 26, H, Player}, {27, 619, H, All},
+    {620, 639, H, All}, {640, 669, H, All}, {670, 670, H, All}, {671, 679, H, All}, {680, 689, H, All},
+    {690, 709, H, All}, {710, 710, J, Host}, {711, 711, H, All}, {766, 778, H, All},
+    {712, 712, H, All}, {713, 713, H, All}, {714, 729, H, All},
     {730, 730, H, All}, {731, 731, H, All}, {732, 732, H, All}, {733, 733, H, All}, {734, 734, H, All},
     {735, 735, H, All}, {736, 736, H, All}, {737, 737, H, All}, {738, 738, H, All}, {739, 739, H, All},
     {740, 740, H, All}, {741, 741, H, All}, {743, 743, H, All}, {744, 744, J, Host}, {745, 745, J, Host},
@@ -66,7 +71,7 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
             EXPECT_TRUE(rows[i]->last < rows[j]->first || rows[j]->last < rows[i]->first)
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
-    EXPECT_EQ(FindMessage(3), nullptr) << "the start transfer's later blocks join with their part";
+    EXPECT_EQ(FindMessage(742), nullptr) << "the persons' messages join with their part";
     EXPECT_EQ(FindMessage(793), nullptr);
 }
 
@@ -167,7 +172,7 @@ TEST(MessageTable, EachRoleTakesTheOtherSidesTypes) {
     EXPECT_TRUE(AcceptsMessage(*st, 712));
     EXPECT_TRUE(AcceptsMessage(*st, 1));
     EXPECT_FALSE(AcceptsMessage(*st, 744)) << "a joined machine never takes a joined player's request";
-    EXPECT_FALSE(AcceptsMessage(*st, 3));
+    EXPECT_FALSE(AcceptsMessage(*st, 742));
     EXPECT_FALSE(AcceptsMessage(*st, 0));
 }
 
@@ -294,11 +299,11 @@ TEST(Messages, RelationsStaySymmetric) {
     Machines::deliver(m.host, m.joined, 1);
     EXPECT_EQ(m.joined.st().DiplomacyMatrix[3][50], 11);
     EXPECT_EQ(m.joined.st().DiplomacyMatrix[50][3], 11);
-    const uint64_t before = SharedStateHash(m.joined.st());
+    const uint64_t before = GameStateHash(m.joined.st());
     r.Nation = 53;
     r.Relation[3] = 2;
     ASSERT_TRUE(ReceiveMessage(m.joined, 732, 1, EncodePayload(r)));
-    EXPECT_EQ(SharedStateHash(m.joined.st()), before);
+    EXPECT_EQ(GameStateHash(m.joined.st()), before);
 }
 
 // The host's secession in year 45 gives region 16 to nation 6 only where
@@ -331,9 +336,9 @@ TEST(Messages, RemovalsAndRandomEventsArrive) {
     ASSERT_TRUE(ReceiveMessage(m.joined, 779, 1, EncodePayload(msg::ArmyRemoved{.Army = 10, .Reason = 1})));
     EXPECT_EQ(j.ArmyPosX[10], 0);
     EXPECT_EQ(j.RegionVolunteers[7], volunteers + 400);
-    const uint64_t before = SharedStateHash(j);
+    const uint64_t before = GameStateHash(j);
     ReceiveMessage(m.joined, 779, 1, EncodePayload(msg::ArmyRemoved{.Army = 400, .Reason = 1}));
-    EXPECT_EQ(SharedStateHash(j), before);
+    EXPECT_EQ(GameStateHash(j), before);
 
     j.AleateventTrigger = 5;
     ASSERT_TRUE(ReceiveMessage(m.joined, 740, 1, EncodePayload(msg::NationEvent{.Kind = 5, .Arg = 31})));

@@ -214,7 +214,7 @@ Played playAYear(bool watchTheCapital) {
         t.g().w.stadtansicht2->ansichtaufruf(ui::Event{});
     }
     t.loop().advance(12 * 1667 + 100);
-    return {SharedStateHash(s), s.CitizenX.v != before.v};
+    return {GameStateHash(s), s.CitizenX.v != before.v};
 }
 
 // The citizens draw from their own generator: a year with the capital view

@@ -216,7 +216,7 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
             return f && (f->saved == schema::Saved::scratch || (f->local && f->saved == schema::Saved::unsaved));
         });
         EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
-        EXPECT_EQ(SharedStateHash(loaded.st()), SharedStateHash(straight.st()));
+        EXPECT_EQ(GameStateHash(loaded.st()), GameStateHash(straight.st()));
         std::filesystem::remove(path);
     }
 }

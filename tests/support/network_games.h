@@ -14,6 +14,8 @@
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"
 #include "tests/support/test_game.h"
+#include "world/ui/basic_settings.h"
+#include "world/ui/nation_story_window.h"
 
 namespace kalvor::testing {
 
@@ -58,6 +60,37 @@ struct Lan {
         for (int round = 0; round < 3; ++round)
             for (auto& g : games)
                 if (g) g->loop().advance(10);
+    }
+    // Every game's clock moves on 10 ms at a time until `done` holds or
+    // `limitMs` have passed; whether it holds.
+    template <typename Done>
+    bool runUntil(Done&& done, uint64_t limitMs) {
+        for (uint64_t ms = 0; ms < limitMs; ms += 10) {
+            if (done()) return true;
+            for (auto& g : games)
+                if (g) g->loop().advance(10);
+        }
+        return done();
+    }
+    // A host and `joined` games in its session.
+    TestGame& session(int joined) {
+        TestGame& host = add();
+        click(host, "hostbutton");
+        for (int k = 0; k < joined; ++k) click(add(), "joinbutton");
+        return host;
+    }
+    // The host's player goes on from the menu, starts the game and closes
+    // the nation story: the world is made and goes out.
+    void startOnHost(TestGame& host) {
+        click(host, "Button2");
+        host.desktop().clickControl(host.g().w.starteinstellungen->button("Button4"));
+        host.desktop().clickControl(host.g().w.nationtext->button("Button1"));
+    }
+    // Whether every game that is still there runs the network game.
+    bool allRunning() {
+        for (auto& g : games)
+            if (g && g->st().MultiplayerMode != 3) return false;
+        return true;
     }
 };
 

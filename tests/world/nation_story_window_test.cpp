@@ -347,16 +347,18 @@ TEST(NationStory, CloseAfterTheEndQuits) {
 }
 
 TEST(NationStory, CloseStartsTheGame) {
+    // The host's game timers wait until its world has reached the joined
+    // players and the start has left.
     struct Case {
         const char* what;
         uint8_t localPlayer, mode, host;
-        bool started, mapShown;
+        bool started, timersRun, mapShown;
         uint16_t sync;
     };
     const Case cases[] = {
-        {"single player", 1, 0, 0, true, true, 0},
-        {"host", 1, 1, 1, true, false, 2},
-        {"joined player", 2, 1, 0, false, false, 0},
+        {"single player", 1, 0, 0, true, true, true, 0},
+        {"host", 1, 1, 1, true, false, false, 2},
+        {"joined player", 2, 1, 0, false, false, false, 0},
     };
     for (const Case& c : cases) {
         TestGame t;
@@ -370,7 +372,7 @@ TEST(NationStory, CloseStartsTheGame) {
         t.desktop().clickControl(win(t).button("Button1"));
         EXPECT_EQ(win(t).visible(), !c.started) << c.what;
         EXPECT_EQ(t.st().NationName[1].empty(), !c.started) << c.what << ": the world is generated";
-        EXPECT_EQ(t.g().w.erstwahl->timer("Timer2").enabled(), c.started) << c.what << ": the game timers run";
+        EXPECT_EQ(t.g().w.erstwahl->timer("Timer2").enabled(), c.timersRun) << c.what << ": the game timers run";
         EXPECT_EQ(t.g().w.Hauptkarte2->visible(), c.mapShown) << c.what;
         EXPECT_EQ(t.st().OutgoingSyncCode, c.sync) << c.what;
         EXPECT_FALSE(t.loop().quitRequested()) << c.what;

@@ -59,9 +59,12 @@ void GiveHomeRegions(Sim& sim) {
     }
 }
 
+// The slots up to player 1's last, on every machine: a joined machine
+// centres the same slots as the host, so that the machines agree on every
+// empty slot (a recruited army is centred when it is raised).
 void CentreArmyProgress(Sim& sim) {
     GameState& st = sim.st();
-    const int last = std::min(20 * std::clamp<int>(st.LocalPlayer, 1, 6) + 255, 375);
+    const int last = lastPlayerArmySlot(1);
     for (int a = 1; a <= last; ++a) {
         st.ArmyProgressX[a] = 50;
         st.ArmyProgressY[a] = 50;
@@ -94,6 +97,8 @@ void InitWorldStartValues(Sim& sim) {
     if (host) {
         SetPlayerTreasuriesAndStocks(sim);
         DrawRandomProductions(sim);
+    } else {
+        DrawJoinedPlayerStocks(sim);
     }
     SetRealmFigures(sim);
     if (host) SetConfessionsByOwner(sim);
@@ -106,7 +111,7 @@ void InitWorldStartValues(Sim& sim) {
     StartEspionage(sim);
     SetArmyFigures(sim);
     StartCountersAndRelatives(sim);
-    if (host) CentreArmyProgress(sim);
+    CentreArmyProgress(sim);
     SetExploration(sim);
 }
 

@@ -52,6 +52,9 @@ void SetComputerTreasuries(Sim& sim);
 void SetPlayerRegionValues(Sim& sim);
 // Host: players' treasuries, the goods stocks, random productions.
 void SetPlayerTreasuriesAndStocks(Sim& sim);
+// A joined machine: its player's goods stocks, drawn from the treasury the
+// host sent.
+void DrawJoinedPlayerStocks(Sim& sim);
 void DrawRandomProductions(Sim& sim);
 // The local realm's criminality, corruption, mood, prosperity, clerks
 // and army figures.

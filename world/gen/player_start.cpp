@@ -67,6 +67,15 @@ void SetPlayerTreasuriesAndStocks(Sim& sim) {
     }
 }
 
+// A joined player's treasury came from the host; its machine draws the
+// player's stocks from it as the host draws its own.
+void DrawJoinedPlayerStocks(Sim& sim) {
+    GameState& st = sim.st();
+    if (st.LocalPlayer < 2 || st.LocalPlayer > kPlayerCount) return;
+    const int32_t gold = st.NationGold[46 + st.LocalPlayer];
+    for (int g = 1; g <= 18; ++g) stock(st, g) = gold / (10 + sim.Random(81));
+}
+
 void SetRealmFigures(Sim& sim) {
     GameState& st = sim.st();
     st.Criminality = 10000;

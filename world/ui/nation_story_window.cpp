@@ -276,10 +276,11 @@ void Tnationtext::Button1Click(const ui::Event&) {
         return;
     }
     // A joined machine waits for the host's start message. Alone, the main
-    // map shows; a host's world goes to the joined players.
+    // map shows and the game runs; a host's world goes to the joined
+    // players first, and its game runs once they all have it.
     if (!DecidesForTheWorld(s)) return;
     if (!issue(cmd::StartTheGame{})) return;
-    ResumeGameTimers(game);
+    if (PhaseOf(st()) == NetPhase::None) ResumeGameTimers(game);
 }
 
 void Tnationtext::Timer1Timer(const ui::Event&) {

@@ -581,8 +581,13 @@ TEST(InitNewWorld, JoinedMachineKeepsWhatTheHostSent) {
     for (int a = 1; a <= 52; ++a)
         for (int b = 1; b <= 52; ++b) ASSERT_EQ(st.DiplomacyMatrix[a][b], sent.DiplomacyMatrix[a][b]);
     for (int n = 1; n <= 52; ++n) EXPECT_EQ(st.NationGold[n], sent.NationGold[n]);
-    EXPECT_EQ(st.StockCereals, 0);
-    EXPECT_EQ(st.ArmyProgressX[1], 0);
+    // Its stocks are drawn from the treasury the host sent, 48000 div
+    // (10 .. 90) each; the empty army slots are centred as on the host.
+    EXPECT_GE(st.StockCereals, 48000 / 90);
+    EXPECT_LE(st.StockCereals, 48000 / 10);
+    EXPECT_EQ(st.ArmyProgressX[1], 50);
+    EXPECT_EQ(st.ArmyProgressX[275], 50);
+    EXPECT_EQ(st.ArmyProgressX[276], 0);
     EXPECT_EQ(st.NationTaxRate[1], 0);
     // Its own realm: player 2 holds regions 1..5.
     EXPECT_EQ(st.NationProvinces[48], 5);

@@ -336,11 +336,14 @@ void PlaceStartStructures(Sim& sim) {
             RaiseAroundSettlement(st, x, y);
             uint16_t& prod = st.ProductionLayer(x, y);
             uint16_t& cap = st.ProductionCapLayer(x, y);
-            if (st.RoadLayer(x, y) != 0) {
+            // The host lays its rivers and roads after this sweep; a joined
+            // machine, which has them from the host already, leaves them out
+            // too, so that every player's land starts with the same yield.
+            if (host && st.RoadLayer(x, y) != 0) {
                 prod = static_cast<uint16_t>(prod * 2);
                 cap = static_cast<uint16_t>(cap * 2);
             }
-            if (st.RiverLayer(x, y) != 0) {
+            if (host && st.RiverLayer(x, y) != 0) {
                 prod = static_cast<uint16_t>(prod * 5 / 2);
                 cap = static_cast<uint16_t>(cap * 5 / 2);
             }

@@ -1,0 +1,101 @@
+// The start of a network game: the host hands its generated world to every
+// joined player, each joined player answers with its people, and all start
+// at once in the same world.
+//
+// The host posts the whole transfer as one chain when its player closes
+// the nation story: the region tables (2..25), each joined player's number
+// and the players' treasuries (26, one to each), every one of the 75,900
+// terrain tiles (27..619), the structure, river and road layers as entries
+// (620..709) and the diplomacy table (766..778). Its game clock waits for
+// the start, so the world it sent is the world it starts in. A joined
+// machine takes these in exactly this order, each once; after the last it
+// answers with its people (710). When every player still in the session
+// has answered, the host sends the start (711) with every player's people;
+// the host starts once the start has left, each joined machine when it
+// arrives.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "core/game_state.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/messages.h"
+
+namespace kalvor {
+
+class Sim;
+
+// A map layer of the transfer: its types, the layer, the highest value a
+// tile of it holds and the entries a block carries. Roads travel as tiles
+// only (every one a road).
+struct StartLayer {
+    uint16_t first, last;
+    const char* name;
+    Layer<uint8_t> MapLayers::*layer;
+    uint8_t maxValue;
+    int perBlock;
+    bool tilesOnly;
+    // Entries the layer's types carry: every block full, the end entry
+    // taking one place.
+    int capacity() const { return (last - first + 1) * perBlock - 1; }
+};
+std::span<const StartLayer> StartLayers();
+// The layer whose types hold `type`; nullptr for any other type.
+const StartLayer* StartLayerOf(uint16_t type);
+// The tiles of the layer that the transfer carries (its non-empty ones).
+int StartLayerEntries(const GameState& st, const StartLayer& layer);
+// Whether every layer's entries fit its types.
+bool StartTransferFits(const GameState& st);
+
+inline constexpr uint16_t kFirstTerrainType = 27, kLastTerrainType = 619;
+inline constexpr uint16_t kFirstDiplomacyType = 766, kLastDiplomacyType = 778;
+inline constexpr uint16_t kPeopleReplyType = 710, kGameStartType = 711;
+
+// The host, its world made: the whole transfer as one chain. A layer with
+// more entries than its types carry sends its first ones only (the host
+// draws its world until it fits, StartTransferFits). False (and nothing
+// posted) on a machine that is not a network game's host, or when the
+// outbox has no room for the chain.
+bool PostStartTransfer(GameState& st);
+
+// The start message the joined machine takes after `type` (the layer
+// block's end entry moves the transfer on to the next layer); 0 when the
+// transfer does not go on after it.
+uint16_t NextStartType(uint16_t type, bool layerEnded);
+
+// The players who take part: the host and every joined player still in
+// the session.
+bool JoinedPlayerPresent(const GameState& st, int player);
+// The host: the start goes out once every joined player still in the
+// session has told its people (at once when none is left). Called on each
+// answer and each departure during the transfer.
+void StartWhenAllAnswered(GameState& st);
+
+// ---- What a joined machine does with the transfer (handlers of the rows) ---
+
+namespace start {
+using record::Check;
+void OnRegionGoods(Sim& sim, const Received& rc, const msg::RegionGoodsPair& m, const Check& c);
+void OnRegionGoodAndOwners(Sim& sim, const Received& rc, const msg::RegionGoodAndOwners& m, const Check& c);
+void OnRegionWallsAndCapitalRows(Sim& sim, const Received& rc, const msg::RegionWallsAndCapitalRows& m,
+                                 const Check& c);
+void OnCapitalColumns(Sim& sim, const Received& rc, const msg::CapitalColumns& m, const Check& c);
+void OnRegionGarrisons(Sim& sim, const Received& rc, const msg::RegionGarrisons& m, const Check& c);
+void OnRegionFigureHalf(Sim& sim, const Received& rc, const msg::RegionFigureHalf& m, const Check& c);
+void OnPlayerStart(Sim& sim, const Received& rc, const msg::PlayerStart& m, const Check& c);
+void OnTerrain(Sim& sim, const Received& rc, const msg::TerrainBlock& m, const Check& c);
+void OnLayer(Sim& sim, const Received& rc, const msg::LayerBlock& m, const Check& c);
+void OnRoads(Sim& sim, const Received& rc, const msg::RoadBlock& m, const Check& c);
+void OnDiplomacy(Sim& sim, const Received& rc, const msg::DiplomacyBlock& m, const Check& c);
+// At the host.
+void OnPeopleReply(Sim& sim, const Received& rc, const msg::PeopleReply& m, const Check& c);
+// At a joined machine: the game starts.
+void OnGameStart(Sim& sim, const Received& rc, const msg::GameStart& m, const Check& c);
+}  // namespace start
+
+// The host's own start, once the start message has left: its clock runs,
+// its main map shows, the game is running.
+void StartHostsGame(Sim& sim);
+
+}  // namespace kalvor
