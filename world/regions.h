@@ -64,11 +64,13 @@ struct RegionTable {
     F(ParthianRegionBonus, saved, PerRegion<uint8_t>)
     KALVOR_STATE_FIELDS(RegionTable, KALVOR_FIELDS_RegionTable)
     // Each machine's own: what only the host works out (the maritime
-    // capitals, the growth rates it draws), the capitals' garrisons and
-    // walls, which every machine works out with its own player's people,
-    // and its player's regional rates and bonuses.
+    // capitals, the growth rates it draws), the moods every machine draws
+    // for itself at the start, the capitals' garrisons and walls, which
+    // every machine works out with its own player's people, and its
+    // player's regional rates and bonuses.
 #define KALVOR_OWN_RegionTable(O) \
-    O(RegionCoastal) O(RegionPopulationGrowth) O(RegionProsperityGrowth) O(RegionTaxRate) O(RegionGoodsShare) \
+    O(RegionCoastal) O(RegionMood) O(RegionPopulationGrowth) O(RegionProsperityGrowth) O(RegionTaxRate) \
+    O(RegionGoodsShare) \
     O(RegionGarrison) O(RegionWall) O(RegionHillBonus) O(RegionDesertBonus) O(UgrianRegionBonus) \
     O(ParthianRegionBonus)
     KALVOR_STATE_OWN_FIELDS(RegionTable, KALVOR_OWN_RegionTable)
