@@ -119,13 +119,14 @@ void onRegionProsperities(Sim& sim, const Received&, const RegionProsperities& m
 
 // Nation n's relations, on both sides of the table. A joined player tells
 // only the relations of its own nation: with nation n, or all of them
-// when n is its nation.
+// when n is its nation (its own relations, 761, name no other).
 void onRelations(Sim& sim, const Received& rc, const Relations& m, const Check& c) {
     if (!c.good(m, m.Nation)) return;
     GameState& s = sim.st();
     const int n = m.Nation;
     const int sender = playerNation(rc.from);
     const bool joined = rc.from != 1;
+    if (joined && rc.type == 761 && n != sender) return;
     for (int i = 1; i <= kNationCount; ++i) {
         if (!c.good(m, m.Relation[i])) continue;
         if (joined && i != sender && n != sender) continue;
