@@ -12,8 +12,11 @@
 #include "app/ui/game_window.h"
 #include "mapview/ui/main_map.h"
 #include "media/enet_session.h"
+#include "core/command_list.h"
+#include "core/sim.h"
 #include "media/memory_session.h"
 #include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/game_timers.h"
 #include "multiplayer/ui/session_chooser.h"
@@ -155,6 +158,60 @@ TEST(SessionSetup, AJoinedMachineShowsTheHostsSettingsLocked) {
     EXPECT_FALSE(g.w.optionen->scrollBar("ScrollBar1").visible()) << "the host sets the speed";
     EXPECT_FALSE(menu(j).timer("Timer2").enabled()) << "the game timers wait for the start";
     EXPECT_TRUE(menu(j).timer("Timer1").enabled()) << "the sender runs";
+}
+
+// The host's settings reach the joined machine as they change, and its
+// locked windows show them.
+TEST(SessionSetup, AJoinedMachineShowsTheHostsSettingsAsTheyChange) {
+    Lan lan;
+    TestGame& host = lan.session(1);
+    TestGame& j = *lan.games[1];
+    Game& g = j.g();
+    struct Change {
+        int setting, value;
+        GameWindow* window;
+        const char* control;
+    };
+    const Change changes[] = {
+        {13, 2, g.w.starteinstellungen, "RadioButton6"}, {23, 0, g.w.starteinstellungen, "RadioButton9"},
+        {5, 3, g.w.auswahl, "RadioButton6"},             {6, 4, g.w.auswahl, "RadioButton11"},
+        {7, 2, g.w.auswahl, "RadioButton13"},            {8, 1, g.w.auswahl, "RadioButton16"},
+        {4, 3, g.w.auswahl, "RadioButton3"},             {14, 3, g.w.auswahl, "RadioButton26"},
+        {15, 1, g.w.auswahl, "RadioButton25"},           {1, 1, g.w.auswahl, "RadioButton33"},
+        {10, 2, g.w.auswahl2, "RadioButton5"},           {12, 4, g.w.auswahl2, "RadioButton11"},
+        {9, 3, g.w.auswahl2, "RadioButton14"},           {11, 4, g.w.auswahl2, "RadioButton19"},
+        {21, 4, g.w.auswahl3, "RadioButton7"},           {16, 2, g.w.auswahl3, "RadioButton8"},
+        {17, 1, g.w.auswahl3, "RadioButton11"},          {18, 4, g.w.auswahl3, "RadioButton12"},
+        {19, 1, g.w.auswahl3, "RadioButton17"},
+    };
+    for (const Change& c : changes)
+        ASSERT_TRUE(host.sim().issue(1, cmd::ChangeSetting{.Setting = static_cast<uint8_t>(c.setting),
+                                                           .Value = static_cast<int16_t>(c.value)}));
+    for (const auto& [setting, value] : std::vector<std::pair<int, int>>{{20, 25}, {24, 180}, {25, 260}, {22, 9}, {3, 1}})
+        ASSERT_TRUE(host.sim().issue(1, cmd::ChangeSetting{.Setting = static_cast<uint8_t>(setting),
+                                                           .Value = static_cast<int16_t>(value)}));
+    ASSERT_TRUE(lan.runUntil([&] { return OutboxWaiting(host.st()) == 0; }, 1000));
+    lan.settle();
+    for (const Change& c : changes) EXPECT_TRUE(c.window->radio(c.control).checked()) << c.window->name() << "." << c.control;
+    EXPECT_TRUE(g.w.auswahl3->checkBox("CheckBox1").checked()) << "all armies visible";
+    EXPECT_FALSE(g.w.auswahl3->checkBox("CheckBox2").checked());
+    EXPECT_EQ(g.w.auswahl3->scrollBar("ScrollBar3").position(), 25);
+    EXPECT_EQ(g.w.auswahl3->label("Label28").caption(), "25");
+    EXPECT_EQ(g.w.auswahl3->label("Label29").caption(), "260");
+    EXPECT_EQ(g.w.auswahl3->label("Label30").caption(), "180");
+    EXPECT_EQ(g.w.auswahl2->label("Label12").caption(), "9");
+    EXPECT_EQ(j.st().MapWidth, 260);
+    EXPECT_EQ(j.st().Difficulty, 0);
+    EXPECT_EQ(j.st().MapType, 2);
+
+    // The besieged centre hides the difficulty, as on the host.
+    ASSERT_TRUE(host.sim().issue(1, cmd::ChooseMapType{.Type = 3}));
+    ASSERT_TRUE(lan.runUntil([&] { return OutboxWaiting(host.st()) == 0; }, 1000));
+    lan.settle();
+    EXPECT_TRUE(g.w.starteinstellungen->radio("RadioButton16").checked());
+    EXPECT_FALSE(g.w.starteinstellungen->get<ui::GroupBox>("GroupBox2").visible());
+    EXPECT_EQ(j.st().AiCapital, 2);
+    EXPECT_TRUE(g.w.auswahl->radio("RadioButton17").checked());
 }
 
 TEST(SessionSetup, AJoinedPlayerWhoLosesTheHostIsToldAndReturnsToTheMenu) {

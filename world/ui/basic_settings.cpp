@@ -193,6 +193,23 @@ Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout)
     build();
 }
 
+void ShowChoice(GameWindow& w, int value, std::initializer_list<ValueButton> choices) {
+    for (const ValueButton& c : choices)
+        if (c.value == value) w.radio(c.button).setChecked(true);
+}
+
+bool ShowsHostsSettings(GameWindow& w) { return RoleOf(w.st()) == NetRole::Joined; }
+
+void Tstarteinstellungen::refresh() {
+    if (!ShowsHostsSettings(*this)) return;
+    const GameState& s = st();
+    get<ui::Edit>("edit1").setText(s.PlayerName[s.LocalPlayer >= 1 && s.LocalPlayer <= 6 ? s.LocalPlayer : 1].str());
+    ShowChoice(*this, s.MapType, {{1, "RadioButton5"}, {2, "RadioButton6"}, {3, "RadioButton16"}});
+    if (s.MapType == 1 || s.MapType == 2) get<ui::GroupBox>("GroupBox2").setVisible(true);
+    if (s.MapType == 3) get<ui::GroupBox>("GroupBox2").setVisible(false);
+    ShowChoice(*this, s.Difficulty, {{0, "RadioButton9"}, {1, "RadioButton8"}, {2, "RadioButton7"}});
+}
+
 bool IssueSetting(GameWindow& w, int setting, int value) {
     return static_cast<bool>(w.issue(cmd::ChangeSetting{.Setting = static_cast<uint8_t>(setting),
                                                         .Value = static_cast<int16_t>(value)}));

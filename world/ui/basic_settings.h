@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -18,6 +19,18 @@ namespace kalvor {
 // stored and a host sends the settings on. True when the setting changed.
 bool IssueSetting(GameWindow& w, uint8_t NewGameSettings::*field, int value);
 bool IssueSetting(GameWindow& w, int setting, int value);
+
+// A joined machine's settings windows show the host's settings as they
+// arrive: of the (value, radio button) pairs, the button of `value` is
+// checked; a value that is none of them changes no control. The handlers
+// this runs change nothing there.
+struct ValueButton {
+    int value;
+    std::string_view button;
+};
+void ShowChoice(GameWindow& w, int value, std::initializer_list<ValueButton> choices);
+// Whether this machine's settings windows show the host's settings.
+bool ShowsHostsSettings(GameWindow& w);
 
 // A radio button that stands for one value of a setting: its handler stores
 // that value under the settings rule.
@@ -63,6 +76,9 @@ public:
 
     // Brings this window back in front of the further settings windows.
     void showAgain();
+    // A joined machine: the host's map type and difficulty, and this
+    // player's name.
+    void refresh() override;
 
 private:
     // 2 easy, 1 normal, 0 difficult.

@@ -184,4 +184,21 @@ void Tauswahl::menuende(const ui::Event&) {
     hide();
 }
 
+void Tauswahl::refresh() {
+    if (!ShowsHostsSettings(*this)) return;
+    const GameState& s = st();
+    ShowChoice(*this, s.AiProsperity,
+               {{1, "RadioButton4"}, {2, "RadioButton5"}, {3, "RadioButton6"}, {4, "RadioButton7"}});
+    ShowChoice(*this, s.AiInhabitants,
+               {{1, "RadioButton8"}, {2, "RadioButton9"}, {3, "RadioButton10"}, {4, "RadioButton11"}});
+    ShowChoice(*this, s.AiMood,
+               {{1, "RadioButton12"}, {2, "RadioButton13"}, {3, "RadioButton14"}, {4, "RadioButton15"}});
+    ShowChoice(*this, s.AiCapital,
+               {{1, "RadioButton16"}, {2, "RadioButton17"}, {3, "RadioButton18"}, {4, "RadioButton19"}});
+    ShowChoice(*this, s.AiRegionDistribution, {{1, "RadioButton1"}, {2, "RadioButton2"}, {3, "RadioButton3"}});
+    ShowChoice(*this, s.AiAggressionPlayers, {{1, "RadioButton28"}, {2, "RadioButton27"}, {3, "RadioButton26"}});
+    ShowChoice(*this, s.AiAggressionAi, {{1, "RadioButton25"}, {2, "RadioButton24"}, {3, "RadioButton23"}});
+    ShowChoice(*this, s.RandomProduction, {{0, "RadioButton32"}, {1, "RadioButton33"}});
+}
+
 }  // namespace kalvor

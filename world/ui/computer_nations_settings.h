@@ -10,6 +10,8 @@ namespace kalvor {
 class Tauswahl : public GameWindow {
 public:
     explicit Tauswahl(Game& game);
+    // A joined machine: the host's settings for the computer nations.
+    void refresh() override;
 
     void menuende(const ui::Event&);
 };

@@ -1,6 +1,7 @@
 #include "world/ui/extended_settings.h"
 
 #include <string>
+#include <utility>
 
 #include "app/ui/game.h"
 #include "multiplayer/net_role.h"
@@ -304,6 +305,27 @@ void Tauswahl3::defaultSettings(const ui::Event&) {
 void Tauswahl3::auswahl3ende(const ui::Event&) {
     if (game.w.starteinstellungen) game.w.starteinstellungen->showAgain();
     hide();
+}
+
+void Tauswahl3::refresh() {
+    if (!ShowsHostsSettings(*this)) return;
+    const GameState& s = st();
+    checkBox("CheckBox1").setChecked(s.AllArmiesVisible != 0);
+    checkBox("CheckBox2").setChecked(s.InvisibleLandscape != 0);
+    // The bars' handlers change nothing here: their labels are set too.
+    const std::pair<const char*, const char*> bars[] = {
+        {"ScrollBar3", "Label28"}, {"ScrollBar1", "Label29"}, {"ScrollBar2", "Label30"}};
+    const int values[] = {s.SeaPercent, s.MapWidth, s.MapHeight};
+    for (size_t i = 0; i < 3; ++i) {
+        scrollBar(bars[i].first).setPosition(values[i]);
+        label(bars[i].second).setCaption(std::to_string(scrollBar(bars[i].first).position()));
+    }
+    ShowChoice(*this, s.DominantLandscape,
+               {{0, "RadioButton3"}, {1, "RadioButton4"}, {2, "RadioButton5"}, {3, "RadioButton6"}, {4, "RadioButton7"}});
+    ShowChoice(*this, s.RelativesFrequency, {{4, "RadioButton1"}, {3, "RadioButton2"}, {2, "RadioButton8"}});
+    ShowChoice(*this, s.CharactersFrequency, {{4, "RadioButton9"}, {2, "RadioButton10"}, {1, "RadioButton11"}});
+    ShowChoice(*this, s.InventionsFrequency, {{4, "RadioButton12"}, {2, "RadioButton13"}, {1, "RadioButton14"}});
+    ShowChoice(*this, s.EconomyFrequency, {{4, "RadioButton15"}, {2, "RadioButton16"}, {1, "RadioButton17"}});
 }
 
 }  // namespace kalvor

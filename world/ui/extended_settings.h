@@ -10,6 +10,8 @@ namespace kalvor {
 class Tauswahl3 : public GameWindow {
 public:
     explicit Tauswahl3(Game& game);
+    // A joined machine: the host's map, exploration and event settings.
+    void refresh() override;
 
     void wasserchange(const ui::Event&);
     void kartenlangchange(const ui::Event&);

@@ -149,4 +149,19 @@ void Tauswahl2::menuende(const ui::Event&) {
     hide();
 }
 
+void Tauswahl2::refresh() {
+    if (!ShowsHostsSettings(*this)) return;
+    const GameState& s = st();
+    ShowChoice(*this, s.OwnProsperity,
+               {{1, "RadioButton4"}, {2, "RadioButton5"}, {3, "RadioButton6"}, {4, "RadioButton7"}});
+    ShowChoice(*this, s.OwnCapital,
+               {{1, "RadioButton8"}, {2, "RadioButton9"}, {3, "RadioButton10"}, {4, "RadioButton11"}});
+    ShowChoice(*this, s.OwnInhabitants,
+               {{1, "RadioButton12"}, {2, "RadioButton13"}, {3, "RadioButton14"}, {4, "RadioButton15"}});
+    ShowChoice(*this, s.OwnMood,
+               {{1, "RadioButton16"}, {2, "RadioButton17"}, {3, "RadioButton18"}, {4, "RadioButton19"}});
+    scrollBar("ScrollBar1").setPosition(s.StartRegionCount);
+    label("Label12").setCaption(std::to_string(scrollBar("ScrollBar1").position()));
+}
+
 }  // namespace kalvor

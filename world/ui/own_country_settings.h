@@ -12,6 +12,8 @@ public:
 
     void region(const ui::Event&);
     void menuende(const ui::Event&);
+    // A joined machine: the host's settings for the players' own regions.
+    void refresh() override;
 };
 
 }  // namespace kalvor
