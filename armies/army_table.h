@@ -98,6 +98,11 @@ struct ArmyTable {
     /* The sound rate limiter 0..2: a sound plays only at 2 and closes it. */ \
     F(SoundGate, saved, uint8_t)
     KALVOR_STATE_FIELDS(ArmyTable, KALVOR_FIELDS_ArmyTable)
+    // Each machine's own: which armies its player sees, its player's
+    // reports and balance of losses, and its sound gate.
+#define KALVOR_OWN_ArmyTable(O) \
+    O(ArmySeenCount) O(ArmyBattleSound) O(LossBalance) O(LossCount) O(LossKind) O(LossSign) O(SoundGate)
+    KALVOR_STATE_OWN_FIELDS(ArmyTable, KALVOR_OWN_ArmyTable)
 };
 
 }  // namespace kalvor

@@ -66,6 +66,9 @@ struct TroopKindValueTable {
     F(SpeedCamelWarriors, partly, PerPlayerTroop<uint8_t>) \
     F(SpeedMountainWarriors, partly, PerPlayerTroop<uint8_t>)
     KALVOR_STATE_FIELDS(TroopKindValueTable, KALVOR_FIELDS_TroopKindValueTable)
+    // Each machine works out its own player's troop values; the host hears
+    // the joined players' once a year.
+    KALVOR_STATE_SCOPE(TroopKindValueTable, own)
 };
 
 struct MilitaryTally {
@@ -75,6 +78,7 @@ struct MilitaryTally {
     /* [1] missiles, [2] fire, [3] engines. */ \
     F(MilitaryTechLevels, saved, Arr<uint8_t, 1, 3>)
     KALVOR_STATE_FIELDS(MilitaryTally, KALVOR_FIELDS_MilitaryTally)
+    KALVOR_STATE_SCOPE(MilitaryTally, own)
 };
 
 }  // namespace kalvor

@@ -26,6 +26,8 @@ struct ColonyTable {
     F(NewColonySite, saved, uint8_t) \
     F(ColonyTaxTotal, saved, uint16_t) /* constant taxes of all colonies together */
     KALVOR_STATE_FIELDS(ColonyTable, KALVOR_FIELDS_ColonyTable)
+    // The colonies of this machine's player.
+    KALVOR_STATE_SCOPE(ColonyTable, own)
 };
 
 }  // namespace kalvor

@@ -44,6 +44,8 @@ struct MoodEventFlags {
 #define KALVOR_BASES_EventState MoodEventFlags
 struct EventState : KALVOR_BASES_EventState {
     KALVOR_STATE_BASES(EventState, KALVOR_BASES_EventState)
+    // The events of this machine's player's realm.
+    KALVOR_STATE_SCOPE(EventState, own)
 #define KALVOR_FIELDS_EventState(F) \
     F(MoodEventRegion, saved, uint8_t) /* region of the last regional mood event */ \
     F(LoyalTroopsChosen, saved, uint8_t) \

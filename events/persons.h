@@ -21,6 +21,8 @@ struct PersonTable {
     F(CandidateFee, unsaved, uint8_t) /* fee asked by the candidate shown last; not saved */ \
     F(PersonFeeTotal, unsaved, uint16_t) /* this year's fees; not saved */
     KALVOR_STATE_FIELDS(PersonTable, KALVOR_FIELDS_PersonTable)
+    // The persons as this machine's player meets them: each machine draws its own offers.
+    KALVOR_STATE_SCOPE(PersonTable, own)
 };
 
 }  // namespace kalvor

@@ -45,6 +45,8 @@ struct RandomEventTable {
     F(MilitaryVolunteersLatch, saved, uint8_t) \
     F(RandomEventPrediction, saved, uint8_t)
     KALVOR_STATE_FIELDS(RandomEventTable, KALVOR_FIELDS_RandomEventTable)
+    // Each machine rolls its own realm's events; the host's regional ones reach it.
+    KALVOR_STATE_SCOPE(RandomEventTable, own)
 };
 
 }  // namespace kalvor

@@ -44,6 +44,8 @@ struct EventTriggerCounters {
     F(EigagentfangTrigger, saved, uint16_t) \
     F(NationhandelTrigger, saved, uint16_t)
     KALVOR_STATE_FIELDS(EventTriggerCounters, KALVOR_FIELDS_EventTriggerCounters)
+    // Each machine's event windows wait for their own events.
+    KALVOR_STATE_SCOPE(EventTriggerCounters, own)
 };
 
 }  // namespace kalvor

@@ -140,12 +140,17 @@ const char* CityBuildingRefusal(const GameState& s, int player, int city, int a,
     const CityBuilding* bd = cityBuilding(type);
     if (!bd || !isRegion(city) || player < 1 || player > kPlayerCount) return "no such building or capital";
     if (s.RegionOwner[city] != playerNation(player)) return "not a capital of the player's realm";
+    // The builder's own machine has found the squares free in its grid;
+    // another machine, whose grid of that capital was drawn apart, lays the
+    // site out wherever it lies within the grid.
+    if (player != s.LocalPlayer) {
+        if (a < 1 || b < 1 || a + bd->across - 1 > 12 || b + bd->down - 1 > 12) return "the building lies off the grid";
+        return nullptr;
+    }
     if (!fits(s, city, a, b, bd->across, bd->down)) return "the building does not fit there";
     // The treasury, the jobs and the exile are the builder's own machine's.
-    if (player == s.LocalPlayer) {
-        if (!mayBuild(s, playerNation(player))) return "the realm cannot build now";
-        if (freeCityJob(s) == 0) return "every capital job slot is in use";
-    }
+    if (!mayBuild(s, playerNation(player))) return "the realm cannot build now";
+    if (freeCityJob(s) == 0) return "every capital job slot is in use";
     return nullptr;
 }
 

@@ -19,6 +19,8 @@ struct MapJobTable {
     F(JobProgress, saved, Arr<uint16_t, 1, kJobSlots>) \
     F(MapJobCount, unsaved, uint8_t) /* jobs on the local nation's tiles; not saved */
     KALVOR_STATE_FIELDS(MapJobTable, KALVOR_FIELDS_MapJobTable)
+    // This machine's player's construction jobs.
+    KALVOR_STATE_SCOPE(MapJobTable, own)
 };
 
 struct CityJobTable {
@@ -30,6 +32,7 @@ struct CityJobTable {
     F(CityJobProgress, saved, Arr<uint16_t, 1, kJobSlots>) \
     F(CityJobCount, unsaved, uint8_t) /* jobs in the local nation's capitals */
     KALVOR_STATE_FIELDS(CityJobTable, KALVOR_FIELDS_CityJobTable)
+    KALVOR_STATE_SCOPE(CityJobTable, own)
 };
 
 }  // namespace kalvor

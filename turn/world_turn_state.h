@@ -37,6 +37,14 @@ struct WorldTurnState {
     F(TargetAreaY, saved, uint8_t) \
     F(TargetAreaRange, saved, uint8_t)
     KALVOR_STATE_FIELDS(WorldTurnState, KALVOR_FIELDS_WorldTurnState)
+    // All but the secessions, which the host's message brings, are this
+    // machine's: its player's end and advice, the other players' ends as
+    // they reached it, and the host's working area for computer armies.
+#define KALVOR_OWN_WorldTurnState(O) \
+    O(EndCode) O(EndShown) O(WarningCode) O(WarningShown) O(WarningRegionName) O(EnemyEndCode) \
+    O(EnemyWarningCode) O(EnemyEndNation) O(AdviceTopic) O(AdviceFromRelative) O(AdviceCooldown) \
+    O(AdviceGroupEnabled) O(TargetAreaX) O(TargetAreaY) O(TargetAreaRange)
+    KALVOR_STATE_OWN_FIELDS(WorldTurnState, KALVOR_OWN_WorldTurnState)
 };
 
 // The nation story window's own: whether it shows the aims for review (the

@@ -42,6 +42,9 @@ struct RelationTable {
     F(MarriageWilling, partly, PerComputerNationAndPlayer<uint8_t>) \
     F(MarriageTies, partly, PerComputerNationAndPlayer<uint8_t>)
     KALVOR_STATE_FIELDS(RelationTable, KALVOR_FIELDS_RelationTable)
+    // Every machine keeps the computer nations' standing with its own
+    // player.
+    KALVOR_STATE_SCOPE(RelationTable, own)
 };
 
 struct TreatyTable {
@@ -53,6 +56,9 @@ struct TreatyTable {
     F(ExchangeMilitaryAdvisors, partly, PerNationAndPlayer<uint8_t>) \
     F(ExchangeKnowledge, partly, PerNationAndPlayer<uint8_t>)
     KALVOR_STATE_FIELDS(TreatyTable, KALVOR_FIELDS_TreatyTable)
+    // Every machine keeps the computer nations' standing with its own
+    // player.
+    KALVOR_STATE_SCOPE(TreatyTable, own)
 };
 
 // The diplomats' orders, in the order of the diplomacy window; the two spare
@@ -73,6 +79,9 @@ struct DiplomatOrderTable {
     F(OrderPeace, partly, PerNationAndPlayer<uint8_t>) \
     F(DiplomatOrderCount, saved, int16_t) /* weight of the orders in force */
     KALVOR_STATE_FIELDS(DiplomatOrderTable, KALVOR_FIELDS_DiplomatOrderTable)
+    // Every machine keeps the computer nations' standing with its own
+    // player.
+    KALVOR_STATE_SCOPE(DiplomatOrderTable, own)
 };
 
 // The tribute a nation's answer puts before the player until the next
@@ -84,6 +93,7 @@ struct TributeOffer {
     F(TributeAskedAmount, unsaved, int32_t) /* gold the nation wishes */ \
     F(TributeOfferedAmount, unsaved, int32_t) /* gold the nation offers */
     KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
+    KALVOR_STATE_SCOPE(TributeOffer, own)
 };
 
 #define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer
@@ -97,6 +107,9 @@ struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     F(WarPending, partly, PerNation<uint8_t>) \
     F(PeacePending, partly, PerNation<uint8_t>)
     KALVOR_STATE_FIELDS(DiplomacyTable, KALVOR_FIELDS_DiplomacyTable)
+    // A peace a nation offered this machine's player.
+#define KALVOR_OWN_DiplomacyTable(O) O(PeacePending)
+    KALVOR_STATE_OWN_FIELDS(DiplomacyTable, KALVOR_OWN_DiplomacyTable)
 };
 
 }  // namespace kalvor

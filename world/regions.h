@@ -64,15 +64,17 @@ struct RegionTable {
     F(ParthianRegionBonus, saved, PerRegion<uint8_t>)
     KALVOR_STATE_FIELDS(RegionTable, KALVOR_FIELDS_RegionTable)
     // Each machine's own: what only the host works out (the maritime
-    // capitals, the growth rates it draws), the moods every machine draws
-    // for itself at the start, the capitals' garrisons and walls, which
-    // every machine works out with its own player's people, and its
-    // player's regional rates and bonuses.
+    // capitals, the growth rates it draws, the computer nations' sorties),
+    // the moods every machine draws for itself at the start, the capitals'
+    // garrisons and walls, which every machine works out with its own
+    // player's people, and its player's regional rates, recruitments,
+    // siege reports and bonuses.
 #define KALVOR_OWN_RegionTable(O) \
     O(RegionCoastal) O(RegionMood) O(RegionPopulationGrowth) O(RegionProsperityGrowth) O(RegionTaxRate) \
     O(RegionGoodsShare) \
-    O(RegionGarrison) O(RegionWall) O(RegionHillBonus) O(RegionDesertBonus) O(UgrianRegionBonus) \
-    O(ParthianRegionBonus)
+    O(RegionGarrison) O(RegionWall) O(RegionRecruitProgress) O(RegionRecruitArmy) O(CityRecruitRate) \
+    O(RegionSiegeSound) O(RegionSortieFlag) O(RegionGarrisonArmy) O(RegionHillBonus) O(RegionDesertBonus) \
+    O(UgrianRegionBonus) O(ParthianRegionBonus)
     KALVOR_STATE_OWN_FIELDS(RegionTable, KALVOR_OWN_RegionTable)
 };
 
@@ -155,6 +157,8 @@ struct RegionBuildingTable {
     F(RegionSilos, saved, PerRegion<uint8_t>) \
     F(RegionCityPorts, saved, PerRegion<uint8_t>)
     KALVOR_STATE_FIELDS(RegionBuildingTable, KALVOR_FIELDS_RegionBuildingTable)
+    // Counted from each machine's own capital grids.
+    KALVOR_STATE_SCOPE(RegionBuildingTable, own)
 };
 
 // Square codes of CityGrid.

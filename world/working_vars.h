@@ -25,6 +25,8 @@ struct WorkingVariables {
     F(LoopM, saved, uint8_t) \
     F(SetupPlayer, scratch, uint8_t) /* the player whose start the generator sets up */
     KALVOR_STATE_FIELDS(WorkingVariables, KALVOR_FIELDS_WorkingVariables)
+    // Each machine's rules leave their own working values.
+    KALVOR_STATE_SCOPE(WorkingVariables, own)
 };
 
 }  // namespace kalvor

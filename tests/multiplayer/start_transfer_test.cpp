@@ -362,3 +362,4 @@ TEST(StartTransfer, AWorldTooBigToSendIsDrawnAnew) {
 
 }  // namespace
 }  // namespace kalvor
+

@@ -1,0 +1,177 @@
+// A network game in one process after its start: months played on the host
+// and two joined games, the players' orders and buildings carried to the
+// others, the host's end of the game, and a joined player who floods the
+// host.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/command_list.h"
+#include "core/sim.h"
+#include "core/state_schema.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
+#include "tests/support/network_games.h"
+#include "tests/support/shared_fields.h"
+
+using namespace kalvor;
+using kalvor::testing::DifferingSharedFields;
+using kalvor::testing::Lan;
+using kalvor::testing::menu;
+using kalvor::testing::TestGame;
+
+namespace {
+
+// A host and two joined games, started and running.
+struct Running {
+    Lan lan;
+    TestGame& host = lan.session(2);
+    Running() {
+        lan.startOnHost(host);
+        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    }
+    TestGame& joined(int k) { return *lan.games[static_cast<size_t>(k)]; }
+};
+
+std::string fieldName(const std::string& described) { return described.substr(0, described.find(' ')); }
+
+// Month by month, right after the host's monthly chain has reached them,
+// the joined games hold the host's world where the messages bring it: the
+// region owners, the game speed and calendar, the computer armies' owners
+// and kinds and the removals. What else of the shared state differs is
+// what the protocol lets every machine work out on its own between the
+// host's corrections: the armies' march (each machine moves every army;
+// the chain corrects place, target and contact once a month; condition,
+// supply, morale, the march's working values and the muster of a computer
+// army are the host's alone), the regions' figures (each machine's yearly
+// step changes its own player's regions; the host's growth, volunteers and
+// confessions are not sent, the inhabitants and prosperity only monthly),
+// the tiles' owners, borders, fortress zones and force centres that the
+// armies' marches and the region owners change, the relations each machine
+// drifts towards its own player, and the nations' counts recounted from
+// these.
+TEST(RunningGame, MonthsKeepTheHostsWorldWhereTheMessagesBringIt) {
+    Running g;
+    const std::set<std::string> drifting = {
+        "NationSubjects", "NationVolunteers", "NationProvinces", "DiplomacyMatrix", "RegionInhabitants",
+        "RegionProsperity", "RegionChristians", "RegionMoslems", "RegionPagans", "RegionVolunteers",
+        "ForceCentreLayer", "OwnerLayer", "FortZoneLayer", "BorderLayer", "ArmySize", "ArmyAwaitingMuster",
+        "ArmyAiOrder", "ArmyMarchFactor", "ArmyTerrainSpeed", "ArmyFieldPower", "ArmySiegePower", "ArmyCondition",
+        "ArmySupply", "ArmyMotivation", "ArmyExperience", "ArmyHomeRegion", "ArmyPosX", "ArmyPosY", "ArmyTargetX",
+        "ArmyTargetY", "ArmyStepDirection", "ArmyProgressX", "ArmyProgressY", "ArmyTrailX", "ArmyTrailY",
+        "ArmyAtHome", "ArmyRestCount", "ArmyContactKind", "ArmyExhaustion", "ArmyForcedMarch", "ArmyStrengthIndex",
+        "ArmyContactArmy", "ArmyContactRegion", "ArmyContactX", "ArmyContactY", "ArmyRetreating",
+        "ArmyAlarmCounter"};
+    const GameState& h = g.host.st();
+    for (int month = 1; month <= 6; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        ASSERT_TRUE(g.lan.runUntil([&] { return h.Month >= month && OutboxWaiting(h) == 0; }, 60000));
+        g.lan.settle();
+        for (int k = 1; k <= 2; ++k) {
+            const GameState& j = g.joined(k).st();
+            SCOPED_TRACE("joined game " + std::to_string(k));
+            for (const std::string& f : DifferingSharedFields(h, j))
+                EXPECT_TRUE(drifting.count(fieldName(f)) == 1) << f << " differs";
+            EXPECT_EQ(j.Month, h.Month);
+            EXPECT_EQ(j.Year, h.Year);
+            EXPECT_EQ(j.GameSpeed, h.GameSpeed);
+            for (int r = 1; r <= kRegionCount; ++r) EXPECT_EQ(j.RegionOwner[r], h.RegionOwner[r]) << "region " << r;
+            for (int a = 1; a <= kComputerArmySlotCount; ++a) {
+                if (h.ArmyPosX[a] == 0 && h.ArmySize[a] == 0) {
+                    EXPECT_EQ(j.ArmyPosX[a], 0) << "army " << a << " was removed on the host";
+                } else if (h.ArmySize[a] != 0) {
+                    EXPECT_EQ(j.ArmyOwner[a], h.ArmyOwner[a]) << "army " << a;
+                    EXPECT_EQ(j.ArmyKind[a], h.ArmyKind[a]) << "army " << a;
+                }
+            }
+        }
+    }
+}
+
+// A joined player's order reaches the host, whose copy of the army takes
+// the target; the host's building in its capital reaches every joined
+// game.
+TEST(RunningGame, OrdersAndBuildingsReachTheOtherMachines) {
+    Running g;
+    const int army = firstPlayerArmySlot(2);
+    for (auto& t : g.lan.games) {
+        GameState& s = t->st();
+        s.ArmySize[army] = 900;
+        s.ArmyKind[army] = 1;
+        s.ArmyOwner[army] = 48;
+        s.ArmyPosX[army] = 70;
+        s.ArmyPosY[army] = 60;
+    }
+    ASSERT_TRUE(g.joined(1).g().core().issue(cmd::OrderArmy{.TargetY = 66, .ForcedMarch = 1, .TargetX = 80,
+                                                            .Army = static_cast<int16_t>(army)}));
+    ASSERT_TRUE(g.lan.runUntil([&] { return g.host.st().ArmyTargetX[army] == 80; }, 2000)) << "the order never came";
+    EXPECT_EQ(g.host.st().ArmyTargetY[army], 66);
+    EXPECT_EQ(g.host.st().ArmyForcedMarch[army], 1);
+
+    GameState& h = g.host.st();
+    int city = 0;
+    for (int r = 1; r <= kRegionCount && city == 0; ++r)
+        if (h.RegionOwner[r] == 47) city = r;
+    ASSERT_NE(city, 0);
+    h.RegionCitySize[city] = 6;
+    h.NationGold[47] = 100000;
+    for (int a = 1; a <= 12; ++a)
+        for (int b = 1; b <= 12; ++b) h.CityGrid[city][a][b] = a <= 6 && b <= 6 ? citysquare::kMeadow : 0;
+    ASSERT_TRUE(g.host.g().core().issue(
+        cmd::BuildInCapital{.Region = static_cast<uint8_t>(city), .Column = 2, .Row = 3, .Building = 11}));
+    ASSERT_TRUE(g.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    g.lan.settle();
+    for (int k = 1; k <= 2; ++k)
+        for (int a = 2; a <= 4; ++a)
+            for (int b = 3; b <= 4; ++b)
+                EXPECT_EQ(g.joined(k).st().CityGrid[city][a][b], h.CityGrid[city][a][b])
+                    << "joined game " << k << " square " << a << "," << b;
+}
+
+// "Quit Game" on the host ends every game on the third second after the
+// end message.
+TEST(RunningGame, TheHostsQuitEndsEveryGameOnTheThirdSecond) {
+    Running g;
+    ASSERT_TRUE(g.host.g().core().issue(cmd::QuitGame{}));
+    ASSERT_TRUE(g.lan.runUntil(
+        [&] {
+            return std::all_of(g.lan.games.begin(), g.lan.games.end(),
+                               [](const auto& t) { return t->g().w.erstwahl->timer("Timer3").enabled(); });
+        },
+        1000))
+        << "the end message reached every game";
+    EXPECT_FALSE(g.host.loop().quitRequested()) << "the host's game runs on until its count ends";
+    g.lan.runUntil([] { return false; }, 2500);
+    for (const auto& t : g.lan.games) EXPECT_FALSE(t->loop().quitRequested()) << "not before the third second";
+    g.lan.runUntil([] { return false; }, 600);
+    for (const auto& t : g.lan.games) EXPECT_TRUE(t->loop().quitRequested());
+}
+
+// A joined player whose blocks flood the host is dropped; the host's game
+// and the other joined player's go on.
+TEST(RunningGame, AFloodingJoinedPlayerIsDroppedAndTheGameGoesOn) {
+    Running g;
+    TestGame& flooder = g.joined(1);
+    media::Block request{};
+    request[0] = 1;
+    request[4] = 748 & 0xFF;
+    request[5] = 748 >> 8;
+    for (size_t i = 0; i <= media::HandOver::kPerSenderLimit; ++i)
+        menu(flooder).Dplay.SendGameMessage(flooder.st().NetHostId, request.data());
+    g.lan.settle();
+    const GameState& h = g.host.st();
+    EXPECT_EQ(h.NetPlayerId[1], 0) << "the flooder left the session";
+    EXPECT_EQ(h.MultiplayerMode, 3);
+    EXPECT_LT(OutboxWaiting(h), 20) << "its requests were not answered";
+    const int month = h.Month;
+    ASSERT_TRUE(g.lan.runUntil([&] { return h.Month > month && OutboxWaiting(h) == 0; }, 20000));
+    g.lan.settle();
+    const GameState& other = g.joined(2).st();
+    EXPECT_EQ(other.MultiplayerMode, 3);
+    for (int r = 1; r <= kRegionCount; ++r) EXPECT_EQ(other.RegionOwner[r], h.RegionOwner[r]) << "the month's chain came";
+}
+
+}  // namespace
