@@ -4,6 +4,7 @@
 #include "armies/monthly_step.h"
 #include "armies/movement.h"
 #include "events/event_windows.h"
+#include "realm/diplomatic_answers.h"
 #include "realm/recruitment.h"
 #include "realm/statistics.h"
 #include "turn/game_clock.h"
@@ -56,6 +57,7 @@ void AddGameClockRows(GameClock& clock) {
     AddEventPollerRows(clock);
     AddRecruitmentClockRows(clock);
     AddStatisticsClockRows(clock);
+    AddDiplomaticAnswersClockRows(clock);
 }
 
 }  // namespace kalvor

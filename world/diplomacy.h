@@ -86,7 +86,16 @@ struct TributeOffer {
     KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
 };
 
-#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer
+// The message the nations' answers show until their next working tick.
+struct DiplomaticAnswer {
+#define KALVOR_FIELDS_DiplomaticAnswer(F) \
+    F(DiploMessageLatch, unsaved, uint8_t) /* 1 once this tick's message is chosen */ \
+    F(DiploMessage, unsaved, uint8_t) /* the lines shown (DiplomaticAnswerLines), 0 none */ \
+    F(DiploMessageNation, unsaved, uint8_t) /* the computer nation that answers */
+    KALVOR_STATE_FIELDS(DiplomaticAnswer, KALVOR_FIELDS_DiplomaticAnswer)
+};
+
+#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer, DiplomaticAnswer
 struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     KALVOR_STATE_BASES(DiplomacyTable, KALVOR_BASES_DiplomacyTable)
     // [a][b]: nation a's relation towards nation b, 0 closest ally .. 13
