@@ -50,6 +50,8 @@ public:
             it.hi = hi;
         }
         it.at = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
+        it.address = it.at;
+        it.bytes = sizeof(T);
         l_.itemCount += span;
         l_.items.push_back(std::move(it));
         Node n;
@@ -69,6 +71,8 @@ public:
         it.hi = static_cast<int64_t>(Str::byteCapacity);
         it.text = +[](GameState& s, const Index& i) -> std::string_view { return F{}(s, i)->str(); };
         it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
+        it.address = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
+        it.bytes = sizeof(Str);
         l_.itemCount += 1;
         l_.items.push_back(std::move(it));
         Node n;

@@ -10,6 +10,8 @@
 #include "core/sim.h"
 #include "core/state_schema.h"
 #include "realm/agents.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/outbox.h"
 #include "realm/foreign_affairs.h"
 
 namespace kalvor {
@@ -224,6 +226,12 @@ TEST(NationsAnswers, AWarBreaksEveryTreatyAndSoursEveryNation) {
 TEST(NationsAnswers, PeaceFulfilsThePeaceOrderAndIsPostedInANetworkGame) {
     Court k;
     k.s.MultiplayerMode = 3;
+    k.s.HostFlag = 1;
+    // The type of the message posted last, 0 with none waiting.
+    auto lastPosted = [&k] {
+        const int n = OutboxWaiting(k.s);
+        return n == 0 ? 0 : OutboxEntry(k.s, n - 1).type;
+    };
     ASSERT_TRUE(SetDiplomatOrder(*k.sim, 1, 9, order(O::Peace), true));
     k.s.DiplomacyMatrix[9][N] = 5;
     k.s.DiplomacyMatrix[N][9] = 7;
@@ -234,19 +242,23 @@ TEST(NationsAnswers, PeaceFulfilsThePeaceOrderAndIsPostedInANetworkGame) {
     EXPECT_EQ(k.s.DiplomacyMatrix[N][9], relation::kCritical);
     EXPECT_EQ(k.s.OrderPeace[9][1], 0);
     EXPECT_EQ(k.s.DiplomatOrderCount, 1) << "a fulfilled order still weighs";
-    EXPECT_EQ(k.s.OutgoingSyncCode, 786);
-    k.s.OutgoingSyncCode = 0;
+    EXPECT_EQ(lastPosted(), 786);
     ASSERT_TRUE(ImproveRelationWithPlayer(k.s, 1, 9));
     EXPECT_EQ(k.s.DiplomacyMatrix[9][N], 3);
-    EXPECT_EQ(k.s.OutgoingSyncCode, 786);
-    k.s.OutgoingSyncCode = 0;
+    EXPECT_EQ(OutboxWaiting(k.s), 1) << "the later relations take the waiting message's place";
+    msg::Relations m;
+    ASSERT_TRUE(DecodePayload(OutboxEntry(k.s, 0).payload, m).allGood());
+    EXPECT_EQ(m.Nation, N);
+    EXPECT_EQ(m.Relation[9], 3);
     k.s.DiplomacyMatrix[9][N] = 0;
     EXPECT_FALSE(ImproveRelationWithPlayer(k.s, 1, 9)) << "a closest ally cannot come closer";
     EXPECT_FALSE(ImproveRelationWithPlayer(k.s, 1, 48)) << "only a computer nation";
-    EXPECT_EQ(k.s.OutgoingSyncCode, 0);
+    EXPECT_EQ(OutboxWaiting(k.s), 1);
     k.s.LocalPlayer = 2;
+    k.s.HostFlag = 0;
+    k.s.ClientFlag = 1;
     ASSERT_TRUE(StartWarWithPlayer(*k.sim, 2, 9));
-    EXPECT_EQ(k.s.OutgoingSyncCode, 761);
+    EXPECT_EQ(lastPosted(), 761);
 }
 
 TEST(NationsAnswers, AnAcceptedTributeChangesHandsOnBothSides) {

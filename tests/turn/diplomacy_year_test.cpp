@@ -8,6 +8,8 @@
 
 #include "core/sim.h"
 #include "tests/support/draws.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/outbox.h"
 #include "turn/diplomacy_year.h"
 #include "world/diplomacy.h"
 
@@ -167,31 +169,36 @@ TEST(DiplomaticYear, MarriageTiesBringTheHousesCloser) {
 TEST(DiplomaticYear, ACloserRelationIsPostedToThePlayersOfANetworkGame) {
     struct Case {
         int player;
-        int16_t pending;
-        int16_t code;
-        uint8_t nation;
+        uint16_t type;
     };
-    // Host and joined player post the player's column; a message already
-    // waiting is not overwritten.
-    const Case cases[] = {{1, 0, 732, 47}, {2, 0, 750, 48}, {1, 740, 740, 0}};
+    // Host and joined player post the player's column, behind a message
+    // already waiting.
+    const Case cases[] = {{1, 732}, {2, 750}};
     for (const Case& c : cases) {
         World w;
         w.s.LocalPlayer = static_cast<uint8_t>(c.player);
         w.s.MultiplayerMode = 3;
-        w.s.OutgoingSyncCode = c.pending;
+        if (c.player == 1) w.s.HostFlag = 1;
+        else w.s.ClientFlag = 1;
         const int own = kComputerNationCount + c.player;
+        ASSERT_TRUE(PostMessage(w.s, c.player == 1 ? 740 : 760, msg::NationEvent{.Kind = 14, .Arg = 1}));
         w.s.MarriageTies[12][c.player] = 20;
         w.s.DiplomacyMatrix[12][own] = w.s.DiplomacyMatrix[own][12] = 3;
         YearlyMarriageTies(*w.sim, own);
         EXPECT_EQ(w.s.DiplomacyMatrix[12][own], 2);
-        EXPECT_EQ(w.s.OutgoingSyncCode, c.code) << c.player;
-        EXPECT_EQ(w.s.RelationSyncNation, c.nation) << c.player;
+        ASSERT_EQ(OutboxWaiting(w.s), 2) << c.player;
+        const OutgoingMessage posted = OutboxEntry(w.s, 1);
+        EXPECT_EQ(posted.type, c.type);
+        msg::Relations m;
+        ASSERT_TRUE(DecodePayload(posted.payload, m).allGood());
+        EXPECT_EQ(m.Nation, own);
+        EXPECT_EQ(m.Relation[12], 2);
     }
     // Single player posts nothing.
     World w;
     w.s.MarriageTies[12][1] = 20;
     YearlyMarriageTies(*w.sim, N);
-    EXPECT_EQ(w.s.OutgoingSyncCode, 0);
+    EXPECT_EQ(OutboxWaiting(w.s), 0);
 }
 
 TEST(DiplomaticYear, OnlyAPlayersNationHasADiplomaticYear) {
