@@ -155,7 +155,10 @@ void Tagenten::boxToggled(int mission) {
 }
 
 bool Tagenten::sendAgents(int nation, int mission, bool on) {
-    return SetAgentMission(sim(), game.st().LocalPlayer, nation, mission, on);
+    return issue(cmd::SendAgents{.Nation = static_cast<uint8_t>(nation),
+                                 .Mission = static_cast<uint8_t>(mission),
+                                 .On = static_cast<uint8_t>(on ? 1 : 0)})
+        .applied();
 }
 
 }  // namespace kalvor

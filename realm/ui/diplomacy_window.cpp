@@ -182,9 +182,14 @@ void Tdiplomatie::kriegsdeklaration(const ui::Event&) {
 }
 
 bool Tdiplomatie::giveOrder(int nation, int order, bool on) {
-    return SetDiplomatOrder(sim(), game.st().LocalPlayer, nation, order, on);
+    return issue(cmd::GiveDiplomatOrder{.Nation = static_cast<uint8_t>(nation),
+                                        .Order = static_cast<uint8_t>(order),
+                                        .On = static_cast<uint8_t>(on ? 1 : 0)})
+        .applied();
 }
 
-bool Tdiplomatie::declareWar(int nation) { return DeclareWar(sim(), game.st().LocalPlayer, nation); }
+bool Tdiplomatie::declareWar(int nation) {
+    return issue(cmd::DeclareWarOn{.Nation = static_cast<uint8_t>(nation)}).applied();
+}
 
 }  // namespace kalvor

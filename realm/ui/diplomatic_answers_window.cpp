@@ -5,7 +5,6 @@
 
 #include "app/ui/game.h"
 #include "realm/diplomatic_answers.h"
-#include "realm/foreign_affairs.h"
 
 namespace kalvor {
 
@@ -82,10 +81,10 @@ void Tdiploevent::refresh() {
     if (IsTributeOffer(message)) label("Label6").setCaption(std::to_string(s.TributeOfferedAmount));
 }
 
-void Tdiploevent::tributzahl(const ui::Event&) {
-    if (acceptTribute()) hide();
-}
+// Accepted, the tribute is paid and the window goes; with no tribute
+// before the player (the next answer took it away) nothing happens.
+void Tdiploevent::tributzahl(const ui::Event&) { acceptTribute(); }
 
-bool Tdiploevent::acceptTribute() { return AcceptTribute(sim(), game.st().LocalPlayer); }
+bool Tdiploevent::acceptTribute() { return issue(cmd::AcceptTributeOffer{}).applied(); }
 
 }  // namespace kalvor
