@@ -1,9 +1,11 @@
 #include "realm/ui/diplomatic_answers_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/ui/game.h"
+#include "mapview/ui/tool_bar.h"
 #include "realm/diplomatic_answers.h"
 
 namespace kalvor {
@@ -13,6 +15,7 @@ using ui::Kind;
 
 constexpr std::string_view kHint = "This is a message concerning foreign politics.";
 constexpr int kHelpDiplomacy = 35;
+constexpr int kMargin = 16;
 
 ui::ControlDef label(std::string_view name, int left, int top, int width, std::string_view caption = {}) {
     return {.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = 13,
@@ -58,9 +61,14 @@ Tdiploevent::Tdiploevent(Game& game) : GameWindow(game, layoutDef()) {
 }
 
 // Every working tick empties the offerer's and the amount's lines; a
-// message fills what it names.
+// message fills what it names. The answers come in the lower right corner
+// of the map, clear of the realm's windows, on every screen size.
 void Tdiploevent::refresh() {
     const GameState& s = game.st();
+    const int bottom = game.w.hauptkarte && game.w.hauptkarte->visible() ? game.w.hauptkarte->top()
+                                                                          : game.desktop().height();
+    setBounds(std::max(0, game.desktop().width() - width() - kMargin), std::max(0, bottom - height() - kMargin),
+              width(), height());
     for (const char* name : {"Label3", "Label4", "Label5", "Label6"}) label(name).setCaption("");
     ui::Button& accept = button("Button1");
     accept.setCaption("Accept");

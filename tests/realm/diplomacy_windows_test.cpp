@@ -7,6 +7,7 @@
 
 #include "core/state_schema.h"
 #include "help/ui/help_window.h"
+#include "mapview/ui/tool_bar.h"
 #include "realm/agents.h"
 #include "realm/diplomatic_answers.h"
 #include "realm/foreign_affairs.h"
@@ -191,6 +192,10 @@ TEST(DiplomaticAnswersWindow, ShowsTheAnswerAndAcceptsATributeWhileItIsUp) {
     EXPECT_EQ(f.text(w, "Label5"), std::string(f.s.NationName[kFrankRealm].str()));
     EXPECT_EQ(f.text(w, "Label6"), "");
     ASSERT_TRUE(w.button("Button1").visible());
+    // In the map's lower right corner, above the tool bar.
+    EXPECT_LE(w.left() + w.width(), f.t.desktop().width());
+    EXPECT_GT(w.left(), f.t.desktop().width() / 2);
+    EXPECT_LE(w.top() + w.height(), f.t.g().w.hauptkarte->top());
     kalvor::testing::saveScreenshot(*f.t.platform, "diplomatic_answer_tribute.bmp");
     const int32_t nationGold = f.s.NationGold[kFrankRealm], playerGold = f.s.NationGold[f.N];
     f.click(w, "Button1");
