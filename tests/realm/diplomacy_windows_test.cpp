@@ -8,6 +8,7 @@
 #include "core/state_schema.h"
 #include "help/ui/help_window.h"
 #include "mapview/ui/tool_bar.h"
+#include "platform/text.h"
 #include "realm/agents.h"
 #include "realm/diplomatic_answers.h"
 #include "realm/foreign_affairs.h"
@@ -217,6 +218,13 @@ TEST(DiplomaticAnswersWindow, ShowsTheAnswerAndAcceptsATributeWhileItIsUp) {
     const uint64_t before = f.gameHash();
     w.tributzahl(ui::Event{});
     EXPECT_EQ(f.gameHash(), before);
+
+    // Every answer's lines fit the window.
+    for (int m = 1; m <= answer::kLast; ++m) {
+        const AnswerLines lines = DiplomaticAnswerLines(m);
+        for (std::string_view line : {lines.first, lines.second})
+            EXPECT_LE(ui::textWidth(line, w.label("Label1").font()), w.label("Label1").width()) << line;
+    }
 
     // A right click hides it; it cannot be dragged.
     f.open(w);
