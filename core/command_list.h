@@ -209,4 +209,40 @@ struct RequestArmyDetails {
     KALVOR_RECORD(RequestArmyDetails, KALVOR_RECORD_RequestArmyDetails)
 };
 
+// ---- Foreign affairs ---------------------------------------------------------
+
+// The diplomats' standing order `Order` (DiplomatOrder: 1..6, 8, 10..12)
+// towards nation `Nation` given (On 1) or withdrawn (On 0).
+struct GiveDiplomatOrder {
+    static constexpr CommandId id = CommandId::GiveDiplomatOrder;
+#define KALVOR_RECORD_GiveDiplomatOrder(F) \
+    F(Nation, 1, 52, uint8_t) \
+    F(Order, 1, 12, uint8_t) \
+    F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(GiveDiplomatOrder, KALVOR_RECORD_GiveDiplomatOrder)
+};
+// "Declaration Of War" on nation `Nation`; a computer nation's answer
+// starts the war.
+struct DeclareWarOn {
+    static constexpr CommandId id = CommandId::DeclareWarOn;
+#define KALVOR_RECORD_DeclareWarOn(F) F(Nation, 1, 52, uint8_t)
+    KALVOR_RECORD(DeclareWarOn, KALVOR_RECORD_DeclareWarOn)
+};
+// "Accept": the tribute the nations' last answer wished or offered.
+struct AcceptTributeOffer {
+    static constexpr CommandId id = CommandId::AcceptTributeOffer;
+#define KALVOR_RECORD_AcceptTributeOffer(F)
+    KALVOR_RECORD(AcceptTributeOffer, KALVOR_RECORD_AcceptTributeOffer)
+};
+// The agents sent on `Mission` (AgentMission 1..8) against nation `Nation`
+// (On 1) or called back (On 0).
+struct SendAgents {
+    static constexpr CommandId id = CommandId::SendAgents;
+#define KALVOR_RECORD_SendAgents(F) \
+    F(Nation, 1, 52, uint8_t) \
+    F(Mission, 1, 8, uint8_t) \
+    F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(SendAgents, KALVOR_RECORD_SendAgents)
+};
+
 }  // namespace kalvor::cmd

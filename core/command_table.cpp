@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/sim.h"
 #include "mapview/army_commands.h"
+#include "realm/foreign_affairs_commands.h"
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "realm/realm_commands.h"
@@ -44,6 +45,15 @@ const std::vector<CommandRow>& table() {
         CommandRow::of<EndExhaustedMarch, CheckEndExhaustedMarch, ApplyEndExhaustedMarch>({}),
         CommandRow::of<RequestArmyDetails, CheckRequestArmyDetails, ApplyRequestArmyDetails>(
             {.issuers = kJoinedPlayer, .message = {.fromJoined = 748}}),
+        // Foreign affairs: each machine's player gives his own orders and
+        // sends his own agents, and no message carries them; the relations
+        // a declaration or an accepted tribute changes travel as the
+        // player's column of the relations (761, 786) when the nations'
+        // answers post it.
+        CommandRow::of<GiveDiplomatOrder, CheckGiveDiplomatOrder, ApplyGiveDiplomatOrder>({}),
+        CommandRow::of<DeclareWarOn, CheckDeclareWarOn, ApplyDeclareWarOn>({}),
+        CommandRow::of<AcceptTributeOffer, CheckAcceptTributeOffer, ApplyAcceptTributeOffer>({}),
+        CommandRow::of<SendAgents, CheckSendAgents, ApplySendAgents>({}),
     };
     return rows;
 }

@@ -92,6 +92,11 @@ enum class CommandId : uint8_t {
     SetForcedMarch,
     EndExhaustedMarch,
     RequestArmyDetails,
+    // Foreign affairs: the diplomacy, diplomatic answers and agents windows.
+    GiveDiplomatOrder,
+    DeclareWarOn,
+    AcceptTributeOffer,
+    SendAgents,
     Count
 };
 

@@ -21,13 +21,13 @@ namespace kalvor {
     X(optionen, Toptionen, Own, Standard, None) \
     X(auswahl, Tauswahl, Own, DragOnly, None) \
     X(hauptkarte, Thauptkarte, Own, Fixed, None) \
-    X(diplstat, Tdiplstat, Empty, Standard, None) \
+    X(diplstat, Tdiplstat, Own, Standard, None) \
     X(geld, Tgeld, Own, Standard, TimerOff) \
     X(grundrechte, Tgrundrechte, Empty, Standard, None) \
     X(personen, Tpersonen, Empty, Standard, TimerOff) \
     X(fortschritt, Tfortschritt, Empty, Standard, TimerOff) \
-    X(diplomatie, Tdiplomatie, Empty, Standard, None) \
-    X(agenten, Tagenten, Empty, Standard, None) \
+    X(diplomatie, Tdiplomatie, Own, Standard, None) \
+    X(agenten, Tagenten, Own, Standard, None) \
     X(kredite, Tkredite, Empty, Standard, None) \
     X(truppen, Ttruppen, Empty, Standard, TimerOff) \
     X(verwaltung, Tverwaltung, Own, Standard, None) \
@@ -59,7 +59,7 @@ namespace kalvor {
     X(eheangebot, Teheangebot, Empty, Standard, None) \
     X(agententat, Tagententat, Empty, Standard, None) \
     X(agentenfang, Tagentenfang, Empty, Standard, None) \
-    X(diploevent, Tdiploevent, Empty, HideOnly, None) \
+    X(diploevent, Tdiploevent, Own, HideOnly, None) \
     X(effectreaction, Teffectreaction, Empty, Standard, None) \
     X(kolonie, Tkolonie, Empty, Standard, None) \
     X(handelevent, Thandelevent, Empty, Standard, None) \

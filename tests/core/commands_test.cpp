@@ -21,6 +21,7 @@
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "realm/city_building.h"
+#include "realm/foreign_affairs.h"
 #include "turn/turn_commands.h"
 #include "world/game_commands.h"
 #include "world/local_player.h"
@@ -173,6 +174,15 @@ std::vector<Sample> samples() {
              s.ArmyExhaustion[kOwnArmy] = 120;
          }},
         {.command = toCommand(RequestArmyDetails{.Army = 300}), .setUp = joined, .player = 2},
+        // Foreign affairs.
+        {.command = toCommand(GiveDiplomatOrder{.Nation = 3, .Order = 6, .On = 1}),
+         .setUp = [](GameState& s) { s.OrderMenace[3][1] = 0; }},
+        {.command = toCommand(DeclareWarOn{.Nation = 3}),
+         .setUp = [](GameState& s) { s.DiplomacyMatrix[3][47] = s.DiplomacyMatrix[47][3] = 3; }},
+        {.command = toCommand(AcceptTributeOffer{}),
+         .setUp = [](GameState& s) { OfferTribute(s, 3, 0, 8000); }},
+        {.command = toCommand(SendAgents{.Nation = 5, .Mission = 2, .On = 1}),
+         .setUp = [](GameState& s) { s.AgentSabotage[5] = 0; }},
     };
     return out;
 }
