@@ -3,6 +3,8 @@
 //   kalvor-sim --years N (--seed S --map europe|random|centre | --load FILE)
 //              [--save FILE] [--dump FILE]
 // The same seed gives the same lines (but for the last, the time taken).
+// It stops where the game ends, with a line that names the end code and
+// its text; the calendar ends after December 955 at the latest.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -31,14 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kalvor-sim: %s\n", r.message.c_str());
         return 1;
     }
-    for (int y = 0; y < args->years; ++y) {
-        const bool moved = kalvor::RunMonths(sim, 12);
-        std::printf("%s\n", kalvor::YearLine(sim).c_str());
-        if (!moved) {
-            std::printf("the calendar stands still: the game has ended\n");
-            break;
-        }
-    }
+    kalvor::RunYears(sim, args->years, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
     if (!args->dumpFile.empty()) {
         std::ofstream out(args->dumpFile);
         kalvor::DumpState(sim.st(), out);

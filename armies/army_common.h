@@ -48,11 +48,7 @@ inline void PlayGated(Sim& sim, int library, int index) {
 
 // Removes army `a` for `reason` (1 beaten, 2 deserted, 3 worn out), with the
 // reason noted for the joined players.
-inline void RemoveArmyFor(GameState& st, int a, uint8_t reason) {
-    st.OutboxRemovedArmyInfo[kRemovalReasonPending] = reason;
-    st.ArmyToRemove = static_cast<uint16_t>(a);
-    RemoveArmy(st);
-}
+inline void RemoveArmyFor(GameState& st, int a, uint8_t reason) { RemoveArmy(st, a, reason); }
 
 // A value times num / den, stored into a 16-bit field without wrapping.
 inline void ScaleU16(uint16_t& field, int64_t num, int64_t den) {

@@ -4,6 +4,7 @@
 
 #include "core/sim.h"
 #include "core/game_state.h"
+#include "multiplayer/outbox.h"
 #include "world/guarded.h"
 
 namespace kalvor {
@@ -62,8 +63,7 @@ void bookLoss(GameState& st, int sign) {
 
 }  // namespace
 
-void RemoveArmy(GameState& st) {
-    const int a = st.ArmyToRemove;
+void RemoveArmy(GameState& st, int a, int reason) {
     if (!isArmySlot(a)) return;
     // Removing a slot that is already empty would queue a second removal
     // notice for the joined players; there is nothing to do.
@@ -78,6 +78,12 @@ void RemoveArmy(GameState& st) {
     st.ArmyProgressX[a] = 50;
     st.ArmyProgressY[a] = 50;
     st.ArmyContactKind[a] = contact::kNone;
+    // The next army in the slot starts with no record of a contact: its
+    // first contact is new (the player's view jumps to it).
+    st.ArmyContactArmy[a] = 0;
+    st.ArmyContactRegion[a] = 0;
+    st.ArmyContactX[a] = 0;
+    st.ArmyContactY[a] = 0;
     st.ArmyRetreating[a] = 0;
     if (isComputerArmySlot(a)) {
         st.ArmyAiOrder[a] = 0;
@@ -90,28 +96,15 @@ void RemoveArmy(GameState& st) {
     else if (troop::isDeviceKind(kind))
         addVolunteers(st, st.ArmyHomeRegion[a], static_cast<int64_t>(size) * 50);
 
-    if (st.MultiplayerMode == 3 && st.HostFlag != 0) {
-        for (int i = 1; i <= kRemovedArmyQueueSize; ++i) {
-            if (st.OutboxRemovedArmy[i] != 0) continue;
-            st.OutboxRemovedArmy[i] = static_cast<uint16_t>(a);
-            st.OutboxRemovedArmyInfo[i] = st.OutboxRemovedArmyInfo[kRemovalReasonPending];
-            st.OutboxPending = 1;
-            break;
-        }
-    }
+    QueueNetArmyRemoval(st, a, reason);
 }
 
-void MusterArmyAtTile(GameState& st) {
-    const int a = st.LoopI;
-    const int x = st.TileX;
-    const int y = st.TileY;
+void MusterArmyAtTile(GameState& st, int a, int x, int y) {
     if (!isComputerArmySlot(a) || !inMap(x, y)) return;
     musterAt(st, a, x, y, st.RegionLayer(x, y));
 }
 
-void MusterArmyAtPlace(GameState& st) {
-    const int a = st.LoopI;
-    const int k = st.LoopK;
+void MusterArmyAtPlace(GameState& st, int a, int k) {
     if (!isComputerArmySlot(a) || !isRegion(k)) return;
     const int x = st.CapitalX[k];
     const int y = st.CapitalY[k];

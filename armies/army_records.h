@@ -3,8 +3,9 @@
 // point at an army, the balance of losses, the yearly experience bonus, a
 // random target near a point, and the sound gate that every sound obeys.
 //
-// Like the rest of the game they take the army, tile or region they work on
-// from the shared working variables, as noted at each.
+// They take the army, tile, region and reason they work on as arguments;
+// the contacts' end and the losses' balance keep the shared working
+// variables their callers set, as noted at each.
 #pragma once
 
 #include <cstdint>
@@ -14,20 +15,24 @@ namespace kalvor {
 class Sim;
 struct GameState;
 
-// Frees the army in ArmyToRemove: its men return to the volunteers of its
-// home region (half the men of a land army, 50 per device or ship), the slot
-// is emptied, and on the host of a running network game the removal is
-// queued for the joined players with the reason the caller put into
-// OutboxRemovedArmyInfo[22]. An empty slot or a slot number outside 1..375
-// is left alone.
-void RemoveArmy(GameState& st);
+// Why an army is removed, as the joined players hear it.
+namespace removal {
+inline constexpr uint8_t kBattle = 1, kDisbanded = 2, kWornOut = 3;
+}
 
-// Places the raised army in LoopI on tile (TileX, TileY): its home region is
+// Frees army `army`: its men return to the volunteers of its home region
+// (half the men of a land army, 50 per device or ship), the slot is
+// emptied, and on the host of a running network game the removal is posted
+// for the joined players with `reason` (removal::*). An empty slot or a
+// slot number outside 1..375 is left alone.
+void RemoveArmy(GameState& st, int army, int reason);
+
+// Places raised computer army `army` on tile (x, y): its home region is
 // the tile's region, whose volunteers pay for it; it gets its start supply,
 // condition 100 and the motivation and experience of TurnNation.
-void MusterArmyAtTile(GameState& st);
-// The same on the capital of region LoopK, which is its home region.
-void MusterArmyAtPlace(GameState& st);
+void MusterArmyAtTile(GameState& st, int army, int x, int y);
+// The same on the capital of `region`, which is its home region.
+void MusterArmyAtPlace(GameState& st, int army, int region);
 
 // Every army whose opponent is CurArmy (or OtherArmy) loses its contact.
 // ArmyToRemove is the loop counter and is left at 375.

@@ -91,8 +91,8 @@ struct ArmyTable {
     /* The local player's running balance of losses: enemies' losses count */ \
     /* positive, own losses negative, weighted by kind. */ \
     F(LossBalance, saved, int32_t) \
-    F(LossCount, unsaved, uint16_t) /* men or devices of the booking in hand */ \
-    F(LossKind, unsaved, uint8_t) /* 1..16 troop kind, 17 a garrison */ \
+    F(LossCount, saved, uint16_t) /* men or devices of the booking in hand */ \
+    F(LossKind, saved, uint8_t) /* 1..16 troop kind, 17 a garrison */ \
     F(LossSign, unsaved, uint8_t) /* 1 own losses, 2 inflicted, 0 nothing to book */ \
  \
     /* The sound rate limiter 0..2: a sound plays only at 2 and closes it. */ \

@@ -1,5 +1,7 @@
 #include "armies/contacts.h"
 
+#include "multiplayer/net_role.h"
+
 #include <algorithm>
 
 #include "core/sim.h"
@@ -50,9 +52,9 @@ bool HostileForReview(const GameState& st, int from, int to) {
 
 void FocusMinimapOnArmy(Sim& sim, int a) {
     GameState& st = sim.st();
-    if (st.MultiplayerMode != 0 || !isArmySlot(a)) return;
+    if (PhaseOf(st) != NetPhase::None || !isArmySlot(a)) return;
     const int oldX = st.ViewOriginX, oldY = st.ViewOriginY;
-    CentreViewOn(st, st.ArmyPosX[a], st.ArmyPosY[a]);
+    CentreViewOn(st, st, st.ArmyPosX[a], st.ArmyPosY[a]);
     st.ScrollDirection = scroll::kJumpRequest;
     // The mini map erases its frame around the old origin.
     sim.notify({NoticeKind::ViewMoved, WindowId::kleinkarte, oldX, oldY});
@@ -60,11 +62,17 @@ void FocusMinimapOnArmy(Sim& sim, int a) {
     sim.bringToFront(WindowId::kleinkarte);
 }
 
+// A contact the army takes up again where it stands, with the capital,
+// tile or army of the contact it had last (the record of an ended contact
+// stays until the army moves on), moves the view no more: the player saw it
+// begin. Only a new contact brings the view to the army.
 void StartContactWithPlace(Sim& sim, int a, int region) {
     GameState& st = sim.st();
     if (!isArmySlot(a) || !isRegion(region)) return;
+    const bool resumed = st.ArmyContactRegion[a] == region;
     stop(st, a, contact::kCapital);
     st.ArmyContactRegion[a] = static_cast<uint8_t>(region);
+    if (resumed) return;
     if (isLocalNation(st, st.ArmyOwner[a])) FocusMinimapOnArmy(sim, a);
     if (isLocalNation(st, st.RegionOwner[region])) FocusMinimapOnArmy(sim, a);
 }
@@ -72,9 +80,11 @@ void StartContactWithPlace(Sim& sim, int a, int region) {
 void StartContactWithTerritory(Sim& sim, int a, int x, int y) {
     GameState& st = sim.st();
     if (!isArmySlot(a) || !inMap(x, y)) return;
+    const bool resumed = st.ArmyContactX[a] == x && st.ArmyContactY[a] == y;
     st.ArmyContactX[a] = static_cast<uint16_t>(x);
     st.ArmyContactY[a] = static_cast<uint8_t>(y);
     stop(st, a, contact::kFortifiedTile);
+    if (resumed) return;
     if (isLocalNation(st, st.ArmyOwner[a])) FocusMinimapOnArmy(sim, a);
     if (isLocalNation(st, st.OwnerLayer(x, y))) FocusMinimapOnArmy(sim, a);
 }
@@ -83,8 +93,10 @@ void StartContactWithArmy(Sim& sim, int a, int o) {
     GameState& st = sim.st();
     // An empty slot is nobody's opponent.
     if (!isArmySlot(a) || !isArmySlot(o) || st.ArmyPosX[o] == 0) return;
+    const bool resumed = st.ArmyContactArmy[a] == o;
     stop(st, a, contact::kArmy);
     st.ArmyContactArmy[a] = static_cast<uint16_t>(o);
+    if (resumed) return;
     if (isLocalNation(st, st.ArmyOwner[a])) FocusMinimapOnArmy(sim, a);
     if (isLocalNation(st, st.ArmyOwner[o])) FocusMinimapOnArmy(sim, a);
 }

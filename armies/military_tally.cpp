@@ -58,7 +58,7 @@ void TallyNationForces(GameState& st) {
     if (p < 1 || p > kPlayerCount) return;
     const int n = playerNation(p);
 
-    for (int k = 1; k <= 16; ++k) ai::AddTroopTally(st, n, k, -ai::TroopTally(st, n, k));
+    for (int k = 1; k <= 16; ++k) ai::AddTroopTally(st, n, k, -int64_t{ai::TroopTally(st, n, k)});
     int count = 0;
     for (int a = firstPlayerArmySlot(p); a <= lastPlayerArmySlot(p); ++a) {
         if (st.ArmySize[a] == 0) continue;

@@ -5,6 +5,9 @@
 #include "armies/army_records.h"
 #include "armies/contacts.h"
 #include "armies/monthly_phases.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "turn/game_clock.h"
 #include "turn/phases_pending.h"
 
@@ -14,43 +17,43 @@ namespace {
 constexpr const char* kMonthNames[13] = {"",     "January", "February", "March",     "April",   "May",     "June",
                                          "July", "August",  "September", "October", "November", "December"};
 
-// Message types of the monthly exchange.
-constexpr int16_t kMonthlyChain = 712;
 }  // namespace
 
 const char* MonthName(int month) { return month >= 1 && month <= 12 ? kMonthNames[month] : ""; }
 
-void AdvanceCalendar(Sim& sim) {
+bool AdvanceCalendar(Sim& sim) {
     GameState& s = sim.st();
+    if (s.Month >= 12 && s.Year >= kLastYear) {
+        // January 956 would wrap to 700 and replay the years' events.
+        if (s.EndCode == 0) s.EndCode = kEndOfTheChronicle;
+        sim.show(WindowId::nationtext);
+        sim.bringToFront(WindowId::nationtext);
+        return false;
+    }
     ++s.Month;
     if (s.Month == 13) {
         s.Month = 1;
         ++s.Year;
     }
     sim.notify({NoticeKind::DateChanged});
+    return true;
 }
 
 void MonthlyNetworkPhase(Sim& sim) {
     GameState& s = sim.st();
-    if (s.MultiplayerMode != 3) return;
-    if (s.HostFlag) {
-        // A busy sender means this month's chain is skipped.
-        if (s.OutgoingSyncCode == 0) s.OutgoingSyncCode = kMonthlyChain;
+    if (RunningAs(s, NetRole::Host)) {
+        // Last month's chain still waiting means this month's is skipped.
+        if (!OutboxHolds(s, 712)) PostMonthlyChain(s);
         return;
     }
+    if (!RunningAs(s, NetRole::Joined)) return;
     // A joined player asks the host for what its open windows show.
-    if (sim.shown(WindowId::bollwerke)) {
-        s.OutboxRequest744 = 1;
-        s.OutboxPending = 1;
-    }
+    if (sim.shown(WindowId::bollwerke)) PostMessage(s, 744, msg::Empty{});
     if (sim.shown(WindowId::stadtansicht2)) {
-        if (s.CityViewPage == 1) {
-            s.OutboxRequest745 = 1;
-            s.OutboxPending = 1;
-        } else if (s.CityViewPage == 3) {
-            s.OutboxRequest746 = 1;
-            s.OutboxPending = 1;
-        }
+        if (s.CityViewPage == 1)
+            PostMessage(s, 745, msg::Empty{});
+        else if (s.CityViewPage == 3)
+            PostMessage(s, 746, msg::Empty{});
     }
 }
 
@@ -64,8 +67,8 @@ bool MonthBeforeGate(Sim& sim) {
 
 void MonthlyStep(Sim& sim) {
     GameState& s = sim.st();
-    AdvanceCalendar(sim);
-    const bool host = s.LocalPlayer == 1;
+    if (!AdvanceCalendar(sim)) return;
+    const bool host = DecidesForTheWorld(s);
     if (host) ComputerArmyOrders(sim);
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;

@@ -16,11 +16,20 @@ class Sim;
 // main map is hidden (returns false); else the sound gate rises and the
 // date box shows the treasury afresh.
 bool MonthBeforeGate(Sim& sim);
-// A working tick of the month timer: the calendar, then the month.
+// A working tick of the month timer: the calendar, then the month (none
+// once the calendar is at its end).
 void MonthlyStep(Sim& sim);
 
-// Month += 1; after December January of the next year.
-void AdvanceCalendar(Sim& sim);
+// The year is one byte: the calendar runs from January 700 to December
+// 955. The month that would follow December 955 ends the game instead (end
+// code kEndOfTheChronicle, unless the game has ended already): the end text
+// comes up, and the calendar stands.
+inline constexpr uint8_t kLastYear = 255;
+inline constexpr uint8_t kEndOfTheChronicle = 110;
+
+// Month += 1; after December January of the next year. False when the
+// calendar is at its end (see kLastYear) and the month does not begin.
+bool AdvanceCalendar(Sim& sim);
 
 // English name of month 1..12; empty for any other value.
 const char* MonthName(int month);

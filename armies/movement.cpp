@@ -354,6 +354,15 @@ void AdvanceStep(GameState& st, int a) {
         py = 50;
         st.ArmyStepDirection[a] = kNoHeading;
     }
+    // An army that moved on to another tile leaves the record of its last
+    // contact behind: meeting that foe again later is a new contact, and
+    // the player's view jumps to it again.
+    if ((st.ArmyPosX[a] != x || st.ArmyPosY[a] != y) && st.ArmyContactKind[a] == contact::kNone) {
+        st.ArmyContactArmy[a] = 0;
+        st.ArmyContactRegion[a] = 0;
+        st.ArmyContactX[a] = 0;
+        st.ArmyContactY[a] = 0;
+    }
 }
 
 void MoveArmy(GameState& st, int a) {

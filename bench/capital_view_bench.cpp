@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "realm/citizens.h"
 #include "realm/ui/city_view.h"
+#include "tests/support/test_game.h"
 
 using namespace kalvor;
 
@@ -18,10 +19,8 @@ namespace {
 constexpr int R = 20;
 
 void BM_CapitalViewFrame(benchmark::State& state) {
-    auto platform = ui::Platform::headless(1024, 768);
-    auto game = std::make_unique<Game>(*platform, 1);
-    game->start();
-    GameState& s = game->st();
+    testing::TestGame t(1);
+    GameState& s = t.st();
     s.RegionCitySize[R] = 12;
     s.SelectedCity = R;
     // Rows of buildings of every footprint between houses and free squares.
@@ -53,9 +52,9 @@ void BM_CapitalViewFrame(benchmark::State& state) {
     if (!files.missing().empty()) state.SkipWithError("the capital view's pictures are missing");
     CityAnimation anim;
     ui::Bitmap target(610, 325);
-    InitCitizens(game->sim(), anim, 12);
+    InitCitizens(s, anim, 12);
     for (auto _ : state) {
-        MoveCitizens(game->sim(), anim, 12);
+        MoveCitizens(s, anim, 12);
         DrawCityView(s, R, pics, anim, target);
         benchmark::DoNotOptimize(target.pixels().data());
     }

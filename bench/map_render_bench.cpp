@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/ui/game.h"
+#include "tests/support/test_game.h"
 #include "mapview/ui/main_map.h"
 #include "mapview/ui/mini_map.h"
 #include "platform/platform.h"
@@ -17,12 +18,11 @@ using namespace kalvor;
 namespace {
 
 struct BenchGame {
-    std::unique_ptr<ui::Platform> platform = ui::Platform::headless(1280, 1024);
-    std::unique_ptr<Game> game = std::make_unique<Game>(*platform, 1);
+    testing::TestGame t{1, true, 1280, 1024};
+    std::unique_ptr<Game>& game = t.game;
 
     BenchGame() {
-        game->start();
-        GameState& s = game->st();
+        GameState& s = t.st();
         s.MapWidth = 330;
         s.MapHeight = 230;
         s.ScreenWidth = 1280;
@@ -95,7 +95,7 @@ BENCHMARK(BM_MainMapFrame)->Unit(benchmark::kMillisecond);
 void BM_MinimapRepaint(benchmark::State& state) {
     BenchGame g;
     Tkleinkarte& mini = *g.game->w.kleinkarte;
-    g.game->st().MinimapMode = static_cast<uint8_t>(state.range(0));
+    g.t.st().MinimapMode = static_cast<uint8_t>(state.range(0));
     for (auto _ : state) {
         mini.RepaintAll();
         mini.DrawViewFrame();
@@ -110,7 +110,7 @@ BENCHMARK(BM_MinimapRepaint)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 void BM_MinimapFrameMove(benchmark::State& state) {
     BenchGame g;
     Tkleinkarte& mini = *g.game->w.kleinkarte;
-    GameState& s = g.game->st();
+    GameState& s = g.t.st();
     mini.RepaintAll();
     mini.DrawViewFrame();
     int step = 1;

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/random.h"
+#include "core/local_state.h"
 #include "core/start_state.h"
-#include "core/window_state.h"
 #include "armies/army_table.h"
 #include "armies/troop_values.h"
 #include "events/colonies.h"
@@ -39,7 +39,6 @@
 namespace kalvor {
 
 #define KALVOR_BASES_GameState \
-    StartState, \
     NewGameSettings, \
     NationTable, \
     AgentMissionTable, \
@@ -51,6 +50,7 @@ namespace kalvor {
     CityGridTable, \
     CapitalTable, \
     MapLayers, \
+    ExploredMap, \
     ArmyTable, \
     TroopKindValueTable, \
     MilitaryTally, \
@@ -68,12 +68,10 @@ namespace kalvor {
     RandomEventTable, \
     RealmScreensState, \
     SaveFileState, \
-    ViewState, \
     NetState, \
     SyncOutbox, \
-    HelpState, \
     RandomState, \
-    WindowVisibility
+    LocalState
 struct GameState final : KALVOR_BASES_GameState {
     KALVOR_STATE_BASES(GameState, KALVOR_BASES_GameState)
     // Back to the zeroed state of program start, in one call.

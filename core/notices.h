@@ -19,7 +19,9 @@ enum class NoticeKind : uint8_t {
     ViewMoved,     // the main map's view origin changed
     Sound,         // a: sound library 1 or 2, b: the sound's index
     ScreenLayout,  // a new game began: the windows take the places of its screen size
+    MinimapArmies,  // the mini map redraws its army markers
     CloseProgram,  // the game is over: the program ends
+    NetworkGameEnds,  // the host ended the network game: the program ends on the third second
 };
 
 struct Notice {

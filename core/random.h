@@ -16,7 +16,7 @@ using RandomWords = Arr<uint64_t, 1, 4>;
 
 struct RandomState {
 #define KALVOR_FIELDS_RandomState(F) \
-    F(RandomGeneratorState, unsaved, RandomWords)
+    F(RandomGeneratorState, saved, RandomWords)
     KALVOR_STATE_FIELDS(RandomState, KALVOR_FIELDS_RandomState)
 };
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/game_state.h"
 #include "core/notices.h"
 #include "core/random.h"
@@ -41,6 +42,20 @@ public:
     // Moves the game clock's own virtual time (a game without windows).
     void advance(uint64_t ms) { clock_.advance(ms); }
 
+    // ---- The player's decisions -----------------------------------------
+    // Issues a command for player `player` (1..6): refused, and nothing
+    // changes, when no row has it, the player may not issue it, a field is
+    // out of range or the row's check refuses; otherwise applied, and sent
+    // on where the row names a message (core/commands.h).
+    IssueResult issue(int player, const Command& c);
+    template <typename T>
+    IssueResult issue(int player, const T& record) {
+        return issue(player, toCommand(record));
+    }
+    // Every command applied from now on is added to `list` with its moment
+    // and player (a replay's record); nullptr stops the recording.
+    void recordCommands(std::vector<IssuedCommand>* list) { recorder_ = list; }
+
     // ---- The windows as the rules see them ------------------------------
     // Whether a window is shown: the windows keep this up to date, and a
     // game without windows keeps it by the rules' own show and hide.
@@ -69,6 +84,7 @@ private:
     std::function<void(const Notice&)> presenter_;
     std::vector<Notice> notices_;
     bool flushing_ = false;
+    std::vector<IssuedCommand>* recorder_ = nullptr;
 };
 
 }  // namespace kalvor

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/command_list.h"
+#include "core/program_start.h"
 #include "core/sim.h"
 #include "core/state_schema.h"
 #include "savegame/save_file.h"
 #include "turn/clock_rows.h"
 #include "turn/economy.h"
+#include "world/nation_stories.h"
 #include "world/new_game.h"
 #include "world/new_game_defaults.h"
 
@@ -15,28 +18,11 @@ namespace kalvor {
 
 void StartWindowlessGame(Sim& sim, uint8_t mapType) {
     GameState& s = sim.st();
-    // What the program start does before any window is up.
-    s.LocalPlayer = 1;
-    s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[sim.Random(9)]);
-    // What the windows' own creation sets at program start: the mini map's
-    // scroll speed and mode, the start menu's transfer cursor, the money
-    // and administration windows' tax rate and clerks' pay, the capital
-    // view's page and its "no capital chosen".
-    s.ScrollSpeed = 5;
-    s.MinimapMode = minimap::kGeography;
-    s.SyncTileY = 1;
-    SetEconomyStartDefaults(s);
-    s.CityViewPage = 2;
-    s.SelectedCity = 101;
-    SetNewGameDefaults(s);
+    StartProgram(sim);
     s.MapType = mapType;
-    s.HumanPlayerCount = 1;
-    StartNewGame(sim);
-    // "Close" of the story window resumes the game's timers: every row of
-    // the game clock runs from now (the one row the resume leaves alone
-    // runs from the start anyway).
-    sim.clock().setAllEnabled(true);
-    sim.show(WindowId::Hauptkarte2);
+    // The nation story's "Close": the world is made, the game's timers run
+    // and the main map shows.
+    sim.issue(s.LocalPlayer, cmd::StartTheGame{});
     s.GameSpeed = 3;
 }
 
@@ -69,6 +55,33 @@ bool RunMonths(Sim& sim, int months) {
     return true;
 }
 
+bool GameOver(const Sim& sim) { return sim.st().EndCode != 0; }
+
+std::string EndLine(const Sim& sim) {
+    const GameState& s = sim.st();
+    const int code = s.EndCode;
+    std::string text;
+    auto add = [&text](std::string_view l) {
+        if (l.empty()) return;
+        if (!text.empty()) text += ' ';
+        text += l;
+    };
+    // As the nation story window shows it: a crown's heading, then the
+    // reasons; any other end its whole text; a region's name where the
+    // text names one.
+    if (code >= 1 && code <= 12)
+        for (std::string_view l : story::kTriumph) add(l);
+    if (const story::EndText* t = story::endText(code)) {
+        for (int n = 1; n <= story::kTextLabels; ++n) {
+            if (n == t->regionLabel) add(s.WarningRegionName.str());
+            else add(t->lines[static_cast<std::size_t>(n - 1)]);
+        }
+    }
+    char head[80];
+    std::snprintf(head, sizeof head, "game over in %02d/%d: end code %d: ", s.Month, 700 + s.Year, code);
+    return head + (text.empty() ? std::string("(no text)") : text);
+}
+
 std::string YearLine(const Sim& sim) {
     const GameState& s = sim.st();
     const int nation = playerNation(s.LocalPlayer);
@@ -83,6 +96,21 @@ std::string YearLine(const Sim& sim) {
                   s.Month, 700 + s.Year, s.NationGold[nation], regions, armies, alive,
                   static_cast<unsigned long long>(StateHash(s)));
     return line;
+}
+
+void RunYears(Sim& sim, int years, const std::function<void(const std::string&)>& print) {
+    for (int y = 0; y < years && !GameOver(sim); ++y) {
+        const int before = MonthsPassed(sim);
+        bool moved = true;
+        for (int m = 0; m < 12 && moved && !GameOver(sim); ++m) moved = RunMonths(sim, 1);
+        // A year line for a year of which some months passed.
+        if (MonthsPassed(sim) != before) print(YearLine(sim));
+        if (!moved && !GameOver(sim)) {
+            print("the calendar stands still: the game is paused");
+            return;
+        }
+    }
+    if (GameOver(sim)) print(EndLine(sim));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,13 +30,28 @@ SaveResult LoadWindowlessGame(Sim& sim, const std::string& path);
 int MonthsPassed(const Sim& sim);
 
 // Moves the virtual clock on until `months` more months have passed.
-// False when the calendar stands still (the game paused or ended).
+// False when the calendar stands still (the game paused, or the calendar
+// at its end after December 955). A game that has ended by its aims plays
+// on here as the rules let it; the runner's years stop at the end.
 bool RunMonths(Sim& sim, int months);
+
+// Whether the local player's game has ended: an end code is set (a crown,
+// a defeat, an aim reached, or the calendar's end after December 955).
+bool GameOver(const Sim& sim);
+// The runner's line for an ended game: the date, the end code and its text
+// as the nation story window shows it.
+std::string EndLine(const Sim& sim);
 
 // One line of the runner's yearly report: the date, the local player's
 // gold and regions, the armies in the field, the nations alive and the
 // state hash.
 std::string YearLine(const Sim& sim);
+
+// The runner's years: plays up to `years` game years, handing `print` a
+// YearLine at the end of each; a game that ends (or has ended) is played no
+// further and its EndLine comes last; a calendar that stands still (a
+// paused game) ends the run with a line that says so.
+void RunYears(Sim& sim, int years, const std::function<void(const std::string&)>& print);
 
 // The headless runner's command line:
 //   --years N (--seed S --map europe|random|centre | --load FILE)

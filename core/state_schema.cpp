@@ -51,9 +51,13 @@ using ElemOf = typename schema::Shape<T>::Elem;
 
 }  // namespace
 
-uint64_t StateHash(const GameState& st) {
+namespace {
+// Hashes the fields that `take` accepts, in the order of the walk.
+template <typename Take>
+uint64_t hashFields(const GameState& st, Take take) {
     Hasher h;
     schema::forEachField(st, [&](const schema::FieldDesc& d, const auto& value) {
+        if (!take(d)) return;
         using V = std::remove_cvref_t<decltype(value)>;
         if constexpr (schema::IsText<ElemOf<V>>::value) {
             // Only the text counts, not the bytes behind its end.
@@ -69,6 +73,15 @@ uint64_t StateHash(const GameState& st) {
         }
     });
     return h.value();
+}
+}  // namespace
+
+uint64_t StateHash(const GameState& st) {
+    return hashFields(st, [](const schema::FieldDesc&) { return true; });
+}
+
+uint64_t SharedStateHash(const GameState& st) {
+    return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForSharedHash(d); });
 }
 
 namespace {
@@ -183,6 +196,14 @@ const std::vector<FieldDesc>& StateFields() {
         return v;
     }();
     return fields;
+}
+
+bool CountsForSharedHash(const FieldDesc& d) { return d.scope == Scope::shared && d.saved != Saved::scratch; }
+
+const FieldDesc* FindField(std::string_view fullName) {
+    for (const FieldDesc& f : StateFields())
+        if (f.fullName() == fullName) return &f;
+    return nullptr;
 }
 
 }  // namespace schema

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace kalvor {
 
 // A 64-bit hash over every field of the state.
 uint64_t StateHash(const GameState& st);
+// The same over the shared fields alone, working values left out: what
+// every machine of a network game holds alike, and what a replay or a
+// windowless run of the same decisions must reach.
+uint64_t SharedStateHash(const GameState& st);
 
 // Every field as text, for a person to read and compare: one line per
 // single value, per row of a table (indexes 1-based as the game counts) and
@@ -46,6 +51,8 @@ struct FieldDesc {
     const char* prefix = "";  // "WindowDrag" for a field of a field
     const char* name = "";
     Saved saved = Saved::unsaved;
+    Scope scope = Scope::shared;
+    bool local = false;       // a field of LocalState: this machine's windows write it
     bool text = false;        // a FixedString (else an integer)
     bool isSigned = false;
     std::size_t width = 0;    // bytes of one integer element; characters of a text
@@ -118,6 +125,12 @@ struct HasParts<S, std::void_t<typename S::SchemaBases>>
     : std::bool_constant<std::is_same_v<typename S::SchemaBases::owner, S>> {};
 template <typename S>
 inline constexpr bool isTable = HasOwnFields<S>::value || HasParts<S>::value;
+// A table that declares its own scope.
+template <typename S, typename = void>
+struct HasOwnScope : std::false_type {};
+template <typename S>
+struct HasOwnScope<S, std::void_t<typename S::SchemaScopeOwner>>
+    : std::bool_constant<std::is_same_v<typename S::SchemaScopeOwner, S>> {};
 
 template <typename S>
 struct PartList;
@@ -130,14 +143,24 @@ struct PartList<Bases<Owner, Parts...>> {
     }
 };
 
+// Where a walk stands: the scope its tables give and whether it is inside
+// the part of the state that the windows write.
+struct WalkPlace {
+    Scope scope = Scope::shared;
+    bool local = false;
+};
+
 template <typename T>
-FieldDesc describe(const char* table, const char* prefix, const FieldInfo& info, std::size_t offset) {
+FieldDesc describe(const char* table, const char* prefix, const FieldInfo& info, std::size_t offset,
+                   WalkPlace place) {
     using Elem = typename Shape<T>::Elem;
     FieldDesc d;
     d.table = table;
     d.prefix = prefix;
     d.name = info.name;
     d.saved = info.saved;
+    d.scope = place.scope;
+    d.local = place.local;
     d.text = IsText<Elem>::value;
     if constexpr (IsText<Elem>::value) {
         d.width = IsText<Elem>::chars;
@@ -162,19 +185,21 @@ FieldDesc describe(const char* table, const char* prefix, const FieldInfo& info,
 // A field that is itself a table is walked field by field. Offsets count
 // from `base`.
 template <typename S, typename Visit>
-void walkTable(S& s, const void* base, const char* prefix, Visit& visit) {
+void walkTable(S& s, const void* base, const char* prefix, Visit& visit, WalkPlace place = {}) {
     using T = std::remove_const_t<S>;
+    if constexpr (HasOwnScope<T>::value) place.scope = T::schemaScope;
+    if constexpr (std::is_same_v<T, LocalState>) place.local = true;
     if constexpr (HasParts<T>::value)
-        PartList<typename T::SchemaBases>::each(s, [&](auto& part) { walkTable(part, base, prefix, visit); });
+        PartList<typename T::SchemaBases>::each(s, [&](auto& part) { walkTable(part, base, prefix, visit, place); });
     if constexpr (HasOwnFields<T>::value) {
         T::forEachOwnField(s, [&](const FieldInfo& info, auto& value) {
             using V = std::remove_const_t<std::remove_reference_t<decltype(value)>>;
             if constexpr (isTable<V>) {
-                walkTable(value, base, info.name, visit);  // one level of nesting: WindowDrag.DragActive
+                walkTable(value, base, info.name, visit, place);  // one level of nesting: WindowDrag.DragActive
             } else {
                 const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&value) -
                                                              static_cast<const char*>(base));
-                FieldDesc d = describe<V>(T::schemaFieldsName, prefix, info, offset);
+                FieldDesc d = describe<V>(T::schemaFieldsName, prefix, info, offset, place);
                 d.tableAlign = alignof(T);
                 visit(d, value);
             }
@@ -215,6 +240,10 @@ void forEachElement(T& value, F&& f) {
 
 // The schema as a list, in the order of the walk.
 const std::vector<FieldDesc>& StateFields();
+// Whether the shared hash takes the field: shared scope, not scratch.
+bool CountsForSharedHash(const FieldDesc& d);
+// The field of that full name ("WindowDrag.DragActive"); nullptr if none.
+const FieldDesc* FindField(std::string_view fullName);
 
 template <typename Visit>
 void forEachField(GameState& st, Visit&& visit) {

@@ -16,6 +16,7 @@ struct WindowVisibility {
 #define KALVOR_FIELDS_WindowVisibility(F) \
     F(WindowVisible, unsaved, Arr<uint8_t, 1, kWindowCount>)
     KALVOR_STATE_FIELDS(WindowVisibility, KALVOR_FIELDS_WindowVisibility)
+    KALVOR_STATE_SCOPE(WindowVisibility, machine)
 };
 
 }  // namespace kalvor

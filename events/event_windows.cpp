@@ -13,47 +13,96 @@ using W = WindowId;
 using P = EventPoll;
 using E = InExileRule;
 using L = YearlyLapse;
+using R = YearlyArming;
 using T = EventTriggerCounters;
 using A = SpeedAccumulators;
 
 // In the order of the window list.
 const EventWindowDef kEventWindows[] = {
-    {W::effectevent, P::Ordinary, &T::EffecteventTrigger, 2500, &A::EffecteventAccumulator, false, false, E::StaysHidden, L::Always, 1086},
-    {W::invention, P::Ordinary, &T::InventionTrigger, 15500, &A::InventionAccumulator, false, false, E::StaysHidden, L::Always, 1029},
-    {W::minister1, P::Ordinary, &T::Minister1Trigger, 4000, &A::Minister1Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::agrarinvent, P::Ordinary, &T::AgrarinventTrigger, 11500, &A::AgrarinventAccumulator, false, false, E::StaysHidden, L::Always, 1029},
-    {W::entdeckung, P::Ordinary, &T::EntdeckungTrigger, 12500, &A::EntdeckungAccumulator, false, false, E::StaysHidden, L::Always, 1190},
-    {W::minister2, P::Ordinary, &T::Minister2Trigger, 4500, &A::Minister2Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::minister3, P::Ordinary, &T::Minister3Trigger, 5500, &A::Minister3Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::minister4, P::Ordinary, &T::Minister4Trigger, 6000, &A::Minister4Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::minister5, P::Ordinary, &T::Minister5Trigger, 6500, &A::Minister5Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::minister6, P::Ordinary, &T::Minister6Trigger, 7500, &A::Minister6Accumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::ratgeber, P::Ordinary, &T::RatgeberTrigger, 3500, &A::RatgeberAccumulator, false, false, E::StaysHidden, L::Always, 1028},
-    {W::bauinvent, P::Ordinary, &T::BauinventTrigger, 12000, &A::BauinventAccumulator, false, false, E::StaysHidden, L::Always, 1029},
-    {W::geoforsch, P::Ordinary, &T::GeoforschTrigger, 13500, &A::GeoforschAccumulator, true, true, E::StaysHidden, L::Always, 1029},
-    {W::information, P::None, nullptr, 0, nullptr, false, false, E::Shown, L::Always, 1028},
-    {W::todfunktionaer, P::Ordinary, &T::TodfunktionaerTrigger, 18000, &A::TodfunktionaerAccumulator, true, true, E::StaysHidden, L::Always, 1027},
-    {W::volkverhandlung, P::ScriptClock, &T::VolkverhandlungTrigger, 4000, nullptr, true, true, E::Shown, L::No, 0},
-    {W::armeeverhandlung, P::ScriptClock, &T::ArmeeverhandlungTrigger, 5000, nullptr, true, true, E::Shown, L::No, 1194},
-    {W::handelverhandlung, P::TradeTalk, &T::HandelverhandlungTrigger, 4000, nullptr, true, true, E::Shown, L::No, 0},
-    {W::verwandte, P::ContentOrHide, &T::VerwandteTrigger, 16500, &A::VerwandteAccumulator, true, true, E::StaysHidden, L::No, 1027},
-    {W::verwandtentod, P::ContentOrHide, &T::VerwandtentodTrigger, 18500, &A::VerwandtentodAccumulator, true, true, E::StaysHidden, L::No, 1027},
-    {W::adult, P::ContentOrHide, &T::AdultTrigger, 17500, &A::AdultAccumulator, true, true, E::StaysHidden, L::No, 1027},
-    {W::eheangebot, P::ContentFirst, &T::EheangebotTrigger, 8000, &A::EheangebotAccumulator, true, true, E::Skipped, L::InExile, 1042},
-    {W::agententat, P::ContentFirst, &T::AgententatTrigger, 9500, &A::AgententatAccumulator, true, true, E::StaysHidden, L::InExile, 1076},
-    {W::agentenfang, P::ContentFirst, &T::AgentenfangTrigger, 10000, &A::AgentenfangAccumulator, true, true, E::StaysHidden, L::InExile, 1076},
-    {W::effectreaction, P::Ordinary, &T::EffectreactionTrigger, 10500, &A::EffectreactionAccumulator, true, true, E::Shown, L::Always, 1086},
-    {W::kolonie, P::Ordinary, &T::KolonieTrigger, 16000, &A::KolonieAccumulator, true, true, E::StaysHidden, L::Always, 1190},
-    {W::handelevent, P::Ordinary, &T::HandeleventTrigger, 14500, &A::HandeleventAccumulator, true, true, E::StaysHidden, L::Always, 1030},
-    {W::grundrechtevent, P::Ordinary, &T::GrundrechteventTrigger, 14000, &A::GrundrechteventAccumulator, true, true, E::StaysHidden, L::Always, 1102},
-    {W::aleatevent, P::Ordinary, &T::AleateventTrigger, 18500, &A::AleateventAccumulator, true, true, E::StaysHidden, L::Always, 1032},
-    {W::eigagenttat, P::ContentFirst, &T::EigagenttatTrigger, 6500, &A::EigagenttatAccumulator, true, true, E::StaysHidden, L::No, 1076},
-    {W::eigagentfang, P::ContentFirst, &T::EigagentfangTrigger, 2500, &A::EigagentfangAccumulator, true, true, E::StaysHidden, L::No, 1076},
-    {W::vorinfo, P::None, nullptr, 0, nullptr, false, false, E::Shown, L::No, 0},
-    {W::sezession, P::None, nullptr, 0, nullptr, false, false, E::Shown, L::No, 1189},
-    {W::beratung, P::None, nullptr, 0, nullptr, false, false, E::Shown, L::No, 1029},
-    {W::nationhandel, P::Ordinary, &T::NationhandelTrigger, 14500, &A::NationhandelAccumulator, true, true, E::StaysHidden, L::No, 1030},
-    {W::agentopfer, P::Report, nullptr, 25000, nullptr, true, false, E::Shown, L::No, 1076},
+    {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
+     .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086},
+    {.window = W::invention, .poll = P::Ordinary, .trigger = &T::InventionTrigger, .interval = 15500,
+     .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+    {.window = W::minister1, .poll = P::Ordinary, .trigger = &T::Minister1Trigger, .interval = 4000,
+     .accumulator = &A::Minister1Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::agrarinvent, .poll = P::Ordinary, .trigger = &T::AgrarinventTrigger, .interval = 11500,
+     .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+    {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
+     .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
+    {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
+     .accumulator = &A::Minister2Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::minister3, .poll = P::Ordinary, .trigger = &T::Minister3Trigger, .interval = 5500,
+     .accumulator = &A::Minister3Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::minister4, .poll = P::Ordinary, .trigger = &T::Minister4Trigger, .interval = 6000,
+     .accumulator = &A::Minister4Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::minister5, .poll = P::Ordinary, .trigger = &T::Minister5Trigger, .interval = 6500,
+     .accumulator = &A::Minister5Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::minister6, .poll = P::Ordinary, .trigger = &T::Minister6Trigger, .interval = 7500,
+     .accumulator = &A::Minister6Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::ratgeber, .poll = P::Ordinary, .trigger = &T::RatgeberTrigger, .interval = 3500,
+     .accumulator = &A::RatgeberAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::bauinvent, .poll = P::Ordinary, .trigger = &T::BauinventTrigger, .interval = 12000,
+     .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+    {.window = W::geoforsch, .poll = P::Ordinary, .trigger = &T::GeoforschTrigger, .interval = 13500,
+     .accumulator = &A::GeoforschAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1029},
+    {.window = W::information, .poll = P::None, .exile = E::Shown, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::todfunktionaer, .poll = P::Ordinary, .trigger = &T::TodfunktionaerTrigger, .interval = 18000,
+     .accumulator = &A::TodfunktionaerAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1027},
+    {.window = W::volkverhandlung, .poll = P::ScriptClock, .trigger = &T::VolkverhandlungTrigger, .interval = 4000,
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+    {.window = W::armeeverhandlung, .poll = P::ScriptClock, .trigger = &T::ArmeeverhandlungTrigger, .interval = 5000,
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No, .helpValue = 1194},
+    {.window = W::handelverhandlung, .poll = P::TradeTalk, .trigger = &T::HandelverhandlungTrigger, .interval = 4000,
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+    {.window = W::verwandte, .poll = P::ContentOrHide, .trigger = &T::VerwandteTrigger, .interval = 16500,
+     .accumulator = &A::VerwandteAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+    {.window = W::verwandtentod, .poll = P::ContentOrHide, .trigger = &T::VerwandtentodTrigger, .interval = 18500,
+     .accumulator = &A::VerwandtentodAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+    {.window = W::adult, .poll = P::ContentOrHide, .trigger = &T::AdultTrigger, .interval = 17500,
+     .accumulator = &A::AdultAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+    {.window = W::eheangebot, .poll = P::ContentFirst, .trigger = &T::EheangebotTrigger, .interval = 8000,
+     .accumulator = &A::EheangebotAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Skipped,
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042},
+    {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
+     .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+    {.window = W::agentenfang, .poll = P::ContentFirst, .trigger = &T::AgentenfangTrigger, .interval = 10000,
+     .accumulator = &A::AgentenfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+    {.window = W::effectreaction, .poll = P::Ordinary, .trigger = &T::EffectreactionTrigger, .interval = 10500,
+     .accumulator = &A::EffectreactionAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Shown,
+     .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086},
+    {.window = W::kolonie, .poll = P::Ordinary, .trigger = &T::KolonieTrigger, .interval = 16000,
+     .accumulator = &A::KolonieAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1190},
+    {.window = W::handelevent, .poll = P::Ordinary, .trigger = &T::HandeleventTrigger, .interval = 14500,
+     .accumulator = &A::HandeleventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1030},
+    {.window = W::grundrechtevent, .poll = P::Ordinary, .trigger = &T::GrundrechteventTrigger, .interval = 14000,
+     .accumulator = &A::GrundrechteventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1102},
+    {.window = W::aleatevent, .poll = P::Ordinary, .trigger = &T::AleateventTrigger, .interval = 18500,
+     .accumulator = &A::AleateventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::Always, .helpValue = 1032},
+    {.window = W::eigagenttat, .poll = P::ContentFirst, .trigger = &T::EigagenttatTrigger, .interval = 6500,
+     .accumulator = &A::EigagenttatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .helpValue = 1076},
+    {.window = W::eigagentfang, .poll = P::ContentFirst, .trigger = &T::EigagentfangTrigger, .interval = 2500,
+     .accumulator = &A::EigagentfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .helpValue = 1076},
+    {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No},
+    {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189},
+    {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
+    {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
+     .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
+     .lapse = L::No, .helpValue = 1030},
+    {.window = W::agentopfer, .poll = P::Report, .interval = 25000, .timerOnAtStart = true, .exile = E::Shown,
+     .lapse = L::No, .helpValue = 1076},
 };
 
 // The negotiations' script runs from the arming at 9999 to the end of the
@@ -112,6 +161,8 @@ void AddEventPollerRows(GameClock& clock) {
         row.accumulator = d.accumulator;
         row.work = pollRow;
         row.arg = static_cast<int>(i);
+        // The report of another player's agents waits for nobody.
+        row.pausedWithGame = d.poll != EventPoll::Report;
         clock.add(row);
     }
 }
@@ -120,6 +171,15 @@ void HideLapsedEventWindows(Sim& sim) {
     const bool exiled = sim.st().InExile == 1;
     for (const EventWindowDef& d : kEventWindows)
         if (d.lapse == YearlyLapse::Always || (exiled && d.lapse == YearlyLapse::InExile)) sim.hide(d.window);
+}
+
+void RearmYearlyEventWindows(Sim& sim) {
+    GameState& s = sim.st();
+    // The ruler comes back from exile in its third year.
+    const bool exileEnds = s.Year == s.ExileStartYear + 3 && s.Year > 3;
+    for (const EventWindowDef& d : kEventWindows)
+        if (d.trigger && (d.rearm == YearlyArming::EveryYear || (d.rearm == YearlyArming::ExileReturn && exileEnds)))
+            s.*d.trigger = 0;
 }
 
 void PollEventWindow(Sim& sim, const EventWindowDef& d) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/commands.h"
 #include "core/window_list.h"
 #include "events/trigger_counters.h"
 #include "turn/clock_state.h"
@@ -36,24 +37,32 @@ enum class EventPoll : uint8_t {
 
 enum class InExileRule : uint8_t { Shown, StaysHidden, Skipped };
 enum class YearlyLapse : uint8_t { No, Always, InExile };
+// The local realm's yearly step arms the window's counter afresh: every
+// year, or in the year the ruler comes back from exile.
+enum class YearlyArming : uint8_t { No, EveryYear, ExileReturn };
 
 struct EventWindowDef {
-    WindowId window;
-    EventPoll poll;
-    uint16_t EventTriggerCounters::*trigger;    // nullptr: none
-    int interval;                                // Timer1 in ms; 0: no timer
-    uint8_t SpeedAccumulators::*accumulator;     // nullptr: no speed gate
-    bool timerOnAtStart;
-    bool needsMap;  // takes its event only while the main map is shown
-    InExileRule exile;
-    YearlyLapse lapse;  // hidden at the local realm's yearly step
-    uint16_t helpValue;  // written to HelpTopicIndex by a double click; 0: none
+    WindowId window = WindowId::None;
+    EventPoll poll = EventPoll::None;
+    uint16_t EventTriggerCounters::*trigger = nullptr;  // nullptr: none
+    int interval = 0;                                    // Timer1 in ms; 0: no timer
+    uint8_t SpeedAccumulators::*accumulator = nullptr;   // nullptr: no speed gate
+    bool timerOnAtStart = false;
+    bool needsMap = false;  // takes its event only while the main map is shown
+    InExileRule exile = InExileRule::Shown;
+    YearlyLapse lapse = YearlyLapse::No;       // hidden at the local realm's yearly step
+    YearlyArming rearm = YearlyArming::No;     // armed afresh at the local realm's yearly step
+    uint16_t helpValue = 0;  // written to HelpTopicIndex by a double click; 0: none
     // What the window shows and applies when it takes its event; true when
     // there is something to show (a content-first window hides itself
     // otherwise). nullptr: nothing yet.
     bool (*content)(Sim&) = nullptr;
-    // What a right click does besides hiding the window; nullptr: nothing.
-    void (*onRightClickHide)(Sim&) = nullptr;
+    // The commands the window's answers issue (its buttons and choices,
+    // each a row of core/commands.h); the window itself only issues them.
+    std::span<const CommandId> answers{};
+    // The answer a right click gives besides hiding the window (the army
+    // and trade negotiations give back their weapon parts); None: nothing.
+    CommandId rightClickAnswer = CommandId::None;
 };
 
 // Every event window, in the order of the window list.
@@ -72,6 +81,9 @@ void AddEventPollerRows(GameClock& clock);
 // The lapse at the local realm's yearly step: hides the event windows
 // whose row says so.
 void HideLapsedEventWindows(Sim& sim);
+// The arming at the local realm's yearly step: the counters of the windows
+// whose row says so start afresh.
+void RearmYearlyEventWindows(Sim& sim);
 
 // One tick of a window's poller (speed gate included).
 void PollEventWindow(Sim& sim, const EventWindowDef& def);

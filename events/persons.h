@@ -19,10 +19,7 @@ struct PersonTable {
     F(PersonEmployed, saved, Arr<uint8_t, 1, kPersonCount>) /* 1 in the local player's service */ \
     F(PersonFee, saved, Arr<uint8_t, 1, kPersonCount>) /* yearly fee, nonzero only in service */ \
     F(CandidateFee, unsaved, uint8_t) /* fee asked by the candidate shown last; not saved */ \
-    F(PersonFeeTotal, unsaved, uint16_t) /* this year's fees; not saved */ \
-    /* Parameters of the person messages: the person, 1 enlisted or 2 lost. */ \
-    F(PersonSyncSlot, unsaved, uint8_t) \
-    F(PersonSyncKind, unsaved, uint8_t)
+    F(PersonFeeTotal, unsaved, uint16_t) /* this year's fees; not saved */
     KALVOR_STATE_FIELDS(PersonTable, KALVOR_FIELDS_PersonTable)
 };
 

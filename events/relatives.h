@@ -17,7 +17,7 @@ struct RelativeTable {
     F(RelativeAlive, saved, Arr<uint8_t, 1, kRelativeSlots>) \
     F(RelativeAge, saved, Arr<uint8_t, 1, kRelativeSlots>) /* years; 0 for an empty slot */ \
     F(RelativeStatus, saved, Arr<uint8_t, 1, kRelativeSlots>) /* career 1..11, + 100 when married */ \
-    F(RelativeName, unsaved, Arr<FixedString<15>, 1, kRelativeSlots>)
+    F(RelativeName, saved, Arr<FixedString<15>, 1, kRelativeSlots>)
     KALVOR_STATE_FIELDS(RelativeTable, KALVOR_FIELDS_RelativeTable)
 };
 

@@ -58,17 +58,17 @@ std::string HelpIndexText(int page, int entry) {
     return t ? t->title : std::string();
 }
 
-void FillIndexFirstPage(GameState& s) { s.HelpIndexPage = 0; }
-void FillIndexSecondPage(GameState& s) { s.HelpIndexPage = 1; }
+void FillIndexFirstPage(HelpState& s) { s.HelpIndexPage = 0; }
+void FillIndexSecondPage(HelpState& s) { s.HelpIndexPage = 1; }
 
-void TurnIndexPage(GameState& s) {
+void TurnIndexPage(HelpState& s) {
     if (s.HelpIndexPage != 0)
         FillIndexFirstPage(s);
     else
         FillIndexSecondPage(s);
 }
 
-void ClickIndexEntry(GameState& s, int labelNumber) {
+void ClickIndexEntry(HelpState& s, int labelNumber) {
     if (labelNumber < 2 || labelNumber > kHelpIndexEntries + 1) return;
     s.HelpIndexLabel = static_cast<uint8_t>(labelNumber - 1);
     const int topic = HelpIndexTopic(s.HelpIndexPage, s.HelpIndexLabel);

@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-struct GameState;
+struct HelpState;
 
 constexpr int kHelpIndexEntries = 102;  // entry labels per page (Label2..Label103)
 constexpr int kHelpIndexPages = 2;
@@ -19,12 +19,12 @@ std::string HelpIndexText(int page, int entry);
 
 // The page to fill on activation, and the "Other Page" button: both only
 // record the page on show.
-void FillIndexFirstPage(GameState& s);
-void FillIndexSecondPage(GameState& s);
-void TurnIndexPage(GameState& s);
+void FillIndexFirstPage(HelpState& s);
+void FillIndexSecondPage(HelpState& s);
+void TurnIndexPage(HelpState& s);
 // A click on entry label n (2..103) of the page on show: the entry's topic
 // becomes the help's topic; an empty entry changes nothing. The caller
 // then brings the help window up in every case.
-void ClickIndexEntry(GameState& s, int labelNumber);
+void ClickIndexEntry(HelpState& s, int labelNumber);
 
 }  // namespace kalvor

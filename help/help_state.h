@@ -15,6 +15,7 @@ struct HelpState {
     F(HelpIndexPage, unsaved, uint8_t) \
     F(HelpIndexLabel, unsaved, uint8_t)
     KALVOR_STATE_FIELDS(HelpState, KALVOR_FIELDS_HelpState)
+    KALVOR_STATE_SCOPE(HelpState, machine)
 };
 
 }  // namespace kalvor

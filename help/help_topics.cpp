@@ -168,7 +168,7 @@ void RunHelpTopic(int topic, HelpPage& page) {
     if (t->wide) page.width = kHelpWideWidth;
 }
 
-void ShowHelpTopic(GameState& s, HelpPage& page) {
+void ShowHelpTopic(HelpState& s, HelpPage& page) {
     const unsigned v = s.HelpTopicIndex;
     if (v < kHelpTopicCount)
         RunHelpTopic(static_cast<int>(v), page);
@@ -177,12 +177,12 @@ void ShowHelpTopic(GameState& s, HelpPage& page) {
     if (s.HelpTopicIndex >= kHelpContextBase) s.HelpTopicIndex = static_cast<uint16_t>(s.HelpTopicIndex - kHelpContextBase);
 }
 
-void DisplayHelp(GameState& s, HelpPage& page) {
+void DisplayHelp(HelpState& s, HelpPage& page) {
     ClearHelpLabels(page);
     ShowHelpTopic(s, page);
 }
 
-void FollowHelpLink(GameState& s, HelpPage& page, int label) {
+void FollowHelpLink(HelpState& s, HelpPage& page, int label) {
     ClearHelpLabels(page);
     const int target = HelpLinkTarget(s.HelpTopicIndex, label);
     if (target >= 0) {

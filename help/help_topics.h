@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-struct GameState;
+struct HelpState;
 
 constexpr int kHelpTopicCount = 197;
 // The window's line labels: 2 is the title, 3..23 the left column, 24..44
@@ -78,11 +78,11 @@ void ClearHelpLabels(HelpPage& page);
 void RunHelpTopic(int topic, HelpPage& page);
 // Shows what HelpTopicIndex names (a bare topic or 1000 + topic) and leaves
 // the bare topic in it; other values show nothing.
-void ShowHelpTopic(GameState& s, HelpPage& page);
+void ShowHelpTopic(HelpState& s, HelpPage& page);
 // The whole display on activation: clear, then show.
-void DisplayHelp(GameState& s, HelpPage& page);
+void DisplayHelp(HelpState& s, HelpPage& page);
 // A click on line label n: the linked topic when the line is a link of the
 // current topic, else the current topic again.
-void FollowHelpLink(GameState& s, HelpPage& page, int label);
+void FollowHelpLink(HelpState& s, HelpPage& page, int label);
 
 }  // namespace kalvor

@@ -117,18 +117,29 @@ std::string ArmyPlaceName(const GameState& st, int a) {
     return isRegion(region) ? std::string(st.RegionName[region].str()) : "Sea";
 }
 
-bool ReviewForcedMarch(GameState& st, int a) {
-    if (!isArmySlot(a) || st.ArmyForcedMarch[a] != 1) return false;
-    if (st.ArmyExhaustion[a] > 99) {
-        st.ArmyForcedMarch[a] = 0;
-        return false;
-    }
-    return true;
+bool WornOutOnForcedMarch(const GameState& st, int a) {
+    return isArmySlot(a) && st.ArmyForcedMarch[a] == 1 && st.ArmyExhaustion[a] > 99;
 }
 
-void SetForcedMarch(GameState& st, int a, bool on) {
-    if (!isArmySlot(a) || st.ArmyPosX[a] == 0) return;
-    st.ArmyForcedMarch[a] = on ? 1 : 0;
+bool ShowsForcedMarch(const GameState& st, int a) {
+    return isArmySlot(a) && st.ArmyForcedMarch[a] == 1 && st.ArmyExhaustion[a] <= 99;
+}
+
+namespace {
+int32_t mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) * b); }
+}  // namespace
+
+int32_t StrengthIndex(const GameState& st, int a) {
+    const int owner = st.ArmyOwner[a];
+    const int32_t guidance = owner >= 1 && owner <= 52 ? st.NationArmyGuidance[owner] : 0;
+    int32_t t = mul32(static_cast<int32_t>(st.ArmyFieldPower[a]) + st.ArmySiegePower[a], st.ArmySize[a]) / 10000;
+    t = mul32(t, st.ArmyCondition[a] / 10);
+    t = mul32(t, 15 - st.ArmyExhaustion[a] / 10);
+    t = mul32(t, st.ArmyRestCount[a] / 10 + st.ArmyAtHome[a] + 13);
+    t = mul32(t, st.ArmyExperience[a] / 1000);
+    t = mul32(t, st.ArmyMotivation[a] / 1000);
+    t = mul32(t, guidance / 1000);
+    return t / 1000000;
 }
 
 }  // namespace kalvor

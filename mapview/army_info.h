@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,15 @@ void FormatArmyInfo(const GameState& st, int army, int level, ArmyInfoTexts& tex
 // The region under the army, "Sea" where there is none.
 std::string ArmyPlaceName(const GameState& st, int army);
 
-// Forced march as the window shows it: an army worn out past 99 leaves its
-// forced march. True while the army is on forced march.
-bool ReviewForcedMarch(GameState& st, int army);
-// The player's switch; an empty slot keeps nothing.
-void SetForcedMarch(GameState& st, int army, bool on);
+// Forced march as the window shows it: on forced march and not worn out
+// past 99. An army worn out on forced march shows none, and the window
+// ends its march (the EndExhaustedMarch command).
+bool ShowsForcedMarch(const GameState& st, int army);
+bool WornOutOnForcedMarch(const GameState& st, int army);
+
+// The strength figure of an army, in 32-bit integer arithmetic evaluated
+// step by step as the stars have always been counted. Player 1 works it out
+// for its map and for the army list it sends each month.
+int32_t StrengthIndex(const GameState& st, int army);
 
 }  // namespace kalvor

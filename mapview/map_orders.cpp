@@ -11,12 +11,6 @@ namespace kalvor {
 
 namespace {
 
-// Message types a joined player posts to the host.
-constexpr int16_t kArmySelectedMessage = 748;
-constexpr int16_t kMoveOrderMessage = 753;
-
-bool joinedPlayer(const GameState& st) { return st.MultiplayerMode == 3 && st.HostFlag == 0; }
-
 // The terrain code of the view cell under the press, from the view's cache
 // where the cell has one.
 int cellCode(const GameState& st, int x, int y) {
@@ -49,7 +43,6 @@ void GiveMoveOrder(Sim& sim, int a, int x, int y) {
     ClipTarget(x, y);
     st.ArmyTargetX[a] = static_cast<uint16_t>(x);
     st.ArmyTargetY[a] = static_cast<uint8_t>(y);
-    if (joinedPlayer(st)) st.OutgoingSyncCode = kMoveOrderMessage;
     // The back-track veto starts afresh with the new order.
     for (int i = 1; i <= 3; ++i) {
         st.ArmyTrailX[a][i] = 0;
@@ -57,14 +50,12 @@ void GiveMoveOrder(Sim& sim, int a, int x, int y) {
     }
 }
 
-void PressMainMap(Sim& sim, int x, int y) {
-    GameState& st = sim.st();
-    sim.bringToFront(WindowId::hauptkarte);
-    StoreSat(st.MapClickX, x);
-    StoreSat(st.MapClickY, y);
+MapPress PressMainMap(const GameState& st, LocalState& view, int x, int y) {
+    MapPress out;
+    StoreSat(view.MapClickX, x);
+    StoreSat(view.MapClickY, y);
     const int nation = LocalNation(st);
-    if (st.BuildType > 0 && nation != 0 && st.NationGold[nation] > 0) st.BuildButtonHeld = 1;
-    sim.hide(WindowId::armeedisplay);
+    if (st.BuildType > 0 && nation != 0 && st.NationGold[nation] > 0) view.BuildButtonHeld = 1;
 
     int tx, ty;
     TileUnderPress(st, x, y, tx, ty);
@@ -72,10 +63,18 @@ void PressMainMap(Sim& sim, int x, int y) {
     const bool explored = st.ScoutingLayer.valueAt(tx, ty) > 0;
 
     if (st.MapCursorCross) {
-        st.MapCursorCross = 0;
+        view.MapCursorCross = 0;
         if (st.BuildType == 0) {
-            st.ArmyTargetArmed = 0;
-            GiveMoveOrder(sim, kComputerArmySlotCount + st.TargetingArmy, tx, ty);
+            view.ArmyTargetArmed = 0;
+            const int a = kComputerArmySlotCount + st.TargetingArmy;
+            if (isArmySlot(a) && st.ArmyPosX[a] != 0) {
+                int cx = tx, cy = ty;
+                ClipTarget(cx, cy);
+                out.order = cmd::OrderArmy{.TargetY = static_cast<uint8_t>(cy),
+                                           .ForcedMarch = st.ArmyForcedMarch[a],
+                                           .TargetX = static_cast<int16_t>(cx),
+                                           .Army = static_cast<int16_t>(a)};
+            }
         }
     }
 
@@ -89,37 +88,30 @@ void PressMainMap(Sim& sim, int x, int y) {
         if (!(st.ViewOriginY < ay && ay < st.ViewOriginY + st.ViewRows + 1)) continue;
         const IconPosition p = ArmyIconPosition(st, a);
         if (x < p.x || x > p.x + kArmyIconBox - 1 || y < p.y || y > p.y + kArmyIconBox - 1) continue;
-        st.SelectedArmy = static_cast<uint16_t>(a);
+        view.SelectedArmy = static_cast<uint16_t>(a);
+        out.selectedArmy = a;
         if (nation != 0 && st.ArmyOwner[a] == nation && a > kComputerArmySlotCount) {
-            st.MapCursorCross = 1;
-            st.ArmyTargetArmed = 1;
-            st.TargetingArmy = static_cast<uint8_t>(a - kComputerArmySlotCount);
+            view.MapCursorCross = 1;
+            view.ArmyTargetArmed = 1;
+            view.TargetingArmy = static_cast<uint8_t>(a - kComputerArmySlotCount);
         }
-        if (code < terrain::kCapitalBase && explored) {
-            sim.show(WindowId::armeedisplay);
-            sim.bringToFront(WindowId::armeedisplay);
-        }
-        if (joinedPlayer(st)) st.OutgoingSyncCode = kArmySelectedMessage;
+        if (code < terrain::kCapitalBase && explored) out.showArmyWindow = true;
     }
-    if (st.MapCursorCross) return;
+    if (st.MapCursorCross) return out;
 
     // The square. The capital view and the fortress window open from here
     // once they are built.
-    if (!inMap(tx, ty) || !explored) return;
-    if (code < terrain::kCapitalBase) {
-        sim.show(WindowId::terraindisplay);
-        sim.bringToFront(WindowId::terraindisplay);
-    }
+    if (inMap(tx, ty) && explored && code < terrain::kCapitalBase) out.showSquareWindow = true;
+    return out;
 }
 
-void RightPressMainMap(Sim& sim) { sim.st().MapCursorCross = 0; }
+void RightPressMainMap(LocalState& view) { view.MapCursorCross = 0; }
 
-void ReleaseMainMap(Sim& sim) {
-    GameState& st = sim.st();
-    st.BuildType = 0;
-    if (st.ArmyTargetArmed == 0) st.MapCursorCross = 0;
-    st.BuildButtonHeld = 0;
-    st.BuildOptionLayer.fill(0);
+void ReleaseMainMap(LocalState& view) {
+    view.BuildType = 0;
+    if (view.ArmyTargetArmed == 0) view.MapCursorCross = 0;
+    view.BuildButtonHeld = 0;
+    view.BuildOptionLayer.fill(0);
 }
 
 }  // namespace kalvor

@@ -5,10 +5,15 @@
 // press drops an armed order.
 #pragma once
 
+#include <optional>
+
+#include "core/command_list.h"
+
 namespace kalvor {
 
 class Sim;
 struct GameState;
+struct LocalState;
 
 // The top-left pixel of an army's icon on the map picture: it follows the
 // army inside its tile.
@@ -26,18 +31,27 @@ int LastMapArmySlot(const GameState& st);
 void TileUnderPress(const GameState& st, int x, int y, int& tileX, int& tileY);
 
 // The move order: the army's target becomes tile (x, y), clipped to the
-// map, and its trail starts afresh. An empty slot gets no order. A joined
-// player also posts the order to the host.
+// map, and its trail starts afresh. An empty slot gets no order.
 void GiveMoveOrder(Sim& sim, int army, int x, int y);
 
-// A left press at picture pixel (x, y): gives an armed order, selects the
-// armies under the press (the last hit wins), arms an order for an own one
-// and opens the army window or the square window.
-void PressMainMap(Sim& sim, int x, int y);
+// What a left press on the main map means for the window: the order to
+// issue (an armed army was given the pressed square), the last army hit
+// (0 none), and which information window to show.
+struct MapPress {
+    std::optional<cmd::OrderArmy> order;
+    int selectedArmy = 0;
+    bool showArmyWindow = false;
+    bool showSquareWindow = false;
+};
+// A left press at picture pixel (x, y): the pressed square ends an armed
+// order, the armies under the press are selected (the last hit wins) and an
+// own one arms an order. Changes this machine's view only; the main map
+// then issues the order and shows the windows.
+MapPress PressMainMap(const GameState& st, LocalState& view, int x, int y);
 // A right press: an armed order is dropped (the cross goes).
-void RightPressMainMap(Sim& sim);
+void RightPressMainMap(LocalState& view);
 // Any release: a chosen building kind lasts for one press and drag; the
 // cross stays only while an order is armed.
-void ReleaseMainMap(Sim& sim);
+void ReleaseMainMap(LocalState& view);
 
 }  // namespace kalvor

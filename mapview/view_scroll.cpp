@@ -14,11 +14,11 @@ int MapRowsOf(const GameState& st) {
     return st.MapHeight >= 1 && st.MapHeight <= kMapRows ? st.MapHeight : kMapRows;
 }
 
-bool PassRedrawThrottle(GameState& st) {
+bool PassRedrawThrottle(const GameState& st, LocalState& view) {
     const int32_t load = static_cast<int32_t>(st.MapDrawCount) * st.CpuSpeedClass * (st.GameSpeed + 5) + 1;
-    st.MapRedrawThrottle = static_cast<uint8_t>(st.MapRedrawThrottle + 100000 / load);
-    if (st.MapRedrawThrottle <= 47) return false;
-    st.MapRedrawThrottle = 0;
+    view.MapRedrawThrottle = static_cast<uint8_t>(view.MapRedrawThrottle + 100000 / load);
+    if (view.MapRedrawThrottle <= 47) return false;
+    view.MapRedrawThrottle = 0;
     return true;
 }
 
@@ -42,15 +42,15 @@ void moveBack(int32_t& origin, int n) {
 
 }  // namespace
 
-void MoveView(GameState& st) {
+void MoveView(const GameState& st, LocalState& view) {
     const int speed = st.ScrollSpeed;
     const int W = MapColumnsOf(st), H = MapRowsOf(st);
     const int C = st.ViewColumns;
     const int screenCols = st.ScreenWidth / 50, screenRows = st.ScreenHeight / 50;
-    int32_t& ox = st.ViewOriginX;
-    int32_t& oy = st.ViewOriginY;
-    int32_t& ax = st.ScrollAccumulatorX;
-    int32_t& ay = st.ScrollAccumulatorY;
+    int32_t& ox = view.ViewOriginX;
+    int32_t& oy = view.ViewOriginY;
+    int32_t& ax = view.ScrollAccumulatorX;
+    int32_t& ay = view.ScrollAccumulatorY;
     // Diagonal moves never clamp: an axis without room for the whole step
     // stays where it is.
     auto upIfRoom = [&](int n) { if (oy > n) oy -= n; };
@@ -149,11 +149,11 @@ uint8_t EdgeZone(int x, int y, int w, int h) {
     return d;
 }
 
-void CentreViewOn(GameState& st, int x, int y) {
+void CentreViewOn(const GameState& st, LocalState& view, int x, int y) {
     const int W = MapColumnsOf(st), H = MapRowsOf(st);
     const int C = st.ViewColumns, R = st.ViewRows;
-    st.ViewOriginX = std::min(std::max(x - C / 2, 0), W - C);
-    st.ViewOriginY = std::min(std::max(y - R / 2, 0), H - R);
+    view.ViewOriginX = std::min(std::max(x - C / 2, 0), W - C);
+    view.ViewOriginY = std::min(std::max(y - R / 2, 0), H - R);
 }
 
 }  // namespace kalvor

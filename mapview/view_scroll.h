@@ -8,6 +8,7 @@
 namespace kalvor {
 
 struct GameState;
+struct LocalState;
 
 // The map's size in tiles as the new-game settings give it (the full grid
 // when no size has been set).
@@ -16,7 +17,7 @@ int MapRowsOf(const GameState& st);
 
 // Adds this tick's share to the redraw throttle; true when the tick draws
 // (and the throttle starts again from 0).
-bool PassRedrawThrottle(GameState& st);
+bool PassRedrawThrottle(const GameState& st, LocalState& view);
 
 // Tiles a scroll step moves for an accumulator value: the growing bands
 // (5..9 one tile, ... 30 or more six), their mirror image for a falling
@@ -27,7 +28,7 @@ int UpwardScrollStep(int32_t acc);
 
 // Moves the view one tick in the direction of ScrollDirection at
 // ScrollSpeed; the refresh requests 10 and 100 do not move it.
-void MoveView(GameState& st);
+void MoveView(const GameState& st, LocalState& view);
 
 // The scroll direction for a mouse position over the map picture (0 none),
 // for a screen of w by h pixels.
@@ -36,6 +37,6 @@ uint8_t EdgeZone(int x, int y, int w, int h);
 // Centres the view on a tile and keeps it inside the map, as the region
 // searches and the jump to an army in contact do: each origin at least 0,
 // at most the map's size less the view's.
-void CentreViewOn(GameState& st, int x, int y);
+void CentreViewOn(const GameState& st, LocalState& view, int x, int y);
 
 }  // namespace kalvor

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "world/fixed_string.h"
+#include "world/map_layers.h"
 #include "world/state_fields.h"
 #include "world/table.h"
 
@@ -37,14 +38,13 @@ namespace minimap {
 inline constexpr uint8_t kGeography = 1, kForceCentres = 2, kTerritories = 3, kArmies = 4, kDiplomacy = 5;
 }
 
+// Where this machine's maps look and what the player has in hand on them.
 struct ViewState {
 #define KALVOR_FIELDS_ViewState(F) \
     F(ViewOriginX, saved, int32_t) \
     F(ViewOriginY, saved, int32_t) \
     F(ViewColumns, unsaved, uint8_t) \
     F(ViewRows, unsaved, uint8_t) \
-    F(ScrollDirection, unsaved, uint8_t) /* scroll::*; 10 and 100 ask the main map to redraw */ \
-    F(WindowDrag, unsaved, WindowDragState) \
  \
     /* Pixel size of the chosen screen mode. */ \
     F(ScreenWidth, unsaved, uint16_t) \
@@ -59,8 +59,17 @@ struct ViewState {
     F(MapCursorCross, unsaved, uint8_t) /* the main map shows the cross: an order (or a building) waits */ \
     F(BuildType, saved, uint8_t) /* building kind chosen for the map, 0 none */ \
     F(BuildButtonHeld, saved, uint8_t) \
- \
-    /* The main map's drawing and scrolling. */ \
+    F(BuildOptionLayer, saved, Layer<uint8_t>) /* 1 where the building kind chosen may go */
+    KALVOR_STATE_FIELDS(ViewState, KALVOR_FIELDS_ViewState)
+    KALVOR_STATE_SCOPE(ViewState, machine)
+};
+
+// What only the map windows read: the drag of every movable window, the
+// main map's drawing and scrolling, and the mini map's list and texts.
+struct MapDrawState {
+#define KALVOR_FIELDS_MapDrawState(F) \
+    F(ScrollDirection, unsaved, uint8_t) /* scroll::*; 10 and 100 ask the main map to redraw */ \
+    F(WindowDrag, unsaved, WindowDragState) \
     /* Terrain of view cell (c, r). */ \
     F(ViewTerrainCache, unsaved, Arr2<uint16_t, 1, kMaxViewColumns, 1, kMaxViewRows>) \
     F(MapDrawCount, unsaved, uint16_t) /* items drawn by the last frame */ \
@@ -77,7 +86,8 @@ struct ViewState {
     F(MinimapRegionText, unsaved, FixedString<30>) \
     F(MinimapOwnerText, unsaved, FixedString<34>) \
     F(ScrollSpeedText, unsaved, FixedString<2>)
-    KALVOR_STATE_FIELDS(ViewState, KALVOR_FIELDS_ViewState)
+    KALVOR_STATE_FIELDS(MapDrawState, KALVOR_FIELDS_MapDrawState)
+    KALVOR_STATE_SCOPE(MapDrawState, view)
 };
 
 }  // namespace kalvor

@@ -1,6 +1,6 @@
-// This machine's part in a network game: its role, the pending outgoing
-// message, the outbox from which the scheduler picks the next message, and
-// the parameters that travel with the messages.
+// This machine's part in a network game: its player and role (asked through
+// multiplayer/net_role.h), where its sender stands, the outbox of messages
+// waiting to leave, and the cursors of the start transfer and the army list.
 #pragma once
 
 #include <cstdint>
@@ -10,81 +10,53 @@
 
 namespace kalvor {
 
-// Game code never sends: it marks an entry here (or writes a message type
-// into OutgoingSyncCode) and the scheduler turns entries into messages, one
-// at a time.
+// The messages waiting to leave, first in, first out: rule code posts
+// through multiplayer/outbox.h and the sender takes one block per tick from
+// the front. Each entry holds its message's type, the player it goes to
+// (for a message to one player), its coalescing key and its payload as it
+// was when posted. A post that finds the outbox full is counted, never
+// dropped silently.
+inline constexpr int kOutboxCapacity = 512;
+inline constexpr int kOutboxPayloadBytes = 256;
+
 struct SyncOutbox {
 #define KALVOR_FIELDS_SyncOutbox(F) \
-    F(OutboxPending, unsaved, uint8_t) /* something may wait; set by every enqueue */ \
-    F(OutboxRequest744, unsaved, uint8_t) \
-    F(OutboxRequest745, unsaved, uint8_t) \
-    F(OutboxRequest746, unsaved, uint8_t) \
-    /* Slots 1..100: new armies; 101..150: changed map tiles. */ \
-    F(OutboxUsed, unsaved, Arr<uint8_t, 1, 150>) \
-    F(OutboxArmySize, unsaved, Arr<uint16_t, 1, 100>) \
-    F(OutboxArmyNation, unsaved, Arr<uint8_t, 1, 100>) \
-    F(OutboxArmyKind, unsaved, Arr<uint8_t, 1, 100>) \
-    F(OutboxArmyIndex, unsaved, Arr<uint16_t, 1, 100>) /* army slot */ \
-    F(OutboxTileX, unsaved, Arr<uint16_t, 1, 50>) /* entry i belongs to slot 100 + i */ \
-    F(OutboxTileY, unsaved, Arr<uint8_t, 1, 50>) \
-    F(OutboxArmyPending, unsaved, uint8_t) \
-    F(OutboxTilePending, unsaved, uint8_t) \
-    /* A joined player's yearly upload: [r] region r, [101] the nation data. */ \
-    F(OutboxRegionUpload, unsaved, Arr<uint8_t, 1, 101>) \
-    F(OutboxUploadPending, unsaved, uint8_t) \
-    F(OutboxAgentRegion, unsaved, Arr<uint8_t, 1, 100>) \
-    F(OutboxAgentTarget, unsaved, Arr<uint8_t, 1, 100>) \
-    F(OutboxAgentPending, unsaved, uint8_t) \
-    F(OutboxRegionChange, unsaved, Arr<uint8_t, 1, 100>) \
-    F(OutboxRegionPending, unsaved, uint8_t) \
-    /* Armies removed on the host (army 1..375, 0 free) and beside each its */ \
-    /* removal reason: 1 battle or siege, 2 the yearly turn, 3 worn out. */ \
-    /* Element 21 holds the reason of the removal being sent, element 22 the */ \
-    /* reason the caller of RemoveArmy sets before the call. */ \
-    F(OutboxRemovedArmy, unsaved, Arr<uint16_t, 1, 20>) \
-    F(OutboxRemovedArmyInfo, unsaved, Arr<uint8_t, 1, 22>) \
-    F(OutboxRemovalPending, unsaved, uint8_t) \
-    /* Tile table: 1..10 tiles taken by armies, 11..15 changed fortifications; */ \
-    /* a slot is used while its row is not 0. */ \
-    F(OutboxTileKeyX, unsaved, Arr<uint16_t, 1, 15>) \
-    F(OutboxTileKeyY, unsaved, Arr<uint8_t, 1, 15>) \
-    F(OutboxFortValue, unsaved, Arr<uint8_t, 1, 15>) \
-    F(OutboxTileArmy, unsaved, Arr<uint16_t, 1, 15>) \
-    F(OutboxCapturePending, unsaved, uint8_t) \
-    F(OutboxFortPending, unsaved, uint8_t) \
-    F(OutboxSendSlot, unsaved, int32_t)
+    F(OutboxHead, unsaved, uint16_t) /* entry of the front message, 1..capacity */ \
+    F(OutboxCount, unsaved, uint16_t) /* messages waiting */ \
+    F(OutboxDropped, unsaved, uint32_t) /* posts that found the outbox full */ \
+    F(OutboxType, unsaved, Arr<uint16_t, 1, kOutboxCapacity>) \
+    F(OutboxTo, unsaved, Arr<uint8_t, 1, kOutboxCapacity>) /* player of a message to one player */ \
+    F(OutboxKey, unsaved, Arr<uint32_t, 1, kOutboxCapacity>) \
+    F(OutboxPayload, unsaved, Arr2<uint8_t, 1, kOutboxCapacity, 1, kOutboxPayloadBytes>)
     KALVOR_STATE_FIELDS(SyncOutbox, KALVOR_FIELDS_SyncOutbox)
+    KALVOR_STATE_SCOPE(SyncOutbox, machine)
 };
-
-inline constexpr int kRemovedArmyQueueSize = 20;
-inline constexpr int kRemovalReasonSending = 21;  // OutboxRemovedArmyInfo cell of the message in hand
-inline constexpr int kRemovalReasonPending = 22;  // OutboxRemovedArmyInfo cell set before RemoveArmy
-
-namespace removal {
-inline constexpr uint8_t kBattle = 1, kDisbanded = 2, kWornOut = 3;
-}
 
 struct NetState {
 #define KALVOR_FIELDS_NetState(F) \
+    /* The player at this machine: 1 for the single player and the host, */ \
+    /* 2..6 for a joined player. The player's nation is 46 + LocalPlayer. */ \
+    F(LocalPlayer, unsaved, uint8_t) \
     F(MultiplayerMode, unsaved, uint8_t) /* 0 single player, 1 set-up and start transfer, 3 running */ \
     F(HostFlag, unsaved, uint8_t) /* this machine hosts a network game */ \
     F(ClientFlag, unsaved, uint8_t) /* this machine has joined one */ \
     F(JoinedPlayerCount, unsaved, uint8_t) \
-    F(OutgoingSyncCode, unsaved, int16_t) /* pending message: 0 idle, a type, or 10000 + type */ \
+    /* Where the sender stands: 0 idle, a type whose header goes next, or */ \
+    /* 10000 + type whose data block goes next. Only the outbox writes it. */ \
+    F(OutgoingSyncCode, unsaved, int16_t) \
     F(NetPlayerId, unsaved, Arr<int32_t, 1, 5>) \
     F(NetHostId, unsaved, int32_t) \
  \
-    /* Parameters the scheduler and the writers fill for the sender. */ \
-    F(SyncIndexArg, unsaved, uint8_t) /* region of an upload, region change or agents' deed */ \
-    F(SyncArmyArg, unsaved, uint16_t) /* army of a removal, capture, fortification or recruitment */ \
+    /* The start transfer's cursor over the map and the diplomacy table. */ \
     F(SyncTileX, unsaved, uint16_t) \
-    F(SyncTileY, unsaved, int32_t) /* low byte used; also the start transfer's cursor */ \
-    F(SyncFortValue, unsaved, uint8_t) \
-    F(AgentTargetNation, unsaved, uint8_t) \
-    F(RelationSyncNation, unsaved, uint8_t) /* nation whose relations changed */ \
-    F(RandomEventSyncArg, unsaved, uint8_t) /* region or good of a random event */ \
+    F(SyncTileY, unsaved, int32_t) /* low byte used */ \
+    /* The monthly army list's place among the army slots: 0 at the start of */ \
+    /* a list, else the slot after the last one sent. */ \
+    F(SyncArmyArg, unsaved, uint16_t) \
+    F(SyncFortValue, saved, uint8_t) /* kept only so that the save file round-trips it */ \
     F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */
     KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
+    KALVOR_STATE_SCOPE(NetState, machine)
 };
 
 }  // namespace kalvor

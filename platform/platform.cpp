@@ -62,8 +62,15 @@ public:
     bool headless() const override { return false; }
 
     void pump(Desktop& d, int waitMs) override {
+        // Input is polled, and the wait is a plain sleep: SDL's own wait
+        // wakes itself by an event sent over a second display connection,
+        // which can reach the display after the program has closed its
+        // window, and the display's error then ends the program.
         SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+        if (!SDL_PollEvent(&e)) {
+            if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+            if (!SDL_PollEvent(&e)) return;
+        }
         do handle(d, e);
         while (SDL_PollEvent(&e));
     }
@@ -209,6 +216,7 @@ int Platform::run() {
             lastPresent = now;
             wait = std::min(wait, 15);
         }
+        if (onScreenShown && !desktop_->dirty()) onScreenShown();
         if (backend_) backend_->pump(*desktop_, wait);
         else loop_->advance(static_cast<uint64_t>(wait > 0 ? wait : 1));
     }

@@ -95,7 +95,7 @@ std::string CutNumber(int64_t v, int width) {
     return t;
 }
 
-CapitalInfoTexts CapitalInfo(GameState& s, int r) {
+CapitalInfoTexts CapitalInfo(const GameState& s, int r) {
     CapitalInfoTexts t;
     if (!isRegion(r)) return t;
     const int owner = s.RegionOwner[r];
@@ -111,8 +111,6 @@ CapitalInfoTexts CapitalInfo(GameState& s, int r) {
         t.christians = religion(s.RegionChristians[r], i, rel, true);
         t.moslems = religion(s.RegionMoslems[r], i, rel, true);
         t.pagans = religion(s.RegionPagans[r], i, rel, true);
-        for (int32_t* c : {&s.RegionChristians[r], &s.RegionMoslems[r], &s.RegionPagans[r]})
-            if (*c < 0) *c = 0;
         t.owner = s.NationName[LocalNation(s)].str();
         if (s.InformerLevel == 3) {
             struct Structure {

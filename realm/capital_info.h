@@ -19,7 +19,7 @@ struct CapitalInfoTexts {
 };
 // The information page of the capital of region r. Negative religion
 // counts of an own region are set to 0 on the way, as the page shows them.
-CapitalInfoTexts CapitalInfo(GameState& st, int r);
+CapitalInfoTexts CapitalInfo(const GameState& st, int r);
 
 struct CapitalMilitaryTexts {
     std::string wall, garrison, mobileTroops, regionVolunteers, countryVolunteers;

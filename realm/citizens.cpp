@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/sim.h"
+#include "core/local_state.h"
+#include "core/random.h"
 #include "world/guarded.h"
 
 namespace kalvor {
@@ -21,11 +22,11 @@ void store(uint16_t& field, int v) { StoreSat(field, v); }
 
 int CitizenSizeThreshold(int j) { return j >= 1 && j <= 20 ? kThreshold[j] : 99; }
 
-void InitCitizens(Sim& sim, CityAnimation& anim, int n) {
-    GameState& s = sim.st();
+void InitCitizens(LocalState& s, CityAnimation& anim, int n) {
+    auto random = [&s](int k) { return rng::draw(s.CitizenRandomState, k); };
     n = static_cast<int>(Clamp(n, 1, 12));
     anim.CitizenWalkFrame = 0;
-    for (int j = 1; j <= 20; ++j) s.CitizenColour[j] = static_cast<uint8_t>(sim.Random(7));
+    for (int j = 1; j <= 20; ++j) s.CitizenColour[j] = static_cast<uint8_t>(random(7));
     for (int i = 1; i <= 11; ++i) s.CitizenSpeed[i] = 1;
     static constexpr int kLoopStart[4][2] = {{14, 33}, {53, 33}, {103, 33}, {103, 58}};
     for (int j = 1; j <= 4; ++j) {
@@ -35,23 +36,23 @@ void InitCitizens(Sim& sim, CityAnimation& anim, int n) {
     const int pairs = pairsPlaced(n);
     for (int k = 0; k < pairs; ++k) {
         const int w = 5 + 2 * k;
-        store(s.CitizenX[w], sim.Random(50 * n - 25) + 15);
+        store(s.CitizenX[w], random(50 * n - 25) + 15);
         store(s.CitizenY[w], 33 + 25 * k);
         store(s.CitizenX[w + 1], 52 + 50 * k);
-        store(s.CitizenY[w + 1], sim.Random(25 * n - 25) + 30);
+        store(s.CitizenY[w + 1], random(25 * n - 25) + 30);
     }
 }
 
-void MoveCitizens(Sim& sim, CityAnimation& anim, int n) {
-    GameState& s = sim.st();
+void MoveCitizens(LocalState& s, CityAnimation& anim, int n) {
+    auto random = [&s](int k) { return rng::draw(s.CitizenRandomState, k); };
     n = static_cast<int>(Clamp(n, 1, 12));
-    if (sim.Random(20) == 0 && s.CitizenSpeed[3] >= -2 && s.CitizenSpeed[3] <= 2)
-        s.CitizenSpeed[3] = static_cast<int16_t>(s.CitizenSpeed[3] + sim.Random(3) - 1);
+    if (random(20) == 0 && s.CitizenSpeed[3] >= -2 && s.CitizenSpeed[3] <= 2)
+        s.CitizenSpeed[3] = static_cast<int16_t>(s.CitizenSpeed[3] + random(3) - 1);
 
     // Citizen 1 strolls the first loop, a pixel at a time and now and then.
     {
         int x = s.CitizenX[1], y = s.CitizenY[1];
-        auto chance = [&] { return sim.Random(s.CitizenSpeed[1] + 3) == 0; };
+        auto chance = [&] { return random(s.CitizenSpeed[1] + 3) == 0; };
         if (x >= 14 && x <= 51) {
             if (y == 33 && chance()) ++x;
             else if (y == 108 && chance()) --x;
@@ -93,10 +94,10 @@ void MoveCitizens(Sim& sim, CityAnimation& anim, int n) {
         const int w = 5 + 2 * k;
         int v = s.CitizenSpeed[w - 3], vv = s.CitizenSpeed[w - 2];
         const int x = s.CitizenX[w], y = s.CitizenY[w + 1];
-        if (sim.Random(15) == 1) v += sim.Random(3) - 1;
+        if (random(15) == 1) v += random(3) - 1;
         if (x < 16 && v < 0) v = 1;
         if (x > 50 * n - 12 && x < 50 * n + 1) v = -1;
-        if (sim.Random(15) == 1) vv += sim.Random(3) - 1;
+        if (random(15) == 1) vv += random(3) - 1;
         if (y < 24 && vv < 0) vv = 1;
         if (y > 25 * n + 4 && y < 25 * n + 15) vv = -1;
         s.CitizenSpeed[w - 3] = static_cast<int16_t>(v);

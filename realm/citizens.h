@@ -1,13 +1,16 @@
 // The twenty citizens who walk the roads of the capital view: four on
 // fixed loops, sixteen back and forth along the roads, and the building
-// animations that step with every drawing of the view.
+// animations that step with every drawing of the view. They live in this
+// machine's part of the state and draw from a generator of their own
+// (CitizenRandomState), so that watching a capital changes nothing of the
+// game and none of its draws.
 #pragma once
 
 #include <cstdint>
 
 namespace kalvor {
 
-class Sim;
+struct LocalState;
 
 // The view's animation steps; kept by the window, not saved.
 struct CityAnimation {
@@ -19,9 +22,9 @@ struct CityAnimation {
 
 // Restarts the citizens for a capital of size class n (the shown capital's
 // size decides how many walker pairs are placed).
-void InitCitizens(Sim& sim, CityAnimation& anim, int n);
+void InitCitizens(LocalState& view, CityAnimation& anim, int n);
 // One step of every citizen for a drawing of a capital of size class n.
-void MoveCitizens(Sim& sim, CityAnimation& anim, int n);
+void MoveCitizens(LocalState& view, CityAnimation& anim, int n);
 
 // The size class below or at which citizen j (1..20) is not drawn.
 int CitizenSizeThreshold(int j);

@@ -33,12 +33,6 @@ int citySize(const GameState& s, int city) {
     return isRegion(city) ? static_cast<int>(Clamp(s.RegionCitySize[city], 0, 12)) : 0;
 }
 
-void queueCityBuildSync(GameState& s, int a, int b) {
-    if (s.MultiplayerMode != 3) return;
-    s.CityBuildSyncA = static_cast<uint16_t>(a);
-    s.CityBuildSyncB = static_cast<uint8_t>(b);
-    s.OutgoingSyncCode = s.HostFlag ? 739 : 751;
-}
 }  // namespace
 
 const CityBuilding* cityBuilding(int type) {
@@ -66,37 +60,57 @@ int MapJobsInUse(const GameState& s) {
     return used;
 }
 
-void ClearCityGridMask(GameState& s, int city) {
+void ClearCityGridMask(LocalState& view, int city) {
     if (!isRegion(city)) return;
     for (int a = 1; a <= 12; ++a)
-        for (int b = 1; b <= 12; ++b) s.CityGridMask[city][a][b] = 0;
+        for (int b = 1; b <= 12; ++b) view.CityGridMask[city][a][b] = 0;
 }
 
-int MarkFreeSquares(GameState& s, int city, int across, int down) {
+namespace {
+// Whether a footprint of across x down squares fits with its top left on
+// (a, b): inside the city, every square a meadow.
+bool fits(const GameState& s, int city, int a, int b, int across, int down) {
+    const int n = citySize(s, city);
+    if (a < 1 || b < 1 || a + across - 1 > n || b + down - 1 > n) return false;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < down; ++j)
+            if (s.CityGrid[city][a + i][b + j] != citysquare::kMeadow) return false;
+    return true;
+}
+
+// The realm may start a building now: fewer than fifty map jobs, gold in
+// the treasury, the ruler at home.
+bool mayBuild(const GameState& s, int nation) {
+    return nation != 0 && MapJobsInUse(s) < kJobSlots && s.NationGold[nation] > 0 && s.InExile == 0;
+}
+
+int freeCityJob(const GameState& s) {
+    for (int j = 1; j <= kJobSlots; ++j)
+        if (s.CityJobKind[j] == 0) return j;
+    return 0;
+}
+}  // namespace
+
+int MarkFreeSquares(const GameState& s, LocalState& view, int city, int across, int down) {
+    if (!isRegion(city)) return 0;
     const int n = citySize(s, city);
     int marked = 0;
     for (int b = 1; b + down - 1 <= n; ++b)
         for (int a = 1; a + across - 1 <= n; ++a) {
-            bool free = true;
-            for (int i = 0; i < across && free; ++i)
-                for (int j = 0; j < down && free; ++j) free = s.CityGrid[city][a + i][b + j] == citysquare::kMeadow;
-            if (!free) continue;
-            s.CityGridMask[city][a][b] = 1;
+            if (!fits(s, city, a, b, across, down)) continue;
+            view.CityGridMask[city][a][b] = 1;
             ++marked;
         }
     return marked;
 }
 
-bool ChooseCityBuilding(Sim& sim, int type) {
-    GameState& s = sim.st();
+bool ChooseCityBuilding(const GameState& s, LocalState& view, int type) {
     const CityBuilding* b = cityBuilding(type);
-    const int n = LocalNation(s);
     const int city = s.SelectedCity;
-    if (!b || n == 0 || !isRegion(city)) return false;
-    if (MapJobsInUse(s) >= kJobSlots || s.NationGold[n] <= 0 || s.InExile != 0) return false;
-    s.CityBuildType = b->type;
-    ClearCityGridMask(s, city);
-    MarkFreeSquares(s, city, b->across, b->down);
+    if (!b || !isRegion(city) || !mayBuild(s, LocalNation(s))) return false;
+    view.CityBuildType = b->type;
+    ClearCityGridMask(view, city);
+    MarkFreeSquares(s, view, city, b->across, b->down);
     return true;
 }
 
@@ -111,41 +125,47 @@ bool CitySquareAt(int n, int x, int y, int& a, int& b) {
     return false;
 }
 
-void CancelCityBuilding(GameState& s) {
-    ClearCityGridMask(s, s.SelectedCity);
-    s.CityBuildType = 0;
+bool CityBuildOrderAt(const GameState& s, int x, int y, int& a, int& b) {
+    const int city = s.SelectedCity;
+    if (!cityBuilding(s.CityBuildType) || !isRegion(city)) return false;
+    return CitySquareAt(citySize(s, city), x, y, a, b) && s.CityGridMask[city][a][b] == 1;
 }
 
-int PlaceCityBuilding(Sim& sim, int x, int y) {
-    GameState& s = sim.st();
-    const int city = s.SelectedCity;
-    const CityBuilding* b = cityBuilding(s.CityBuildType);
-    const int nation = LocalNation(s);
-    int slot = 0;
-    int a = 0, bb = 0;
-    if (b && nation != 0 && isRegion(city) && CitySquareAt(citySize(s, city), x, y, a, bb) &&
-        s.CityGridMask[city][a][bb] == 1) {
-        for (int j = 1; j <= kJobSlots && slot == 0; ++j)
-            if (s.CityJobKind[j] == 0) slot = j;
-        // With every capital job slot taken the order is refused: the grid
-        // and the treasury stay as they are.
-        if (slot != 0) {
-            s.CityJobKind[slot] = b->code;
-            s.CityJobCity[slot] = static_cast<uint8_t>(city);
-            s.CityJobProgress[slot] = 0;
-            s.CityJobRow[slot] = static_cast<uint8_t>(a);
-            s.CityJobColumn[slot] = static_cast<uint8_t>(bb);
-            for (int i = 0; i < b->across; ++i)
-                for (int j = 0; j < b->down; ++j) s.CityGrid[city][a + i][bb + j] = b->site;
-            if (b->wood > 0) {
-                PayFromStock(s, 1, b->wood);
-                PayFromStock(s, 2, b->marble);
-            }
-            AddSat(s.NationGold[nation], -int64_t{b->gold});
-            queueCityBuildSync(s, a, bb);
-        }
+void CancelCityBuilding(LocalState& view) {
+    ClearCityGridMask(view, view.SelectedCity);
+    view.CityBuildType = 0;
+}
+
+const char* CityBuildingRefusal(const GameState& s, int player, int city, int a, int b, int type) {
+    const CityBuilding* bd = cityBuilding(type);
+    if (!bd || !isRegion(city) || player < 1 || player > kPlayerCount) return "no such building or capital";
+    if (s.RegionOwner[city] != playerNation(player)) return "not a capital of the player's realm";
+    if (!fits(s, city, a, b, bd->across, bd->down)) return "the building does not fit there";
+    // The treasury, the jobs and the exile are the builder's own machine's.
+    if (player == s.LocalPlayer) {
+        if (!mayBuild(s, playerNation(player))) return "the realm cannot build now";
+        if (freeCityJob(s) == 0) return "every capital job slot is in use";
     }
-    CancelCityBuilding(s);
+    return nullptr;
+}
+
+int OrderCityBuilding(Sim& sim, int player, int city, int a, int b, int type) {
+    GameState& s = sim.st();
+    const CityBuilding* bd = cityBuilding(type);
+    for (int i = 0; i < bd->across; ++i)
+        for (int j = 0; j < bd->down; ++j) s.CityGrid[city][a + i][b + j] = bd->site;
+    if (player != s.LocalPlayer) return 0;
+    const int slot = freeCityJob(s);
+    s.CityJobKind[slot] = bd->code;
+    s.CityJobCity[slot] = static_cast<uint8_t>(city);
+    s.CityJobProgress[slot] = 0;
+    s.CityJobRow[slot] = static_cast<uint8_t>(a);
+    s.CityJobColumn[slot] = static_cast<uint8_t>(b);
+    if (bd->wood > 0) {
+        PayFromStock(s, 1, bd->wood);
+        PayFromStock(s, 2, bd->marble);
+    }
+    AddSat(s.NationGold[playerNation(player)], -int64_t{bd->gold});
     return slot;
 }
 

@@ -12,6 +12,7 @@ namespace kalvor {
 
 class Sim;
 struct GameState;
+struct LocalState;
 
 struct CityBuilding {
     uint8_t type;          // CityBuildType 1..15
@@ -39,29 +40,41 @@ void PayFromStock(GameState& st, int material, int amount);
 // Map construction jobs in use (kind not 0).
 int MapJobsInUse(const GameState& st);
 
+// The capital view keeps the building chosen and the marks of where it
+// fits in this machine's part of the state; the order itself is the
+// BuildInCapital command.
+
 // Clears the placement marks of the capital of region `city`.
-void ClearCityGridMask(GameState& st, int city);
+void ClearCityGridMask(LocalState& view, int city);
 // Marks every anchor of the capital of `city` where a building of that
 // footprint fits on empty squares inside the city; returns how many.
-int MarkFreeSquares(GameState& st, int city, int across, int down);
+int MarkFreeSquares(const GameState& st, LocalState& view, int city, int across, int down);
 
 // The player chooses building `type` for the capital shown: refused
 // (false, nothing changed) while fifty map jobs exist, without gold or in
 // exile; otherwise the choice is stored and its free squares marked.
-bool ChooseCityBuilding(Sim& sim, int type);
+bool ChooseCityBuilding(const GameState& st, LocalState& view, int type);
 
 // The square (a, b) of a capital of size n whose cell holds pixel (x, y) of
 // the city picture; false on the roads and walls between the cells.
 bool CitySquareAt(int n, int x, int y, int& a, int& b);
+// A left press at (x, y) on the city picture of the capital shown: the
+// marked square (a, b) it hits while a building is chosen; false when it
+// hits none.
+bool CityBuildOrderAt(const GameState& st, int x, int y, int& a, int& b);
 
-// A left press at (x, y) on the city picture of the capital shown: when it
-// hits a marked square, the chosen building is ordered there (site on the
-// grid, price paid, a capital job entered). Every press ends the choice and
-// clears the marks. Returns the job slot used, 0 when nothing was ordered
-// (no hit, no choice, or all fifty capital job slots in use).
-int PlaceCityBuilding(Sim& sim, int x, int y);
+// The choice is dropped (a press that ordered or missed, a right click, the
+// window hidden).
+void CancelCityBuilding(LocalState& view);
 
-// The choice is dropped (right click, window hidden).
-void CancelCityBuilding(GameState& st);
+// Why player `player` may not put building `type` with its top left square
+// on (a, b) of the capital of `city`; nullptr when it may. Every machine
+// tests the capital's owner and the free squares; the builder's own
+// machine also its treasury, its map jobs, the exile and a free capital job.
+const char* CityBuildingRefusal(const GameState& st, int player, int city, int a, int b, int type);
+// The order (tested first): the site takes the building's squares; on the
+// builder's machine a capital job is entered and the price paid. Returns
+// the job slot, 0 on another machine.
+int OrderCityBuilding(Sim& sim, int player, int city, int a, int b, int type);
 
 }  // namespace kalvor

@@ -51,11 +51,6 @@ bool mayStand(const GameState& s, int kind, int x, int y) {
     }
 }
 
-bool road(const GameState& s, int x, int y, Heading h) {
-    const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
-    return inMap(nx, ny) && s.RoadLayer(nx, ny) != 0;
-}
-
 // The prosperity a farmland order brings its region, by the tile's
 // settlement bonus and road; 0 for any other bonus value.
 int farmlandBonus(int kind, int bonus, bool hasRoad) {
@@ -151,71 +146,103 @@ bool MayChooseInstallation(const GameState& s) {
     return n != 0 && MapJobsInUse(s) < kJobSlots && s.NationGold[n] > 0 && s.InExile == 0;
 }
 
-void ComputeBuildOptions(GameState& s) {
+bool BuildOptionAt(const GameState& s, int kind, int x, int y) {
+    const int n = LocalNation(s);
+    if (n == 0 || x < 4 || y < 4 || !inMap(x, y)) return false;
+    if (s.OwnerLayer(x, y) != n || s.TerrainCodeLayer(x, y) >= 200 || s.ScoutingLayer(x, y) == 0) return false;
+    return mayStand(s, kind, x, y);
+}
+
+void ComputeBuildOptions(const GameState& s, LocalState& view) {
     const int n = LocalNation(s);
     for (int y = 4; y <= kMapRows; ++y)
         for (int x = 4; x <= kMapColumns; ++x) {
             if (n == 0 || s.OwnerLayer(x, y) != n || s.TerrainCodeLayer(x, y) >= 200 || s.ScoutingLayer(x, y) == 0)
                 continue;
-            s.BuildOptionLayer(x, y) = mayStand(s, s.BuildType, x, y) ? 1 : 0;
+            view.BuildOptionLayer(x, y) = mayStand(s, s.BuildType, x, y) ? 1 : 0;
         }
 }
 
-void ChooseInstallation(GameState& s, int column, int y) {
+void ChooseInstallation(const GameState& s, LocalState& view, int column, int y) {
     if (!MayChooseInstallation(s)) return;
-    if (int kind = InstallationAt(column, y)) s.BuildType = static_cast<uint8_t>(kind);
-    ComputeBuildOptions(s);
+    if (int kind = InstallationAt(column, y)) view.BuildType = static_cast<uint8_t>(kind);
+    ComputeBuildOptions(s, view);
 }
 
-void StartBuildDrag(GameState& s) {
+void StartBuildDrag(const GameState& s, LocalState& view) {
     const int n = LocalNation(s);
-    if (s.BuildType > 0 && n != 0 && s.NationGold[n] > 0) s.BuildButtonHeld = 1;
+    if (s.BuildType > 0 && n != 0 && s.NationGold[n] > 0) view.BuildButtonHeld = 1;
 }
 
-bool PlaceInstallationAt(Sim& sim, int x, int y) {
-    GameState& s = sim.st();
+bool MayPlaceInstallationAt(const GameState& s, int x, int y) {
     const int n = LocalNation(s);
     if (s.BuildButtonHeld != 1 || n == 0 || s.NationGold[n] <= 0) return false;
-    if (!inMap(x, y) || s.BuildOptionLayer(x, y) == 0) return false;
-    s.BuildOptionLayer(x, y) = 0;
-    const int kind = s.BuildType;
-    if (s.MultiplayerMode == 3) QueueNetTile(s, x, y);
+    return inMap(x, y) && s.BuildOptionLayer(x, y) != 0;
+}
+
+void PlaceInstallation(Sim& sim, int kind, int x, int y) {
+    GameState& s = sim.st();
+    QueueNetTile(s, x, y);
     if (builtOverTime(kind)) {
         if (int slot = AddConstructionJob(s, x, y)) s.JobKind[slot] = static_cast<uint8_t>(kind);
     }
     applyKind(sim, kind, x, y);
-    return true;
 }
 
-void EndBuildDrag(GameState& s) {
-    s.BuildType = 0;
-    s.BuildButtonHeld = 0;
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) s.BuildOptionLayer(x, y) = 0;
+void EndBuildDrag(LocalState& view) {
+    view.BuildType = 0;
+    view.BuildButtonHeld = 0;
+    view.BuildOptionLayer.fill(0);
 }
+
+namespace {
+// A road joins the road tiles around it, and a capital: a road dragged out
+// of a town starts at its gate.
+bool joins(const GameState& s, int x, int y, Heading h) {
+    const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
+    if (!inMap(nx, ny)) return false;
+    return s.RoadLayer(nx, ny) != 0 || terrain::isCapital(s.TerrainCodeLayer(nx, ny));
+}
+
+// The pieces of road tile (x, y) afresh from what it joins: every pair of
+// the piece table whose two sides both join, planes 1, 2, 3 in turn (a
+// fourth overwrites plane 3); with no such pair, the end of a road, the
+// straight piece through the last side that joins (SE, S, SW, W, NW, N, NE,
+// E); nothing for a road that joins nothing. True when a piece changed.
+bool setRoadPieces(GameState& s, int x, int y) {
+    uint8_t pieces[4] = {};
+    int plane = 1;
+    for (uint8_t c = 1; c <= kPieceCount; ++c) {
+        if (!joins(s, x, y, kPieceJoins[c].a) || !joins(s, x, y, kPieceJoins[c].b)) continue;
+        pieces[plane] = c;
+        if (plane < 3) ++plane;
+    }
+    if (pieces[1] == 0) {
+        static constexpr Heading kEndOrder[] = {kSE, kS, kSW, kW, kNW, kN, kNE, kE};
+        for (Heading h : kEndOrder)
+            if (joins(s, x, y, h)) pieces[1] = straightPiece(h);
+    }
+    bool changed = false;
+    for (int p = 1; p <= 3; ++p) {
+        changed |= s.RoadPieceLayers[p](x, y) != pieces[p];
+        s.RoadPieceLayers[p](x, y) = pieces[p];
+    }
+    return changed;
+}
+}  // namespace
 
 void ChooseRoadPieces(Sim& sim, int x, int y) {
     GameState& s = sim.st();
     if (!inMap(x, y)) return;
-    struct Pair {
-        Heading first, second;
-        uint8_t piece;
-    };
-    static constexpr Pair kPairs[] = {
-        {kNW, kE, 1},   {kNW, kSE, 2},  {kNW, kS, 3},   {kNW, kSW, 4},  {kN, kSE, 5},  {kN, kS, 6},
-        {kN, kSW, 7},   {kNE, kSE, 8},  {kNE, kS, 9},   {kNE, kSW, 10}, {kNE, kW, 11}, {kNE, kNW, 12},
-        {kE, kSW, 13},  {kE, kW, 14},   {kSE, kSW, 15}, {kSE, kW, 16},
-    };
-    int plane = 1;
-    bool anyFirst = false;
-    for (const Pair& p : kPairs) {
-        if (!road(s, x, y, p.first)) continue;
-        anyFirst = true;
-        if (!road(s, x, y, p.second)) continue;
-        s.RoadPieceLayers[plane](x, y) = p.piece;
-        if (plane < 3) ++plane;
+    // The new tile and the road tiles around it, whose ends now reach it:
+    // a road dragged square by square stays one line.
+    setRoadPieces(s, x, y);
+    for (int h = 1; h <= 8; ++h) {
+        const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
+        if (!inMap(nx, ny) || s.RoadLayer(nx, ny) == 0) continue;
+        // A neighbour whose pieces changed reaches the other players too.
+        if (setRoadPieces(s, nx, ny) && s.MultiplayerMode == 3) QueueNetTile(s, nx, ny);
     }
-    if (!anyFirst) s.RoadPieceLayers[1](x, y) = static_cast<uint8_t>(sim.Random(16) + 1);
 }
 
 }  // namespace kalvor

@@ -12,6 +12,7 @@ namespace kalvor {
 
 class Sim;
 struct GameState;
+struct LocalState;
 
 struct Installation {
     uint8_t kind;  // BuildType
@@ -31,25 +32,36 @@ std::string_view InfraStatusLine(const GameState& st);
 // Whether a kind may be chosen now (no reason of the status line applies).
 bool MayChooseInstallation(const GameState& st);
 
-// Fills BuildOptionLayer for BuildType: own, explored, non-capital tiles of
-// columns and rows 4 and up are marked where the kind may stand.
-void ComputeBuildOptions(GameState& st);
+// Whether installation `kind` may stand on tile (x, y) now: an own,
+// explored, non-capital tile of columns and rows 4 and up where the kind
+// fits.
+bool BuildOptionAt(const GameState& st, int kind, int x, int y);
+
+// The infrastructure window and the main map keep the choice, the drag and
+// the marks in this machine's part of the state; the orders themselves are
+// the BuildOnMap command.
+
+// Fills BuildOptionLayer for BuildType: the tiles where BuildOptionAt holds.
+void ComputeBuildOptions(const GameState& st, LocalState& view);
 // A press on a symbol at y of column 1 or 2: refused silently when no kind
 // may be chosen; a press outside every symbol keeps the kind and recomputes.
-void ChooseInstallation(GameState& st, int column, int y);
-
+void ChooseInstallation(const GameState& st, LocalState& view, int column, int y);
 // A left press on the map: the drag starts when a kind is chosen and the
 // realm has gold.
-void StartBuildDrag(GameState& st);
-// The pointer is over tile (x, y) while the button is held: a marked tile
-// gets its order (paid, changed, a job entered when built over time).
-// Tiles outside the map are ignored. True when an order was placed.
-bool PlaceInstallationAt(Sim& sim, int x, int y);
+void StartBuildDrag(const GameState& st, LocalState& view);
+// The pointer is over tile (x, y) while the button is held: whether the
+// tile is marked for an order (the main map then issues BuildOnMap and
+// clears the mark).
+bool MayPlaceInstallationAt(const GameState& st, int x, int y);
+// The order of installation `kind` on (x, y): announced to the other
+// players, paid, the tile changed, a job entered when built over time.
+void PlaceInstallation(Sim& sim, int kind, int x, int y);
 // Button released: the choice, the drag and every mark end.
-void EndBuildDrag(GameState& st);
+void EndBuildDrag(LocalState& view);
 
-// The road pieces of a new road on (x, y) from the roads around it;
-// outside the map counts as no road.
+// The road pieces of a new road on (x, y) from the roads (and capitals)
+// around it, and afresh those of the road tiles around it, so that the
+// road joins them; outside the map counts as no road.
 void ChooseRoadPieces(Sim& sim, int x, int y);
 
 }  // namespace kalvor

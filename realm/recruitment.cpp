@@ -1,6 +1,9 @@
 #include "realm/recruitment.h"
 
 #include "core/sim.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "armies/army_records.h"
 #include "turn/ai_common.h"
 #include "turn/game_clock.h"
@@ -76,24 +79,22 @@ void fillArmy(GameState& s, int a, int kind, int n, int region, int size) {
     s.ArmyTargetY[a] = 0;
 }
 
-// Tells the other players of a newly placed army.
+// Tells the other players of a newly placed army: the host announces it
+// (736), a joined player sends the whole army (782).
 void notifyArmy(GameState& s, int a) {
-    if (s.MultiplayerMode != 3) return;
-    if (s.HostFlag) {
-        for (int i = 1; i <= 100; ++i) {
-            if (s.OutboxUsed[i] != 0) continue;
-            s.OutboxArmySize[i] = s.ArmySize[a];
-            s.OutboxArmyNation[i] = static_cast<uint8_t>(LocalNation(s));
-            s.OutboxArmyKind[i] = s.ArmyKind[a];
-            s.OutboxArmyIndex[i] = static_cast<uint16_t>(a);
-            s.OutboxUsed[i] = 1;
-            s.OutboxArmyPending = 1;
-            s.OutboxPending = 1;
-            return;
-        }
-    } else {
-        s.OutgoingSyncCode = 782;
-        s.SyncArmyArg = static_cast<uint16_t>(a);
+    if (RunningAs(s, NetRole::Host)) {
+        QueueNetArmyState(s, a, LocalNation(s));
+    } else if (RunningAs(s, NetRole::Joined)) {
+        PostMessage(s, 782,
+                    msg::RaisedArmy{.Size = s.ArmySize[a],
+                                    .Motivation = s.ArmyMotivation[a],
+                                    .Experience = s.ArmyExperience[a],
+                                    .PosX = static_cast<int16_t>(s.ArmyPosX[a]),
+                                    .PosY = s.ArmyPosY[a],
+                                    .Kind = s.ArmyKind[a],
+                                    .Owner = s.ArmyOwner[a],
+                                    .HomeRegion = s.ArmyHomeRegion[a],
+                                    .Army = static_cast<int16_t>(a)});
     }
 }
 
@@ -186,31 +187,34 @@ int CapitalSliderMax(const GameState& s, int region, int kind) {
     return static_cast<int>(Clamp(widened(s, kind, v), 1, 65535));
 }
 
-CapitalRefusal OrderCapitalArmy(Sim& sim, int r, int kind, int count, bool forced) {
-    GameState& s = sim.st();
+CapitalRefusal CapitalOrderRefusal(const GameState& s, int r, int kind, int count) {
     const RecruitKind* k = recruitKind(kind);
     const int n = LocalNation(s);
     // Nothing, a wrong kind or more men than an army can count is no order.
     const int64_t men = RecruitMen(kind, count);
-    if (!k || !isRegion(r) || n == 0 || count <= 0 || men > 65535) {
-        s.RecruitNoticeTicks = 0;
-        return CapitalRefusal::Invalid;
-    }
+    if (!k || !isRegion(r) || n == 0 || count <= 0 || men > 65535) return CapitalRefusal::Invalid;
     const int64_t cost = men * k->goldPerMan;
     CapitalRefusal refusal = CapitalRefusal::None;
     if (s.NationGold[n] < cost) refusal = CapitalRefusal::Gold;
     if (s.RegionVolunteers[r] < men) refusal = CapitalRefusal::Volunteers;
     if (troop::isLandKind(kind) && men < 500) refusal = CapitalRefusal::TooSmall;
     if (troop::isShipKind(kind) && s.RegionCoastal[r] == 0) refusal = CapitalRefusal::Ships;
-    if (refusal != CapitalRefusal::None) {
+    if (refusal != CapitalRefusal::None) return refusal;
+    if (freePlayerSlot(s) == 0) return CapitalRefusal::NoSlot;
+    return CapitalRefusal::None;
+}
+
+CapitalRefusal OrderCapitalArmy(Sim& sim, int r, int kind, int count, bool forced) {
+    GameState& s = sim.st();
+    if (const CapitalRefusal refusal = CapitalOrderRefusal(s, r, kind, count); refusal != CapitalRefusal::None) {
         s.RecruitNoticeTicks = 0;
         return refusal;
     }
+    const RecruitKind* k = recruitKind(kind);
+    const int n = LocalNation(s);
+    const int64_t men = RecruitMen(kind, count);
+    const int64_t cost = men * k->goldPerMan;
     const int a = freePlayerSlot(s);
-    if (a == 0) {
-        s.RecruitNoticeTicks = 0;
-        return CapitalRefusal::NoSlot;
-    }
     const int slot = a - 255;
     AddSat(s.NationGold[n], -cost);
     const int size = static_cast<int>(troop::isDeviceKind(kind) ? men / 100 : men);
@@ -307,9 +311,9 @@ NoticeLines FortressCodeLines(int code) {
     }
 }
 
-int RefreshFortressCode(GameState& s, int x, int y) {
+int RefreshFortressCode(const GameState& s, int x, int y) {
     if (!inMap(x, y)) return fortcode::kIdle;
-    uint8_t& code = s.RecruitmentLayer(x, y);
+    int code = s.RecruitmentLayer(x, y);
     if (training(code)) return code;
     if (code >= 1 && code <= 3) code = 0;
     const int r = s.RegionLayer(x, y);
@@ -404,7 +408,9 @@ void FortressTrainingStep(Sim& sim) {
 }
 
 void FortressNoticeTick(GameState& s) {
-    ++s.FortressTickCount;
+    // The count goes on past 3 until an order sets it back; it stops at its
+    // top rather than wrap (a loaded file may start it anywhere).
+    AddSat(s.FortressTickCount, 1);
     if (s.FortressTickCount != 3) return;
     for (int y = 1; y <= kMapRows; ++y)
         for (int x = 1; x <= kMapColumns; ++x) {

@@ -44,9 +44,13 @@ NoticeLines CapitalRefusalLines(CapitalRefusal r);
 // (0 none); its position is lowered to the volunteers.
 int CapitalSliderMax(const GameState& st, int region, int kind);
 
-// The order in the capital of `region`: `count` men (pieces for devices and
-// ships) of `kind`, forced or not. A refusal changes nothing but the notice
-// counter; an order of nothing or of more than a 16-bit army is refused.
+// Why an order in the capital of `region` of `count` men (pieces for
+// devices and ships) of `kind` would be refused (the last test that fails
+// wins); None when it would be taken. An order of nothing or of more than a
+// 16-bit army is Invalid.
+CapitalRefusal CapitalOrderRefusal(const GameState& st, int region, int kind, int count);
+// The order, forced or not. A refusal changes nothing but the notice
+// counter.
 CapitalRefusal OrderCapitalArmy(Sim& sim, int region, int kind, int count, bool forced);
 
 // One working tick of the capitals' training (after the speed gate):
@@ -72,10 +76,11 @@ inline constexpr uint8_t kIdle = 0, kFewVolunteers = 1, kLittleGold = 2, kExile 
 // the idle code.
 NoticeLines FortressCodeLines(int code);
 
-// Refresh of an own fortress tile: a training tile keeps its code; on any
-// other the region's volunteers, the gold and the exile are tested again
-// (a refused order's code stays when none of them fails). Returns the code.
-int RefreshFortressCode(GameState& st, int x, int y);
+// What the fortress window shows for an own fortress tile: a training
+// tile's code; on any other the region's volunteers, the gold and the exile
+// are tested again (a refused order's code stays when none of them fails).
+// The window shows the code; the tile keeps its own.
+int RefreshFortressCode(const GameState& st, int x, int y);
 // The soldier bar's maximum at the fortress on (x, y) for a kind (0 none).
 int FortressSliderMax(const GameState& st, int x, int y, int kind);
 // The order at the fortress on (x, y). Returns the tile's new code.

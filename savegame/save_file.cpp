@@ -9,10 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <sstream>
 
 #include "core/game_state.h"
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "savegame/save_items.h"
 #include "world/new_game.h"
 
@@ -125,6 +128,28 @@ std::string itemName(const Item& it, const Index& idx, int depth) {
     return n;
 }
 
+// A bad line as a message shows it: at most 40 bytes of it, control
+// characters and bytes outside ASCII escaped, so that a NUL byte cannot cut
+// the message and a long line cannot flood it.
+std::string excerpt(std::string_view t) {
+    constexpr std::size_t kMax = 40;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < t.size() && i < kMax; ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+    if (t.size() > kMax) out += " (" + std::to_string(t.size()) + " bytes in all)";
+    return out;
+}
+
 struct Reader {
     GameState& s;
     std::string_view text;
@@ -181,7 +206,7 @@ struct Reader {
             if (t == "TRUE") writeCell(p, it.cell, 1);
             else if (t == "FALSE") writeCell(p, it.cell, 0);
             else {
-                fail(label(it, idx, depth), "\"" + std::string(t) + "\" is neither TRUE nor FALSE");
+                fail(label(it, idx, depth), excerpt(t) + " is neither TRUE nor FALSE");
                 return false;
             }
             return true;
@@ -190,7 +215,7 @@ struct Reader {
             uint64_t v = 0;
             auto r = std::from_chars(t.data(), t.data() + t.size(), v);
             if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
-                fail(label(it, idx, depth), "\"" + std::string(t) + "\" is not a whole number");
+                fail(label(it, idx, depth), excerpt(t) + " is not a whole number");
                 return false;
             }
             *static_cast<uint64_t*>(p) = v;
@@ -199,12 +224,13 @@ struct Reader {
         int64_t v = 0;
         auto r = std::from_chars(t.data(), t.data() + t.size(), v);
         if (t.empty() || r.ec == std::errc::invalid_argument || r.ptr != t.data() + t.size()) {
-            fail(label(it, idx, depth), "\"" + std::string(t) + "\" is not a whole number");
+            fail(label(it, idx, depth), excerpt(t) + " is not a whole number");
             return false;
         }
         if (r.ec == std::errc::result_out_of_range || v < it.lo || v > it.hi) {
             fail(label(it, idx, depth),
-                 std::string(t) + " is outside " + std::to_string(it.lo) + ".." + std::to_string(it.hi));
+                 (r.ec == std::errc::result_out_of_range ? excerpt(t) : std::to_string(v)) + " is outside " +
+                     std::to_string(it.lo) + ".." + std::to_string(it.hi));
             return false;
         }
         if (!it.zeroOnWrite) writeCell(p, it.cell, v);
@@ -216,6 +242,64 @@ struct Reader {
         return "item " + std::to_string(id) + ", " + itemName(it, idx, depth);
     }
 };
+
+// ---- What the rules rely on beyond each value's own range ---------------------
+
+// The line and the item number of item `name` for the outermost loop index
+// `index` in the fixed layout ({0, 0} when it has none).
+std::pair<int64_t, int> lineOf(std::string_view name, int index) {
+    int64_t line = 0;
+    std::pair<int64_t, int> found{0, 0};
+    auto v = [&](const Item& it, const Index& idx, int depth) {
+        ++line;
+        if (depth >= 1 && idx[0] == index && it.name == name) {
+            found = {line, it.id};
+            return false;
+        }
+        return true;
+    };
+    walk(save::FixedLayout(), v);
+    return found;
+}
+
+struct Fault {
+    const char* item;
+    int index;
+    std::string why;
+};
+
+// Every army stands on the map or is free (column and row both 0), and so
+// do the tiles it is sent to, it saved for later and it is in contact
+// with: the rules take a column other than 0 for a tile of the map.
+std::optional<Fault> armyPlaceFault(const GameState& s) {
+    auto onMapOrFree = [](int x, int y) {
+        return (x == 0 && y == 0) || (x >= 1 && x <= kMapColumns && y >= 1 && y <= kMapRows);
+    };
+    struct Place {
+        const char *x, *y, *what;
+        int px, py;
+    };
+    for (int a = 1; a <= kArmySlotCount; ++a) {
+        std::vector<Place> places = {
+            {"ArmyPosX", "ArmyPosY", "stands at", s.ArmyPosX[a], s.ArmyPosY[a]},
+            {"ArmyTargetX", "ArmyTargetY", "is sent to", s.ArmyTargetX[a], s.ArmyTargetY[a]},
+            {"ArmyContactX", "ArmyContactY", "has its contact at", s.ArmyContactX[a], s.ArmyContactY[a]},
+        };
+        if (a <= kComputerArmySlotCount)
+            places.push_back({"ArmySavedTargetX", "ArmySavedTargetY", "keeps its target at", s.ArmySavedTargetX[a],
+                              s.ArmySavedTargetY[a]});
+        for (const Place& p : places) {
+            if (onMapOrFree(p.px, p.py)) continue;
+            const bool rowBad = p.px >= 1 && p.px <= kMapColumns;
+            return Fault{rowBad ? p.y : p.x, a,
+                         "army " + std::to_string(a) + " " + p.what + " column " + std::to_string(p.px) + ", row " +
+                             std::to_string(p.py) + ", which is neither a tile of the map (columns 1.." +
+                             std::to_string(kMapColumns) + ", rows 1.." + std::to_string(kMapRows) +
+                             ") nor free (both 0)"};
+        }
+    }
+    return std::nullopt;
+}
 
 // What loading derives from the file: roads from the road pieces (a road
 // stays where the running game had one), and the screen size of the mode.
@@ -230,7 +314,7 @@ void deriveAfterLoad(GameState& s) {
     }
 }
 
-bool networkGame(const GameState& s) { return s.MultiplayerMode != 0 || s.HostFlag != 0 || s.ClientFlag != 0; }
+bool networkGame(const GameState& s) { return RoleOf(s) != NetRole::Single; }
 
 std::string systemError(const std::string& what, const std::string& path, int err) {
     return what + ": " + path + ": " + std::strerror(err);
@@ -267,7 +351,7 @@ SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_vie
         }
         if (mark != save::kTrailerMark) {
             r.fail("after the last item",
-                   "a line too many: \"" + std::string(mark.substr(0, 40)) + "\" where the file should end");
+                   "a line too many: " + excerpt(mark) + " where the file should end");
             return SaveResult::failure(r.error);
         }
         if (!walk(save::TrailerLayout(), r)) return SaveResult::failure(r.error);
@@ -277,7 +361,18 @@ SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_vie
             return SaveResult::failure(r.error);
         }
     }
+    if (const SaveResult c = CheckLoadedState(into, source); !c) return c;
     deriveAfterLoad(into);
+    return {};
+}
+
+SaveResult CheckLoadedState(const GameState& s, std::string_view source) {
+    if (const auto f = armyPlaceFault(s)) {
+        const auto [line, id] = lineOf(f->item, f->index);
+        return SaveResult::failure(std::string(source) + ", line " + std::to_string(line) + " (item " +
+                                   std::to_string(id) + ", " + f->item + "[" + std::to_string(f->index) +
+                                   "]): " + f->why);
+    }
     return {};
 }
 

@@ -38,6 +38,12 @@ std::string SaveGameText(const GameState& st);
 // thrown away. `source` names the file in messages.
 SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_view source = kSaveFileName);
 
+// What the rules rely on beyond each value's own range, checked once the
+// whole file is read: every army, the tile it is sent to, the one it keeps
+// for later and the one it is in contact with lie on the map or are free
+// (both 0). A failure names the line and the item as ParseSaveText does.
+SaveResult CheckLoadedState(const GameState& st, std::string_view source = kSaveFileName);
+
 // Writes the game to `path` atomically. Refused in a network game.
 SaveResult SaveGameFile(const Sim& sim, const std::string& path = kSaveFileName);
 

@@ -50,6 +50,8 @@ public:
             it.hi = hi;
         }
         it.at = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
+        it.address = it.at;
+        it.bytes = sizeof(T);
         l_.itemCount += span;
         l_.items.push_back(std::move(it));
         Node n;
@@ -69,6 +71,8 @@ public:
         it.hi = static_cast<int64_t>(Str::byteCapacity);
         it.text = +[](GameState& s, const Index& i) -> std::string_view { return F{}(s, i)->str(); };
         it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
+        it.address = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
+        it.bytes = sizeof(Str);
         l_.itemCount += 1;
         l_.items.push_back(std::move(it));
         Node n;
@@ -656,6 +660,23 @@ Layout buildTrailer() {
     b.add("CaptureTileX", Form::Full, S(CaptureTileX));
     b.add("LoopM", Form::Full, S(LoopM));
     b.add("SyncFortValue", Form::Full, S(SyncFortValue));
+    // The people's habituation to the court's acts and donations, the
+    // weight of the diplomats' orders, every nation's caution against
+    // agents (the fixed layout keeps the computer nations' and player 1's)
+    // and the smithies' weapon-part work: each year's rules go on from them.
+    b.add("OrationFatigue", Form::Full, S(OrationFatigue));
+    b.add("TravelFatigue", Form::Full, S(TravelFatigue));
+    b.add("FeastFatigue", Form::Full, S(FeastFatigue));
+    b.add("AlmsFatigue", Form::Full, S(AlmsFatigue));
+    b.add("TournamentFatigue", Form::Full, S(TournamentFatigue));
+    b.add("DonationChristiansFatigue", Form::Full, S(DonationChristiansFatigue));
+    b.add("DonationMoslemsFatigue", Form::Full, S(DonationMoslemsFatigue));
+    b.add("DonationPagansFatigue", Form::Full, S(DonationPagansFatigue));
+    b.add("DiplomatOrderCount", Form::Full, S(DiplomatOrderCount));
+    b.loop(playerNation(2), kNationCount, [&] { b.add("NationAgentAlert", Form::Full, A0(NationAgentAlert)); });
+    b.add("IronPartsProduction", Form::Full, S(IronPartsProduction), 0, 1);
+    b.add("WoodPartsProduction", Form::Full, S(WoodPartsProduction), 0, 1);
+    b.add("BronzePartsProduction", Form::Full, S(BronzePartsProduction), 0, 1);
     b.loop(1, 24, [&] {
         b.add("RiverSourceX", Form::Full, A0(RiverSourceX), 0, kColumns);
         b.add("RiverSourceY", Form::Full, A0(RiverSourceY), 0, kRows);

@@ -4,6 +4,7 @@
 // same table, so they cannot drift apart.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct Item {
     int64_t lo = 0, hi = 0;  // a value outside is refused when read (index ranges, else the cell's range)
     bool zeroOnWrite = false;  // written as 0 and ignored when read (a handle of this machine's session)
     void* (*at)(GameState&, const Index&) = nullptr;  // the field's cell for the loop indexes
+    // The bytes of the state the item stands for, for every form (a text's
+    // whole FixedString): what the schema's saved flags are checked against.
+    void* (*address)(GameState&, const Index&) = nullptr;
+    std::size_t bytes = 0;
     // Form::Text: the field's text, and storing a checked one.
     std::string_view (*text)(GameState&, const Index&) = nullptr;
     void (*setText)(GameState&, const Index&, std::string_view) = nullptr;

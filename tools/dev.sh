@@ -35,18 +35,22 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
-# The libFuzzer targets (the save file's reader, the sound, image and map
-# library readers), each for a bounded time; a finding fails the run and
-# leaves its input in build-fuzz/.
+# The libFuzzer targets (the save file's reader, which plays a month of every
+# file it takes, and the sound, image and map library readers), each for a
+# bounded time; a finding (a crash, a leak, any report of the sanitizers)
+# fails the run and leaves its input in build-fuzz/. The save file's corpus
+# starts from the good file itself.
 fuzz() {
     local seconds="${1:-60}"
     CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
     local targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library)
     cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]}"
+    mkdir -p "$root/build-fuzz/corpus-fuzz_save_loader"
+    printf '\0\0\0\0\0\0' > "$root/build-fuzz/corpus-fuzz_save_loader/whole-good-file"
     for target in "${targets[@]}"; do
         mkdir -p "$root/build-fuzz/corpus-$target"
-        (cd "$root/build-fuzz" &&
+        (cd "$root/build-fuzz" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
                 "corpus-$target" 2>&1 | tail -n 3)
     done

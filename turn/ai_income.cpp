@@ -1,5 +1,7 @@
 #include "turn/ai_income.h"
 
+#include <algorithm>
+
 #include "core/sim.h"
 #include "turn/ai_common.h"
 #include "world/guarded.h"
@@ -73,8 +75,10 @@ void ComputerRelationScores(Sim& sim, int n) {
         s.NationRelation[n][p] = Add32(s.NationRelation[n][p], e * 1000 - s.CreditRisk / 10);
         const int32_t nr = s.NationRelation[n][p];
 
-        // The diplomats' weight; the count of orders is read as a word.
-        const int32_t f = s.Diplomats / 500 + 75 - static_cast<uint16_t>(s.DiplomatOrderCount) / 2;
+        // The diplomats' weight. A count of orders lightened below nothing
+        // (diplomats in service) weighs as no order at all, never as a
+        // wrapped word that would turn every nation against the player.
+        const int32_t f = s.Diplomats / 500 + 75 - std::max<int32_t>(s.DiplomatOrderCount, 0) / 2;
         // A worse attitude divides every score down; 0 (closest ally) by 1.
         const int32_t k = s.DiplomacyMatrix[n][P] + 1;
         const int32_t nr2 = Mul32(2, nr);

@@ -47,12 +47,7 @@ std::vector<FortTile> ownFortifications(const GameState& s, int n) {
     return tiles;
 }
 
-void musterAtTile(GameState& s, int a, int x, int y) {
-    s.LoopI = static_cast<uint8_t>(a);
-    s.TileX = static_cast<uint16_t>(x);
-    s.TileY = static_cast<uint8_t>(y);
-    MusterArmyAtTile(s);
-}
+void musterAtTile(GameState& s, int a, int x, int y) { MusterArmyAtTile(s, a, x, y); }
 
 bool waiting(const GameState& s, int a) { return s.ArmyAwaitingMuster[a] != 0; }
 
@@ -93,9 +88,7 @@ void capitalSearch(Sim& sim, int n, int a) {
         else if (troop::isShipKind(kind))
             fits = s.RegionCoastal[r] != 0;
         if (!fits) continue;
-        s.LoopI = static_cast<uint8_t>(a);
-        s.LoopK = static_cast<uint8_t>(r);
-        MusterArmyAtPlace(s);
+        MusterArmyAtPlace(s, a, r);
     }
 }
 
@@ -125,7 +118,7 @@ bool EnemyTileNear(const GameState& s, int n, int x, int y, bool coastOnly) {
 void ComputerTroopTallyAndMuster(Sim& sim, int n) {
     GameState& s = sim.st();
     if (!isComputerNation(n)) return;
-    for (int kind = 1; kind <= 16; ++kind) ai::AddTroopTally(s, n, kind, -ai::TroopTally(s, n, kind));
+    for (int kind = 1; kind <= 16; ++kind) ai::AddTroopTally(s, n, kind, -int64_t{ai::TroopTally(s, n, kind)});
 
     std::vector<FortTile> forts;
     bool fortsListed = false;

@@ -1,6 +1,7 @@
 #include "turn/ai_recruitment.h"
 
 #include "core/sim.h"
+#include "multiplayer/outbox.h"
 #include "turn/ai_common.h"
 #include "world/guarded.h"
 
@@ -89,7 +90,7 @@ void raise(GameState& s, int n, int slot, int kind, int32_t z, int32_t cost, Poo
     s.ArmyKind[slot] = static_cast<uint8_t>(kind);
     s.ArmyOwner[slot] = static_cast<uint8_t>(n);
     pools.gold = Wrap32(pools.gold - static_cast<int64_t>(z) * cost);
-    QueueNetArmyState(s, slot);
+    QueueNetArmyState(s, slot, n);
 }
 
 // One row of the quota pass: the slots a kind may use, its draw (1 in
@@ -152,21 +153,6 @@ int32_t RecruitQuota(const NationTable& t, int n, int kind) {
     return 0;
 }
 
-void QueueNetArmyState(GameState& s, int army) {
-    if (s.HostFlag == 0 || !isArmySlot(army)) return;
-    for (int i = 1; i <= 100; ++i) {
-        s.LoopJ = static_cast<uint8_t>(i);
-        if (s.OutboxUsed[i] != 0) continue;
-        s.OutboxUsed[i] = 1;
-        s.OutboxArmySize[i] = s.ArmySize[army];
-        s.OutboxArmyNation[i] = s.ArmyOwner[army];
-        s.OutboxArmyKind[i] = s.ArmyKind[army];
-        s.OutboxArmyIndex[i] = static_cast<uint16_t>(army);
-        s.OutboxArmyPending = 1;
-        s.OutboxPending = 1;
-        return;
-    }
-}
 
 void ComputeWarLoad(GameState& s, int n) {
     int load = 0;
@@ -218,7 +204,9 @@ void RunRecruitPasses(Sim& sim, int n) {
     const int32_t subjects = s.NationSubjects[n];
     const int32_t d = subjects / 100000;
     for (const SpecialtyRow& row : kSpecialtyPass) {
-        // Galleys and sailing ships only for a nation that may keep a fleet.
+        // Galleys and sailing ships only for a nation that may keep a fleet
+        // (it owns a capital on the sea). The coast of whichever region
+        // happens to carry the nation's number says nothing about it.
         if (troop::isShipKind(row.kind) && s.NationFleetAllowed[n] == 0) continue;
         const bool men = troop::isLandKind(row.kind);
         for (int slot = row.first; slot <= row.last; ++slot) {

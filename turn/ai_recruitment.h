@@ -25,9 +25,4 @@ void RunRecruitPasses(Sim& sim, int nation);
 // recruitment spends); 0 for kind 16, which has none.
 int32_t RecruitQuota(const NationTable& t, int nation, int kind);
 
-// On the host, the raised army goes into the first free of the outbox's
-// 100 army entries for the joined players; with all in use it is not
-// announced.
-void QueueNetArmyState(GameState& st, int army);
-
 }  // namespace kalvor

@@ -1,6 +1,9 @@
 #include "turn/ai_relations.h"
 
 #include "core/sim.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "turn/ai_common.h"
 
 namespace kalvor {
@@ -68,9 +71,11 @@ void ComputerRelationDrift(Sim& sim, int n) {
         }
     }
 
-    if (s.MultiplayerMode == 3) {
-        s.RelationSyncNation = static_cast<uint8_t>(n);
-        s.OutgoingSyncCode = s.LocalPlayer == 1 ? kRelationsFromHost : kRelationsFromJoined;
+    if (NetworkGameRunning(s)) {
+        msg::Relations m;
+        for (int i = 1; i <= kNationCount; ++i) m.Relation[i] = s.DiplomacyMatrix[i][n];
+        m.Nation = static_cast<uint8_t>(n);
+        PostMessage(s, RoleOf(s) == NetRole::Host ? kRelationsFromHost : kRelationsFromJoined, m);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "core/sim.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "turn/world_phases.h"
 #include "world/local_player.h"
 
@@ -201,12 +204,15 @@ void warningTests(GameState& s, const Realm& m) {
 
 bool emperorOrAim(int code) { return (code >= 1 && code <= 12) || (code >= 201 && code <= 208); }
 
+// The other players hear of this player's warning and end.
+void postEndNews(GameState& s) {
+    const msg::EndNews m{.WarningCode = s.WarningCode, .EndCode = s.EndCode, .Player = s.LocalPlayer};
+    PostMessage(s, RoleOf(s) == NetRole::Host ? kHostEndMessage : kJoinedEndMessage, m);
+}
+
 void announce(GameState& s, int code) {
-    if (s.MultiplayerMode != 3) return;
-    if (s.HostFlag != 0)
-        s.OutgoingSyncCode = kHostEndMessage;
-    else if (emperorOrAim(code))
-        s.OutgoingSyncCode = kJoinedEndMessage;
+    if (!NetworkGameRunning(s)) return;
+    if (RoleOf(s) == NetRole::Host || emperorOrAim(code)) postEndNews(s);
 }
 }  // namespace
 
@@ -221,7 +227,7 @@ void AimsAndEndOfGame(Sim& sim) {
     if (s.EndCode != 0) {
         sim.show(WindowId::nationtext);
         sim.bringToFront(WindowId::nationtext);
-        if (s.EndShown == 0 && s.MultiplayerMode == 3) {
+        if (s.EndShown == 0 && NetworkGameRunning(s)) {
             s.EndShown = 1;
             announce(s, s.EndCode);
         }
@@ -235,7 +241,7 @@ void AimsAndEndOfGame(Sim& sim) {
         sim.show(WindowId::vorinfo);
         sim.bringToFront(WindowId::vorinfo);
         s.WarningShown = 1;
-        if (s.MultiplayerMode == 3) s.OutgoingSyncCode = s.HostFlag != 0 ? kHostEndMessage : kJoinedEndMessage;
+        if (NetworkGameRunning(s)) postEndNews(s);
     }
     if (s.EnemyWarningCode != 0 && s.WarningShown == 0) {
         s.WarningShown = 1;

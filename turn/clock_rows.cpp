@@ -40,6 +40,11 @@ bool monthBeforeGate(Sim& sim, int) { return MonthBeforeGate(sim); }
 
 void month(Sim& sim, int) { MonthlyStep(sim); }
 
+// The mini map's markers of the armies follow them while it shows them.
+void minimapArmies(Sim& sim, int) {
+    if (sim.st().MinimapMode == minimap::kArmies) sim.notify({NoticeKind::MinimapArmies, WindowId::kleinkarte});
+}
+
 using A = SpeedAccumulators;
 constexpr ClockRow kDateRows[] = {
     {.name = "annual.Timer1", .interval = 10, .accumulator = &A::ArmyMoveAccumulator, .work = armyMove},
@@ -51,10 +56,14 @@ constexpr ClockRow kDateRows[] = {
 };
 }  // namespace
 
+constexpr ClockRow kMinimapRow = {.name = "kleinkarte.Timer2", .interval = 500,
+                                  .accumulator = &A::MinimapRefreshAccumulator, .work = minimapArmies};
+
 void AddGameClockRows(GameClock& clock) {
     for (const ClockRow& r : kDateRows) clock.add(r);
     AddEventPollerRows(clock);
     AddRecruitmentClockRows(clock);
+    clock.add(kMinimapRow);
     AddStatisticsClockRows(clock);
 }
 

@@ -1,5 +1,7 @@
-// The rows of the game clock: the date window's four timers, then the
-// event windows' pollers.
+// The rows of the game clock: the date window's four timers, the event
+// windows' pollers, the capitals' and fortresses' training, and the mini
+// map's army markers. Every timer that follows the game speed is a row, so
+// a game without windows runs its speed gates as the windowed one does.
 #pragma once
 
 namespace kalvor {

@@ -13,45 +13,45 @@ namespace kalvor {
 struct SpeedAccumulators {
     // The date window's handlers.
 #define KALVOR_FIELDS_SpeedAccumulators(F) \
-    F(ArmyMoveAccumulator, unsaved, uint8_t) \
-    F(TurnAccumulator, unsaved, uint8_t) \
-    F(GeneralTurnAccumulator, unsaved, uint8_t) \
-    F(MonthAccumulator, unsaved, uint8_t) \
+    F(ArmyMoveAccumulator, saved, uint8_t) \
+    F(TurnAccumulator, saved, uint8_t) \
+    F(GeneralTurnAccumulator, saved, uint8_t) \
+    F(MonthAccumulator, saved, uint8_t) \
     /* Map and management windows. */ \
-    F(MinimapRefreshAccumulator, unsaved, uint8_t) \
-    F(CityRecruitAccumulator, unsaved, uint8_t) \
-    F(FortressRecruitAccumulator, unsaved, uint8_t) \
-    F(StatSampleAccumulator, unsaved, uint8_t) \
-    F(DiploeventAccumulator, unsaved, uint8_t) \
+    F(MinimapRefreshAccumulator, saved, uint8_t) \
+    F(CityRecruitAccumulator, saved, uint8_t) \
+    F(FortressRecruitAccumulator, saved, uint8_t) \
+    F(StatSampleAccumulator, saved, uint8_t) \
+    F(DiploeventAccumulator, saved, uint8_t) \
     /* The event windows with a trigger counter. */ \
-    F(EffecteventAccumulator, unsaved, uint8_t) \
-    F(EffectreactionAccumulator, unsaved, uint8_t) \
-    F(HandeleventAccumulator, unsaved, uint8_t) \
-    F(NationhandelAccumulator, unsaved, uint8_t) \
-    F(Minister1Accumulator, unsaved, uint8_t) \
-    F(Minister2Accumulator, unsaved, uint8_t) \
-    F(Minister3Accumulator, unsaved, uint8_t) \
-    F(Minister4Accumulator, unsaved, uint8_t) \
-    F(Minister5Accumulator, unsaved, uint8_t) \
-    F(Minister6Accumulator, unsaved, uint8_t) \
-    F(RatgeberAccumulator, unsaved, uint8_t) \
-    F(TodfunktionaerAccumulator, unsaved, uint8_t) \
-    F(InventionAccumulator, unsaved, uint8_t) \
-    F(AgrarinventAccumulator, unsaved, uint8_t) \
-    F(BauinventAccumulator, unsaved, uint8_t) \
-    F(GeoforschAccumulator, unsaved, uint8_t) \
-    F(VerwandteAccumulator, unsaved, uint8_t) \
-    F(VerwandtentodAccumulator, unsaved, uint8_t) \
-    F(AdultAccumulator, unsaved, uint8_t) \
-    F(EheangebotAccumulator, unsaved, uint8_t) \
-    F(EntdeckungAccumulator, unsaved, uint8_t) \
-    F(KolonieAccumulator, unsaved, uint8_t) \
-    F(AgententatAccumulator, unsaved, uint8_t) \
-    F(AgentenfangAccumulator, unsaved, uint8_t) \
-    F(EigagenttatAccumulator, unsaved, uint8_t) \
-    F(EigagentfangAccumulator, unsaved, uint8_t) \
-    F(GrundrechteventAccumulator, unsaved, uint8_t) \
-    F(AleateventAccumulator, unsaved, uint8_t)
+    F(EffecteventAccumulator, saved, uint8_t) \
+    F(EffectreactionAccumulator, saved, uint8_t) \
+    F(HandeleventAccumulator, saved, uint8_t) \
+    F(NationhandelAccumulator, saved, uint8_t) \
+    F(Minister1Accumulator, saved, uint8_t) \
+    F(Minister2Accumulator, saved, uint8_t) \
+    F(Minister3Accumulator, saved, uint8_t) \
+    F(Minister4Accumulator, saved, uint8_t) \
+    F(Minister5Accumulator, saved, uint8_t) \
+    F(Minister6Accumulator, saved, uint8_t) \
+    F(RatgeberAccumulator, saved, uint8_t) \
+    F(TodfunktionaerAccumulator, saved, uint8_t) \
+    F(InventionAccumulator, saved, uint8_t) \
+    F(AgrarinventAccumulator, saved, uint8_t) \
+    F(BauinventAccumulator, saved, uint8_t) \
+    F(GeoforschAccumulator, saved, uint8_t) \
+    F(VerwandteAccumulator, saved, uint8_t) \
+    F(VerwandtentodAccumulator, saved, uint8_t) \
+    F(AdultAccumulator, saved, uint8_t) \
+    F(EheangebotAccumulator, saved, uint8_t) \
+    F(EntdeckungAccumulator, saved, uint8_t) \
+    F(KolonieAccumulator, saved, uint8_t) \
+    F(AgententatAccumulator, saved, uint8_t) \
+    F(AgentenfangAccumulator, saved, uint8_t) \
+    F(EigagenttatAccumulator, saved, uint8_t) \
+    F(EigagentfangAccumulator, saved, uint8_t) \
+    F(GrundrechteventAccumulator, saved, uint8_t) \
+    F(AleateventAccumulator, saved, uint8_t)
     KALVOR_STATE_FIELDS(SpeedAccumulators, KALVOR_FIELDS_SpeedAccumulators)
 };
 
@@ -65,8 +65,8 @@ inline constexpr int kClockRowCapacity = 64;
 // loaded game ticks exactly where the saved one would have.
 struct ClockTiming {
 #define KALVOR_FIELDS_ClockTiming(F) \
-    F(ClockRowWait, unsaved, Arr<uint32_t, 1, kClockRowCapacity>) /* ms until the row's next tick */ \
-    F(ClockRowEnabled, unsaved, Arr<uint8_t, 1, kClockRowCapacity>) /* 1 while the row runs */
+    F(ClockRowWait, saved, Arr<uint32_t, 1, kClockRowCapacity>) /* ms until the row's next tick */ \
+    F(ClockRowEnabled, saved, Arr<uint8_t, 1, kClockRowCapacity>) /* 1 while the row runs */
     KALVOR_STATE_FIELDS(ClockTiming, KALVOR_FIELDS_ClockTiming)
 };
 
@@ -80,7 +80,7 @@ struct ClockState : KALVOR_BASES_ClockState {
     F(TurnStep, saved, uint16_t) /* 0..47: 1 the local realm, 2..47 one computer nation each */ \
     F(TurnNation, saved, uint8_t) /* the computer nation of the current step */ \
     F(GameStarted, unsaved, uint8_t) /* set by the world generator; not saved */ \
-    F(ArmyMoveThrottle, unsaved, uint8_t) /* second divider of the army movement */
+    F(ArmyMoveThrottle, saved, uint8_t) /* second divider of the army movement */
     KALVOR_STATE_FIELDS(ClockState, KALVOR_FIELDS_ClockState)
 };
 

@@ -64,7 +64,7 @@ struct TaxTable {
     F(RealmChristians, saved, int32_t) \
     F(RealmMoslems, saved, int32_t) \
     F(RealmPagans, saved, int32_t) \
-    F(ConfessionScale, unsaved, int32_t) /* scale of the last confession fitting; a working value */ \
+    F(ConfessionScale, saved, int32_t) /* scale of the last confession fitting; a working value */ \
     F(Criminality, saved, uint16_t) \
     F(Corruption, saved, uint16_t) \
  \
@@ -116,7 +116,7 @@ struct CreditTable {
 struct ClerkTable {
 #define KALVOR_FIELDS_ClerkTable(F) \
     F(ClerkPayRate, saved, uint8_t) /* 0..15 */ \
-    F(PayFactor, unsaved, uint16_t) \
+    F(PayFactor, saved, uint16_t) \
     F(TaxCollectors, saved, int32_t) \
     F(SecurityClerks, saved, int32_t) \
     F(LeadingClerks, saved, int32_t) /* read as unsigned 16-bit */ \
@@ -135,8 +135,8 @@ struct ClerkTable {
     F(TeacherLoad, saved, int32_t) /* 0..2000 */ \
     F(ClergyLoad, saved, int32_t) /* 0..2000 */ \
     F(PhysicianLoad, saved, int32_t) /* 0..2000 */ \
-    F(TeacherLoadAverage, unsaved, uint16_t) \
-    F(ClergyLoadAverage, unsaved, uint16_t) \
+    F(TeacherLoadAverage, saved, uint16_t) \
+    F(ClergyLoadAverage, saved, uint16_t) \
  \
     /* Automatic management by enlisted characters and relatives. */ \
     F(AutoAdministration, saved, uint8_t) \
@@ -166,15 +166,15 @@ struct InternalAffairsTable {
     F(MoslemsSuppressed, saved, uint8_t) \
     F(LibertyOfOpinion, saved, uint8_t) \
     F(MoodBonusFlag, unsaved, uint8_t) \
-    /* Habituation, growing by (count - 1) a year; not saved. */ \
-    F(OrationFatigue, unsaved, int32_t) \
-    F(TravelFatigue, unsaved, int32_t) \
-    F(FeastFatigue, unsaved, int32_t) \
-    F(AlmsFatigue, unsaved, int32_t) \
-    F(TournamentFatigue, unsaved, int32_t) \
-    F(DonationChristiansFatigue, unsaved, int32_t) \
-    F(DonationMoslemsFatigue, unsaved, int32_t) \
-    F(DonationPagansFatigue, unsaved, int32_t) \
+    /* Habituation, growing by (count - 1) a year; kept after the save's fixed items. */ \
+    F(OrationFatigue, saved, int32_t) \
+    F(TravelFatigue, saved, int32_t) \
+    F(FeastFatigue, saved, int32_t) \
+    F(AlmsFatigue, saved, int32_t) \
+    F(TournamentFatigue, saved, int32_t) \
+    F(DonationChristiansFatigue, saved, int32_t) \
+    F(DonationMoslemsFatigue, saved, int32_t) \
+    F(DonationPagansFatigue, saved, int32_t) \
     /* The people's reactions, cleared and drawn each year. */ \
     F(OrationSuccess, saved, uint8_t) \
     F(TravelsSuccess, saved, uint8_t) \
@@ -232,10 +232,10 @@ struct MilitaryPolicyTable {
     F(WoodParts, saved, int32_t) \
     F(BronzeParts, saved, int32_t) \
     /* Whether the smithies make iron, wood and bronze parts (the troops */ \
-    /* window's three boxes; the window keeps them over a load). */ \
-    F(IronPartsProduction, unsaved, uint8_t) \
-    F(WoodPartsProduction, unsaved, uint8_t) \
-    F(BronzePartsProduction, unsaved, uint8_t) \
+    /* window's three boxes; kept after the save's fixed items). */ \
+    F(IronPartsProduction, saved, uint8_t) \
+    F(WoodPartsProduction, saved, uint8_t) \
+    F(BronzePartsProduction, saved, uint8_t) \
     /* A pay concession to a rebellious army. */ \
     F(ArmyPayDivisor, saved, uint8_t) \
     F(ArmyPayRateBefore, saved, uint8_t) \

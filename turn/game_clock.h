@@ -41,6 +41,9 @@ struct ClockRow {
     void (*work)(Sim&, int arg) = nullptr;
     // Handed to both, so that one handler can serve several rows.
     int arg = 0;
+    // The multiplayer pause switches the row off with the game (the agents'
+    // report window's poller alone runs on).
+    bool pausedWithGame = true;
 };
 
 class GameClock {

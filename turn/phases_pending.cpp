@@ -4,19 +4,17 @@
 
 namespace kalvor {
 
-void YearlyResearchBudgets(Sim&) {}
-void YearlyDiplomacy(Sim&) {}
-void YearlyInformationLevels(Sim&) {}
-void YearlyRelatives(Sim&) {}
-void YearlyColonies(Sim&) {}
-void YearlyTradeOffers(Sim&) {}
-void MoodAndUnrestEvents(Sim&) {}
-void YearlyEnlistedPersons(Sim&) {}
-void YearlyInventions(Sim&) {}
-void YearlyGeologicalSurveys(Sim&) {}
-void PickAdviceTopic(Sim&) {}
-void PickAdviceTopicPeople(Sim&) {}
-void PickAdviceTopicCredit(Sim&) {}
-void PickAdviceTopicForces(Sim&) {}
+void YearlyResearchBudgets(Sim&, int) {}
+void YearlyRelatives(Sim&, int) {}
+void YearlyColonies(Sim&, int) {}
+void YearlyTradeOffers(Sim&, int) {}
+void MoodAndUnrestEvents(Sim&, int) {}
+void YearlyEnlistedPersons(Sim&, int) {}
+void YearlyInventions(Sim&, int) {}
+void YearlyGeologicalSurveys(Sim&, int) {}
+void PickAdviceTopic(Sim&, int) {}
+void PickAdviceTopicPeople(Sim&, int) {}
+void PickAdviceTopicCredit(Sim&, int) {}
+void PickAdviceTopicForces(Sim&, int) {}
 
 }  // namespace kalvor

@@ -1,7 +1,8 @@
 // Phases that the clock's frames call in their place but that do nothing
-// yet: each gets its body when its part of the game is written. They take
-// what they work on from the shared working variables, as the frames set
-// them (the army in CurArmy, the region in LoopI, the nation in TurnNation).
+// yet: each gets its body when its part of the game is written. The local
+// realm's phases take its nation (the few that take only the Sim get it
+// with their bodies); the advice pickers the nation whose realm they advise
+// (the local player's).
 #pragma once
 
 namespace kalvor {
@@ -9,23 +10,20 @@ namespace kalvor {
 class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
-void YearlyResearchBudgets(Sim& sim);
-// Diplomats' orders, agents' alert, assistance treaties.
-void YearlyDiplomacy(Sim& sim);
-void YearlyInformationLevels(Sim& sim);
-void YearlyRelatives(Sim& sim);
-void YearlyColonies(Sim& sim);
-void YearlyTradeOffers(Sim& sim);
-void MoodAndUnrestEvents(Sim& sim);
+void YearlyResearchBudgets(Sim& sim, int nation);
+void YearlyRelatives(Sim& sim, int nation);
+void YearlyColonies(Sim& sim, int nation);
+void YearlyTradeOffers(Sim& sim, int nation);
+void MoodAndUnrestEvents(Sim& sim, int nation);
 // Fees, offers of service and deaths of enlisted persons.
-void YearlyEnlistedPersons(Sim& sim);
-void YearlyInventions(Sim& sim);
-void YearlyGeologicalSurveys(Sim& sim);
+void YearlyEnlistedPersons(Sim& sim, int nation);
+void YearlyInventions(Sim& sim, int nation);
+void YearlyGeologicalSurveys(Sim& sim, int nation);
 
 // ---- Advice pickers of the world turn's prelude -----------------------------
-void PickAdviceTopic(Sim& sim);        // administration and economy
-void PickAdviceTopicPeople(Sim& sim);  // taxes, people, rights, religion
-void PickAdviceTopicCredit(Sim& sim);  // credit standing and silos
-void PickAdviceTopicForces(Sim& sim);  // diplomats, agents, armies
+void PickAdviceTopic(Sim& sim, int nation);        // administration and economy
+void PickAdviceTopicPeople(Sim& sim, int nation);  // taxes, people, rights, religion
+void PickAdviceTopicCredit(Sim& sim, int nation);  // credit standing and silos
+void PickAdviceTopicForces(Sim& sim, int nation);  // diplomats, agents, armies
 
 }  // namespace kalvor

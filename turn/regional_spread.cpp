@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
+#include "multiplayer/uploads.h"
 #include "turn/economy.h"
 #include "world/guarded.h"
 
@@ -50,13 +53,10 @@ void SpreadNationalChangesToRegions(Sim& sim, int N) {
 
 void UploadRegionsToHost(Sim& sim, int N) {
     GameState& s = sim.st();
-    if (s.MultiplayerMode != 3 || s.HostFlag) return;
-    for (int r = 1; r <= kRegionCount; ++r) {
-        if (s.RegionOwner[r] != N) continue;
-        s.OutboxRegionUpload[r] = 1;
-        s.OutboxPending = 1;
-    }
-    s.OutboxRegionUpload[101] = 1;
+    if (!RunningAs(s, NetRole::Joined)) return;
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (s.RegionOwner[r] == N) PostMessage(s, 747, RegionUploadOf(s, r));
+    if (s.LocalPlayer >= 2 && s.LocalPlayer <= kPlayerCount) PostMessage(s, 749, NationUploadOf(s, s.LocalPlayer));
 }
 
 }  // namespace kalvor

@@ -3,6 +3,9 @@
 #include <initializer_list>
 
 #include "core/sim.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
 #include "turn/world_phases.h"
 
 namespace kalvor {
@@ -43,10 +46,33 @@ void ScriptedSecessions(Sim& sim) {
         sim.show(WindowId::sezession);
         sim.bringToFront(WindowId::sezession);
         s.SecessionDone[k] = 1;
-        if (s.HostFlag != 0) s.OutgoingSyncCode = kSecessionMessage;
+        if (RoleOf(s) == NetRole::Host) PostMessage(s, kSecessionMessage, msg::Empty{});
     }
     for (int k = 1; k <= 4; ++k)
         if (s.SecessionDone[k] == 1) s.SecessionDone[k] = 2;
+}
+
+void ReceiveSecession(Sim& sim) {
+    GameState& s = sim.st();
+    // The year says which secession the host's is: 20..29 the first,
+    // 40..59 the second, 60..79 the third, 80..99 the fourth.
+    static constexpr struct {
+        int from, to;
+    } kYears[] = {{20, 29}, {40, 59}, {60, 79}, {80, 99}};
+    for (int k = 1; k <= 4; ++k) {
+        if (s.Year < kYears[k - 1].from || s.Year > kYears[k - 1].to) continue;
+        const Secession& sec = kSecessions[k - 1];
+        for (uint8_t r : sec.regions) {
+            if (r == 0) break;
+            // The first secession is told without its old owner; the later
+            // ones take only the regions that nation 1 still holds.
+            const uint8_t owner = s.RegionOwner[r];
+            if (k == 1 || (owner != 0 && owner == sec.from[0])) s.RegionOwner[r] = sec.to;
+        }
+        s.SecessionDone[k] = 1;
+    }
+    sim.show(WindowId::sezession);
+    sim.bringToFront(WindowId::sezession);
 }
 
 }  // namespace kalvor

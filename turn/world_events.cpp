@@ -2,6 +2,7 @@
 // random-event window, which shows it and applies its effect when its
 // trigger fires.
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "turn/world_phases.h"
 
@@ -62,9 +63,27 @@ void raise(GameState& s, int kind) {
 }
 }  // namespace
 
+bool ReceiveRandomEvent(GameState& s, int kind, int arg) {
+    const int regional = static_cast<int>(std::size(kRegionalEvents));
+    const int realm = static_cast<int>(std::size(kRealmEvents));
+    if (kind >= 1 && kind <= regional) {
+        s.*kRegionalEvents[kind - 1].field = static_cast<uint8_t>(arg);
+    } else if (kind == 12) {
+        s.RandomEventPriceFall = static_cast<uint8_t>(arg);
+    } else if (kind == 13) {
+        s.RandomEventPriceRise = static_cast<uint8_t>(arg);
+    } else if (kind >= kFirstRealmKind && kind < kFirstRealmKind + realm) {
+        s.*kRealmEvents[kind - kFirstRealmKind].field = 1;
+    } else {
+        return false;
+    }
+    raise(s, kind);
+    return true;
+}
+
 void RandomWorldEvents(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     s.RandomEventPriceFall = 0;
     s.RandomEventPriceRise = 0;
     for (const RealmEvent& e : kRealmEvents) s.*e.field = 0;

@@ -12,6 +12,10 @@ struct GameState;
 
 // Four realms split off at roughly their historic dates (player 1).
 void ScriptedSecessions(Sim& sim);
+// A joined machine hears of the host's secession: the secession of the
+// year in hand takes its regions from their old owner, and the notice
+// shows.
+void ReceiveSecession(Sim& sim);
 
 // Computer armies standing still off their targets drop their orders.
 void HaltIdleComputerArmies(Sim& sim);
@@ -36,6 +40,11 @@ void AutomaticManagement(Sim& sim);
 // The year's random events: the regions' on player 1, the realm's on every
 // machine.
 void RandomWorldEvents(Sim& sim);
+// Another machine's random event `kind` (1..11 a region's, 12 and 13 a
+// good's price, 14..27 a realm's) with its region or good: stored as the
+// roll stores it, and the random-event window armed. False for a kind no
+// event has; nothing changes then.
+bool ReceiveRandomEvent(GameState& st, int kind, int arg);
 
 // Production ceilings, settlement bonuses and depot stocks of every tile;
 // the computer nations' average prosperity; clamps.

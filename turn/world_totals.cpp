@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "turn/world_phases.h"
 #include "world/guarded.h"
 #include "world/local_player.h"
@@ -117,11 +118,12 @@ void WorldRegionPass(Sim& sim) {
     GameState& s = sim.st();
     const int people = LocalPeople(s);
     const int own = LocalNation(s);
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     const int garrisonDivisor = people == 2 ? 12500 : people == 14 ? 11111 : 10000;
     for (int r = 1; r <= kRegionCount; ++r) {
         const int32_t inhabitants = s.RegionInhabitants[r];
-        s.RegionGarrison[r] = inhabitants / garrisonDivisor + s.RegionGarrison[r] - s.RegionGarrison[r] / 10;
+        StoreSat(s.RegionGarrison[r],
+                 int64_t{inhabitants} / garrisonDivisor + s.RegionGarrison[r] - s.RegionGarrison[r] / 10);
         if (people == 7 && egypt(r) && own != 0 && s.RegionOwner[r] == own) s.RegionGarrison[r] = inhabitants / 833;
 
         if (host) {
@@ -195,7 +197,7 @@ void WorldTilePass(Sim& sim) {
     GameState& s = sim.st();
     const int people = LocalPeople(s);
     const int own = LocalNation(s);
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     for (int x = 1; x <= kMapColumns; ++x)
         for (int y = 1; y <= kMapRows; ++y) {
             regrowFortress(s, x, y, people, own);

@@ -1,6 +1,8 @@
 #include "turn/world_turn.h"
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
+#include "world/local_player.h"
 #include "turn/construction_jobs.h"
 #include "turn/phases_pending.h"
 #include "turn/world_phases.h"
@@ -51,10 +53,11 @@ void AdvicePrelude(Sim& sim) {
         }
     }
     // Every group may overwrite the topic of the one before; the last wins.
-    if (s.AdviceGroupEnabled[kGroupA]) PickAdviceTopic(sim);
-    if (s.AdviceGroupEnabled[kGroupB]) PickAdviceTopicPeople(sim);
-    if (s.AdviceGroupEnabled[kGroupC]) PickAdviceTopicCredit(sim);
-    if (s.AdviceGroupEnabled[kGroupD]) PickAdviceTopicForces(sim);
+    const int nation = LocalNation(s);
+    if (s.AdviceGroupEnabled[kGroupA]) PickAdviceTopic(sim, nation);
+    if (s.AdviceGroupEnabled[kGroupB]) PickAdviceTopicPeople(sim, nation);
+    if (s.AdviceGroupEnabled[kGroupC]) PickAdviceTopicCredit(sim, nation);
+    if (s.AdviceGroupEnabled[kGroupD]) PickAdviceTopicForces(sim, nation);
 
     if (s.AdviceTopic >= 1 && s.AdviceTopic <= 62) {
         s.AdviceCooldown[s.AdviceTopic] = kAdviceDelay;
@@ -67,7 +70,7 @@ void AdvicePrelude(Sim& sim) {
 
 void WorldTurn(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     // The own agents' windows report again once their last report is old.
     if (s.EigagenttatTrigger > 2) s.EigagenttatTrigger = 0;
     if (s.EigagentfangTrigger > 4) s.EigagentfangTrigger = 0;

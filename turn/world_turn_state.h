@@ -16,7 +16,6 @@ struct WorldTurnState {
     // defeats, 108..109 the besieged-centre results, 201..208 optional aims.
 #define KALVOR_FIELDS_WorldTurnState(F) \
     F(EndCode, saved, uint8_t) \
-    F(EndCloseCountdown, saved, uint8_t) /* story window ticks after the end */ \
     F(EndShown, saved, uint8_t) \
     F(WarningCode, saved, uint8_t) \
     F(WarningShown, saved, uint8_t) \
@@ -25,7 +24,6 @@ struct WorldTurnState {
     F(EnemyEndCode, unsaved, uint8_t) \
     F(EnemyWarningCode, unsaved, uint8_t) \
     F(EnemyEndNation, unsaved, uint8_t) /* that player's number */ \
-    F(AimsReviewMode, saved, uint8_t) /* the story window shows the aims for review */ \
  \
     F(SecessionDone, saved, Arr<uint8_t, 1, 4>) /* 0 not yet, 2 done */ \
  \
@@ -39,6 +37,17 @@ struct WorldTurnState {
     F(TargetAreaY, saved, uint8_t) \
     F(TargetAreaRange, saved, uint8_t)
     KALVOR_STATE_FIELDS(WorldTurnState, KALVOR_FIELDS_WorldTurnState)
+};
+
+// The nation story window's own: whether it shows the aims for review (the
+// options window's "Aims") and how many of its timer's ticks passed since
+// it showed the end of the game.
+struct StoryWindowState {
+#define KALVOR_FIELDS_StoryWindowState(F) \
+    F(EndCloseCountdown, saved, uint8_t) \
+    F(AimsReviewMode, saved, uint8_t)
+    KALVOR_STATE_FIELDS(StoryWindowState, KALVOR_FIELDS_StoryWindowState)
+    KALVOR_STATE_SCOPE(StoryWindowState, machine)
 };
 
 }  // namespace kalvor

@@ -1,6 +1,7 @@
 #include "turn/yearly_turn.h"
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "armies/contacts.h"
 #include "armies/march_factor.h"
 #include "events/event_windows.h"
@@ -14,10 +15,12 @@
 #include "turn/army_stages.h"
 #include "turn/court_acts.h"
 #include "turn/credits.h"
+#include "turn/diplomacy_year.h"
 #include "turn/economy.h"
-#include "turn/phases_pending.h"
 #include "turn/game_clock.h"
+#include "turn/information_levels.h"
 #include "turn/map_tolls.h"
+#include "turn/phases_pending.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -28,17 +31,10 @@ constexpr int kLastStep = 47;
 }  // namespace
 
 void YearStart(Sim& sim) {
-    GameState& s = sim.st();
     HideLapsedEventWindows(sim);
-    // The ruler comes back from exile in its third year.
-    if (s.Year == s.ExileStartYear + 3 && s.Year > 3) s.EffectreactionTrigger = 0;
-    // Every year each of these windows makes its draw once.
-    s.VerwandteTrigger = 0;
-    s.VerwandtentodTrigger = 0;
-    s.AdultTrigger = 0;
-    s.EheangebotTrigger = 0;
-    s.AgententatTrigger = 0;
-    s.AgentenfangTrigger = 0;
+    // Every year each family and agents' window makes its draw once; the
+    // people's reaction comes with the return from exile.
+    RearmYearlyEventWindows(sim);
 }
 
 void LocalRealmYear(Sim& sim) {
@@ -59,21 +55,25 @@ void LocalRealmYear(Sim& sim) {
     YearlyTaxBurdenAndStocks(sim, nation);
     YearlyCredits(sim, nation);
     YearlyCourtActs(sim, nation);
-    YearlyResearchBudgets(sim);
+    YearlyResearchBudgets(sim, nation);
     YearlyBasicRights(sim, nation);
     YearlyArmyPay(sim, nation);
     YearlyMapUpkeepAndTolls(sim, nation);
-    YearlyDiplomacy(sim);
-    YearlyInformationLevels(sim);
+    YearlyDiplomacy(sim, nation);
+    YearlyInformationLevels(sim, nation);
     SpreadNationalChangesToRegions(sim, nation);
-    YearlyRelatives(sim);
-    YearlyColonies(sim);
-    YearlyTradeOffers(sim);
+    // The ties belong between the relatives' ages and their careers; they
+    // read no age, so they may come first, and the careers' draws follow
+    // theirs.
+    YearlyMarriageTies(sim, nation);
+    YearlyRelatives(sim, nation);
+    YearlyColonies(sim, nation);
+    YearlyTradeOffers(sim, nation);
     BasicRightsNews(sim, nation);
-    MoodAndUnrestEvents(sim);
-    YearlyEnlistedPersons(sim);
-    YearlyInventions(sim);
-    YearlyGeologicalSurveys(sim);
+    MoodAndUnrestEvents(sim, nation);
+    YearlyEnlistedPersons(sim, nation);
+    YearlyInventions(sim, nation);
+    YearlyGeologicalSurveys(sim, nation);
     UploadRegionsToHost(sim, nation);
 }
 
@@ -82,7 +82,7 @@ void ComputerNationYear(Sim& sim) {
     const int n = s.TurnNation;
     // Only player 1's machine decides for the computer nations; the others
     // learn the results from its messages.
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     if (host) ComputerNationIncome(sim, n);
     ComputerRelationScores(sim, n);
     ComputerRelationDrift(sim, n);
@@ -98,7 +98,7 @@ void ComputerNationYear(Sim& sim) {
 
 void ArmyPass(Sim& sim) {
     GameState& s = sim.st();
-    const bool host = s.LocalPlayer == 1;
+    const bool host = DecidesForTheWorld(s);
     ArmiesByColumn near;
     near.take(s);
     for (int a = 1; a <= kArmySlotCount; ++a) {

@@ -30,9 +30,9 @@ using PerNationAndPlayer = Arr2<T, 1, kNationCount, 1, kPlayerCount>;
 
 struct RelationTable {
 #define KALVOR_FIELDS_RelationTable(F) \
-    F(MilitaryBalance, unsaved, PerComputerNationAndPlayer<int32_t>) \
-    F(ReligiousAffinity, unsaved, PerComputerNationAndPlayer<int32_t>) \
-    F(EconomicStanding, unsaved, PerComputerNationAndPlayer<int32_t>) /* 10000 at start */ \
+    F(MilitaryBalance, saved, PerComputerNationAndPlayer<int32_t>) \
+    F(ReligiousAffinity, saved, PerComputerNationAndPlayer<int32_t>) \
+    F(EconomicStanding, saved, PerComputerNationAndPlayer<int32_t>) /* 10000 at start */ \
     F(NationRelation, unsaved, PerComputerNationAndPlayer<int32_t>) /* 5000 at start */ \
     F(GoodwillScore, partly, PerComputerNationAndPlayer<int32_t>) \
     F(AllianceScore, partly, PerComputerNationAndPlayer<int32_t>) \
@@ -71,17 +71,28 @@ struct DiplomatOrderTable {
     F(OrderMilitaryAdvisors, partly, PerNationAndPlayer<uint8_t>) \
     F(OrderAdminKnowledge, partly, PerNationAndPlayer<uint8_t>) \
     F(OrderPeace, partly, PerNationAndPlayer<uint8_t>) \
-    F(DiplomatOrderCount, unsaved, int16_t) /* weight of the orders in force */
+    F(DiplomatOrderCount, saved, int16_t) /* weight of the orders in force */
     KALVOR_STATE_FIELDS(DiplomatOrderTable, KALVOR_FIELDS_DiplomatOrderTable)
 };
 
-#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable
+// The tribute a nation's answer puts before the player until the next
+// answer: wished of him (asked) or offered to him for peace (offered).
+struct TributeOffer {
+#define KALVOR_FIELDS_TributeOffer(F) \
+    F(TributeOfferKind, unsaved, uint8_t) /* 1 while an offer can be accepted */ \
+    F(TributeNation, unsaved, uint8_t) /* the computer nation of the offer */ \
+    F(TributeAskedAmount, unsaved, int32_t) /* gold the nation wishes */ \
+    F(TributeOfferedAmount, unsaved, int32_t) /* gold the nation offers */
+    KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
+};
+
+#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer
 struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     KALVOR_STATE_BASES(DiplomacyTable, KALVOR_BASES_DiplomacyTable)
     // [a][b]: nation a's relation towards nation b, 0 closest ally .. 13
     // arch-enemy, 20 on the diagonal.
 #define KALVOR_FIELDS_DiplomacyTable(F) \
-    F(DiplomacyMatrix, partly, Arr2<uint8_t, 1, kNationCount, 1, kNationCount>) \
+    F(DiplomacyMatrix, saved, Arr2<uint8_t, 1, kNationCount, 1, kNationCount>) \
     /* A war or a peace with that nation waits for the diplomacy events. */ \
     F(WarPending, partly, PerNation<uint8_t>) \
     F(PeacePending, partly, PerNation<uint8_t>)

@@ -8,12 +8,15 @@
 
 namespace kalvor {
 
-inline int LocalNation(const PlayerTable& p) {
-    return p.LocalPlayer >= 1 && p.LocalPlayer <= kPlayerCount ? playerNation(p.LocalPlayer) : 0;
+// The state (or any table of it that holds LocalPlayer and PlayerPeople).
+template <typename State>
+int LocalNation(const State& s) {
+    return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? playerNation(s.LocalPlayer) : 0;
 }
 
-inline int LocalPeople(const PlayerTable& p) {
-    return p.LocalPlayer >= 1 && p.LocalPlayer <= kPlayerCount ? p.PlayerPeople[p.LocalPlayer] : 0;
+template <typename State>
+int LocalPeople(const State& s) {
+    return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
 }
 
 }  // namespace kalvor

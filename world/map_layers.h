@@ -203,7 +203,7 @@ struct MapLayers {
     F(ForceCentreLayer, unsaved, Layer<uint8_t>) /* 1 sea, 2 land, 100 + n: area of a capital of nation n */ \
     F(RegionLayer, saved, Layer<uint8_t>) /* 0 no region, else 1..100 */ \
     F(OwnerLayer, saved, Layer<uint8_t>) /* 0 none, else nation 1..52 */ \
-    F(FortZoneLayer, unsaved, Layer<uint8_t>) /* 1 inside a fortification's zone; not saved */ \
+    F(FortZoneLayer, saved, Layer<uint8_t>) /* 1 inside a fortification's zone */ \
     F(ProductionLayer, saved, Layer<uint16_t>) /* production resources of the tile */ \
     F(DepotStockLayer, saved, Layer<uint8_t>) /* depot resources, 0 none */ \
     F(ProductionCapLayer, saved, Layer<uint16_t>) /* ceiling of ProductionLayer */ \
@@ -214,21 +214,28 @@ struct MapLayers {
     F(SettlementLayer, saved, Layer<uint8_t>) /* settlement codes 1..8 */ \
     F(BorderLayer, saved, Layer<uint8_t>) /* 1 where an orthogonal neighbour has another owner */ \
     F(RiverLayer, saved, Layer<uint8_t>) /* river piece 1..16; 20 while generating */ \
-    F(RoadLayer, unsaved, Layer<uint8_t>) /* nonzero where a road runs; rebuilt on loading */ \
+    F(RoadLayer, saved, Layer<uint8_t>) /* nonzero where a road runs */ \
     F(RoadPieceLayers, saved, Arr<Layer<uint8_t>, 1, 3>) /* up to three road pieces 1..16 per tile */ \
     F(GarrisonLayer, saved, Layer<uint8_t>) /* soldiers defending the fortress on the tile */ \
     F(FortressDefenceLayer, saved, Layer<uint8_t>) /* defence factor of that fortress */ \
     F(OverlayLayer, saved, Layer<uint8_t>) /* landscape decoration; 101..111 first tile of a large one, 200 covered */ \
-    F(BuildOptionLayer, saved, Layer<uint8_t>) /* 1 where the building kind chosen may go */ \
     F(RecruitmentLayer, saved, Layer<uint8_t>) /* fortress recruitment state; 21+ = army slot - 235 */ \
     F(SiegeLayer, saved, Layer<uint8_t>) /* siege report state of the player's fortresses */ \
-    F(ScoutingLayer, unsaved, Layer<uint8_t>) /* 0 unexplored .. 3 in sight; this machine's view only */ \
     F(ReservedLayer, saved, Layer<uint16_t>) /* kept only so that the save file round-trips it */ \
  \
     /* The river generator's current river ends (column 0: no river). */ \
-    F(RiverSourceX, unsaved, Arr<uint16_t, 1, 24>) \
-    F(RiverSourceY, unsaved, Arr<uint8_t, 1, 24>)
+    F(RiverSourceX, saved, Arr<uint16_t, 1, 24>) \
+    F(RiverSourceY, saved, Arr<uint8_t, 1, 24>)
     KALVOR_STATE_FIELDS(MapLayers, KALVOR_FIELDS_MapLayers)
+};
+
+// What this machine's player has explored and sees of the map; the rules
+// of sight keep it, every machine for its own player.
+struct ExploredMap {
+#define KALVOR_FIELDS_ExploredMap(F) \
+    F(ScoutingLayer, saved, Layer<uint8_t>) /* 0 unexplored .. 3 in sight */
+    KALVOR_STATE_FIELDS(ExploredMap, KALVOR_FIELDS_ExploredMap)
+    KALVOR_STATE_SCOPE(ExploredMap, machine)
 };
 
 }  // namespace kalvor

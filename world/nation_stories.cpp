@@ -221,8 +221,9 @@ constexpr EndText kEmperor[12] = {
       "the known world. This was decisive for the decision of the princes."}},
 };
 
-// Defeats 101..107 and the besieged-centre results 108, 109.
-constexpr EndText kDefeat[9] = {
+// Defeats 101..107, the besieged-centre results 108, 109, and the end of
+// the calendar 110.
+constexpr EndText kDefeat[10] = {
     {{"You have lost your land and your subjects!",
       "Your failure can not be denied any more. Retire and relish the rest of your life."}},
     {{"The number of subjects is less than 30 thousand.",
@@ -255,6 +256,11 @@ constexpr EndText kDefeat[9] = {
       "powerful of the 3 biggest nations. Paris is the capital of the region Neustria, an important centre",
       "of the Franks. You conquered one of these capitals. The alliance of your enemies is now broken.",
       "One nation after each other sign peace-treaties with you.", "You won the game."}},
+    // 110: December 955 has passed, the last month the calendar counts.
+    {{"The end of the chronicle!",
+      "The year 955 is over, and with it the age this game tells of. No foreign prince crowned you emperor,",
+      "and no enemy, creditor or rebel drove you from your throne: you hand your realm on to your heirs",
+      "as it stands today.", "The game is over."}},
 };
 
 // Optional aims 1..8 reached: codes 201..208.
@@ -302,7 +308,7 @@ const PeopleText* peopleText(int people) {
 
 const EndText* endText(int code) {
     if (code >= 1 && code <= 12) return &kEmperor[code - 1];
-    if (code >= 101 && code <= 109) return &kDefeat[code - 101];
+    if (code >= 101 && code <= 110) return &kDefeat[code - 101];
     if (code >= 201 && code <= 208) return &kAimReached[code - 201];
     return nullptr;
 }

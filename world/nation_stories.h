@@ -32,7 +32,7 @@ struct EndText {
 };
 
 // The text of an end code: for 1..12 the reasons in Label7..Label11 (the
-// first six lines are empty), for 101..109 and 201..208 the whole text.
+// first six lines are empty), for 101..110 and 201..208 the whole text.
 // Null for any other code.
 const EndText* endText(int code);
 

@@ -25,7 +25,7 @@ using PerComputerNation = Arr<T, 1, kComputerNationCount>;
 struct NationTable {
     // Identity and character.
 #define KALVOR_FIELDS_NationTable(F) \
-    F(NationName, unsaved, PerNation<FixedString<35>>) \
+    F(NationName, saved, PerNation<FixedString<35>>) \
     F(NationReligion, saved, PerComputerNation<uint8_t>) /* 0 none dominant, 1 Christianity, 2 Islam */ \
     F(NationCentralized, unsaved, PerNation<uint8_t>) /* 1 central government, 2 independent principalities */ \
     F(NationTemper, unsaved, PerNation<uint8_t>) /* 0 relatively peaceful, 1 very aggressive, 2 very peaceful */ \
@@ -66,18 +66,18 @@ struct NationTable {
     F(NationSiegePower, partly, PerNation<int32_t>) \
     F(NationNavalPower, partly, PerNation<int32_t>) \
     F(NationArmyMotivation, partly, PerNation<uint16_t>) \
-    F(NationArmyExperience, partly, PerNation<uint16_t>) \
+    F(NationArmyExperience, saved, PerNation<uint16_t>) \
     F(NationArmyGuidance, partly, PerNation<uint16_t>) \
  \
     /* Computer-nation planning. */ \
     F(NationInfraBudget, saved, PerComputerNation<int32_t>) \
-    F(AiProjectsA, unsaved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
-    F(AiProjectsB, unsaved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
-    F(AiProjectPending, unsaved, PerComputerNation<uint8_t>) \
+    F(AiProjectsA, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
+    F(AiProjectsB, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) \
+    F(AiProjectPending, saved, PerComputerNation<uint8_t>) \
     F(NationAtPeace, saved, PerComputerNation<uint8_t>) \
     F(NationWarLoad, saved, PerComputerNation<uint8_t>) \
     F(NationWarTargets, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 100>) /* [n][region] */ \
-    F(NationFleetAllowed, unsaved, PerComputerNation<uint8_t>) \
+    F(NationFleetAllowed, saved, PerComputerNation<uint8_t>) \
     F(AiTroopMix, saved, Arr2<uint8_t, 1, kComputerNationCount, 1, 16>) /* [n][troop kind] */ \
     F(AiQuotaLightInfantry, saved, PerComputerNation<int32_t>) \
     F(AiQuotaHeavyInfantry, saved, PerComputerNation<int32_t>) \
@@ -99,7 +99,7 @@ struct NationTable {
     F(NationRelativesKilled, saved, PerComputerNation<uint8_t>) \
  \
     /* Agents. */ \
-    F(NationAgentAlert, partly, PerNation<uint16_t>) /* caution against agents; 20 from program start, never 0 */ \
+    F(NationAgentAlert, saved, PerNation<uint16_t>) /* caution against agents; 20 from program start, never 0 */ \
     F(EspionageLevel, partly, PerNation<uint8_t>) /* 0..3, what the player knows of the nation */ \
     F(RelativeKilledFlag, unsaved, PerNation<uint8_t>) \
     F(AdviserKilledFlag, unsaved, PerNation<uint8_t>)

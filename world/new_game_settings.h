@@ -1,6 +1,7 @@
 // The settings of a new game, as the four settings windows set them. The
 // world generator and the turn read them, the save file keeps them and a
-// host sends all of them but the two per-machine ones to the joined players.
+// host sends all of them to the joined players. The two settings that stay
+// each machine's own, and the player's name, are MachineSettings.
 // Program start leaves them zero; the basic settings window's creation puts
 // in the defaults noted beside each field.
 #pragma once
@@ -27,7 +28,6 @@ struct NewGameSettings {
     F(OwnProsperity, saved, uint8_t) /* as OwnInhabitants (default 1) */ \
     F(OwnMood, saved, uint8_t) /* as OwnInhabitants (default 1) */ \
     F(OwnCapital, saved, uint8_t) /* 1 huge, 2 high, 3 normal, 4 low (default 3) */ \
-    F(CpuSpeedClass, saved, uint8_t) /* this machine only: 1 fastest .. 6 slowest (default 1) */ \
     F(MapType, saved, uint8_t) /* 1 Europe and Orient, 2 random map, 3 besieged centre (default 1) */ \
     F(AiAggressionPlayers, saved, uint8_t) /* 1 low, 2 normal, 3 high (default 2) */ \
     F(AiAggressionAi, saved, uint8_t) /* 1 low, 2 normal, 3 high (default 2) */ \
@@ -39,7 +39,6 @@ struct NewGameSettings {
     F(SeaPercent, saved, uint8_t) /* 5..70 (default 40) */ \
     F(DominantLandscape, saved, uint8_t) /* 0 none, 1 forest, 2 meadow, 3 desert, 4 mountain (default 0) */ \
     F(StartRegionCount, saved, uint8_t) /* regions per human player, 1..10 (default 5) */ \
-    F(ScreenMode, saved, uint8_t) /* this machine only: 1 640x480 .. 4 1280x1024 (default 3) */ \
     F(Difficulty, saved, uint8_t) /* 2 easy, 1 normal, 0 difficult (default 1) */ \
     F(MapHeight, saved, uint8_t) /* 153..230 rows (default 230) */ \
     F(MapWidth, saved, uint16_t) /* 220..330 columns (default 330) */ \
@@ -48,6 +47,18 @@ struct NewGameSettings {
     /* sent with the settings. */ \
     F(OptionalAims, saved, Arr<uint8_t, 1, 8>)
     KALVOR_STATE_FIELDS(NewGameSettings, KALVOR_FIELDS_NewGameSettings)
+};
+
+// What this machine's player sets for this machine alone: its screen size,
+// its processor class (the second divider of the army movement) and its
+// name; none of it goes to the other players.
+struct MachineSettings {
+#define KALVOR_FIELDS_MachineSettings(F) \
+    F(ScreenMode, saved, uint8_t) /* 1 640x480 .. 4 1280x1024 (default 3) */ \
+    F(CpuSpeedClass, saved, uint8_t) /* 1 fastest .. 6 slowest (default 1) */ \
+    F(PlayerName, unsaved, Arr<FixedString<30>, 1, 6>) /* by player 1..6; this machine's is [LocalPlayer] */
+    KALVOR_STATE_FIELDS(MachineSettings, KALVOR_FIELDS_MachineSettings)
+    KALVOR_STATE_SCOPE(MachineSettings, machine)
 };
 
 }  // namespace kalvor

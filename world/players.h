@@ -1,4 +1,5 @@
-// The human players 1..6 and the player at this machine.
+// The human players 1..6. Which of them sits at this machine is NetState's
+// LocalPlayer; the name this machine's player goes by is MachineSettings'.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,8 @@ template <typename T>
 using PerPlayer = Arr<T, 1, kPlayerCount>;
 
 struct PlayerTable {
-    // The player at this machine: 1 for the single player and the host,
-    // 2..6 for a joined player. The player's nation is 46 + LocalPlayer.
 #define KALVOR_FIELDS_PlayerTable(F) \
-    F(LocalPlayer, unsaved, uint8_t) \
-    F(PlayerPeople, unsaved, PerPlayer<uint8_t>) /* people 1..16 */ \
-    F(PlayerName, unsaved, PerPlayer<FixedString<30>>) \
+    F(PlayerPeople, partly, PerPlayer<uint8_t>) /* people 1..16 */ \
     /* 1 in single player, joined players + 1 in a network game. */ \
     F(HumanPlayerCount, unsaved, int32_t)
     KALVOR_STATE_FIELDS(PlayerTable, KALVOR_FIELDS_PlayerTable)

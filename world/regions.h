@@ -50,12 +50,12 @@ struct RegionTable {
     F(RegionCitySize, saved, PerRegion<uint8_t>) /* 1..12 */ \
     F(RegionGarrison, saved, PerRegion<int32_t>) \
     F(RegionWall, saved, PerRegion<uint8_t>) /* 7 normal, 10 enhanced */ \
-    F(RegionRecruitProgress, unsaved, PerRegion<uint16_t>) /* 220 completes a recruitment */ \
-    F(RegionRecruitArmy, unsaved, PerRegion<uint8_t>) /* army slot - 255 */ \
+    F(RegionRecruitProgress, saved, PerRegion<uint16_t>) /* 220 completes a recruitment */ \
+    F(RegionRecruitArmy, saved, PerRegion<uint8_t>) /* army slot - 255 */ \
     F(CityRecruitRate, saved, PerRegion<uint8_t>) /* 0 none, else its speed class */ \
     F(RegionSiegeSound, saved, PerRegion<uint8_t>) /* 0 none, 1 started, 2 running, 3 fallen */ \
-    F(RegionSortieFlag, unsaved, PerRegion<uint8_t>) /* computer step scratch */ \
-    F(RegionGarrisonArmy, unsaved, PerRegion<int16_t>) /* computer step scratch */ \
+    F(RegionSortieFlag, saved, PerRegion<uint8_t>) /* computer step scratch */ \
+    F(RegionGarrisonArmy, saved, PerRegion<int16_t>) /* computer step scratch */ \
  \
     /* People bonuses of the local player. */ \
     F(RegionHillBonus, saved, PerRegion<uint16_t>) \
@@ -159,8 +159,6 @@ struct CityGridTable {
     // [region][column 1..12][row 1..12]: the building squares of each capital.
 #define KALVOR_FIELDS_CityGridTable(F) \
     F(CityGrid, saved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
-    /* The capital view's own marks of where the building being placed may go. */ \
-    F(CityGridMask, unsaved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
     /* Realm-wide counts over the player's capitals. */ \
     F(PalaceCount, saved, uint8_t) \
     F(SmithyCount, saved, uint8_t) \

@@ -19,14 +19,32 @@
 // The second argument of F says what the save file keeps of the field:
 // `saved` all of it, `partly` some of it (the entries of nations 1..47 of a
 // per-nation table, player 1's column of a per-player table), `unsaved`
-// nothing (loading leaves the running game's value).
+// nothing (loading leaves the running game's value), `scratch` nothing
+// either, because the field is a working value that the rules set before
+// they read it: no tick carries it to the next, so neither the file nor a
+// comparison of two games needs it. A test walks the save file's items and
+// checks the flag of every field against them.
+//
+// Every field has a scope, which its table declares once for all its
+// fields and parts (a part may declare its own):
+//
+//   KALVOR_STATE_SCOPE(Table, machine)
+//
+// `shared` (the default): the game itself, the same on every machine of a
+// network game; the shared hash (SharedStateHash) is taken over these.
+// `machine`: this machine's own: its player and role, the explored map, the
+// outbox, what its windows show and where its maps look. `view`: what only
+// the windows read: drawing caches, texts, the drag, the capital view's
+// walking citizens.
 #pragma once
 
 #include <cstdint>
 
 namespace kalvor::schema {
 
-enum class Saved : uint8_t { unsaved, saved, partly };
+enum class Saved : uint8_t { unsaved, saved, partly, scratch };
+
+enum class Scope : uint8_t { shared, machine, view };
 
 // What a table's own list says of one field.
 struct FieldInfo {
@@ -57,6 +75,11 @@ struct Bases {
     static void forEachOwnField(Self& self, Visit&& visit) {                   \
         LIST(KALVOR_FIELD_VISIT)                                               \
     }
+
+// Declares the scope of the table's own fields and of its parts.
+#define KALVOR_STATE_SCOPE(Table, scope)                                       \
+    using SchemaScopeOwner = Table;                                            \
+    static constexpr ::kalvor::schema::Scope schemaScope = ::kalvor::schema::Scope::scope;
 
 // Names the parts of a table made of other tables.
 #define KALVOR_STATE_BASES(Table, ...)                                         \

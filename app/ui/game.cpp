@@ -1,8 +1,11 @@
 #include "app/ui/game.h"
 
+#include "app/ui/event_log.h"
 #include "app/ui/game_window.h"
+#include "core/program_start.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/mini_map.h"
+#include "multiplayer/ui/first_choice_menu.h"
 #include "savegame/ui/backdrop.h"
 #include "savegame/ui/options_window.h"
 #include "turn/ui/date_window.h"
@@ -31,12 +34,18 @@ private:
 };
 
 Game::Game(ui::Platform& platform, std::optional<uint64_t> seed)
-    : platform_(platform), sim_(std::make_unique<Sim>(seed)), files_(std::make_unique<ui::BitmapFiles>()) {
+    : platform_(platform),
+      sim_(std::make_unique<Sim>(seed)),
+      core_(std::make_unique<WindowCore>(*sim_)),
+      files_(std::make_unique<ui::BitmapFiles>()) {
     clockDriver_ = std::make_unique<ClockDriver>(sim_->clock(), platform_.loop());
     sim_->setPresenter([this](const Notice& n) { present(n); });
+    eventLog_ = EventLog::fromEnvironment();
+    if (eventLog_) platform_.onScreenShown = [this] { eventLog_->afterFrame(*this); };
 }
 
 Game::~Game() {
+    if (eventLog_) platform_.onScreenShown = {};
     destroyWindows();
     sim_->setPresenter({});
     clockDriver_.reset();
@@ -44,6 +53,7 @@ Game::~Game() {
 
 void Game::start() {
     if (!windows_.empty()) return;
+    StartProgram(*sim_);
     createWindows();
 }
 
@@ -59,6 +69,7 @@ GameWindow* Game::window(WindowId id) const {
 }
 
 void Game::present(const Notice& n) {
+    if (eventLog_) eventLog_->notice(n, st());
     GameWindow* win = window(n.window);
     switch (n.kind) {
         case NoticeKind::Show:
@@ -85,11 +96,19 @@ void Game::present(const Notice& n) {
             if (n.a == 1 && w.optionen) w.optionen->GMLAudio1.play(n.b);
             if (n.a == 2 && w.hintergrund) w.hintergrund->GMLAudio2.play(n.b);
             break;
+        case NoticeKind::MinimapArmies:
+            if (w.kleinkarte) w.kleinkarte->armyupdate(ui::Event{});
+            break;
         case NoticeKind::ScreenLayout:
             ApplyScreenLayout(*this);
             break;
         case NoticeKind::CloseProgram:
             if (w.start) w.start->close();
+            break;
+        case NoticeKind::NetworkGameEnds:
+            // The first-choice menu counts the seconds to the end.
+            if (w.erstwahl)
+                if (ui::Timer* t = w.erstwahl->findTimer("Timer3")) t->setEnabled(true);
             break;
     }
 }

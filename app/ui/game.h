@@ -10,14 +10,22 @@
 #include <vector>
 
 #include "core/sim.h"
+#include "core/window_core.h"
 #include "app/ui/bitmap_tables.h"
 #include "app/ui/windows.h"
 #include "platform/bitmap_files.h"
 #include "platform/platform.h"
 
+int main();
+
 namespace kalvor {
 
+namespace testing {
+struct TestGame;
+}
+
 class GameWindow;
+class EventLog;
 
 class Game {
 public:
@@ -31,9 +39,12 @@ public:
     ui::Platform& platform() { return platform_; }
     ui::Desktop& desktop() { return platform_.desktop(); }
     ui::EventLoop& loop() { return platform_.loop(); }
-    Sim& sim() { return *sim_; }
-    GameState& st() { return sim_->st(); }
-    int Random(int n) { return sim_->Random(n); }
+    // The core as the windows see it: the state read-only, this machine's
+    // part of it writable, commands, notices (core/window_core.h).
+    WindowCore& core() { return *core_; }
+    const GameState& st() const { return sim_->st(); }
+    LocalState& local() { return sim_->st(); }
+    GameClock& clock() { return sim_->clock(); }
 
     BitmapTables bitmaps;
     ui::BitmapFiles& files() { return *files_; }
@@ -54,6 +65,12 @@ public:
     void present(const Notice& n);
 
 private:
+    // The core itself, writable: the program and the tests reach it, the
+    // windows do not.
+    friend struct testing::TestGame;
+    friend int ::main();
+    Sim& sim() { return *sim_; }
+
     class ClockDriver;
     void createWindows();
     template <typename T>
@@ -62,9 +79,12 @@ private:
 
     ui::Platform& platform_;
     std::unique_ptr<Sim> sim_;
+    std::unique_ptr<WindowCore> core_;
     std::unique_ptr<ui::BitmapFiles> files_;
     std::unique_ptr<ClockDriver> clockDriver_;
     std::vector<std::unique_ptr<GameWindow>> windows_;
+    // KALVOR_EVENT_LOG: what the game did, for the end-to-end tests.
+    std::unique_ptr<EventLog> eventLog_;
 };
 
 }  // namespace kalvor

@@ -1,5 +1,6 @@
 #include "app/ui/game_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/sim.h"
@@ -44,7 +45,7 @@ bool takesGestures(const ui::ControlDef& c) {
 }
 // The capital view hidden by a right click drops the building kind chosen
 // for placing and the marks of where it could go in the shown capital.
-void dropCapitalBuildChoice(GameState& s) {
+void dropCapitalBuildChoice(LocalState& s) {
     s.CityBuildType = 0;
     if (s.CityGridMask.inRange(s.SelectedCity))
         for (auto& column : s.CityGridMask[s.SelectedCity]) column.fill(0);
@@ -64,14 +65,26 @@ GameWindow::~GameWindow() {
     timers_.clear();
 }
 
-GameState& GameWindow::st() { return game.st(); }
+const GameState& GameWindow::st() { return game.st(); }
 
-Sim& GameWindow::sim() { return game.sim(); }
+LocalState& GameWindow::local() { return game.local(); }
+
+WindowCore& GameWindow::core() { return game.core(); }
 
 void GameWindow::setVisible(bool v) {
+    // A window the player can move comes up wholly on the screen where it
+    // fits: its place in the layout was made for the largest screen, and on
+    // a smaller one its far side (buttons, lists) would lie out of reach.
+    const WindowMouse m = mouse();
+    if (v && !visible() && !maximised && (m == WindowMouse::Standard || m == WindowMouse::DragOnly)) {
+        const ui::Desktop& d = game.desktop();
+        const int l = std::clamp(left(), 0, std::max(0, d.width() - width()));
+        const int t = std::clamp(top(), 0, std::max(0, d.height() - height()));
+        if (l != left() || t != top()) setBounds(l, t, width(), height());
+    }
     ui::Form::setVisible(v);
     const int i = windowIndex(id_);
-    if (isWindow(i)) st().WindowVisible[i] = visible() ? 1 : 0;
+    if (isWindow(i)) local().WindowVisible[i] = visible() ? 1 : 0;
 }
 
 void GameWindow::build() {
@@ -156,7 +169,7 @@ void GameWindow::gestureRelease(const ui::Event& e) {
 }
 
 void GameWindow::startDrag(const ui::Event& e) {
-    auto& d = st().WindowDrag;
+    auto& d = local().WindowDrag;
     d.DragActive = 1;
     d.DragStartX = static_cast<uint16_t>(e.x);
     d.DragStartY = static_cast<uint16_t>(e.y);
@@ -170,10 +183,12 @@ void GameWindow::hideByRightClick() {
         case HideExtra::TimerOff:
             if (ui::Timer* t = findTimer("Timer1")) t->setEnabled(false);
             break;
-        case HideExtra::CapitalView: dropCapitalBuildChoice(st()); [[fallthrough]];
+        case HideExtra::CapitalView: dropCapitalBuildChoice(local()); [[fallthrough]];
         case HideExtra::ArrowCursor: setCursor(ui::Cursor::Arrow); break;
     }
-    if (const EventWindowDef* ev = FindEventWindow(id_); ev && ev->onRightClickHide) ev->onRightClickHide(sim());
+    // A right click that also answers the event issues that answer.
+    if (const EventWindowDef* ev = FindEventWindow(id_); ev && ev->rightClickAnswer != CommandId::None)
+        core().issue(Command{.id = ev->rightClickAnswer});
     hiddenByRightClick();
 }
 
@@ -189,14 +204,14 @@ void GameWindow::links(const ui::Event& e) {
 }
 
 void GameWindow::schieb(const ui::Event& e) {
-    auto& d = st().WindowDrag;
+    auto& d = local().WindowDrag;
     if (e.button != ui::MouseButton::Left || d.DragActive != 1) return;
     d.DragActive = 0;
     setBounds(left() + e.x - d.DragStartX, top() + e.y - d.DragStartY, width(), height());
 }
 
 void GameWindow::showHelp(int topic) {
-    st().HelpTopicIndex = static_cast<uint16_t>(1000 + topic);
+    local().HelpTopicIndex = static_cast<uint16_t>(1000 + topic);
     if (game.w.help) {
         game.w.help->show();
         game.w.help->bringToFront();

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/command_list.h"
+#include "core/window_core.h"
 #include "core/window_list.h"
 #include "platform/desktop.h"
 #include "platform/layout.h"
@@ -22,8 +24,6 @@
 namespace kalvor {
 
 class Game;
-class Sim;
-struct GameState;
 
 class GameWindow : public ui::Form {
 public:
@@ -32,7 +32,19 @@ public:
 
     Game& game;
     const ui::FormDef& layout() const { return def_; }
-    Sim& sim();
+
+    // ---- The core as a window sees it (core/window_core.h) ------------------
+    // The whole state, read-only: a window never writes a shared field.
+    const GameState& st();
+    // This machine's part of the state, which the windows keep.
+    LocalState& local();
+    // A player's decision: issued as this machine's player.
+    template <typename T>
+    IssueResult issue(const T& command) {
+        return core().issue(command);
+    }
+    // Notices, the clock, saving and loading.
+    WindowCore& core();
 
     // The window's row in the window list, set when the game makes it.
     WindowId windowId() const { return id_; }
@@ -101,7 +113,6 @@ protected:
     // A window outside the window list (a test's) answers the mouse as
     // this says; a listed window as its row says.
     void setMouse(WindowMouse m) { mouseOverride_ = m; }
-    GameState& st();
 
 private:
     // The name of the kind a control type stands for, for the error.

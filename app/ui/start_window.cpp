@@ -35,19 +35,18 @@ Tstart::Tstart(Game& game) : GameWindow(game, kLayout) {
     game.desktop().mainForm = this;
 }
 
+// The generator, the local player and its people are the program start's
+// (core/program_start.h), which runs before the windows are made.
 void Tstart::zufall(const ui::Event&) {
-    game.sim().seedFromClock();
-    auto& s = st();
+    LocalState& s = local();
     s.ViewColumns = 3;
     s.ViewRows = 3;
-    s.LocalPlayer = 1;
-    s.PlayerPeople[1] = static_cast<uint8_t>(kStartPeoples[game.Random(9)]);
     s.TaskbarWindow = ui::findTaskbarWindow();
     if (ui::windowVisible(s.TaskbarWindow)) ui::hideSystemWindow(s.TaskbarWindow);
 }
 
 void Tstart::bilderende(const ui::Event&) {
-    auto& s = st();
+    const auto& s = st();
     auto& b = game.bitmaps;
     if (!ui::windowVisible(s.TaskbarWindow)) ui::showSystemWindow(s.TaskbarWindow);
     releaseRange(b.CityViewBitmaps, 1, 19);

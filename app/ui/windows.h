@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/window_list.h"
+#include "platform/toolkit_only.h"
 
 namespace kalvor {
 

@@ -91,19 +91,19 @@ void Thelp2::FormCreate(const ui::Event&) { setBounds(0, 0, 800, 600); }
 
 void Thelp2::FormActivate(const ui::Event&) {
     if (st().HelpIndexPage == 0)
-        FillIndexFirstPage(st());
+        FillIndexFirstPage(local());
     else
-        FillIndexSecondPage(st());
+        FillIndexSecondPage(local());
     fillPage();
 }
 
 void Thelp2::Button1Click(const ui::Event&) {
-    TurnIndexPage(st());
+    TurnIndexPage(local());
     fillPage();
 }
 
 void Thelp2::EntryClick(int labelNumber) {
-    ClickIndexEntry(st(), labelNumber);
+    ClickIndexEntry(local(), labelNumber);
     if (Thelp* h = game.w.help) {
         h->show();
         h->bringToFront();

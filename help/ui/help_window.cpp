@@ -78,12 +78,12 @@ void Thelp::refresh() {
 
 // Clear, show the topic asked for, frame.
 void Thelp::FormActivate(const ui::Event&) {
-    DisplayHelp(st(), page_);
+    DisplayHelp(local(), page_);
     showPage();
 }
 
 void Thelp::LinkClick(int label) {
-    FollowHelpLink(st(), page_, label);
+    FollowHelpLink(local(), page_, label);
     showPage();
     bringToFront();
 }

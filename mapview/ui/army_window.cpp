@@ -116,7 +116,7 @@ Tarmeedisplay::Tarmeedisplay(Game& game) : GameWindow(game, kLayout) {
 }
 
 void Tarmeedisplay::armeeinfo1(const ui::Event&) {
-    auto& s = st();
+    const auto& s = st();
     const int a = s.SelectedArmy;
     if (!isArmySlot(a)) return;
     if (auto kind = TroopKindName(s.ArmyKind[a]); !kind.empty()) label("Label1").setCaption(kind);
@@ -136,14 +136,23 @@ void Tarmeedisplay::armeeinfo1(const ui::Event&) {
     label("Label26").setCaption(std::to_string(s.ArmyPosY[a]));
 
     // The box is the player's own switch; an exhausted army's march ends.
+    // Its caption stands beside it whenever it is offered, ticked or not:
+    // an unticked box without a caption would not say what it switches.
     auto& box = checkBox("CheckBox1");
     box.setVisible(IsOwnArmy(s, a));
-    const bool marching = ReviewForcedMarch(s, a);
+    if (WornOutOnForcedMarch(s, a)) issue(cmd::EndExhaustedMarch{.Army = static_cast<int16_t>(a)});
+    const bool marching = ShowsForcedMarch(s, a);
     box.setChecked(marching);
-    label("Label27").setVisible(marching);
+    label("Label27").setVisible(box.visible());
 }
 
-void Tarmeedisplay::eile(const ui::Event&) { SetForcedMarch(st(), st().SelectedArmy, checkBox("CheckBox1").checked()); }
+// The player's switch: the army marches forced or not.
+void Tarmeedisplay::eile(const ui::Event&) {
+    const int a = st().SelectedArmy;
+    const bool on = checkBox("CheckBox1").checked();
+    if (!isArmySlot(a) || (st().ArmyForcedMarch[a] == 1) == on) return;
+    issue(cmd::SetForcedMarch{.Army = static_cast<int16_t>(a), .On = static_cast<uint8_t>(on ? 1 : 0)});
+}
 
 // A double click with no topic of its own leaves the help topic as it was
 // and still opens the help.

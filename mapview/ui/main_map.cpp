@@ -1,6 +1,7 @@
 #include "mapview/ui/main_map.h"
 
 #include "app/ui/game.h"
+#include "multiplayer/net_role.h"
 #include "mapview/ui/army_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/mini_map.h"
@@ -68,18 +69,19 @@ void THauptkarte2::FormCreate(const ui::Event&) {
 }
 
 void THauptkarte2::kartenaktiv(const ui::Event&) {
-    FillViewTerrainCache(st());
+    FillViewTerrainCache(st(), local());
     RenderMapFrame();
 }
 
 void THauptkarte2::RenderMapFrame() {
-    if (renderer_) renderer_->RenderMapFrame(st(), mapImage().canvas());
+    if (renderer_) renderer_->RenderMapFrame(st(), local(), mapImage().canvas());
 }
 
 void THauptkarte2::zeit(const ui::Event&) {
     if (!visible()) return;
-    auto& s = st();
-    if (!PassRedrawThrottle(s)) return;
+    const GameState& s = st();
+    LocalState& v = local();
+    if (!PassRedrawThrottle(s, v)) return;
     if (s.ScrollDirection != scroll::kNone) {
         Tkleinkarte* mini = game.w.kleinkarte;
         const bool miniShown = mini && mini->visible();
@@ -91,34 +93,55 @@ void THauptkarte2::zeit(const ui::Event&) {
                              s.ViewOriginY + s.ViewRows + 1 + sp);
             if (s.MinimapRepaintPending) {
                 mini->RepaintAll();
-                s.MinimapRepaintPending = 0;
+                v.MinimapRepaintPending = 0;
             }
         }
-        MoveView(s);
+        MoveView(s, v);
         if (miniShown) mini->DrawViewFrame();
-        FillViewTerrainCache(s);
-        if (s.ScrollDirection == scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
+        FillViewTerrainCache(s, v);
+        if (s.ScrollDirection == scroll::kJumpRequest) v.ScrollDirection = scroll::kNone;
         hideWindow(game.w.armeedisplay);
         hideWindow(game.w.terraindisplay);
         hideWindow(game.w.bollwerke);
-        if (s.ScrollDirection == scroll::kSearchRequest) s.ScrollDirection = scroll::kNone;
+        if (s.ScrollDirection == scroll::kSearchRequest) v.ScrollDirection = scroll::kNone;
     }
     RenderMapFrame();
 }
 
 void THauptkarte2::scrolling(const ui::Event& e) {
-    auto& s = st();
-    if (s.ScrollDirection < scroll::kJumpRequest) s.ScrollDirection = scroll::kNone;
-    if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) s.ScrollDirection = d;
+    const GameState& s = st();
+    LocalState& v = local();
+    if (s.ScrollDirection < scroll::kJumpRequest) v.ScrollDirection = scroll::kNone;
+    if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) v.ScrollDirection = d;
     DragMapBuilding(game, s.ViewOriginX + e.x / kTilePixels + 1, s.ViewOriginY + e.y / kTilePixels + 1);
+}
+
+// A left press: the map's meaning of it (core), then the order it gives,
+// the request a joined player sends for the army it selected, and the
+// information windows it opens.
+void THauptkarte2::press(int x, int y) {
+    core().bringToFront(WindowId::hauptkarte);
+    core().hide(WindowId::armeedisplay);
+    const MapPress p = PressMainMap(st(), local(), x, y);
+    if (p.order) issue(*p.order);
+    if (p.selectedArmy != 0 && RoleOf(st()) == NetRole::Joined)
+        issue(cmd::RequestArmyDetails{.Army = static_cast<int16_t>(p.selectedArmy)});
+    if (p.showArmyWindow) {
+        core().show(WindowId::armeedisplay);
+        core().bringToFront(WindowId::armeedisplay);
+    }
+    if (p.showSquareWindow) {
+        core().show(WindowId::terraindisplay);
+        core().bringToFront(WindowId::terraindisplay);
+    }
 }
 
 void THauptkarte2::kartenclick(const ui::Event& e) {
     if (e.button == ui::MouseButton::Right) {
-        RightPressMainMap(sim());
+        RightPressMainMap(local());
     } else if (e.button == ui::MouseButton::Left) {
         StartMapBuilding(game);
-        PressMainMap(sim(), e.x, e.y);
+        press(e.x, e.y);
         // A press that armed no order may open the capital or fortress
         // under it.
         const auto& s = st();
@@ -139,7 +162,7 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
 void THauptkarte2::Image211MouseUp(const ui::Event&) {
     // Releasing any button ends a building drag and its marks.
     EndMapBuilding(game);
-    ReleaseMainMap(sim());
+    ReleaseMainMap(local());
     showOrderCursor();
     RenderMapFrame();
 }

@@ -28,6 +28,8 @@ public:
     // the armies under it and opens the army or square window; a right
     // press drops an armed order.
     void kartenclick(const ui::Event& e);
+    // A left press on the map picture at (x, y).
+    void press(int x, int y);
     // Release of any button: the cursor shows whether an order waits.
     void Image211MouseUp(const ui::Event& e);
     void Image211DblClick(const ui::Event& e);

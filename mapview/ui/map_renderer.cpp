@@ -1,5 +1,7 @@
 #include "mapview/ui/map_renderer.h"
 
+#include "multiplayer/net_role.h"
+
 #include <algorithm>
 
 #include "core/game_state.h"
@@ -65,8 +67,6 @@ std::string letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
 std::string bmp(const std::string& base) { return base + ".bmp"; }
 
 // A 32-bit signed product, wrapping as the figures always have.
-int32_t mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) * b); }
-
 template <typename Match>
 int firstRule(const FogNeighbours& nb, Match isLight, Match isDark) {
     for (int n = 1; n <= kFogEdgeRuleCount; ++n) {
@@ -102,19 +102,6 @@ int BlackEdgeRule(const FogNeighbours& nb) {
 
 int VeilEdgeRule(const FogNeighbours& nb) {
     return firstRule(nb, +[](uint8_t v) { return v > 1; }, +[](uint8_t v) { return v == 1; });
-}
-
-int32_t StrengthIndex(const GameState& st, int a) {
-    const int owner = st.ArmyOwner[a];
-    const int32_t guidance = owner >= 1 && owner <= 52 ? st.NationArmyGuidance[owner] : 0;
-    int32_t t = mul32(static_cast<int32_t>(st.ArmyFieldPower[a]) + st.ArmySiegePower[a], st.ArmySize[a]) / 10000;
-    t = mul32(t, st.ArmyCondition[a] / 10);
-    t = mul32(t, 15 - st.ArmyExhaustion[a] / 10);
-    t = mul32(t, st.ArmyRestCount[a] / 10 + st.ArmyAtHome[a] + 13);
-    t = mul32(t, st.ArmyExperience[a] / 1000);
-    t = mul32(t, st.ArmyMotivation[a] / 1000);
-    t = mul32(t, guidance / 1000);
-    return t / 1000000;
 }
 
 int StarPicture(int32_t index) {
@@ -172,12 +159,12 @@ std::string MultiTilePictureFile(int v) {
     }
 }
 
-void FillViewTerrainCache(GameState& st) {
+void FillViewTerrainCache(const GameState& st, LocalState& view) {
     const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
     const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
     for (int c = 1; c <= cols; ++c)
         for (int r = 1; r <= rows; ++r)
-            st.ViewTerrainCache[c][r] = st.TerrainCodeLayer.valueAt(st.ViewOriginX + c, st.ViewOriginY + r, 0);
+            view.ViewTerrainCache[c][r] = st.TerrainCodeLayer.valueAt(st.ViewOriginX + c, st.ViewOriginY + r, 0);
 }
 
 // ---- the renderer ------------------------------------------------------------
@@ -238,17 +225,17 @@ MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
     for (int n = 1; n <= 5; ++n) stars_[static_cast<size_t>(n)] = ref(num(n) + "-stern.bmp");
 }
 
-void MapRenderer::drawCounted(GameState& st, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
+void MapRenderer::drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
     if (!s.ref.valid()) return;
     lists_.draw(canvas, px + s.dx, py + s.dy, s.ref);
-    st.MapDrawCount = plusOne(st.MapDrawCount);
+    view.MapDrawCount = plusOne(view.MapDrawCount);
 }
 
-void MapRenderer::RenderMapFrame(GameState& st, ui::Bitmap& canvas) const {
+void MapRenderer::RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas) const {
     const int ox = st.ViewOriginX, oy = st.ViewOriginY;
     const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
     const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
-    st.MapDrawCount = static_cast<uint16_t>(cols * rows);
+    view.MapDrawCount = static_cast<uint16_t>(cols * rows);
     // Every frame starts from black, so a tile that draws no ground of its
     // own never shows what the last frame left there.
     canvas.fill(ui::kBlack);
@@ -270,13 +257,14 @@ void MapRenderer::RenderMapFrame(GameState& st, ui::Bitmap& canvas) const {
                 lists_.draw(canvas, px, py, black_[0]);  // beyond the world's edge
                 continue;
             }
-            DrawMapTile(st, canvas, ox + c, oy + r, px, py);
+            DrawMapTile(st, view, canvas, ox + c, oy + r, px, py);
         }
 
-    DrawArmies(st, canvas);
+    DrawArmies(st, view, canvas);
 }
 
-void MapRenderer::DrawMapTile(GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py) const {
+void MapRenderer::DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px,
+                              int py) const {
     const FogNeighbours nb = FogNeighboursOf(st, x, y);
     const uint8_t scouting = st.ScoutingLayer(x, y);
     if (scouting == 0 && allEqual(nb, 0)) {
@@ -302,34 +290,34 @@ void MapRenderer::DrawMapTile(GameState& st, ui::Bitmap& canvas, int x, int y, i
                                                                                  : SpriteRef{},
                                 0, 0};
         };
-        drawCounted(st, canvas, px, py, at(agrarian_, st.AgrarianDepotLayer(x, y)));
-        drawCounted(st, canvas, px, py, at(fortification_, st.FortificationLayer(x, y)));
-        drawCounted(st, canvas, px, py, at(settlement_, st.SettlementLayer(x, y)));
-        drawCounted(st, canvas, px, py, at(observation_, st.ObservationPostLayer(x, y)));
-        drawCounted(st, canvas, px, py, plain(river_, st.RiverLayer(x, y)));
-        for (int p = 1; p <= 3; ++p) drawCounted(st, canvas, px, py, plain(road_, st.RoadPieceLayers[p](x, y)));
+        drawCounted(view, canvas, px, py, at(agrarian_, st.AgrarianDepotLayer(x, y)));
+        drawCounted(view, canvas, px, py, at(fortification_, st.FortificationLayer(x, y)));
+        drawCounted(view, canvas, px, py, at(settlement_, st.SettlementLayer(x, y)));
+        drawCounted(view, canvas, px, py, at(observation_, st.ObservationPostLayer(x, y)));
+        drawCounted(view, canvas, px, py, plain(river_, st.RiverLayer(x, y)));
+        for (int p = 1; p <= 3; ++p) drawCounted(view, canvas, px, py, plain(road_, st.RoadPieceLayers[p](x, y)));
         const int owner = st.OwnerLayer(x, y);
         if (st.BorderLayer(x, y) != 0 && owner >= 1 && owner <= 52)
-            drawCounted(st, canvas, px, py, {borderStone_[static_cast<size_t>(owner)], 22, 21});
-        if (st.BuildOptionLayer(x, y) != 0) drawCounted(st, canvas, px, py, {buildOption_, 20, 20});
+            drawCounted(view, canvas, px, py, {borderStone_[static_cast<size_t>(owner)], 22, 21});
+        if (st.BuildOptionLayer(x, y) != 0) drawCounted(view, canvas, px, py, {buildOption_, 20, 20});
     }
 
     if (scouting == 0) {
-        st.MapDrawCount = plusOne(st.MapDrawCount);
+        view.MapDrawCount = plusOne(view.MapDrawCount);
         if (int n = BlackEdgeRule(nb)) lists_.draw(canvas, px, py, black_[static_cast<size_t>(n)]);
     } else if (scouting == 1) {
-        st.MapDrawCount = plusOne(st.MapDrawCount);
+        view.MapDrawCount = plusOne(view.MapDrawCount);
         if (allEqual(nb, 1)) lists_.draw(canvas, px, py, veil_[0]);
         else if (int n = VeilEdgeRule(nb)) lists_.draw(canvas, px, py, veil_[static_cast<size_t>(n)]);
     }
 }
 
-void MapRenderer::DrawArmies(GameState& st, ui::Bitmap& canvas) const {
+void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& canvas) const {
     const int last = LastDrawnArmySlot(st);
     const int ownNation = kComputerNationCount + st.LocalPlayer;
     for (int a = 1; a <= last; ++a) {
         if (st.ArmySeenCount[a] == 0) continue;
-        st.MapDrawCount = plusOne(st.MapDrawCount);
+        view.MapDrawCount = plusOne(view.MapDrawCount);
         const auto [px, py] = ArmyIconPosition(st, a);
         const int kind = st.ArmyKind[a];
         if (kind >= 1 && kind <= 16) lists_.draw(canvas, px, py, armyIcon_[static_cast<size_t>(kind)]);
@@ -340,19 +328,19 @@ void MapRenderer::DrawArmies(GameState& st, ui::Bitmap& canvas) const {
             if (int s = StarPicture(index)) lists_.draw(canvas, px + 30, py, stars_[static_cast<size_t>(s)]);
         };
         if (owner == ownNation) {
-            st.MapDrawCount = plusOne(st.MapDrawCount);
+            view.MapDrawCount = plusOne(view.MapDrawCount);
             lists_.draw(canvas, px, py + 40, armyBar_[static_cast<size_t>(owner)]);
             if (st.InformerLevel > 0) {
-                st.MapDrawCount = plusOne(st.MapDrawCount);
-                // Joined players get the stored figure with the army state.
-                if (st.LocalPlayer == 1) st.ArmyStrengthIndex[a] = static_cast<uint8_t>(StrengthIndex(st, a));
-                drawStars(st.ArmyStrengthIndex[a]);
+                view.MapDrawCount = plusOne(view.MapDrawCount);
+                // Player 1 works the figure out; joined players draw the
+                // one the host sent with the army list.
+                drawStars(DecidesForTheWorld(st) ? StrengthIndex(st, a) : st.ArmyStrengthIndex[a]);
             }
         } else if (st.EspionageLevel[owner] > 0) {
-            st.MapDrawCount = plusOne(st.MapDrawCount);
+            view.MapDrawCount = plusOne(view.MapDrawCount);
             if (owner <= kComputerNationCount) lists_.draw(canvas, px, py + 40, armyBar_[static_cast<size_t>(owner)]);
             if (st.EspionageLevel[owner] > 1) {
-                st.MapDrawCount = plusOne(st.MapDrawCount);
+                view.MapDrawCount = plusOne(view.MapDrawCount);
                 drawStars(StrengthIndex(st, a));
             }
         }

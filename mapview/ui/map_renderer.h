@@ -7,6 +7,8 @@
 // and nothing else.
 #pragma once
 
+#include "mapview/army_info.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 namespace kalvor {
 
 struct GameState;
+struct LocalState;
 
 // ---- fog of war edges ------------------------------------------------------
 
@@ -45,9 +48,6 @@ int VeilEdgeRule(const FogNeighbours& nb);
 
 // ---- armies ----------------------------------------------------------------
 
-// The strength figure of an army, in 32-bit integer arithmetic evaluated
-// step by step as the stars have always been counted.
-int32_t StrengthIndex(const GameState& st, int army);
 // The star picture 1..5 for a strength figure; 0 draws no stars.
 int StarPicture(int32_t index);
 // Last army slot the main map draws on this machine: the computer armies,
@@ -62,7 +62,7 @@ std::string OverlayPictureFile(int overlay);
 std::string MultiTilePictureFile(int overlay);
 
 // The main map's view cache: the terrain of every visible tile.
-void FillViewTerrainCache(GameState& st);
+void FillViewTerrainCache(const GameState& st, LocalState& view);
 
 // A structure picture with its offset inside the tile.
 struct PlacedSprite {
@@ -76,16 +76,16 @@ public:
     explicit MapRenderer(const MapImageLists& lists);
 
     // One complete frame of the view onto the canvas.
-    void RenderMapFrame(GameState& st, ui::Bitmap& canvas) const;
+    void RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas) const;
     // Tile (x, y) with its top-left corner at pixel (px, py).
-    void DrawMapTile(GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py) const;
+    void DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px, int py) const;
     // The armies' pass of a frame.
-    void DrawArmies(GameState& st, ui::Bitmap& canvas) const;
+    void DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& canvas) const;
 
     const MapImageLists& lists() const { return lists_; }
 
 private:
-    void drawCounted(GameState& st, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const;
+    void drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const;
 
     const MapImageLists& lists_;
     std::array<SpriteRef, 301> ground_{};   // by terrain code

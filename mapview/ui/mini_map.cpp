@@ -64,10 +64,8 @@ constexpr ui::ControlDef kControls[] = {
 #undef KK_LABEL
 #undef KK_VIEW
 
-// Refresh of the Armies view's markers.
-constexpr ui::TimerDef kTimers[] = {
-    {.name = "Timer2", .interval = 500, .enabled = true, .onTimer = "armyupdate"},
-};
+// The refresh of the Armies view's markers ("Timer2", 500 ms) follows the
+// game speed: it is a row of the game clock, which notifies the window.
 
 const ui::FormDef kLayout{
     .name = "kleinkarte",
@@ -82,7 +80,6 @@ const ui::FormDef kLayout{
     .onDblClick = "FormDblClick",
     .helpTopic = 116,
     .controls = kControls,
-    .timers = kTimers,
 };
 
 // The fixed list of all regions; entry i stands for region i + 1.
@@ -128,7 +125,6 @@ Tkleinkarte::Tkleinkarte(Game& game) : GameWindow(game, kLayout), canvas_(kClien
     bind("territ", &Tkleinkarte::territ);
     bind("armyshow", &Tkleinkarte::armyshow);
     bind("diplom", &Tkleinkarte::diplom);
-    bind("armyupdate", &Tkleinkarte::armyupdate);
     bind("Label3DblClick", &Tkleinkarte::Label3DblClick);
     build();
     // The map surface keeps no picture of its own: the window's pixels
@@ -156,7 +152,7 @@ void Tkleinkarte::setPixel(int x, int y, ui::Color c) {
 }
 
 void Tkleinkarte::PaintViewPixel(int x, int y) {
-    const auto& s = game.st();
+    const GameState& s = st();
     if (x < 1 || y < 1 || x > MapColumnsOf(s) || y > MapRowsOf(s)) {
         setPixel(x, y, ui::kWhite);  // no tile lies there
         return;
@@ -176,12 +172,24 @@ void Tkleinkarte::EraseFrame(int x0, int y0, int x1, int y1) {
 }
 
 void Tkleinkarte::viewMoved(int oldX, int oldY) {
-    const auto& s = game.st();
+    const GameState& s = st();
     EraseFrame(oldX, oldY, oldX + s.ViewColumns + 1, oldY + s.ViewRows + 1);
+    // The view jumped to an army's contact and the mini map comes up in
+    // front: it keeps clear of the army's square (the middle of the main
+    // map, one cell left of and above the centre) by moving to the right
+    // edge of the screen, or else the left, where there is room beside it.
+    const ui::Rect army{(s.ViewColumns / 2 - 1) * 50, (s.ViewRows / 2 - 1) * 50, 50, 50};
+    auto covers = [&](int l) { return !army.intersect({l, top(), width(), height()}).empty(); };
+    if (!covers(left())) return;
+    for (int l : {game.desktop().width() - width(), 0}) {
+        if (l < 0 || covers(l)) continue;
+        setBounds(l, top(), width(), height());
+        return;
+    }
 }
 
 void Tkleinkarte::DrawViewFrame() {
-    const auto& s = game.st();
+    const GameState& s = st();
     const int ox = s.ViewOriginX, oy = s.ViewOriginY, C = s.ViewColumns, R = s.ViewRows;
     for (int x = ox + 1; x <= ox + C - 1; ++x) {
         setPixel(x, oy, kFrameColour);
@@ -194,7 +202,7 @@ void Tkleinkarte::DrawViewFrame() {
 }
 
 void Tkleinkarte::RepaintAll() {
-    const auto& s = game.st();
+    const GameState& s = st();
     for (int x = 1; x <= kMapColumns; ++x)
         for (int y = 1; y <= kMapRows; ++y)
             if (MinimapPixel c = kalvor::PaintViewPixel(s, s.MinimapMode, x, y)) canvas_.setPixel(x, y, *c);
@@ -202,7 +210,7 @@ void Tkleinkarte::RepaintAll() {
 }
 
 void Tkleinkarte::PaintArmyMarkers() {
-    const auto& s = game.st();
+    const GameState& s = st();
     for (int a = 1; a <= kArmySlotCount; ++a) {
         const int x = s.ArmyPosX[a], y = s.ArmyPosY[a];
         // An army still being recruited has no tile yet.
@@ -221,7 +229,7 @@ void Tkleinkarte::PaintCapitalCross(int x, int y, ui::Color c) {
 }
 
 void Tkleinkarte::capitalCrosses() {
-    const auto& s = game.st();
+    const GameState& s = st();
     for (int x = 1; x <= kMapColumns; ++x)
         for (int y = 1; y <= kMapRows; ++y) {
             const int code = s.TerrainCodeLayer(x, y);
@@ -232,7 +240,8 @@ void Tkleinkarte::capitalCrosses() {
 }
 
 void Tkleinkarte::switchView(uint8_t mode) {
-    auto& s = game.st();
+    const GameState& s = st();
+    LocalState& v = local();
     if (s.MinimapMode == mode) return;
     for (int x = 1; x <= kMapColumns; ++x)
         for (int y = 1; y <= kMapRows; ++y)
@@ -243,7 +252,7 @@ void Tkleinkarte::switchView(uint8_t mode) {
         PaintArmyMarkers();
     }
     DrawViewFrame();
-    s.MinimapMode = mode;
+    v.MinimapMode = mode;
 }
 
 void Tkleinkarte::geoaufbau(const ui::Event&) { switchView(minimap::kGeography); }
@@ -252,9 +261,9 @@ void Tkleinkarte::territ(const ui::Event&) { switchView(minimap::kTerritories); 
 void Tkleinkarte::armyshow(const ui::Event&) { switchView(minimap::kArmies); }
 void Tkleinkarte::diplom(const ui::Event&) { switchView(minimap::kDiplomacy); }
 
+// A tick of the game clock's mini map row, past its speed gate.
 void Tkleinkarte::armyupdate(const ui::Event&) {
-    auto& s = game.st();
-    if (!PassSpeedGate(s.MinimapRefreshAccumulator, s.GameSpeed)) return;
+    const GameState& s = st();
     if (s.MinimapMode != minimap::kArmies) return;
     // Wipe the markers that moving armies left on their last three tiles.
     for (int a = 1; a <= kArmySlotCount; ++a) {
@@ -279,14 +288,15 @@ void Tkleinkarte::armyupdate(const ui::Event&) {
 // ---- input ---------------------------------------------------------------------
 
 void Tkleinkarte::first(const ui::Event&) {
-    auto& s = game.st();
+    LocalState& v = local();
     scrollBar("ScrollBar1").initialise(1, 30, 5);
-    s.ScrollSpeed = 5;
-    s.MinimapMode = minimap::kGeography;
+    v.ScrollSpeed = 5;
+    v.MinimapMode = minimap::kGeography;
 }
 
 void Tkleinkarte::initial(const ui::Event&) {
-    auto& s = game.st();
+    const GameState& s = st();
+    LocalState& v = local();
     label("stadtl").setCaption("");
     label("regionl").setCaption("");
     label("reichl").setCaption("");
@@ -298,10 +308,10 @@ void Tkleinkarte::initial(const ui::Event&) {
     for (int r = 1; r <= 100; ++r)
         if (s.RegionOwner[r] == nation) {
             own.items().emplace_back(s.RegionName[r].str());
-            s.OwnRegionList[++k] = static_cast<uint8_t>(r);
+            v.OwnRegionList[++k] = static_cast<uint8_t>(r);
         }
     own.invalidate();
-    s.MinimapRepaintPending = 1;
+    v.MinimapRepaintPending = 1;
 }
 
 void Tkleinkarte::coord(const ui::Event& e) {
@@ -309,7 +319,8 @@ void Tkleinkarte::coord(const ui::Event& e) {
         hide();
         return;
     }
-    auto& s = game.st();
+    const GameState& s = st();
+    LocalState& v = local();
     int x = e.x, y = e.y;
     if (s.ScreenMode >= 1 && s.ScreenMode <= 4) {
         const ClickClamp& k = kClickClamps[s.ScreenMode];
@@ -322,35 +333,36 @@ void Tkleinkarte::coord(const ui::Event& e) {
     const int ox = s.ViewOriginX, oy = s.ViewOriginY, C = s.ViewColumns, R = s.ViewRows;
     const int sp = s.ScrollSpeed / 5;
     EraseFrame(ox - sp, oy - sp, ox + C + 2 + sp, oy + R + 2 + sp);
-    s.ViewOriginX = x - C / 2;
-    s.ViewOriginY = y - R / 2;
+    v.ViewOriginX = x - C / 2;
+    v.ViewOriginY = y - R / 2;
     DrawViewFrame();
-    s.ScrollDirection = scroll::kJumpRequest;
+    v.ScrollDirection = scroll::kJumpRequest;
 }
 
 void Tkleinkarte::coorddisplay(const ui::Event& e) {
-    auto& s = game.st();
+    const GameState& s = st();
+    LocalState& v = local();
     const int x = e.x, y = e.y;
     label("xl").setCaption(decimal(x, 3));
     label("yl").setCaption(decimal(y, 3));
-    s.MinimapCapitalText = "";
-    s.MinimapRegionText = "";
-    s.MinimapOwnerText = "";
+    v.MinimapCapitalText = "";
+    v.MinimapRegionText = "";
+    v.MinimapOwnerText = "";
     // Client column 0 and 331 and row 0 carry no tile: the names stay empty.
     if (inMap(x, y)) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 if (!inMap(x + dx, y + dy)) continue;
                 const int code = s.TerrainCodeLayer(x + dx, y + dy);
-                if (terrain::isCapital(code)) s.MinimapCapitalText = s.RegionCityName[terrain::capitalRegion(code)].str();
+                if (terrain::isCapital(code)) v.MinimapCapitalText = s.RegionCityName[terrain::capitalRegion(code)].str();
             }
         const int region = s.RegionLayer(x, y);
-        if (region >= 1 && region <= 100) s.MinimapRegionText = s.RegionName[region].str();
+        if (region >= 1 && region <= 100) v.MinimapRegionText = s.RegionName[region].str();
         const int owner = s.OwnerLayer(x, y);
-        s.MinimapOwnerText = nationName(s, owner);
+        v.MinimapOwnerText = nationName(s, owner);
         if (owner == 0) {
-            s.MinimapOwnerText = "";
-            s.MinimapRegionText = s.TerrainCodeLayer(x, y) == terrain::kSea ? "Sea" : "Nomansland";
+            v.MinimapOwnerText = "";
+            v.MinimapRegionText = s.TerrainCodeLayer(x, y) == terrain::kSea ? "Sea" : "Nomansland";
         }
     }
     label("stadtl").setCaption(s.MinimapCapitalText.str());
@@ -359,15 +371,16 @@ void Tkleinkarte::coorddisplay(const ui::Event& e) {
 }
 
 void Tkleinkarte::centreOnRegion(int r) {
-    auto& s = game.st();
+    const GameState& s = st();
+    LocalState& v = local();
     const int ox = s.ViewOriginX, oy = s.ViewOriginY;
     EraseFrame(ox, oy, ox + s.ViewColumns + 1, oy + s.ViewRows + 1);
     if (r < 1 || r > 100) return;
-    CentreViewOn(s, s.CapitalX[r], s.CapitalY[r]);
+    CentreViewOn(s, v, s.CapitalX[r], s.CapitalY[r]);
     label("regionl").setCaption(s.RegionName[r].str());
     label("stadtl").setCaption(s.RegionCityName[r].str());
     label("reichl").setCaption(nationName(s, s.RegionOwner[r]));
-    s.ScrollDirection = scroll::kSearchRequest;
+    v.ScrollDirection = scroll::kSearchRequest;
 }
 
 void Tkleinkarte::eigenregionsuche(const ui::Event&) {
@@ -385,9 +398,10 @@ void Tkleinkarte::regionsuche(const ui::Event&) {
 }
 
 void Tkleinkarte::speedchange(const ui::Event&) {
-    auto& s = game.st();
-    s.ScrollSpeed = static_cast<uint8_t>(scrollBar("ScrollBar1").position());
-    s.ScrollSpeedText = std::to_string(s.ScrollSpeed);
+    const GameState& s = st();
+    LocalState& v = local();
+    v.ScrollSpeed = static_cast<uint8_t>(scrollBar("ScrollBar1").position());
+    v.ScrollSpeedText = std::to_string(s.ScrollSpeed);
     label("scrollspeedl").setCaption(s.ScrollSpeedText.str());
 }
 

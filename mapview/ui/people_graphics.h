@@ -2,6 +2,8 @@
 // ornament set, and the frames of the windows that wear them.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 namespace kalvor {
 
 class Game;

@@ -174,7 +174,7 @@ void Thauptkarte::allgemeinsicht(const ui::Event&) {
     }
 }
 
-void Thauptkarte::stopScrolling(const ui::Event&) { st().ScrollDirection = scroll::kNone; }
+void Thauptkarte::stopScrolling(const ui::Event&) { local().ScrollDirection = scroll::kNone; }
 
 void Thauptkarte::openWindow(GameWindow* w, bool enableTimer) {
     if (!w) return;

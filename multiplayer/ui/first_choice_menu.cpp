@@ -110,7 +110,6 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
 void Terstwahl::FormCreate(const ui::Event&) {
     setBounds(400, 200, width(), height());
     Dplay.ApplicationGuid = kApplicationGuid;
-    st().SyncTileY = 1;
     ImageList1.add(game.files().get("pergaback3.bmp", 359, 135));
     ImageList25.add(game.files().get("rand1h.bmp", 300, 4));
     ImageList26.add(game.files().get("rand1v.bmp", 4, 300));
@@ -162,7 +161,7 @@ void Terstwahl::host(const std::string& provider) {
     button("joinbutton").setEnabled(false);
     button("hostbutton").setEnabled(false);
     button("Button2").setEnabled(true);
-    ChangeNetRole(st(), NetRoleStep::Hosting);
+    core().changeNetRole(NetRoleStep::Hosting);
     tracePlayers();
 }
 
@@ -173,7 +172,7 @@ void Terstwahl::DplayAddPlayer(media::PlayerId id, const std::string&, const std
     const bool first = st().MultiplayerMode == 0;
     // Never more than five joined players: the session takes no more, and
     // a player beyond them is not counted.
-    if (!ChangeNetRole(st(), NetRoleStep::PlayerJoined, id)) return;
+    if (!core().changeNetRole(NetRoleStep::PlayerJoined, id)) return;
     label("Label1").setVisible(true);
     label("Label1").setCaption(kJoinedCaptions[k]);
     if (first) PauseGameTimers(game);
@@ -235,7 +234,7 @@ void Terstwahl::join(const std::string& provider, const std::function<long long(
         Dplay.Close();
         return;
     }
-    ChangeNetRole(st(), NetRoleStep::Joined, host->id);
+    core().changeNetRole(NetRoleStep::Joined, host->id);
     hide();
     game.w.starteinstellungen->bringToFront();
     game.w.starteinstellungen->show();
@@ -298,7 +297,7 @@ void Terstwahl::unlockHostSettings() {
 
 void Terstwahl::returnToMenu() {
     Dplay.Close();
-    ChangeNetRole(st(), NetRoleStep::Left);
+    core().changeNetRole(NetRoleStep::Left);
     PauseGameTimers(game);
     unlockHostSettings();
     game.w.starteinstellungen->button("Button4").setVisible(true);

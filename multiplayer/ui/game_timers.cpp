@@ -8,42 +8,34 @@
 
 namespace kalvor {
 
-const std::pair<std::string_view, std::string_view> kGameTimers[53] = {
-    {"adult", "Timer1"}, {"agentenfang", "Timer1"}, {"agententat", "Timer1"}, {"agrarinvent", "Timer1"},
-    {"aleatevent", "Timer1"},
-    {"annual", "Timer1"}, {"annual", "Timer2"}, {"annual", "Timer3"}, {"annual", "Timer4"},
-    {"armeedisplay", "Timer1"}, {"armeeverhandlung", "Timer1"}, {"bauinvent", "Timer1"}, {"bollwerke", "Timer1"},
-    {"bollwerke", "Timer2"}, {"diploevent", "Timer1"}, {"effectevent", "Timer1"}, {"effectreaction", "Timer1"},
-    {"eheangebot", "Timer1"}, {"eigagentfang", "Timer1"}, {"eigagenttat", "Timer1"}, {"entdeckung", "Timer1"},
-    {"erstwahl", "Timer2"},
-    {"fortschritt", "Timer1"}, {"geld", "Timer1"}, {"geoforsch", "Timer1"}, {"grundrechtevent", "Timer1"},
-    {"handelevent", "Timer1"}, {"handelverhandlung", "Timer1"},
-    {"invention", "Timer1"}, {"kleinkarte", "Timer2"}, {"kolonie", "Timer1"}, {"kredite", "Timer1"},
-    {"minister1", "Timer1"}, {"minister2", "Timer1"}, {"minister3", "Timer1"}, {"minister4", "Timer1"},
-    {"minister5", "Timer1"}, {"minister6", "Timer1"}, {"nationhandel", "Timer1"}, {"nationhandel", "Timer2"},
-    {"nationtext", "Timer1"}, {"personen", "Timer1"}, {"ratgeber", "Timer1"}, {"reichsvolk", "Timer1"},
-    {"stadtansicht2", "Timer1"}, {"stadtansicht2", "Timer2"}, {"statistik", "Timer1"}, {"statistik", "Timer2"},
-    {"todfunktionaer", "Timer1"}, {"truppen", "Timer1"}, {"verwandte", "Timer1"}, {"verwandtentod", "Timer1"},
-    {"volkverhandlung", "Timer1"},
+const std::pair<std::string_view, std::string_view> kWindowGameTimers[13] = {
+    {"armeedisplay", "Timer1"}, {"diploevent", "Timer1"}, {"erstwahl", "Timer2"},    {"fortschritt", "Timer1"},
+    {"geld", "Timer1"},         {"kredite", "Timer1"},    {"nationhandel", "Timer2"}, {"nationtext", "Timer1"},
+    {"personen", "Timer1"},     {"reichsvolk", "Timer1"}, {"statistik", "Timer1"},   {"statistik", "Timer2"},
+    {"truppen", "Timer1"},
 };
 
 namespace {
 void switchAll(Game& game, bool on) {
-    GameClock& clock = game.sim().clock();
-    for (const auto& [window, timer] : kGameTimers) {
-        // The main map window is switched right after the last timer of
-        // the group before it, as one of the list.
-        if (window == "invention" && timer == "Timer1" && game.w.Hauptkarte2) game.w.Hauptkarte2->setEnabled(on);
-        // The timers that drive the game are rows of the game clock, the
-        // rest belong to their windows; a timer whose work is split keeps
-        // its rule half in the clock and its drawing half in the window,
-        // and both halves are switched.
-        const int row = clock.find(std::string(window) + "." + std::string(timer));
-        if (row >= 0) clock.setEnabled(row, on);
+    GameClock& clock = game.clock();
+    // The timers that drive the game are rows of the game clock, the rest
+    // belong to their windows; a timer whose work is split keeps its rule
+    // half in the clock and its drawing half in the window, and both
+    // halves are switched.
+    auto switchWindowTimer = [&](std::string_view window, std::string_view timer) {
         for (const auto& win : game.windows())
             if (win->name() == window)
                 if (ui::Timer* t = win->findTimer(timer)) t->setEnabled(on);
+    };
+    for (int i = 0; i < clock.size(); ++i) {
+        if (!clock.row(i).pausedWithGame) continue;
+        clock.setEnabled(i, on);
+        const std::string_view name = clock.row(i).name;
+        if (const auto dot = name.find('.'); dot != std::string_view::npos)
+            switchWindowTimer(name.substr(0, dot), name.substr(dot + 1));
     }
+    if (game.w.Hauptkarte2) game.w.Hauptkarte2->setEnabled(on);
+    for (const auto& [window, timer] : kWindowGameTimers) switchWindowTimer(window, timer);
 }
 }  // namespace
 

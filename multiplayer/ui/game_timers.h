@@ -5,13 +5,17 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/toolkit_only.h"
+
 namespace kalvor {
 
 class Game;
 
-// (window, timer) in the order they are switched; the main map window
-// itself (which then takes no mouse input) is switched with them.
-extern const std::pair<std::string_view, std::string_view> kGameTimers[53];
+// The game timers are every row of the game clock that the pause switches
+// (ClockRow::pausedWithGame), and these timers of the management windows,
+// which are the windows' own: (window, timer). The main map window itself
+// (which then takes no mouse input) is switched with them.
+extern const std::pair<std::string_view, std::string_view> kWindowGameTimers[13];
 
 void PauseGameTimers(Game& game);
 void ResumeGameTimers(Game& game);

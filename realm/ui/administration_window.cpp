@@ -6,6 +6,7 @@
 #include "app/ui/game.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
+#include "turn/turn_commands.h"
 #include "world/fixed_string.h"
 #include "world/guarded.h"
 #include "world/local_player.h"
@@ -15,41 +16,37 @@ namespace kalvor {
 namespace {
 using ui::Kind;
 
-// One row per kind of clerk: the count it sets, the bar's step and the
-// divisor of its maximum (subjects per bar position, at 2,500 motivation).
+// One row per kind of clerk, in the order of the core's ClerkKinds(): its
+// caption, labels, bar and handlers, the width of its count and its help.
 struct ClerkRow {
     std::string_view caption, captionName, valueName, barName, handler, dblName;
-    int32_t ClerkTable::*count;
-    int step;
-    int64_t subjectsPerStep;  // 0: the agents' own formula
-    int valueWidth;           // characters
+    int valueWidth;  // characters
     std::string_view hint;
     int topic;
 };
 const std::array<ClerkRow, Tverwaltung::kRows> kClerkRows{{
-    {"Tax-Collector:", "Label2", "eintreiberl", "eintreiberbar", "eintreiberchange", "Label2DblClick",
-     &ClerkTable::TaxCollectors, 100, 30000, 7, "Without tax-collectors there can hardly be collected any taxes.", 70},
-    {"Security-Clerks:", "Label3", "polizistl", "ScrollBar1", "polizistchange", "Label3DblClick",
-     &ClerkTable::SecurityClerks, 100, 50000, 7, "They protect against criminality and agents.", 71},
-    {"Leading Clerks:", "Label4", "gouverneurl", "ScrollBar3", "gouverneurchange", "Label4DblClick",
-     &ClerkTable::LeadingClerks, 10, 50000, 6,
+    {"Tax-Collector:", "Label2", "eintreiberl", "eintreiberbar", "eintreiberchange", "Label2DblClick", 7,
+     "Without tax-collectors there can hardly be collected any taxes.", 70},
+    {"Security-Clerks:", "Label3", "polizistl", "ScrollBar1", "polizistchange", "Label3DblClick", 7,
+     "They protect against criminality and agents.", 71},
+    {"Leading Clerks:", "Label4", "gouverneurl", "ScrollBar3", "gouverneurchange", "Label4DblClick", 6,
      "They coordinate the work of the other clerks and demand ten times higher sold.", 72},
-    {"Teachers:", "Label5", "lehrerl", "ScrollBar4", "lehrerchange", "Label5DblClick", &ClerkTable::Teachers, 100,
-     100000, 7, "Teachers improve education and in consequence prosperity. They need schools for their work.", 73},
-    {"Clergymen:", "Label6", "priesterl", "ScrollBar5", "priesterchange", "Label6DblClick", &ClerkTable::Clergymen,
-     100, 100000, 7,
+    {"Teachers:", "Label5", "lehrerl", "ScrollBar4", "lehrerchange", "Label5DblClick", 7,
+     "Teachers improve education and in consequence prosperity. They need schools for their work.", 73},
+    {"Clergymen:", "Label6", "priesterl", "ScrollBar5", "priesterchange", "Label6DblClick", 7,
      "Clergymen influence the creed of citizens and improve the mood of people. They need churches or mosques.", 74},
-    {"Diplomats:", "Label7", "diplomatl", "ScrollBar6", "diplomatchange", "Label7DblClick", &ClerkTable::Diplomats,
-     100, 100000, 7, "They are responsible for foreign politics.", 75},
-    {"Agents:", "Label8", "agentl", "ScrollBar7", "agentchange", "Label8DblClick", &ClerkTable::Agents, 100, 0, 7,
+    {"Diplomats:", "Label7", "diplomatl", "ScrollBar6", "diplomatchange", "Label7DblClick", 7,
+     "They are responsible for foreign politics.", 75},
+    {"Agents:", "Label8", "agentl", "ScrollBar7", "agentchange", "Label8DblClick", 7,
      "They are needed for secret hostile actions without armies.", 76},
-    {"Informants:", "Label9", "informantl", "ScrollBar8", "informantchange", "Label9DblClick",
-     &ClerkTable::Informants, 100, 100000, 7, "They inform us about out own country.", 77},
-    {"Physicians:", "Label10", "arztl", "ScrollBar9", "arztchange", "Label10DblClick", &ClerkTable::Physicians, 100,
-     100000, 7, "The improvement of medical care brings an increase of population.", 78},
-    {"Masons:", "Label12", "baumeisterl", "ScrollBar10", "baumeisterchange", "Label12DblClick",
-     &ClerkTable::Masons, 100, 100000, 7, "They are necessary for the construction of buildings.", 79},
+    {"Informants:", "Label9", "informantl", "ScrollBar8", "informantchange", "Label9DblClick", 7,
+     "They inform us about out own country.", 77},
+    {"Physicians:", "Label10", "arztl", "ScrollBar9", "arztchange", "Label10DblClick", 7,
+     "The improvement of medical care brings an increase of population.", 78},
+    {"Masons:", "Label12", "baumeisterl", "ScrollBar10", "baumeisterchange", "Label12DblClick", 7,
+     "They are necessary for the construction of buildings.", 79},
 }};
+static_assert(Tverwaltung::kRows == kClerkKinds);
 
 constexpr std::string_view kWageHint = "The rate of the wages influences the motivation of the clerks.";
 constexpr std::string_view kCapacityHint = "The more clerks per inhabitants, the better normally their capacity";
@@ -154,60 +151,39 @@ Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, layoutDef()) {
     build();
 }
 
-int Tverwaltung::barMaximum(int i) {
-    const GameState& s = game.st();
-    const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
-    const int n = LocalNation(s);
-    const int64_t S = n ? s.NationSubjects[n] : 0;
-    const int64_t M = s.ClerkMotivation;
-    int64_t max;
-    if (row.subjectsPerStep == 0) {
-        // The more the agents are watched for, the fewer can be sent.
-        const int64_t alert = n ? s.NationAgentAlert[n] : 1;
-        max = DivOr(S, alert < 1 ? int64_t{1} : alert) * (M / 1000) / 60000;
-    } else {
-        max = S / row.subjectsPerStep * (M / 2500);
-    }
-    return static_cast<int>(Clamp(max, 0, INT32_MAX));
-}
+int Tverwaltung::barMaximum(int i) { return ClerkStepsMaximum(st(), i + 1); }
 
+// The clerks' pay starts at the program start's rate (core/program_start.h).
 void Tverwaltung::creation(const ui::Event&) {
-    st().ClerkPayRate = kStartClerkPayRate;
     // Leaves the bar's design range through soldchange.
-    scrollBar("ScrollBar11").setPosition(kStartClerkPayRate);
+    scrollBar("ScrollBar11").setPosition(st().ClerkPayRate);
 }
 
 void Tverwaltung::clerkChange(int i) {
-    GameState& s = st();
+    const GameState& s = st();
     const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
     ui::ScrollBar& bar = scrollBar(row.barName);
     // A bar above its new maximum moves down, which runs this once more.
     bar.setMax(barMaximum(i));
-    const int64_t count = int64_t{bar.position()} * row.step;
-    if (row.count == &ClerkTable::LeadingClerks)
-        s.LeadingClerks = Saturate<uint16_t>(count);
-    else
-        StoreSat(s.*row.count, count);
+    issue(cmd::SetClerks{.Kind = static_cast<uint8_t>(i + 1), .Steps = bar.position()});
+    const ClerkKind& kind = ClerkKinds()[static_cast<std::size_t>(i)];
     CountTexts[static_cast<std::size_t>(i)] =
-        utf8Prefix(std::to_string(s.*row.count), static_cast<std::size_t>(row.valueWidth));
+        utf8Prefix(std::to_string(s.*kind.count), static_cast<std::size_t>(row.valueWidth));
     label(row.valueName).setCaption(CountTexts[static_cast<std::size_t>(i)]);
-    StoreSat(s.ClerkTotal, ClerkHeadCount(s));
     HeadCountText = utf8Prefix(std::to_string(s.ClerkTotal), 20);
     label("beamtel").setCaption(HeadCountText);
-    StoreSat(s.ClerkCost, ClerkWageBill(s.ClerkTotal, LeadingClerksCount(s), s.ClerkPayRate));
     FormatClerkCost();
     label("beamtenl").setCaption(ClerkCostText);
 }
 
 void Tverwaltung::soldchange(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     ui::ScrollBar& bar = scrollBar("ScrollBar11");
     bar.setMax(kMaxClerkPayRate);
     bar.setMin(1);
-    s.ClerkPayRate = static_cast<uint8_t>(bar.position());
+    issue(cmd::SetClerkPay{.Rate = static_cast<uint8_t>(bar.position())});
     PayRateText = utf8Prefix(std::to_string(s.ClerkPayRate), 2);
     label("eingabesoldl").setCaption(PayRateText);
-    StoreSat(s.ClerkCost, ClerkWageBill(s.ClerkTotal, LeadingClerksCount(s), s.ClerkPayRate));
     // The salary line itself waits for the next clerk bar or activation.
     ClerkCostText = utf8Prefix(std::to_string(s.ClerkCost), 20);
 }
@@ -224,7 +200,7 @@ void Tverwaltung::FormatClerkCost() {
 }
 
 void Tverwaltung::aktiv(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     const int64_t T = s.TeacherLoadAverage, C = s.ClergyLoadAverage, P = s.PhysicianLoad;
     const int64_t Mo = s.ClerkMotivation, G = s.ClerkGuidance;
     switch (s.InformerLevel) {
@@ -265,7 +241,7 @@ void Tverwaltung::aktiv(const ui::Event&) {
     label("beamtenl").setCaption(ClerkCostText);
     for (int i = 0; i < kRows; ++i) {
         const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
-        const int64_t count = row.count == &ClerkTable::LeadingClerks ? LeadingClerksCount(s) : s.*row.count;
+        const int64_t count = ClerkCountOf(s, i + 1);
         CountTexts[static_cast<std::size_t>(i)] = utf8Prefix(std::to_string(count), static_cast<std::size_t>(row.valueWidth));
         label(row.valueName).setCaption(CountTexts[static_cast<std::size_t>(i)]);
     }
@@ -284,9 +260,9 @@ void Tverwaltung::aktiv(const ui::Event&) {
     for (int i = 0; i < kRows; ++i) scrollBar(kClerkRows[static_cast<std::size_t>(i)].barName).setMax(barMaximum(i));
     for (int i = 0; i < kRows; ++i) {
         const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
-        const int64_t count = row.count == &ClerkTable::LeadingClerks ? LeadingClerksCount(s) : s.*row.count;
+        const int64_t count = ClerkCountOf(s, i + 1);
         ui::ScrollBar& bar = scrollBar(row.barName);
-        bar.setPosition(static_cast<int>(Clamp(count / row.step, 0, bar.max())));
+        bar.setPosition(static_cast<int>(Clamp(count / ClerkKinds()[static_cast<std::size_t>(i)].step, 0, bar.max())));
     }
 }
 

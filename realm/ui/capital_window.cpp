@@ -21,6 +21,7 @@ constexpr ui::Color kSilver = ui::rgb(192, 192, 192);
 constexpr ui::Color kRed = ui::rgb(255, 0, 0);
 constexpr ui::Color kGreen = ui::rgb(0, 128, 0);
 constexpr int kBarWidth = 220;
+constexpr int kOwnerCaptionWidth = 45;
 
 ui::ControlDef label(std::string_view name, int left, int top, int width, std::string_view caption,
                      std::string_view parent = {}, std::string_view hint = {},
@@ -86,7 +87,6 @@ std::vector<ui::ControlDef> makeControls() {
         {"Inhabitants:", "Label5", "stadtvolkl", "This is the quantity of inhabitants of the region.", "FormDblClick", 8, 50},
         {"Prosperity:", "Label9", "wohlstandl", "High prosperity allows high tax-earnings.", "ProsperityDblClick", 8, 66},
         {"Mood Of People:", "Label10", "stimmungl", "Are the subjects content, the tax-rate can be higher.", "MoodDblClick", 8, 82},
-        {"Nation:", "Label4", "stadtbesitzerl", "This is the owner of the region.", "OwnerDblClick", 8, 98},
         {"Number Of Christians:", "Label6", "christenl",
          "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 215, 18},
         {"Number Of Moslems:", "Label7", "moslemsl",
@@ -100,6 +100,12 @@ std::vector<ui::ControlDef> makeControls() {
         c.push_back(label(r.capName, r.left, r.top, 110, r.cap, "GroupBox1", r.hint, r.dbl));
         c.push_back(label(r.valName, r.left + 115, r.top, 95, "", "GroupBox1", r.hint, r.dbl));
     }
+    // The nation's name is long: its value follows its short caption and
+    // runs up to the regional particularity beside it (and is cut there).
+    constexpr std::string_view kOwnerHint = "This is the owner of the region.";
+    c.push_back(label("Label4", 8, 98, kOwnerCaptionWidth, "Nation:", "GroupBox1", kOwnerHint, "OwnerDblClick"));
+    c.push_back(label("stadtbesitzerl", 8 + kOwnerCaptionWidth, 98, 207 - 8 - kOwnerCaptionWidth, "", "GroupBox1",
+                      kOwnerHint, "OwnerDblClick"));
     constexpr std::string_view kPartHint = "Some regions offer the player an advantage as long as he rules them.";
     c.push_back(label("Label12", 215, 82, 200, "Regional Particularities", "GroupBox1", kPartHint));
     c.push_back(label("mangell", 215, 98, 210, "", "GroupBox1", kPartHint));
@@ -281,8 +287,8 @@ void Tstadtansicht2::sastart(const ui::Event&) {
     scrollBar("ScrollBar1").largeChange = 100;
     setBounds(left(), top(), 618, 450);
     image("Image1").setBounds(0, 98, 610, 325);
-    st().CityViewPage = 2;
-    st().SelectedCity = 101;
+    local().CityViewPage = 2;
+    local().SelectedCity = 101;
     DrawCityView();
     paintBars();
 }
@@ -317,9 +323,9 @@ void Tstadtansicht2::paintBars() {
 }
 
 void Tstadtansicht2::OpenCapital(int city) {
-    GameState& s = st();
+    const GameState& s = st();
     if (!isRegion(city)) return;
-    s.SelectedCity = static_cast<uint8_t>(city);
+    local().SelectedCity = static_cast<uint8_t>(city);
     const int n = s.RegionCitySize[city];
     int w = width();
     if (n < 9) w = 440;
@@ -329,7 +335,7 @@ void Tstadtansicht2::OpenCapital(int city) {
         setBounds(left(), top(), w, h);
         const int pw = 50 * n + 10, ph = 25 * n + 25;
         image("Image1").setBounds(n >= 9 ? 0 : 215 - 25 * n, image("Image1").top(), pw, ph);
-        s.CityViewHeight = static_cast<uint16_t>(h);
+        local().CityViewHeight = static_cast<uint16_t>(h);
     } else {
         setBounds(left(), top(), w, height());
     }
@@ -354,7 +360,7 @@ void Tstadtansicht2::HideViewControls() {
 }
 
 void Tstadtansicht2::saaktiv(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     // The soldier bar's limits for the capital shown.
     auto& bar = scrollBar("ScrollBar1");
     const int r = s.SelectedCity;
@@ -388,7 +394,7 @@ void Tstadtansicht2::saaktiv(const ui::Event&) {
 }
 
 void Tstadtansicht2::showViewPage() {
-    GameState& s = st();
+    const GameState& s = st();
     get<ui::GroupBox>("groupbox2").hide();
     get<ui::GroupBox>("GroupBox4").hide();
     get<ui::GroupBox>("GroupBox1").hide();
@@ -416,12 +422,12 @@ void Tstadtansicht2::infoaufruf(const ui::Event&) {
     HideViewControls();
     get<ui::GroupBox>("GroupBox1").show();
     get<ui::GroupBox>("GroupBox3").hide();
-    st().CityViewPage = 1;
+    local().CityViewPage = 1;
     CityInfoPage();
 }
 
 void Tstadtansicht2::ansichtaufruf(const ui::Event&) {
-    st().CityViewPage = 2;
+    local().CityViewPage = 2;
     showViewPage();
 }
 
@@ -429,12 +435,12 @@ void Tstadtansicht2::milaufruf(const ui::Event&) {
     HideViewControls();
     get<ui::GroupBox>("GroupBox1").hide();
     get<ui::GroupBox>("GroupBox3").show();
-    st().CityViewPage = 3;
+    local().CityViewPage = 3;
     CityMilitaryPage();
 }
 
 void Tstadtansicht2::CityInfoPage() {
-    GameState& s = st();
+    const GameState& s = st();
     const int r = s.SelectedCity;
     if (!isRegion(r)) return;
     const CapitalInfoTexts t = CapitalInfo(s, r);
@@ -443,7 +449,8 @@ void Tstadtansicht2::CityInfoPage() {
     label("stadtvolkl").setCaption(t.inhabitants);
     label("wohlstandl").setCaption(t.prosperity);
     label("stimmungl").setCaption(t.mood);
-    label("stadtbesitzerl").setCaption(t.owner);
+    ui::Label& owner = label("stadtbesitzerl");
+    owner.setCaption(ui::fitText(t.owner, owner.width(), owner.font()));
     label("christenl").setCaption(t.christians);
     label("moslemsl").setCaption(t.moslems);
     label("heidenl").setCaption(t.pagans);
@@ -466,7 +473,7 @@ void Tstadtansicht2::CityInfoPage() {
 }
 
 void Tstadtansicht2::CityMilitaryPage() {
-    GameState& s = st();
+    const GameState& s = st();
     const int r = s.SelectedCity;
     if (!isRegion(r)) return;
     const CapitalMilitaryTexts t = CapitalMilitary(s, r);
@@ -512,7 +519,7 @@ void Tstadtansicht2::DrawCityView() {
 void Tstadtansicht2::InitCitizens() {
     const GameState& s = st();
     const int n = isRegion(s.SelectedCity) ? s.RegionCitySize[s.SelectedCity] : 1;
-    ::kalvor::InitCitizens(sim(), anim_, n);
+    ::kalvor::InitCitizens(local(), anim_, n);
 }
 
 void Tstadtansicht2::refresh() {
@@ -537,7 +544,7 @@ void Tstadtansicht2::farbbalken(const ui::Event&) {
         paintRecruitBar();
     }
     if (s.CityViewPage == 2 && isRegion(s.SelectedCity)) {
-        MoveCitizens(sim(), anim_, s.RegionCitySize[s.SelectedCity]);
+        MoveCitizens(local(), anim_, s.RegionCitySize[s.SelectedCity]);
         DrawCityView();
     }
 }
@@ -547,12 +554,19 @@ void Tstadtansicht2::scrolling1(const ui::Event&) {
 }
 
 void Tstadtansicht2::armeekauf(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     const int kind = get<ui::ComboBox>("ComboBox1").itemIndex() + 1;
     if (kind < 1) return;  // no category chosen: no order
-    const CapitalRefusal r = OrderCapitalArmy(sim(), s.SelectedCity, kind, scrollBar("ScrollBar1").position(),
-                                              checkBox("CheckBox1").checked());
-    if (r != CapitalRefusal::None) {
+    const IssueResult done = issue(cmd::RecruitInCapital{.Region = s.SelectedCity,
+                                                         .Kind = static_cast<uint8_t>(kind),
+                                                         .Count = scrollBar("ScrollBar1").position(),
+                                                         .Forced = checkBox("CheckBox1").checked() ? uint8_t{1} : uint8_t{0}});
+    if (!done) {
+        // The notice box takes the place of the order box for two ticks of
+        // its timer. An order of nothing or for no capital is too small.
+        local().RecruitNoticeTicks = 0;
+        const CapitalRefusal r =
+            done.refused.code != 0 ? static_cast<CapitalRefusal>(done.refused.code) : CapitalRefusal::Invalid;
         get<ui::GroupBox>("groupbox2").hide();
         get<ui::GroupBox>("GroupBox4").show();
         setLines(*this, CapitalRefusalLines(r));
@@ -568,10 +582,10 @@ void Tstadtansicht2::chooseFromBar(int bar, const ui::Event& e) {
     if (e.button == ui::MouseButton::Right) {
         setCursor(ui::Cursor::Arrow);
         hide();
-        CancelCityBuilding(st());
+        CancelCityBuilding(local());
         return;
     }
-    if (!ChooseCityBuilding(sim(), CityBuildTypeAt(bar, e.x))) return;
+    if (!ChooseCityBuilding(st(), local(), CityBuildTypeAt(bar, e.x))) return;
     setCursor(ui::Cursor::Cross);
     DrawCityView();
 }
@@ -584,12 +598,21 @@ void Tstadtansicht2::Image1MouseDown(const ui::Event& e) {
     if (e.button == ui::MouseButton::Right) {
         hide();
         setCursor(ui::Cursor::Arrow);
-        CancelCityBuilding(st());
+        CancelCityBuilding(local());
         DrawCityView();
         return;
     }
     if (e.button != ui::MouseButton::Left) return;
-    PlaceCityBuilding(sim(), e.x, e.y);
+    // A press on a marked square orders the building chosen there; every
+    // press ends the choice.
+    int a = 0, b = 0;
+    const GameState& s = st();
+    if (CityBuildOrderAt(s, e.x, e.y, a, b))
+        issue(cmd::BuildInCapital{.Region = s.SelectedCity,
+                                  .Column = static_cast<uint8_t>(a),
+                                  .Row = static_cast<uint8_t>(b),
+                                  .Building = s.CityBuildType});
+    CancelCityBuilding(local());
     setCursor(ui::Cursor::Arrow);
     DrawCityView();
 }

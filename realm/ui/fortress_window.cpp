@@ -119,7 +119,7 @@ void Tbollwerke::paintPicture() {
 }
 
 void Tbollwerke::OpenFortress(int clickX, int clickY) {
-    GameState& s = st();
+    LocalState& s = local();
     s.FortressClickX = static_cast<uint16_t>(clickX);
     s.FortressClickY = static_cast<uint16_t>(clickY);
     show();
@@ -147,7 +147,7 @@ void Tbollwerke::setLines(int code) {
 }
 
 void Tbollwerke::RefreshFortressWindow() {
-    GameState& s = st();
+    const GameState& s = st();
     const int x = tileX(), y = tileY();
     if (!inMap(x, y)) return;
     const int owner = s.OwnerLayer(x, y);
@@ -197,7 +197,13 @@ void Tbollwerke::Button1Click(const ui::Event&) {
     const int kind = get<ui::ComboBox>("ComboBox1").itemIndex() + 1;
     if (kind < 1) return;  // no category chosen: no order
     const int x = tileX(), y = tileY();
-    const int code = OrderFortressArmy(sim(), x, y, kind, scrollBar("ScrollBar1").position(), checkBox("CheckBox1").checked());
+    const IssueResult done = issue(cmd::RecruitInFortress{.X = static_cast<int16_t>(x),
+                                                          .Y = static_cast<uint8_t>(y),
+                                                          .Kind = static_cast<uint8_t>(kind),
+                                                          .Count = scrollBar("ScrollBar1").position(),
+                                                          .Forced = checkBox("CheckBox1").checked() ? uint8_t{1} : uint8_t{0}});
+    // The tile shows the order's outcome: a training slot or why it failed.
+    const int code = done ? done.code : st().RecruitmentLayer.valueAt(x, y);
     for (auto n : {"ComboBox1", "ScrollBar1", "Label10", "CheckBox1", "Button1"}) find(n)->hide();
     setLines(code);
 }

@@ -139,7 +139,7 @@ void Tinfra::choose(int column, const ui::Event& e) {
         setCursor(ui::Cursor::Arrow);
         return;
     }
-    ChooseInstallation(st(), column, e.y);
+    ChooseInstallation(st(), local(), column, e.y);
 }
 
 void Tinfra::Image1MouseDown(const ui::Event& e) { choose(1, e); }

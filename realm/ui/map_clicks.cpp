@@ -9,7 +9,7 @@
 namespace kalvor {
 
 void OpenRealmWindowAt(Game& game, int x, int y, int tx, int ty, int code) {
-    GameState& s = game.st();
+    const GameState& s = game.st();
     if (!inMap(tx, ty) || s.ScoutingLayer(tx, ty) == 0) return;
     if (code >= 200) {
         if (game.w.stadtansicht2) game.w.stadtansicht2->OpenCapital(code - 200);
@@ -21,22 +21,26 @@ void OpenRealmWindowAt(Game& game, int x, int y, int tx, int ty, int code) {
 }
 
 bool StartMapBuilding(Game& game) {
-    GameState& s = game.st();
+    const GameState& s = game.st();
     if (s.BuildType == 0) return false;
-    StartBuildDrag(s);
+    StartBuildDrag(s, game.local());
     return true;
 }
 
+// A marked tile under the held button gets its order; the mark goes, so
+// that the drag orders each tile once.
 void DragMapBuilding(Game& game, int tx, int ty) {
-    GameState& s = game.st();
+    const GameState& s = game.st();
     if (s.BuildType > 0 && game.w.Hauptkarte2) game.w.Hauptkarte2->setCursor(ui::Cursor::Cross);
-    PlaceInstallationAt(game.sim(), tx, ty);
+    if (!MayPlaceInstallationAt(s, tx, ty)) return;
+    game.local().BuildOptionLayer(tx, ty) = 0;
+    game.core().issue(cmd::BuildOnMap{.Kind = s.BuildType, .X = static_cast<int16_t>(tx), .Y = static_cast<uint8_t>(ty)});
 }
 
 void EndMapBuilding(Game& game) {
-    GameState& s = game.st();
+    const GameState& s = game.st();
     const bool was = s.BuildType != 0 || s.BuildButtonHeld != 0;
-    EndBuildDrag(s);
+    EndBuildDrag(game.local());
     if (was && game.w.Hauptkarte2) game.w.Hauptkarte2->setCursor(ui::Cursor::Arrow);
 }
 

@@ -4,6 +4,8 @@
 // window. The map calls these and keeps nothing of its own for them.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 namespace kalvor {
 
 class Game;

@@ -116,9 +116,9 @@ Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) {
     for (const char* name : {"Button3", "Button2", "Button4"}) button(name).showHint = false;
 }
 
+// The game speed starts at the program start's 2 (core/program_start.h).
 void Toptionen::FormCreate(const ui::Event&) {
-    GameState& s = st();
-    s.GameSpeed = 2;
+    const GameState& s = st();
     // The pictures follow the people that player 1 has at this moment; a
     // later change of people does not reload them. Entries 19 and 20, and
     // the entries another people would use, stay empty.
@@ -131,25 +131,19 @@ void Toptionen::FormCreate(const ui::Event&) {
 void Toptionen::FormDblClick(const ui::Event&) { showHelp(124); }
 
 void Toptionen::ScrollBar1Change(const ui::Event&) {
-    GameState& s = st();
-    s.GameSpeed = static_cast<uint8_t>(scrollBar("ScrollBar1").position());
-    GameSpeedText = std::to_string(s.GameSpeed);
+    issue(cmd::SetGameSpeed{.Speed = static_cast<uint8_t>(scrollBar("ScrollBar1").position())});
+    GameSpeedText = std::to_string(st().GameSpeed);
     label("Label2").setCaption(GameSpeedText);
 }
 
-void Toptionen::spielende(const ui::Event&) {
-    GameState& s = st();
-    // The host ends the game on every machine with the end message; the
-    // program keeps running until it has gone out.
-    if (s.MultiplayerMode != 0 && s.HostFlag) {
-        s.OutgoingSyncCode = 792;
-        return;
-    }
-    if (game.w.start) game.w.start->close();
-}
+// "Quit Game": alone the program ends; a host ends the game on every
+// machine with the end message and the program keeps running until it has
+// gone out.
+void Toptionen::spielende(const ui::Event&) { issue(cmd::QuitGame{}); }
 
+// "Aims": the nation story window shows the aims for review.
 void Toptionen::Button1Click(const ui::Event&) {
-    st().AimsReviewMode = 1;
+    local().AimsReviewMode = 1;
     if (Tnationtext* story = game.w.nationtext) {
         story->show();
         story->bringToFront();
@@ -167,16 +161,14 @@ void Toptionen::Button4Click(const ui::Event&) {
 // "Save Game": the one save slot, overwritten without asking. A failure
 // shows one message; the previous save stays as it was.
 void Toptionen::Button3Click(const ui::Event&) {
-    // The clock's rows as they stand at this moment, not at their last tick.
-    game.sim().clock().storeTiming();
-    const SaveResult r = SaveGameFile(game.sim(), kSaveFileName);
+    const SaveResult r = core().saveGame(kSaveFileName);
     if (!r) game.desktop().showMessage(r.message);
 }
 
 // "Load Game": the running game is replaced only by a whole, checked file;
 // then every window on view shows the loaded game.
 void Toptionen::Button2Click(const ui::Event&) {
-    const SaveResult r = LoadGameFile(game.sim(), kSaveFileName);
+    const SaveResult r = core().loadGame(kSaveFileName);
     if (!r) {
         game.desktop().showMessage(r.message);
         return;
@@ -185,16 +177,16 @@ void Toptionen::Button2Click(const ui::Event&) {
 }
 
 void Toptionen::showLoadedGame() {
-    GameState& s = st();
+    const GameState& s = st();
     // The speed bar follows the loaded speed (a bar whose top was lowered
     // for a slow machine moves the speed down to it).
     ui::ScrollBar& bar = scrollBar("ScrollBar1");
     bar.setPosition(s.GameSpeed);
-    s.GameSpeed = static_cast<uint8_t>(bar.position());
+    if (bar.position() != s.GameSpeed) issue(cmd::SetGameSpeed{.Speed = static_cast<uint8_t>(bar.position())});
     GameSpeedText = std::to_string(s.GameSpeed);
     label("Label2").setCaption(GameSpeedText);
 
-    s.MinimapRepaintPending = 1;
+    local().MinimapRepaintPending = 1;
     for (const auto& win : game.windows())
         if (win->visible()) win->refresh();
     if (game.w.annual) game.w.annual->showDate();

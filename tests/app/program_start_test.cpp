@@ -3,6 +3,8 @@
 // closing it ends the program.
 #include <gtest/gtest.h>
 
+#include "core/program_start.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -67,7 +69,7 @@ TEST(ProgramStart, PlayerOnesPeopleIsDrawnFromNineEvenly) {
     const int runs = 1800;
     for (int seed = 1; seed <= runs; ++seed) {
         t.sim().reseed(static_cast<uint64_t>(seed));
-        t.g().w.start->zufall(ui::Event{});
+        StartProgram(t.sim());
         ++seen[t.st().PlayerPeople[1]];
     }
     ASSERT_EQ(seen.size(), 9u);

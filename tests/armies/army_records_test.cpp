@@ -3,9 +3,13 @@
 // the sound gate.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "core/game_state.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/outbox.h"
 #include "armies/army_records.h"
 #include "tests/support/test_game.h"
 
@@ -39,15 +43,19 @@ struct ArmyFixture : ::testing::Test {
         st.ArmyExhaustion[slot] = 40;
         st.ArmyAwaitingMuster[slot] = 1;
     }
-    void musterAtTile(int slot, int x, int y) {
-        st.LoopI = static_cast<uint8_t>(slot);
-        st.TileX = static_cast<uint16_t>(x);
-        st.TileY = static_cast<uint8_t>(y);
-        MusterArmyAtTile(st);
-    }
-    void remove(int slot) {
-        st.ArmyToRemove = static_cast<uint16_t>(slot);
-        RemoveArmy(st);
+    void musterAtTile(int slot, int x, int y) { MusterArmyAtTile(st, slot, x, y); }
+    void remove(int slot, int reason = removal::kBattle) { RemoveArmy(st, slot, reason); }
+    // The removals waiting in the outbox: (army, reason) of each 779.
+    std::vector<std::pair<int, int>> removalsPosted() const {
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < OutboxWaiting(st); ++i) {
+            const OutgoingMessage m = OutboxEntry(st, i);
+            if (m.type != 779) continue;
+            msg::ArmyRemoved r;
+            DecodePayload(m.payload, r);
+            out.emplace_back(r.Army, r.Reason);
+        }
+        return out;
     }
     int volunteersTotal() const {
         int sum = 0;
@@ -95,9 +103,7 @@ TEST_F(ArmyFixture, MusterThenRemoveReturnsHalfTheMenHome) {
 TEST_F(ArmyFixture, MusterAtACapitalTakesThatRegionsVolunteers) {
     raise(8, 1500, troop::kHeavyCavalry);
     st.RegionVolunteers[12] = 200;
-    st.LoopI = 8;
-    st.LoopK = 12;
-    MusterArmyAtPlace(st);
+    MusterArmyAtPlace(st, 8, 12);
     EXPECT_EQ(st.ArmyPosX[8], 100);
     EXPECT_EQ(st.ArmyPosY[8], 50);
     EXPECT_EQ(st.ArmyHomeRegion[8], 12);
@@ -136,26 +142,21 @@ TEST_F(ArmyFixture, RemovalReturnsMenByKind) {
     }
 }
 
-// On the host of a running network game the removal is queued once with the
-// reason the caller set; removing the emptied slot again changes nothing and
-// queues nothing.
+// On the host of a running network game the removal is posted once with
+// the reason the caller gave; removing the emptied slot again changes
+// nothing and posts nothing.
 TEST_F(ArmyFixture, RemovingTwiceDoesNothingTheSecondTime) {
     st.MultiplayerMode = 3;
     st.HostFlag = 1;
-    st.OutboxRemovedArmyInfo[kRemovalReasonPending] = removal::kDisbanded;
     musterAtTile(7, 10, 20);
-    remove(7);
+    remove(7, removal::kDisbanded);
     EXPECT_EQ(st.RegionVolunteers[5], 700);
-    EXPECT_EQ(st.OutboxRemovedArmy[1], 7);
-    EXPECT_EQ(st.OutboxRemovedArmyInfo[1], removal::kDisbanded);
-    EXPECT_EQ(st.OutboxPending, 1);
+    EXPECT_EQ(removalsPosted(), (std::vector<std::pair<int, int>>{{7, removal::kDisbanded}}));
 
-    st.OutboxPending = 0;
     st.ArmyProgressX[7] = 12;
-    remove(7);
+    remove(7, removal::kDisbanded);
     EXPECT_EQ(st.RegionVolunteers[5], 700);
-    EXPECT_EQ(st.OutboxRemovedArmy[2], 0);
-    EXPECT_EQ(st.OutboxPending, 0);
+    EXPECT_EQ(removalsPosted().size(), 1u);
     EXPECT_EQ(st.ArmyProgressX[7], 12);
 }
 
@@ -167,20 +168,23 @@ TEST_F(ArmyFixture, RemovalIsQueuedOnlyOnTheHostOfARunningGame) {
     for (const auto& c : cases) {
         st.MultiplayerMode = static_cast<uint8_t>(c.mode);
         st.HostFlag = static_cast<uint8_t>(c.host);
-        st.OutboxRemovedArmy.fill(0);
+        st.OutboxCount = 0;
         raise(7, 600, troop::kLightInfantry);
         musterAtTile(7, 10, 20);
-        remove(7);
-        EXPECT_EQ(st.OutboxRemovedArmy[1] == 7, c.queued) << "mode " << c.mode << " host " << c.host;
+        remove(7, removal::kWornOut);
+        EXPECT_EQ(removalsPosted() == (std::vector<std::pair<int, int>>{{7, removal::kWornOut}}), c.queued)
+            << "mode " << c.mode << " host " << c.host;
     }
 
-    // A full queue drops the notice; the army is removed all the same.
-    for (int i = 1; i <= 20; ++i) st.OutboxRemovedArmy[i] = static_cast<uint16_t>(100 + i);
+    // A full outbox cannot take the notice: it is counted, and the army is
+    // removed all the same.
+    st.OutboxCount = kOutboxCapacity;
+    const uint32_t dropped = st.OutboxDropped;
     raise(7, 600, troop::kLightInfantry);
     musterAtTile(7, 10, 20);
     remove(7);
     EXPECT_EQ(st.ArmyPosX[7], 0);
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(st.OutboxRemovedArmy[i], 100 + i);
+    EXPECT_EQ(st.OutboxDropped, dropped + 1);
 }
 
 // A player's army has no computer-only fields; its removal leaves them alone.
@@ -225,13 +229,8 @@ TEST_F(ArmyFixture, OutOfRangeInputsChangeNothing) {
 
     musterAtTile(0, 10, 20);
     for (auto [x, y] : {std::pair{0, 20}, std::pair{331, 20}, std::pair{10, 0}, std::pair{10, 231}}) musterAtTile(7, x, y);
-    st.LoopI = 7;
-    for (int k : {0, 101, 255}) {
-        st.LoopK = static_cast<uint8_t>(k);
-        MusterArmyAtPlace(st);
-    }
-    st.LoopK = 13;  // a region whose capital was never placed
-    MusterArmyAtPlace(st);
+    for (int k : {0, 101, 255}) MusterArmyAtPlace(st, 7, k);
+    MusterArmyAtPlace(st, 7, 13);  // a region whose capital was never placed
     EXPECT_EQ(st.ArmyAwaitingMuster[7], 1);
     EXPECT_EQ(st.ArmyPosX[7], 0);
     EXPECT_EQ(st.RegionVolunteers[5], 1000);
@@ -298,6 +297,23 @@ TEST(LossBalance, BookingsFollowSignKindAndCount) {
     EXPECT_EQ(LossValue(1), 100);
     EXPECT_EQ(LossValue(13), 41300);
     EXPECT_EQ(LossValue(17), 38);
+}
+
+// What one man or piece of every kind weighs in the balance of losses,
+// compared whole: kinds 1..16 in the order of the troops window, then 17
+// for a garrison; nothing for no kind or any above 17.
+TEST(LossValues, EveryKind) {
+    const std::vector<int32_t> expected = {
+        0,                                   // no kind
+        100, 117, 183, 183, 192, 183, 100, 183,  // infantry, cavalry, mounted archers, archers
+        42100, 35900, 35900, 35900,          // catapults, siege towers, ram devices, mobile ladders
+        41300, 63800,                        // galleys, sailing ships
+        166, 105,                            // camel and mountain warriors
+        38,                                  // a garrison
+        0, 0};                               // kinds 18 and 19
+    std::vector<int32_t> actual;
+    for (int kind = 0; kind <= 19; ++kind) actual.push_back(LossValue(kind));
+    EXPECT_EQ(actual, expected);
 }
 
 // A loss below 0 leaves no experience rather than wrapping to the top.

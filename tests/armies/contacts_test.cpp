@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "core/sim.h"
 #include "armies/contacts.h"
+#include "armies/movement.h"
 
 namespace kalvor {
 namespace {
@@ -153,6 +156,66 @@ TEST_F(Contacts, ThePlayersContactMovesTheViewInSinglePlayer) {
     EXPECT_EQ(st.ArmyContactKind[302], contact::kArmy);
     EXPECT_EQ(st.ViewOriginX, 150);
     EXPECT_TRUE(sim.takeNotices().empty());
+}
+
+// A contact that lapses and is taken up again where the army stands, with
+// the same foe, capital or tile, does not move the view again; a contact
+// with another foe, or with the same one after the army moved on, does.
+TEST_F(Contacts, TheViewJumpsOncePerContact) {
+    const auto blank = std::make_unique<GameState>();
+    struct Case {
+        const char* what;
+        std::function<void(Contacts&)> meet;  // sets the foe beside army 300
+        std::function<void(Contacts&)> other;  // another foe instead
+    };
+    const Case cases[] = {
+        {"an army", [](Contacts& c) { c.army(12, 101, 100, 1); },
+         [](Contacts& c) {
+             c.st.ArmyPosX[12] = 0;
+             c.army(13, 99, 100, 1);
+         }},
+        {"a fortified tile", [](Contacts& c) { c.garrison(101, 101, 1); },
+         [](Contacts& c) {
+             c.st.GarrisonLayer(101, 101) = 0;
+             c.garrison(99, 99, 1);
+         }},
+        {"a capital", [](Contacts& c) { c.capital(5, 101, 99, 1); },
+         [](Contacts& c) {
+             c.capital(5, 0, 0, 1);
+             c.capital(6, 99, 101, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Contacts& t = *this;
+        st = *blank;
+        SetUp();
+        t.army(300, 100, 100, 47);
+        c.meet(t);
+        auto jumped = [&t] {
+            t.st.ViewOriginX = 7;  // the player looks elsewhere meanwhile
+            t.sim.takeNotices();
+            t.st.ArmyContactKind[300] = contact::kNone;  // the contact lapsed
+            FindArmyContacts(t.sim, 300);
+            EXPECT_NE(t.st.ArmyContactKind[300], contact::kNone);
+            return t.st.ViewOriginX != 7;
+        };
+        EXPECT_TRUE(jumped()) << "a new contact";
+        EXPECT_FALSE(jumped()) << "taken up again";
+        EXPECT_FALSE(jumped()) << "and again";
+        c.other(t);
+        EXPECT_TRUE(jumped()) << "another foe";
+        // The contact lapses, the army moves on a tile and comes back: its
+        // old contact is behind it.
+        t.st.ArmyContactKind[300] = contact::kNone;
+        t.st.ArmyStepDirection[300] = kE;
+        t.st.ArmyProgressX[300] = 100;
+        t.st.ArmyMarchFactor[300] = 100;
+        AdvanceStep(t.st, 300);
+        ASSERT_EQ(t.st.ArmyPosX[300], 101);
+        t.st.ArmyPosX[300] = 100;
+        EXPECT_TRUE(jumped()) << "after a step";
+    }
 }
 
 TEST_F(Contacts, MonthlyReviewEndsContactsWhoseCauseHasGone) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/sim.h"
@@ -17,7 +18,12 @@ struct MonthFixture : ::testing::Test {
     Sim sim{1};
     GameState& st = sim.st();
 
-    MonthFixture() {
+    MonthFixture() { resetWorld(); }
+
+    // The world as a fresh fixture has it, for tables that set up one case
+    // after another.
+    void resetWorld() {
+        st = *std::make_unique<GameState>();
         sim.keepNotices = true;
         st.LocalPlayer = 1;
         st.TerrainCodeLayer.fill(terrain::kMeadow);

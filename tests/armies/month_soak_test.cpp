@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/sim.h"
+#include "savegame/save_file.h"
 #include "tests/world/maps/map_support.h"
 #include "world/new_game.h"
 
@@ -19,6 +20,7 @@ constexpr int kYears = 40;
 constexpr uint64_t kMonthMs = 1667;  // one month a tick at triple speed
 
 std::string fault(const GameState& s) {
+    if (const SaveResult r = CheckLoadedState(s); !r) return r.message;
     for (int a = 1; a <= kArmySlotCount; ++a) {
         if (s.ArmyPosX[a] == 0) continue;
         if (!inMap(s.ArmyPosX[a], s.ArmyPosY[a])) return "army " + std::to_string(a) + " off the map";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/sim.h"
@@ -80,6 +81,71 @@ TEST(GroundSpeed, TableByKindGroundRoadAndRiver) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(GroundSpeed(c.kind, c.code, c.road, c.river, 0), c.speed) << "kind " << c.kind << " code " << c.code;
+}
+
+// Ground speed of every troop kind on every ground, road and river, compared
+// whole: kinds 1..16 in the order of the troops window, columns Sea, Forest,
+// Meadow or coast, Mountain, Desert, Hill, Capital, Road, River; 0 where a
+// kind has no value.
+TEST(GroundSpeed, EveryKindOnEveryColumn) {
+    using Row = std::array<int, kGroundColumns>;
+    constexpr Row foot = {10, 9, 11, 6, 10, 8, 15, 15, 0};
+    constexpr Row mounted = {10, 8, 13, 5, 11, 7, 15, 17, 0};
+    constexpr Row device = {10, 7, 12, 4, 12, 6, 15, 18, 0};
+    const std::array<Row, 17> expected = {{
+        {},                                    // no kind
+        foot,                                  // 1 Light Infantry
+        foot,                                  // 2 Heavy Infantry
+        foot,                                  // 3 Elite Infantry
+        mounted,                               // 4 Light Cavalry
+        mounted,                               // 5 Heavy Cavalry
+        mounted,                               // 6 Mounted Archers
+        foot,                                  // 7 Archers
+        foot,                                  // 8 Elite Archers
+        device,                                // 9 Catapult
+        device,                                // 10 Siege-Towers
+        device,                                // 11 Ram-Device
+        device,                                // 12 Mobile Ladders
+        {10, 0, 0, 0, 0, 0, 15, 0, 11},        // 13 Galleys
+        {10, 0, 0, 0, 0, 0, 15, 0, 6},         // 14 Sailing-Ships
+        {10, 8, 13, 5, 13, 7, 15, 17, 0},      // 15 Camel-Warriors
+        {10, 9, 11, 9, 10, 10, 15, 15, 0},     // 16 Mountain-Warriors
+    }};
+    std::array<Row, 17> actual{};
+    for (int kind = 0; kind <= 16; ++kind)
+        for (int c = 0; c < kGroundColumns; ++c)
+            actual[static_cast<size_t>(kind)][static_cast<size_t>(c)] = GroundSpeedValue(kind, static_cast<Ground>(c));
+    for (int kind = 0; kind <= 16; ++kind)
+        EXPECT_EQ(actual[static_cast<size_t>(kind)], expected[static_cast<size_t>(kind)]) << "kind " << kind;
+    // Outside the kinds and outside the columns there is no value.
+    for (int c = 0; c <= kGroundColumns; ++c) EXPECT_EQ(GroundSpeedValue(17, static_cast<Ground>(c)), 0);
+    for (int kind = 0; kind <= 16; ++kind) EXPECT_EQ(GroundSpeedValue(kind, Ground::None), 0);
+}
+
+// The ground class of every terrain code 0..400: Sea 1; Forest 2 or 67..112;
+// Meadow or coast 3 or 21..66; Mountain 4; Desert 5 or 113..158; Hill 7;
+// Capital 201..300; every other code none.
+TEST(GroundSpeed, GroundClassOfEveryTerrainCode) {
+    struct Band {
+        int first, last;
+        Ground ground;
+    };
+    const Band bands[] = {
+        {0, 0, Ground::None},       {1, 1, Ground::Sea},         {2, 2, Ground::Forest},
+        {3, 3, Ground::Meadow},     {4, 4, Ground::Mountain},    {5, 5, Ground::Desert},
+        {6, 6, Ground::None},       {7, 7, Ground::Hill},        {8, 20, Ground::None},
+        {21, 66, Ground::Meadow},   {67, 112, Ground::Forest},   {113, 158, Ground::Desert},
+        {159, 200, Ground::None},   {201, 300, Ground::Capital}, {301, 400, Ground::None},
+    };
+    std::vector<Ground> expected, actual;
+    for (const Band& b : bands)
+        for (int code = b.first; code <= b.last; ++code) {
+            expected.push_back(b.ground);
+            actual.push_back(GroundOf(code));
+        }
+    ASSERT_EQ(expected.size(), 401u);
+    for (size_t code = 0; code < expected.size(); ++code)
+        EXPECT_EQ(actual[code], expected[code]) << "code " << code;
 }
 
 TEST(GroundSpeed, WhereTheTableIsSilentTheArmyKeepsItsSpeed) {

@@ -1,6 +1,7 @@
 // The month's wear of every army, and its battles and sieges with the
 // draws they need forced by the choice of seed.
 #include "tests/armies/month_fixture.h"
+#include "tests/support/posted.h"
 
 #include "armies/fort_zones.h"
 
@@ -82,9 +83,10 @@ TEST_F(Upkeep, AnArmyRemovedTwiceInOneMonthIsQueuedOnce) {
     st.ArmyExhaustion[10] = 200;  // worn out, and its size is then 0 as well
     MonthlyArmyUpkeep(sim, 10);
     EXPECT_EQ(st.ArmyPosX[10], 0);
-    EXPECT_EQ(st.OutboxRemovedArmy[1], 10);
-    EXPECT_EQ(st.OutboxRemovedArmyInfo[1], 3);
-    EXPECT_EQ(st.OutboxRemovedArmy[2], 0);
+    const auto removed = PostedPayloads<msg::ArmyRemoved>(st, 779);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].Army, 10);
+    EXPECT_EQ(removed[0].Reason, 3);
 }
 
 TEST_F(Upkeep, PlayersArmiesTakeTheirNationsSiegeValue) {
@@ -321,12 +323,15 @@ TEST_F(FortSiege, ATakenCastleIsRuinedOneTimeInThree) {
     EXPECT_EQ(st.FortZoneLayer(40, 40), 0);
     EXPECT_EQ(st.FortZoneLayer(41, 41), 0);
     EXPECT_EQ(st.ArmyContactKind[12], contact::kNone);
-    EXPECT_EQ(st.OutboxTileKeyX[1], 40);
-    EXPECT_EQ(st.OutboxTileKeyY[1], 40);
-    EXPECT_EQ(st.OutboxTileArmy[1], 12);
-    EXPECT_EQ(st.OutboxTileKeyX[11], 40);
-    EXPECT_EQ(st.OutboxFortValue[11], 4);
-    EXPECT_EQ(st.OutboxFortPending, 1);
+    const auto taken = PostedPayloads<msg::TileTaken>(st, 780);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].TileX, 40);
+    EXPECT_EQ(taken[0].TileY, 40);
+    EXPECT_EQ(taken[0].Army, 12);
+    const auto fort = PostedPayloads<msg::FortChanged>(st, 781);
+    ASSERT_EQ(fort.size(), 1u);
+    EXPECT_EQ(fort[0].TileX, 40);
+    EXPECT_EQ(fort[0].FortValue, 4);
     EXPECT_EQ(st.SiegeLayer(40, 40), 0);
     EXPECT_EQ(sounds(), (std::vector<std::pair<int, int>>{{2, 6}}));  // own castle destroyed
 }
@@ -337,7 +342,7 @@ TEST_F(FortSiege, OtherwiseTheCastleStandsUnderItsNewOwner) {
     EXPECT_EQ(st.OwnerLayer(40, 40), 3);
     EXPECT_EQ(st.FortificationLayer(40, 40), 1);
     EXPECT_EQ(st.FortZoneLayer(40, 40), 1);
-    EXPECT_EQ(st.OutboxTileKeyY[11], 0) << "no fortification change queued";
+    EXPECT_TRUE(PostedPayloads<msg::FortChanged>(st, 781).empty()) << "no fortification change queued";
     EXPECT_EQ(st.SiegeLayer(40, 40), 0) << "the taken report went out (silently)";
 }
 

@@ -7,17 +7,22 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/program_start.h"
 #include "core/sim.h"
 #include "core/state_schema.h"
 #include "savegame/save_file.h"
+#include "realm/ui/administration_window.h"
 #include "savegame/ui/options_window.h"
+#include "turn/ui/money_window.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
 #include "world/new_game_defaults.h"
@@ -32,6 +37,9 @@ std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
     for (int m = 0; m < 12 * years; ++m) {
         EXPECT_TRUE(RunMonths(sim, 1));
         hashes.push_back(StateHash(sim.st()));
+        // What the game makes, its loader takes.
+        const SaveResult r = CheckLoadedState(sim.st());
+        EXPECT_TRUE(r) << "month " << m + 1 << ": " << r.message;
     }
     EXPECT_EQ(MonthsPassed(sim), 12 * years);
     return hashes;
@@ -85,15 +93,14 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     Sim sim(21);
     StartWindowlessGame(sim, 1);
     EXPECT_EQ(t.st().GameSpeed, sim.st().GameSpeed);
-    // What only the windows keep: which windows are up, the main map's
-    // drawing (its cache, the count of the last frame and the redraw
-    // throttle that follows that count), the map's redraw request, which
-    // the drawing clears, and the mini map's list of own regions. No rule
-    // reads them.
-    auto windowsOnly = [](const std::string& name) {
-        return name == "WindowVisible" || name == "ViewTerrainCache" || name == "MapDrawCount" ||
-               name == "MapRedrawThrottle" || name == "ScrollDirection" || name == "OwnRegionList";
-    };
+    // What only the windows keep, as the schema says: the fields of the
+    // part of the state the windows write (which windows are up, the main
+    // map's drawing and the mini map's list among them).
+    std::set<std::string> windowFields;
+    for (const schema::FieldDesc& f : schema::StateFields())
+        if (f.local) windowFields.insert(f.fullName());
+    ASSERT_TRUE(windowFields.count("WindowVisible") && windowFields.count("ViewTerrainCache"));
+    auto windowsOnly = [&](const std::string& name) { return windowFields.count(name) != 0; };
     std::vector<std::string> diff = differingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after the start: " << ::testing::PrintToString(diff);
@@ -127,6 +134,54 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
             std::memcpy(reinterpret_cast<char*>(copy.get()) + f.offset,
                         reinterpret_cast<const char*>(&t.st()) + f.offset, f.size);
     EXPECT_EQ(StateHash(*copy), StateHash(t.st()));
+}
+
+// The decisions the player makes through the windows, recorded as the core
+// applies them, replayed on a core without windows at the same moments,
+// make the same game.
+TEST(WindowlessGame, ReplaysTheCommandsTheWindowsIssued) {
+    testing::TestGame t(21);
+    std::vector<IssuedCommand> record;
+    t.sim().recordCommands(&record);
+    Windows& w = t.g().w;
+    w.optionen->scrollBar("ScrollBar1").setPosition(3);
+    w.nationtext->show();
+    w.nationtext->Button1Click(ui::Event{});
+    t.loop().advance(3 * 1667);
+    // The money window: the goods share and the tax rate under the ceiling.
+    w.geld->show();
+    w.geld->FormActivate(ui::Event{});
+    w.geld->scrollBar("ScrollBar2").setPosition(35);
+    w.geld->scrollBar("ScrollBar1").setPosition(std::min(w.geld->scrollBar("ScrollBar1").max(), 12));
+    w.geld->hide();
+    // The administration: the clerks' pay.
+    w.verwaltung->show();
+    w.verwaltung->aktiv(ui::Event{});
+    w.verwaltung->scrollBar("ScrollBar11").setPosition(11);
+    w.verwaltung->hide();
+    t.loop().advance(4 * 1667);
+    w.optionen->scrollBar("ScrollBar1").setPosition(1);
+    t.loop().advance(5 * 3 * 1667);
+    const uint64_t end = t.loop().now();
+    t.sim().recordCommands(nullptr);
+
+    std::set<CommandId> kinds;
+    for (const IssuedCommand& c : record) kinds.insert(c.command.id);
+    EXPECT_TRUE(kinds.count(CommandId::StartTheGame) && kinds.count(CommandId::SetGoodsShare) &&
+                kinds.count(CommandId::SetClerkPay) && kinds.count(CommandId::SetGameSpeed));
+
+    Sim replay(21);
+    StartProgram(replay);
+    for (const IssuedCommand& c : record) {
+        ASSERT_GE(c.at, replay.clock().now());
+        replay.advance(c.at - replay.clock().now());
+        ASSERT_TRUE(replay.issue(c.player, c.command));
+    }
+    replay.advance(end - replay.clock().now());
+    EXPECT_GE(MonthsPassed(replay), 12);
+    EXPECT_EQ(replay.st().GoodsShare, 35);
+    EXPECT_EQ(replay.st().ClerkPayRate, 11);
+    EXPECT_EQ(SharedStateHash(replay.st()), SharedStateHash(t.st()));
 }
 
 }  // namespace
@@ -251,6 +306,46 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
     EXPECT_FALSE(bad);
     EXPECT_NE(bad.message.find("line 3 (item"), std::string::npos) << bad.message;
     std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace kalvor
+
+namespace kalvor {
+namespace {
+
+// The runner never plays on without end: the calendar ends after December
+// 955 (the year is a byte), and a game that has ended is played no further;
+// either way the last line names the end code and its text.
+TEST(SimArgs, TheRunnerStopsAtTheEndOfTheGame) {
+    Sim sim(6);
+    StartWindowlessGame(sim, 1);
+    GameState& s = sim.st();
+    s.Year = 254;
+    s.Month = 12;
+    std::vector<std::string> lines;
+    RunYears(sim, 300, [&lines](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("12/955  gold ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("game over in 12/955: end code ", 0), 0u) << lines[1];
+    EXPECT_TRUE(GameOver(sim));
+    EXPECT_EQ(s.Year, 255);
+    EXPECT_EQ(s.Month, 12);
+    EXPECT_EQ(s.EndCode, 110);
+    EXPECT_NE(lines[1].find("end code 110: The end of the chronicle! The year 955 is over"), std::string::npos)
+        << lines[1];
+
+    // An ended game: one line and nothing played.
+    s.EndCode = 4;
+    s.WarningRegionName = "Aquitania";
+    const uint64_t before = StateHash(s);
+    lines.clear();
+    RunYears(sim, 300, [&lines](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(StateHash(s), before);
+    EXPECT_EQ(lines[0].rfind("game over in 12/955: end code 4: Triumph! After long secret negotiations", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("impressed the other souvereigns: Aquitania"), std::string::npos) << lines[0];
 }
 
 }  // namespace

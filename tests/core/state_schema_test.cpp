@@ -14,6 +14,7 @@
 
 #include "core/sim.h"
 #include "core/sim_runner.h"
+#include "savegame/save_items.h"
 
 namespace kalvor {
 namespace {
@@ -121,26 +122,46 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         schema::Dim first, last;
         bool layer;
         Saved saved;
+        schema::Scope scope = schema::Scope::shared;
+        bool local = false;  // windows write it
     };
+    using enum schema::Scope;
     const Row rows[] = {
-        {"NationName", "text 35", 1, {1, 52}, {1, 52}, false, Saved::unsaved},
+        {"NationName", "text 35", 1, {1, 52}, {1, 52}, false, Saved::saved},
         {"NationGold", "int32_t", 1, {1, 52}, {1, 52}, false, Saved::partly},
         {"NationReligion", "uint8_t", 1, {1, 46}, {1, 46}, false, Saved::saved},
-        {"DiplomacyMatrix", "uint8_t", 2, {1, 52}, {1, 52}, false, Saved::partly},
-        {"MilitaryBalance", "int32_t", 2, {1, 46}, {1, 6}, false, Saved::unsaved},
+        {"DiplomacyMatrix", "uint8_t", 2, {1, 52}, {1, 52}, false, Saved::saved},
+        {"MilitaryBalance", "int32_t", 2, {1, 46}, {1, 6}, false, Saved::saved},
         {"GoodwillScore", "int32_t", 2, {1, 46}, {1, 6}, false, Saved::partly},
         {"CityGrid", "uint8_t", 3, {1, 100}, {1, 12}, false, Saved::saved},
         {"TerrainCodeLayer", "uint16_t", 2, {1, 330}, {1, 230}, true, Saved::saved},
-        {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::unsaved},
+        {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine},
         {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved},
         {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved},
         {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved},
         {"Month", "uint8_t", 0, {}, {}, false, Saved::saved},
         {"MapWidth", "uint16_t", 0, {}, {}, false, Saved::saved},
-        {"LocalPlayer", "uint8_t", 0, {}, {}, false, Saved::unsaved},
+        {"LocalPlayer", "uint8_t", 0, {}, {}, false, Saved::unsaved, machine},
         {"GameStarted", "uint8_t", 0, {}, {}, false, Saved::unsaved},
-        {"WindowDrag.DragStartX", "uint16_t", 0, {}, {}, false, Saved::unsaved},
-        {"RandomGeneratorState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::unsaved},
+        {"WindowDrag.DragStartX", "uint16_t", 0, {}, {}, false, Saved::unsaved, view, true},
+        {"RandomGeneratorState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::saved},
+        {"LoopI", "uint8_t", 0, {}, {}, false, Saved::scratch},
+        {"LoopM", "uint8_t", 0, {}, {}, false, Saved::saved},
+        {"GameSpeed", "uint8_t", 0, {}, {}, false, Saved::saved},
+        {"TaxRate", "uint8_t", 0, {}, {}, false, Saved::saved},
+        {"ClerkPayRate", "uint8_t", 0, {}, {}, false, Saved::saved},
+        {"OutgoingSyncCode", "int16_t", 0, {}, {}, false, Saved::unsaved, machine},
+        {"CpuSpeedClass", "uint8_t", 0, {}, {}, false, Saved::saved, machine, true},
+        {"PlayerName", "text 30", 1, {1, 6}, {1, 6}, false, Saved::unsaved, machine, true},
+        {"WindowVisible", "uint8_t", 1, {1, 71}, {1, 71}, false, Saved::unsaved, machine, true},
+        {"ViewOriginX", "int32_t", 0, {}, {}, false, Saved::saved, machine, true},
+        {"BuildOptionLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine, true},
+        {"HelpTopicIndex", "uint16_t", 0, {}, {}, false, Saved::saved, machine, true},
+        {"SelectedCity", "uint8_t", 0, {}, {}, false, Saved::unsaved, machine, true},
+        {"AimsReviewMode", "uint8_t", 0, {}, {}, false, Saved::saved, machine, true},
+        {"ViewTerrainCache", "uint16_t", 2, {1, 26}, {1, 21}, false, Saved::unsaved, view, true},
+        {"CitizenX", "uint16_t", 1, {1, 20}, {1, 20}, false, Saved::saved, view, true},
+        {"CitizenRandomState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::unsaved, view, true},
     };
     const auto& fields = schema::StateFields();
     for (const Row& r : rows) {
@@ -153,6 +174,8 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         ASSERT_EQ(f->dims, r.dims);
         EXPECT_EQ(f->layer, r.layer);
         EXPECT_EQ(f->saved, r.saved);
+        EXPECT_EQ(f->scope, r.scope);
+        EXPECT_EQ(f->local, r.local);
         if (r.dims > 0) {
             EXPECT_EQ(f->dim[0].lo, r.first.lo);
             EXPECT_EQ(f->dim[0].hi, r.first.hi);
@@ -162,33 +185,98 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
     }
 }
 
+// Which bytes of the state the save file's items stand for (an item that
+// is written as 0 and ignored when read holds nothing).
+void markSaved(GameState& st, const save::Layout& l, const std::vector<save::Node>& nodes, save::Index& idx,
+               int depth, std::vector<uint8_t>& mask) {
+    for (const save::Node& n : nodes) {
+        if (n.item >= 0) {
+            const save::Item& it = l.items[static_cast<size_t>(n.item)];
+            if (it.zeroOnWrite) continue;
+            const auto at = static_cast<size_t>(static_cast<char*>(it.address(st, idx)) - reinterpret_cast<char*>(&st));
+            for (size_t b = 0; b < it.bytes; ++b) mask[at + b] = 1;
+            continue;
+        }
+        for (int i = n.lo; i <= n.hi; ++i) {
+            idx[depth] = i;
+            markSaved(st, l, n.body, idx, depth + 1, mask);
+        }
+    }
+}
+
+// A field is saved when the file holds every element of it, partly when
+// some, unsaved (or scratch) when none: the flags say what the save file's
+// items do.
+TEST(StateSchema, SavedFlagsAreWhatTheSaveFileHolds) {
+    const auto st = std::make_unique<GameState>();
+    std::vector<uint8_t> mask(sizeof(GameState), 0);
+    for (const save::Layout* l : {&save::FixedLayout(), &save::TrailerLayout()}) {
+        save::Index idx = {};
+        markSaved(*st, *l, l->root, idx, 0, mask);
+    }
+    std::vector<std::string> wrong;
+    for (const FieldDesc& f : schema::StateFields()) {
+        size_t held = 0;
+        for (size_t e = 0; e < f.elements(); ++e) held += mask[f.offset + e * f.elementSize];
+        const Saved is = held == 0 ? Saved::unsaved : held == f.elements() ? Saved::saved : Saved::partly;
+        const Saved declared = f.saved == Saved::scratch ? Saved::unsaved : f.saved;
+        if (is != declared)
+            wrong.push_back(f.fullName() + " is " + std::to_string(int(is)) + ", declared " +
+                            std::to_string(int(f.saved)));
+    }
+    for (const std::string& w : wrong) ADD_FAILURE() << w;
+}
+
+// What the windows may write (LocalState) is never shared: a window that
+// keeps something of its own keeps it in a field of this machine's or of
+// view scope.
+TEST(StateSchema, WhatTheWindowsWriteIsNeverShared) {
+    int local = 0;
+    for (const FieldDesc& f : schema::StateFields()) {
+        if (!f.local) continue;
+        ++local;
+        EXPECT_NE(f.scope, schema::Scope::shared) << f.fullName();
+    }
+    EXPECT_GT(local, 0);
+}
+
 // Changing one value of any field, the last byte of it or its first text,
-// changes the hash; putting it back gives the old hash.
+// changes the hash; putting it back gives the old hash. The shared hash
+// changes with a shared field that is no working value, and with no other.
 TEST(StateSchema, HashSeesEveryField) {
     const auto st = std::make_unique<GameState>();
     Sim sim(7);
     StartWindowlessGame(sim, 1);
     std::memcpy(static_cast<void*>(st.get()), &sim.st(), sizeof(GameState));
     const uint64_t before = StateHash(*st);
+    const uint64_t sharedBefore = SharedStateHash(*st);
     EXPECT_EQ(before, StateHash(sim.st())) << "a copy hashes alike";
-    std::vector<std::string> unseen;
+    EXPECT_NE(before, sharedBefore);
+    std::vector<std::string> unseen, sharedWrong;
+    auto check = [&](const FieldDesc& d) {
+        if (StateHash(*st) == before) unseen.push_back(d.fullName());
+        const bool sharedChanged = SharedStateHash(*st) != sharedBefore;
+        if (sharedChanged != schema::CountsForSharedHash(d)) sharedWrong.push_back(d.fullName());
+    };
     schema::forEachField(*st, [&](const FieldDesc& d, auto& value) {
         using V = std::remove_cvref_t<decltype(value)>;
         if constexpr (schema::IsText<typename schema::Shape<V>::Elem>::value) {
             auto* first = reinterpret_cast<typename schema::Shape<V>::Elem*>(&value);
             const auto old = *first;
             *first = std::string(old.str()) + "x";
-            if (StateHash(*st) == before) unseen.push_back(d.fullName());
+            check(d);
             *first = old.str();
         } else {
             auto* last = reinterpret_cast<unsigned char*>(&value) + d.size - 1;
             *last ^= 0x5A;
-            if (StateHash(*st) == before) unseen.push_back(d.fullName());
+            check(d);
             *last ^= 0x5A;
         }
     });
     EXPECT_TRUE(unseen.empty()) << ::testing::PrintToString(unseen);
+    EXPECT_TRUE(sharedWrong.empty()) << ::testing::PrintToString(sharedWrong);
     EXPECT_EQ(StateHash(*st), before);
+    EXPECT_EQ(SharedStateHash(*st), sharedBefore);
 }
 
 TEST(StateSchema, DumpOfANewWorldReads) {

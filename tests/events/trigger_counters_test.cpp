@@ -2,7 +2,9 @@
 // a shown window, at which tick, and when it does not.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/sim.h"
@@ -139,6 +141,43 @@ TEST(TriggerCounters, TheYearlyLapseHidesTheOffersOfTheYear) {
     }
 }
 
+// The local realm's year arms the family and agents' windows every year,
+// the people's reaction when the ruler comes back from exile in the third
+// year, and no other.
+TEST(TriggerCounters, TheYearArmsItsWindowsAfresh) {
+    struct Case {
+        uint8_t year, exileStart;
+        bool reaction;
+    };
+    for (const Case c : {Case{10, 7, true}, Case{10, 8, false}, Case{3, 0, false}}) {
+        Poller p;
+        p.s.Year = c.year;
+        p.s.ExileStartYear = c.exileStart;
+        for (const EventWindowDef& d : EventWindows())
+            if (d.trigger) p.s.*d.trigger = 5;
+        RearmYearlyEventWindows(p.sim);
+        for (const EventWindowDef& d : EventWindows()) {
+            if (!d.trigger) continue;
+            const WindowId w = d.window;
+            const bool everyYear = w == WindowId::verwandte || w == WindowId::verwandtentod || w == WindowId::adult ||
+                                   w == WindowId::eheangebot || w == WindowId::agententat ||
+                                   w == WindowId::agentenfang;
+            const bool armed = everyYear || (w == WindowId::effectreaction && c.reaction);
+            EXPECT_EQ(p.s.*d.trigger, armed ? 0 : 5) << windowName(w) << " in year " << int(c.year);
+        }
+    }
+}
+
+// What an event window's answers issue is a command of the table.
+TEST(EventWindows, AnswersAreCommands) {
+    for (const EventWindowDef& d : EventWindows()) {
+        for (CommandId id : d.answers) EXPECT_NE(FindCommand(id), nullptr) << windowName(d.window);
+        if (d.rightClickAnswer != CommandId::None) {
+            EXPECT_NE(FindCommand(d.rightClickAnswer), nullptr);
+        }
+    }
+}
+
 TEST(TriggerCounters, EveryCountedWindowHasItsOwnSpeedGate) {
     // Each poller clears and tests the very accumulator it raises, and no
     // two share one.
@@ -148,6 +187,94 @@ TEST(TriggerCounters, EveryCountedWindowHasItsOwnSpeedGate) {
                 EXPECT_NE(a.accumulator, b.accumulator) << windowName(a.window) << " " << windowName(b.window);
                 EXPECT_NE(a.trigger, b.trigger) << windowName(a.window) << " " << windowName(b.window);
             }
+}
+
+// Every row of the event windows' frame, compared whole: the counter, the
+// timer's interval and whether it runs from the start, the speed gate, how
+// the window takes its event, the main map rule, the exile rule, the
+// yearly lapse and the value a double click writes for the help.
+struct FrameRow {
+    WindowId window;
+    uint16_t EventTriggerCounters::*trigger;
+    int interval;  // 0: no timer
+    bool onAtStart, gate;
+    EventPoll poll;
+    bool needsMap;
+    InExileRule exile;
+    YearlyLapse lapse;
+    uint16_t help;
+    bool operator==(const FrameRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const FrameRow& r) {
+    return os << windowName(r.window) << " interval " << r.interval << " on " << r.onAtStart << " gate " << r.gate
+              << " poll " << int(r.poll) << " map " << r.needsMap << " exile " << int(r.exile) << " lapse "
+              << int(r.lapse) << " help " << r.help;
+}
+
+TEST(EventWindows, EveryRowOfTheFrame) {
+    using W = WindowId;
+    using T = EventTriggerCounters;
+    using enum EventPoll;
+    constexpr auto Hidden = InExileRule::StaysHidden, Shown = InExileRule::Shown, Skipped = InExileRule::Skipped;
+    constexpr auto Yearly = YearlyLapse::Always, InExile = YearlyLapse::InExile, Never = YearlyLapse::No;
+    const FrameRow expected[] = {
+        {W::effectevent, &T::EffecteventTrigger, 2500, false, true, Ordinary, false, Hidden, Yearly, 1086},
+        {W::effectreaction, &T::EffectreactionTrigger, 10500, true, true, Ordinary, true, Shown, Yearly, 1086},
+        {W::armeeverhandlung, &T::ArmeeverhandlungTrigger, 5000, true, false, ScriptClock, true, Shown, Never, 1194},
+        {W::volkverhandlung, &T::VolkverhandlungTrigger, 4000, true, false, ScriptClock, true, Shown, Never, 0},
+        {W::handelverhandlung, &T::HandelverhandlungTrigger, 4000, true, false, TradeTalk, true, Shown, Never, 0},
+        {W::handelevent, &T::HandeleventTrigger, 14500, true, true, Ordinary, true, Hidden, Yearly, 1030},
+        {W::nationhandel, &T::NationhandelTrigger, 14500, true, true, Ordinary, true, Hidden, Never, 1030},
+        {W::minister1, &T::Minister1Trigger, 4000, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::minister2, &T::Minister2Trigger, 4500, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::minister3, &T::Minister3Trigger, 5500, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::minister4, &T::Minister4Trigger, 6000, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::minister5, &T::Minister5Trigger, 6500, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::minister6, &T::Minister6Trigger, 7500, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::ratgeber, &T::RatgeberTrigger, 3500, false, true, Ordinary, false, Hidden, Yearly, 1028},
+        {W::information, nullptr, 0, false, false, None, false, Shown, Yearly, 1028},
+        {W::todfunktionaer, &T::TodfunktionaerTrigger, 18000, true, true, Ordinary, true, Hidden, Yearly, 1027},
+        {W::invention, &T::InventionTrigger, 15500, false, true, Ordinary, false, Hidden, Yearly, 1029},
+        {W::agrarinvent, &T::AgrarinventTrigger, 11500, false, true, Ordinary, false, Hidden, Yearly, 1029},
+        {W::bauinvent, &T::BauinventTrigger, 12000, false, true, Ordinary, false, Hidden, Yearly, 1029},
+        {W::geoforsch, &T::GeoforschTrigger, 13500, true, true, Ordinary, true, Hidden, Yearly, 1029},
+        {W::verwandte, &T::VerwandteTrigger, 16500, true, true, ContentOrHide, true, Hidden, Never, 1027},
+        {W::verwandtentod, &T::VerwandtentodTrigger, 18500, true, true, ContentOrHide, true, Hidden, Never, 1027},
+        {W::adult, &T::AdultTrigger, 17500, true, true, ContentOrHide, true, Hidden, Never, 1027},
+        {W::eheangebot, &T::EheangebotTrigger, 8000, true, true, ContentFirst, true, Skipped, InExile, 1042},
+        {W::entdeckung, &T::EntdeckungTrigger, 12500, false, true, Ordinary, false, Hidden, Yearly, 1190},
+        {W::kolonie, &T::KolonieTrigger, 16000, true, true, Ordinary, true, Hidden, Yearly, 1190},
+        {W::agententat, &T::AgententatTrigger, 9500, true, true, ContentFirst, true, Hidden, InExile, 1076},
+        {W::agentenfang, &T::AgentenfangTrigger, 10000, true, true, ContentFirst, true, Hidden, InExile, 1076},
+        {W::eigagenttat, &T::EigagenttatTrigger, 6500, true, true, ContentFirst, true, Hidden, Never, 1076},
+        {W::eigagentfang, &T::EigagentfangTrigger, 2500, true, true, ContentFirst, true, Hidden, Never, 1076},
+        {W::agentopfer, nullptr, 25000, true, false, Report, false, Shown, Never, 1076},
+        {W::grundrechtevent, &T::GrundrechteventTrigger, 14000, true, true, Ordinary, true, Hidden, Yearly, 1102},
+        {W::aleatevent, &T::AleateventTrigger, 18500, true, true, Ordinary, true, Hidden, Yearly, 1032},
+        {W::vorinfo, nullptr, 0, false, false, None, false, Shown, Never, 0},
+        {W::sezession, nullptr, 0, false, false, None, false, Shown, Never, 1189},
+        {W::beratung, nullptr, 0, false, false, None, false, Shown, Never, 1029},
+    };
+    EXPECT_EQ(EventWindows().size(), std::size(expected));
+    Sim sim{1};
+    for (const FrameRow& want : expected) {
+        const EventWindowDef* d = FindEventWindow(want.window);
+        ASSERT_NE(d, nullptr) << windowName(want.window);
+        const FrameRow row{d->window, d->trigger, d->interval, d->timerOnAtStart, d->accumulator != nullptr,
+                           d->poll, d->needsMap, d->exile, d->lapse, d->helpValue};
+        EXPECT_EQ(row, want);
+        // The game clock runs the window's timer as the row says.
+        const int r = sim.clock().find(std::string(windowName(want.window)) + ".Timer1");
+        if (want.interval == 0) {
+            EXPECT_LT(r, 0) << windowName(want.window);
+            continue;
+        }
+        ASSERT_GE(r, 0) << windowName(want.window);
+        EXPECT_EQ(sim.clock().row(r).interval, want.interval) << windowName(want.window);
+        EXPECT_EQ(sim.clock().row(r).enabledAtStart, want.onAtStart) << windowName(want.window);
+        EXPECT_EQ(sim.clock().row(r).accumulator, d->accumulator) << windowName(want.window);
+    }
 }
 
 TEST(EventWindows, ADoubleClickAsksForTheWindowsTopic) {

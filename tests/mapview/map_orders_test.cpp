@@ -4,6 +4,8 @@
 // overlapping armies and what a joined player posts.
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include "mapview/map_orders.h"
 #include "help/ui/help_window.h"
 #include "mapview/ui/army_window.h"
@@ -26,7 +28,7 @@ struct MapOrders : ::testing::Test {
         MapFixture::paint(st.TerrainCodeLayer, 21, 31, 41, 45, terrain::kMeadow);
         f.map().show();
         f.bar().show();
-        FillViewTerrainCache(st);
+        FillViewTerrainCache(st, st);
     }
     Tarmeedisplay& armyWindow() { return *f.t.g().w.armeedisplay; }
     // The picture pixel at the centre of tile (x, y).
@@ -149,13 +151,13 @@ TEST_F(MapOrders, UnexploredAndCapitalSquares) {
     pressTile(25, 35);
     EXPECT_EQ(st.SelectedArmy, 256);  // selected, but no window
     EXPECT_FALSE(armyWindow().visible());
-    RightPressMainMap(f.t.sim());
-    ReleaseMainMap(f.t.sim());
+    RightPressMainMap(st);
+    ReleaseMainMap(st);
     st.ArmyTargetArmed = 0;
 
     f.army(12, 27, 35, troop::kLightInfantry, 3);
     st.TerrainCodeLayer(27, 35) = 230;
-    FillViewTerrainCache(st);
+    FillViewTerrainCache(st, st);
     f.square().hide();
     pressTile(27, 35);
     EXPECT_EQ(st.SelectedArmy, 12);
@@ -163,22 +165,29 @@ TEST_F(MapOrders, UnexploredAndCapitalSquares) {
     EXPECT_FALSE(f.square().visible());
 }
 
+// A joined player's press on an army asks the host for it (748), and its
+// order goes to the host (753) with the army, the target and the march.
 TEST_F(MapOrders, JoinedPlayersPostPressAndOrder) {
     st.MultiplayerMode = 3;
     st.HostFlag = 0;
     f.army(256, 25, 35, troop::kLightInfantry, 47);
     pressTile(25, 35);
-    EXPECT_EQ(st.OutgoingSyncCode, 748);
-    st.OutgoingSyncCode = 0;
+    EXPECT_EQ(PostedTypes(st), (std::vector<uint16_t>{748}));
     pressTile(27, 36);
-    EXPECT_EQ(st.OutgoingSyncCode, 753);
+    EXPECT_EQ(PostedTypes(st), (std::vector<uint16_t>{748, 753}));
     EXPECT_EQ(st.ArmyTargetX[256], 27);
+    const auto order = PostedPayloads<msg::ArmyOrder>(st, 753);
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order[0].Army, 256);
+    EXPECT_EQ(order[0].TargetX, 27);
+    EXPECT_EQ(order[0].TargetY, 36);
+    EXPECT_EQ(order[0].ForcedMarch, 0);
     // The host posts nothing.
     st.HostFlag = 1;
-    st.OutgoingSyncCode = 0;
+    st.OutboxCount = 0;
     pressTile(25, 35);
     pressTile(26, 36);
-    EXPECT_EQ(st.OutgoingSyncCode, 0);
+    EXPECT_EQ(OutboxWaiting(st), 0);
 }
 
 TEST_F(MapOrders, OrdersStayOnTheMapAndOffEmptySlots) {

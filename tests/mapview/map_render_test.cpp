@@ -159,7 +159,7 @@ TEST_F(MainMapFrame, PicturesLieAtTheirPlaces) {
     // The own army: icon 5 pixels into its tile, bar below, stars right.
     const int ax = px(15) + 5, ay = py(13) + 5;
     EXPECT_EQ(at(ax + 15, ay + 42), pic("armeebalken47.bmp", 15, 2));
-    EXPECT_EQ(st.ArmyStrengthIndex[256], 5);
+    EXPECT_EQ(StrengthIndex(st, 256), 5);
     // The foreign army's bar is its nation's.
     EXPECT_EQ(at(px(13) + 5 + 15, py(13) + 5 + 42), pic("armeebalken3.bmp", 15, 2));
 }
@@ -302,7 +302,9 @@ TEST_F(ArmyMarks, ForeignArmiesShowWhatTheSpiesKnow) {
     EXPECT_TRUE(starsShown(shot));
 }
 
-TEST_F(ArmyMarks, OwnArmiesStarsNeedInformersAndAreStoredOnTheHost) {
+// Player 1 draws its armies' figure as it works it out, and stores nothing:
+// the host sends every army's figure with the month's army list.
+TEST_F(ArmyMarks, OwnArmiesStarsNeedInformersAndTheHostWorksThemOut) {
     f.army(256, 14, 12, troop::kLightCavalry, 47, 10000);
     strength(256, 40, 25000);
     st.ArmyStrengthIndex[256] = 77;
@@ -313,7 +315,8 @@ TEST_F(ArmyMarks, OwnArmiesStarsNeedInformersAndAreStoredOnTheHost) {
     EXPECT_EQ(st.ArmyStrengthIndex[256], 77);  // not updated
     st.InformerLevel = 1;
     shot = render();
-    EXPECT_EQ(st.ArmyStrengthIndex[256], 21);
+    EXPECT_EQ(StrengthIndex(st, 256), 21);
+    EXPECT_EQ(st.ArmyStrengthIndex[256], 77) << "the drawing writes nothing";
     EXPECT_TRUE(starsShown(shot));
     // A joined player draws the figure the host sent and computes nothing.
     st.LocalPlayer = 2;

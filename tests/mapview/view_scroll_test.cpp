@@ -29,7 +29,7 @@ TEST(RedrawThrottle, BusyViewsSlowProcessorsAndHighSpeedsDrawLessOften) {
         st->GameSpeed = static_cast<uint8_t>(c.speed);
         int draws = 0, lastDraw = 0;
         for (int tick = 1; tick <= 10 * c.ticksPerDraw; ++tick)
-            if (PassRedrawThrottle(*st)) {
+            if (PassRedrawThrottle(*st, *st)) {
                 if (draws > 0) {
                     EXPECT_EQ(tick - lastDraw, c.ticksPerDraw) << c.items;
                 }
@@ -105,7 +105,7 @@ TEST(ScrollMoves, OneTickPerDirectionSpeedAndPlace) {
         st->ViewOriginY = c.oy;
         st->ScrollAccumulatorX = c.ax;
         st->ScrollAccumulatorY = c.ay;
-        MoveView(*st);
+        MoveView(*st, *st);
         EXPECT_EQ(st->ViewOriginX, c.wantOx) << c.what;
         EXPECT_EQ(st->ViewOriginY, c.wantOy) << c.what;
         EXPECT_EQ(st->ScrollAccumulatorX, c.wantAx) << c.what;
@@ -125,7 +125,7 @@ TEST(ScrollMoves, SpeedOneStepsEveryFifthTick) {
     st->ScrollSpeed = 1;
     st->ViewOriginX = 10;
     for (int tick = 1; tick <= 20; ++tick) {
-        MoveView(*st);
+        MoveView(*st, *st);
         EXPECT_EQ(st->ViewOriginX, 10 + tick / 5) << tick;
     }
 }

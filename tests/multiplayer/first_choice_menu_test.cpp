@@ -40,10 +40,17 @@ TEST(FirstChoiceMenu, PauseAndResumeSwitchTheGameTimersOnly) {
     PauseGameTimers(t.g());
     EXPECT_FALSE(scheduler.enabled());
     EXPECT_TRUE(sender.enabled()) << "the sender is not a game timer";
+    // Every row of the game clock stops with the game but the poller of
+    // the report of another player's agents.
+    GameClock& clock = t.sim().clock();
+    for (int i = 0; i < clock.size(); ++i)
+        EXPECT_EQ(clock.enabled(i), clock.row(i).name == "agentopfer.Timer1") << clock.row(i).name;
+    EXPECT_GE(clock.find("kleinkarte.Timer2"), 0) << "the mini map's refresh follows the game speed";
     menu.ResumeGameTimers();
     menu.ResumeGameTimers();  // twice is the same as once
     EXPECT_TRUE(scheduler.enabled());
     EXPECT_FALSE(menu.timer("Timer3").enabled());
+    for (int i = 0; i < clock.size(); ++i) EXPECT_TRUE(clock.enabled(i)) << clock.row(i).name;
 }
 
 TEST(FirstChoiceMenu, ChooserReturnsTheChoiceOrNothing) {

@@ -265,6 +265,27 @@ TEST(SessionSetup, TheRoleStepsKeepAtMostFiveJoinedPlayers) {
     EXPECT_EQ(s.NetPlayerId[1], 0);
 }
 
+// Every timer that drives the game, as (window, timer): the clock rows
+// the pause switches and the management windows' own timers together.
+const std::pair<std::string_view, std::string_view> kGameTimers[53] = {
+    {"adult", "Timer1"}, {"agentenfang", "Timer1"}, {"agententat", "Timer1"}, {"agrarinvent", "Timer1"},
+    {"aleatevent", "Timer1"},
+    {"annual", "Timer1"}, {"annual", "Timer2"}, {"annual", "Timer3"}, {"annual", "Timer4"},
+    {"armeedisplay", "Timer1"}, {"armeeverhandlung", "Timer1"}, {"bauinvent", "Timer1"}, {"bollwerke", "Timer1"},
+    {"bollwerke", "Timer2"}, {"diploevent", "Timer1"}, {"effectevent", "Timer1"}, {"effectreaction", "Timer1"},
+    {"eheangebot", "Timer1"}, {"eigagentfang", "Timer1"}, {"eigagenttat", "Timer1"}, {"entdeckung", "Timer1"},
+    {"erstwahl", "Timer2"},
+    {"fortschritt", "Timer1"}, {"geld", "Timer1"}, {"geoforsch", "Timer1"}, {"grundrechtevent", "Timer1"},
+    {"handelevent", "Timer1"}, {"handelverhandlung", "Timer1"},
+    {"invention", "Timer1"}, {"kleinkarte", "Timer2"}, {"kolonie", "Timer1"}, {"kredite", "Timer1"},
+    {"minister1", "Timer1"}, {"minister2", "Timer1"}, {"minister3", "Timer1"}, {"minister4", "Timer1"},
+    {"minister5", "Timer1"}, {"minister6", "Timer1"}, {"nationhandel", "Timer1"}, {"nationhandel", "Timer2"},
+    {"nationtext", "Timer1"}, {"personen", "Timer1"}, {"ratgeber", "Timer1"}, {"reichsvolk", "Timer1"},
+    {"stadtansicht2", "Timer1"}, {"stadtansicht2", "Timer2"}, {"statistik", "Timer1"}, {"statistik", "Timer2"},
+    {"todfunktionaer", "Timer1"}, {"truppen", "Timer1"}, {"verwandte", "Timer1"}, {"verwandtentod", "Timer1"},
+    {"volkverhandlung", "Timer1"},
+};
+
 TEST(SessionSetup, PauseAndResumeSwitchExactlyTheListedTimers) {
     TestGame t;
     Game& g = t.g();

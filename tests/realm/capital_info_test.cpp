@@ -68,9 +68,11 @@ TEST(CapitalInfo, ForeignCapitalsAndGoodsAndStructures) {
     EXPECT_EQ(t.structureNames[5], "Library");
     EXPECT_EQ(t.structureLoads[5], "75");
     EXPECT_TRUE(t.structuresShown);
+    // The page only reads: an own region's count below 0 stays as the
+    // rules left it.
     own.s.RegionChristians[R] = -4;
     CapitalInfo(own.s, R);
-    EXPECT_EQ(own.s.RegionChristians[R], 0) << "an own region's negative count is set to 0";
+    EXPECT_EQ(own.s.RegionChristians[R], -4);
 }
 
 TEST(CapitalInfo, MilitaryFiguresAreCutToTheirLabels) {

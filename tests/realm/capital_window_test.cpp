@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/game.h"
+#include "core/state_schema.h"
+#include "realm/ui/capital_window.h"
+#include "savegame/ui/options_window.h"
+#include "world/ui/nation_story_window.h"
 #include "realm/ui/fortress_window.h"
 #include "realm/ui/infrastructure_window.h"
-#include "realm/ui/capital_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;
@@ -145,3 +148,83 @@ TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
         << "the wall's corner differs from the inner city";
     kalvor::testing::saveScreenshot(*cw.t.platform, "capital_view_12.bmp");
 }
+
+// No label of the information page draws its text over another's: the
+// longest nation names of the game, and one of the full 35 characters, on
+// the nation's row beside the longest regional particularity.
+TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
+    const std::string_view owners[] = {"Caliphate Of The Abbassides", "Kingdom Of The Romans",
+                                       "Kingdom Of The Tuaregs", "Abcdefghijklmnopqrstuvwxyzabcdefghi"};
+    for (std::string_view name : owners) {
+        for (int region : {88, 81, 5}) {  // camel-warriors, research, none
+            SCOPED_TRACE(std::string(name) + ", region " + std::to_string(region));
+            CapitalWindow cw(5);
+            cw.s.RegionOwner[region] = N;
+            cw.s.NationName[N] = name;
+            cw.s.RegionName[region] = "Estern Phalia";
+            cw.s.RegionCityName[region] = "Konstantinopolis";
+            cw.s.CityViewPage = 1;
+            cw.w.OpenCapital(region);
+            auto& box = cw.w.get<ui::GroupBox>("GroupBox1");
+            ASSERT_TRUE(box.visible());
+            struct Drawn {
+                std::string name;
+                ui::Rect r;
+            };
+            std::vector<Drawn> drawn;
+            for (const auto& c : box.children()) {
+                auto* l = dynamic_cast<ui::Label*>(c.get());
+                if (!l || !l->visible() || l->caption().empty()) continue;
+                drawn.push_back({l->name(), {l->left(), l->top(), ui::textWidth(l->caption(), l->font()), l->height()}});
+            }
+            ASSERT_GT(drawn.size(), 20u);
+            for (size_t i = 0; i < drawn.size(); ++i)
+                for (size_t j = i + 1; j < drawn.size(); ++j)
+                    EXPECT_TRUE(drawn[i].r.intersect(drawn[j].r).empty()) << drawn[i].name << " and " << drawn[j].name;
+            const std::string shown = cw.w.label("stadtbesitzerl").caption();
+            EXPECT_EQ(shown, std::string(name).substr(0, shown.size())) << "the name, cut where it would run over";
+            EXPECT_GE(shown.size(), 21u) << "room for the game's own names";
+            if (name == owners[1] && region == 88)
+                kalvor::testing::saveScreenshot(*cw.t.platform, "capital-window-information.bmp");
+        }
+    }
+}
+
+namespace {
+
+// A game started at triple speed, played for a year, the capital view open
+// on the player's first capital (its walking citizens on view) or not.
+struct Played {
+    uint64_t shared = 0;
+    bool citizensWalked = false;
+};
+Played playAYear(bool watchTheCapital) {
+    TestGame t(31);
+    t.g().w.optionen->scrollBar("ScrollBar1").setPosition(3);
+    t.g().w.nationtext->show();
+    t.g().w.nationtext->Button1Click(ui::Event{});
+    GameState& s = t.st();
+    int capital = 0;
+    for (int r = kRegionCount; r >= 1; --r)
+        if (s.RegionOwner[r] == playerNation(s.LocalPlayer)) capital = r;
+    EXPECT_NE(capital, 0);
+    const auto before = s.CitizenX;
+    if (watchTheCapital) {
+        t.g().w.stadtansicht2->OpenCapital(capital);
+        t.g().w.stadtansicht2->ansichtaufruf(ui::Event{});
+    }
+    t.loop().advance(12 * 1667 + 100);
+    return {SharedStateHash(s), s.CitizenX.v != before.v};
+}
+
+// The citizens draw from their own generator: a year with the capital view
+// open is the same game as a year without it.
+TEST(CapitalWindow, WatchingTheCitizensChangesNothingOfTheGame) {
+    const Played watched = playAYear(true);
+    const Played not_watched = playAYear(false);
+    EXPECT_TRUE(watched.citizensWalked);
+    EXPECT_FALSE(not_watched.citizensWalked);
+    EXPECT_EQ(watched.shared, not_watched.shared);
+}
+
+}  // namespace

@@ -3,7 +3,11 @@
 // site and its completion by the world turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/command_list.h"
 #include "core/sim.h"
+#include "tests/support/posted.h"
 #include "realm/city_building.h"
 #include "turn/construction_jobs.h"
 
@@ -34,6 +38,23 @@ struct Capital {
     static int px(int a) { return 50 * a - 20; }
     static int py(int b) { return 25 * b + 5; }
 };
+
+// The capital view's steps: the choice of a building, and a press on the
+// picture that orders it where it hits a marked square (the BuildInCapital
+// command, whose code is the job slot) and ends the choice.
+bool choose(Capital& c, int type) { return ChooseCityBuilding(c.s, c.s, type); }
+int place(Capital& c, int x, int y) {
+    int a = 0, b = 0, slot = 0;
+    if (CityBuildOrderAt(c.s, x, y, a, b)) {
+        const IssueResult r = c.sim.issue(c.s.LocalPlayer, cmd::BuildInCapital{.Region = c.s.SelectedCity,
+                                                                             .Column = static_cast<uint8_t>(a),
+                                                                             .Row = static_cast<uint8_t>(b),
+                                                                             .Building = c.s.CityBuildType});
+        slot = r ? r.code : 0;
+    }
+    CancelCityBuilding(c.s);
+    return slot;
+}
 }  // namespace
 
 TEST(CityGrid, HitBoxesCoverTheCellsAndNotTheRoadsBetweenRows) {
@@ -67,16 +88,16 @@ TEST(CityGrid, MarksFollowFootprintAndCitySize) {
     };
     for (const Case& c : cases) {
         Capital cap(c.size);
-        ASSERT_TRUE(ChooseCityBuilding(cap.sim, c.type));
+        ASSERT_TRUE(choose(cap, c.type));
         EXPECT_EQ(cap.marks(), c.marks) << "size " << c.size << " type " << c.type;
     }
     Capital cap(3);
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 14));  // church: 1 across, 2 down
+    ASSERT_TRUE(choose(cap, 14));  // church: 1 across, 2 down
     EXPECT_EQ(cap.s.CityGridMask[R][1][3], 0) << "no church in the bottom row";
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 5));  // school: 2 across
+    ASSERT_TRUE(choose(cap, 5));  // school: 2 across
     EXPECT_EQ(cap.s.CityGridMask[R][3][1], 0) << "no school in the last column";
     cap.s.CityGrid[R][2][2] = citysquare::kChurch;
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 8));
+    ASSERT_TRUE(choose(cap, 8));
     EXPECT_EQ(cap.marks(), 0) << "a building in the centre blocks every 2 x 2 of a 3 x 3 city";
 }
 
@@ -94,17 +115,17 @@ TEST(CityGrid, BarsChooseByTheirXRanges) {
 TEST(CityBuilding, ChoiceIsRefusedWithoutGoldInExileOrWithFiftyMapJobs) {
     Capital cap;
     cap.s.NationGold[N] = 0;
-    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1));
+    EXPECT_FALSE(choose(cap, 1));
     cap.s.NationGold[N] = 1;
     cap.s.InExile = 1;
-    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1));
+    EXPECT_FALSE(choose(cap, 1));
     cap.s.InExile = 0;
     for (int j = 1; j <= kJobSlots; ++j) cap.s.JobKind[j] = 1;
-    EXPECT_FALSE(ChooseCityBuilding(cap.sim, 1)) << "fifty map jobs block the capitals, with capital slots free";
+    EXPECT_FALSE(choose(cap, 1)) << "fifty map jobs block the capitals, with capital slots free";
     EXPECT_EQ(cap.s.CityBuildType, 0);
     EXPECT_EQ(cap.marks(), 0);
     cap.s.JobKind[50] = 0;
-    EXPECT_TRUE(ChooseCityBuilding(cap.sim, 1));
+    EXPECT_TRUE(choose(cap, 1));
 }
 
 TEST(CityBuilding, PricesTakeStockWhereItSuffices) {
@@ -125,8 +146,8 @@ TEST(CityBuilding, PricesTakeStockWhereItSuffices) {
         cap.s.StockWood = c.wood;
         cap.s.StockMarble = c.marble;
         cap.s.NationGold[N] = c.gold;
-        ASSERT_TRUE(ChooseCityBuilding(cap.sim, c.type));
-        ASSERT_NE(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0) << c.type;
+        ASSERT_TRUE(choose(cap, c.type));
+        ASSERT_NE(place(cap, Capital::px(1), Capital::py(1)), 0) << c.type;
         EXPECT_EQ(cap.s.StockWood, c.woodAfter) << c.type;
         EXPECT_EQ(cap.s.StockMarble, c.marbleAfter) << c.type;
         EXPECT_EQ(cap.s.NationGold[N], c.goldAfter) << c.type;
@@ -135,8 +156,8 @@ TEST(CityBuilding, PricesTakeStockWhereItSuffices) {
 
 TEST(CityBuilding, OrderPutsTheSiteOnTheFootprintAndAJobInTheList) {
     Capital cap;
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 11));  // administration centre, 3 x 2
-    const int slot = PlaceCityBuilding(cap.sim, Capital::px(2), Capital::py(3));
+    ASSERT_TRUE(choose(cap, 11));  // administration centre, 3 x 2
+    const int slot = place(cap, Capital::px(2), Capital::py(3));
     ASSERT_EQ(slot, 1);
     EXPECT_EQ(cap.s.CityJobKind[1], citysquare::kAdminCentre);
     EXPECT_EQ(cap.s.CityJobCity[1], R);
@@ -149,14 +170,14 @@ TEST(CityBuilding, OrderPutsTheSiteOnTheFootprintAndAJobInTheList) {
         }
     EXPECT_EQ(cap.s.CityBuildType, 0);
     EXPECT_EQ(cap.marks(), 0) << "after an order no square is marked";
-    EXPECT_EQ(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0) << "two orders need two choices";
+    EXPECT_EQ(place(cap, Capital::px(1), Capital::py(1)), 0) << "two orders need two choices";
 }
 
 TEST(CityBuilding, PressOffTheMarksEndsTheChoiceWithoutAnOrder) {
     Capital cap;
     const int32_t gold = cap.s.NationGold[N];
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
-    EXPECT_EQ(PlaceCityBuilding(cap.sim, 10, 41), 0);  // on the road below row 1
+    ASSERT_TRUE(choose(cap, 1));
+    EXPECT_EQ(place(cap, 10, 41), 0);  // on the road below row 1
     EXPECT_EQ(cap.s.CityBuildType, 0);
     EXPECT_EQ(cap.marks(), 0);
     EXPECT_EQ(cap.s.NationGold[N], gold);
@@ -166,37 +187,122 @@ TEST(CityBuilding, FullCapitalJobListRefusesTheOrderAndKeepsGridAndGold) {
     Capital cap;
     for (int j = 1; j <= kJobSlots; ++j) cap.s.CityJobKind[j] = 16;
     const int32_t gold = cap.s.NationGold[N];
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
-    EXPECT_EQ(PlaceCityBuilding(cap.sim, Capital::px(1), Capital::py(1)), 0);
+    ASSERT_TRUE(choose(cap, 1));
+    EXPECT_EQ(place(cap, Capital::px(1), Capital::py(1)), 0);
     EXPECT_EQ(cap.s.CityGrid[R][1][1], citysquare::kMeadow);
     EXPECT_EQ(cap.s.NationGold[N], gold);
     EXPECT_EQ(cap.s.CityBuildType, 0);
     EXPECT_EQ(cap.marks(), 0);
 }
 
+// The host's order goes to the joined players (739): the site's code on
+// the anchor square, the capital, the square and the building, which a
+// receiver lays out over the whole footprint.
 TEST(CityBuilding, NetworkOrderIsPostedOnlyInARunningGame) {
     Capital cap;
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
-    PlaceCityBuilding(cap.sim, Capital::px(2), Capital::py(3));
-    EXPECT_EQ(cap.s.OutgoingSyncCode, 0);
+    ASSERT_TRUE(choose(cap, 1));
+    place(cap, Capital::px(2), Capital::py(3));
+    EXPECT_EQ(OutboxWaiting(cap.s), 0);
     cap.s.MultiplayerMode = 3;
     cap.s.HostFlag = 1;
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 1));
-    PlaceCityBuilding(cap.sim, Capital::px(4), Capital::py(5));
-    EXPECT_EQ(cap.s.OutgoingSyncCode, 739);
-    EXPECT_EQ(cap.s.CityBuildSyncA, 4);
-    EXPECT_EQ(cap.s.CityBuildSyncB, 5);
+    ASSERT_TRUE(choose(cap, 11));
+    place(cap, Capital::px(2), Capital::py(5));
+    const auto posted = PostedPayloads<msg::CapitalBuilding>(cap.s, 739);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].GridCode, 35);
+    EXPECT_EQ(posted[0].Region, R);
+    EXPECT_EQ(posted[0].Column, 2);
+    EXPECT_EQ(posted[0].Row, 5);
+    EXPECT_EQ(posted[0].Building, 11);
 }
 
 TEST(CityBuilding, OrderedSiteCompletesIntoTheBuilding) {
     Capital cap;
     cap.s.Masons = 100000;
     cap.s.ClerkMotivation = cap.s.ClerkGuidance = 10000;
-    ASSERT_TRUE(ChooseCityBuilding(cap.sim, 14));  // church
-    ASSERT_EQ(PlaceCityBuilding(cap.sim, Capital::px(3), Capital::py(2)), 1);
+    ASSERT_TRUE(choose(cap, 14));  // church
+    ASSERT_EQ(place(cap, Capital::px(3), Capital::py(2)), 1);
     for (int year = 0; year < 200 && cap.s.CityJobKind[1] != 0; ++year) AdvanceCityJobs(cap.sim);
     EXPECT_EQ(cap.s.CityJobKind[1], 0);
     EXPECT_EQ(cap.s.CityGrid[R][3][2], citysquare::kChurch);
     EXPECT_EQ(cap.s.CityGrid[R][3][3], citysquare::kChurch);
     EXPECT_EQ(cap.s.RegionChurches[R], 1);
+}
+
+// Every building the bars offer, compared whole with its row of the price
+// list: the square code of the finished building and of its site, the
+// footprint, the wood and marble taken from full stocks (each credited back
+// one gold a unit), the full gold price (paid alone from empty stocks), the
+// anchors it fits in a city of size 6 and the bar and x range that choose it.
+TEST(CityBuilding, EveryBuildingsPriceFootprintAndBar) {
+    struct Row {
+        int type, code, site, across, down, wood, marble, gold, bar, fromX, toX;  // toX -1: to the bar's end
+        bool operator==(const Row&) const = default;
+    };
+    const Row expected[] = {
+        {1, 16, 30, 1, 1, 40, 133, 400, 6, 0, 41},          // Theatre
+        {2, 17, 30, 1, 1, 50, 167, 500, 6, 42, 82},         // Baths
+        {3, 18, 30, 1, 1, 50, 167, 500, 6, 83, 123},        // Library
+        {4, 19, 30, 1, 1, 40, 100, 400, 6, 124, 164},       // Silo
+        {5, 13, 31, 2, 1, 60, 150, 600, 6, 165, 255},       // School
+        {6, 14, 31, 2, 1, 0, 0, 1000, 6, 256, 346},         // Dungeon
+        {7, 15, 31, 2, 1, 0, 0, 600, 6, 347, -1},           // Smithy
+        {8, 8, 33, 2, 2, 200, 667, 2000, 4, 0, 92},         // Stadium
+        {9, 7, 33, 2, 2, 1200, 750, 3000, 4, 93, 184},      // Marketplace
+        {10, 10, 33, 2, 2, 400, 200, 2000, 4, 185, 276},    // City Port
+        {11, 11, 35, 3, 2, 900, 3000, 9000, 4, 277, -1},    // Administration Centre
+        {12, 9, 33, 2, 2, 500, 2500, 5000, 5, 0, 93},       // Palace
+        {13, 12, 34, 3, 1, 1600, 1000, 4000, 5, 94, 236},   // Aqueduct
+        {14, 5, 32, 1, 2, 200, 667, 2000, 5, 237, 279},     // Church
+        {15, 6, 32, 1, 2, 200, 667, 2000, 5, 280, -1},      // Mosque
+    };
+    const int barWidth[7] = {0, 0, 0, 0, 416, 319, 436};
+    for (const Row& want : expected) {
+        Row got{want.type, 0, 0, 0, 0, 0, 0, 0, 0, -2, -2};
+        // Ordered from full stocks at anchor (2, 3) of a city of size 6.
+        {
+            Capital cap;
+            cap.s.StockWood = cap.s.StockMarble = 100000;
+            ASSERT_TRUE(choose(cap, want.type));
+            const int marks = cap.marks();
+            ASSERT_EQ(place(cap, Capital::px(2), Capital::py(3)), 1) << want.type;
+            got.code = cap.s.CityJobKind[1];
+            int lastA = 0, lastB = 0;
+            for (int a = 1; a <= 12; ++a)
+                for (int b = 1; b <= 12; ++b)
+                    if (cap.s.CityGrid[R][a][b] != citysquare::kMeadow && cap.s.CityGrid[R][a][b] != 0) {
+                        if (got.site == 0) got.site = cap.s.CityGrid[R][a][b];
+                        EXPECT_EQ(cap.s.CityGrid[R][a][b], got.site) << want.type;
+                        EXPECT_TRUE(a >= 2 && b >= 3) << "the anchor is the footprint's first square";
+                        lastA = std::max(lastA, a);
+                        lastB = std::max(lastB, b);
+                    }
+            got.across = lastA - 1;
+            got.down = lastB - 2;
+            EXPECT_EQ(marks, (7 - want.across) * (7 - want.down)) << "anchors in a city of 6, type " << want.type;
+            got.wood = 100000 - cap.s.StockWood;
+            got.marble = 100000 - cap.s.StockMarble;
+            const int32_t paidWithStock = 100000 - cap.s.NationGold[N];
+            EXPECT_EQ(paidWithStock, want.gold - want.wood - want.marble) << want.type;
+        }
+        // From empty stocks the full price.
+        {
+            Capital cap;
+            ASSERT_TRUE(choose(cap, want.type));
+            ASSERT_EQ(place(cap, Capital::px(2), Capital::py(3)), 1) << want.type;
+            got.gold = 100000 - cap.s.NationGold[N];
+        }
+        // The bar and the x range that choose it.
+        for (int bar : {4, 5, 6})
+            if (CityBuildTypeAt(bar, want.fromX) == want.type) got.bar = bar;
+        if (got.bar != 0) {
+            const int last = want.toX < 0 ? barWidth[got.bar] - 1 : want.toX;
+            got.fromX = CityBuildTypeAt(got.bar, want.fromX - 1) != want.type ? want.fromX : -3;
+            got.toX = CityBuildTypeAt(got.bar, last) == want.type &&
+                              (want.toX < 0 || CityBuildTypeAt(got.bar, want.toX + 1) != want.type)
+                          ? want.toX
+                          : -3;
+        }
+        EXPECT_EQ(got, want) << "type " << want.type;
+    }
 }

@@ -204,33 +204,19 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         ASSERT_TRUE(RunMonths(straight, 11 * 12));
 
         EXPECT_EQ(MonthsPassed(loaded), 11 * 12);
-        // Which windows are up is the windows' own and not in the file:
-        // the rules showed the mini map and the aims' notice in the game
-        // that was played before the save, not in the one it was loaded
-        // into. Every other field is the same, and with the windows put
-        // alike so is the hash.
-        // The people's habituation to the court's acts is not kept in the
-        // file either: a loaded game goes on from the running game's counts.
+        // What the file and the rules determine is the same: every field
+        // the file holds, and every field the rules carry from tick to
+        // tick. Left out are the working values the rules set before they
+        // read them, and what the windows keep that the file does not
+        // hold (the rules showed the mini map and the aims' notice in the
+        // game played before the save, not in the one it was loaded into).
         std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
-        std::erase(diff, std::string("WindowVisible"));
-        constexpr const char* kHabituation[] = {"OrationFatigue", "TravelFatigue", "FeastFatigue", "AlmsFatigue",
-                                                "TournamentFatigue", "DonationChristiansFatigue",
-                                                "DonationMoslemsFatigue", "DonationPagansFatigue"};
-        for (const char* f : kHabituation) std::erase(diff, std::string(f));
+        std::erase_if(diff, [](const std::string& name) {
+            const schema::FieldDesc* f = schema::FindField(name);
+            return f && (f->saved == schema::Saved::scratch || (f->local && f->saved == schema::Saved::unsaved));
+        });
         EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
-        auto copy = std::make_unique<GameState>(loaded.st());
-        copy->WindowVisible = straight.st().WindowVisible;
-        InternalAffairsTable& habits = *copy;
-        const InternalAffairsTable& straightHabits = straight.st();
-        habits.OrationFatigue = straightHabits.OrationFatigue;
-        habits.TravelFatigue = straightHabits.TravelFatigue;
-        habits.FeastFatigue = straightHabits.FeastFatigue;
-        habits.AlmsFatigue = straightHabits.AlmsFatigue;
-        habits.TournamentFatigue = straightHabits.TournamentFatigue;
-        habits.DonationChristiansFatigue = straightHabits.DonationChristiansFatigue;
-        habits.DonationMoslemsFatigue = straightHabits.DonationMoslemsFatigue;
-        habits.DonationPagansFatigue = straightHabits.DonationPagansFatigue;
-        EXPECT_EQ(StateHash(*copy), StateHash(straight.st()));
+        EXPECT_EQ(SharedStateHash(loaded.st()), SharedStateHash(straight.st()));
         std::filesystem::remove(path);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -69,6 +70,34 @@ std::size_t cellBytes(save::Cell c) {
         case save::Cell::U64: return 8;
     }
     return 0;
+}
+
+// The line of an item for its outermost loop index, found by walking the
+// fixed layout as the file is written.
+int64_t lineOfItem(std::string_view name, int index) {
+    int64_t line = 0, found = 0;
+    std::function<void(const std::vector<save::Node>&, int, int)> walk = [&](const std::vector<save::Node>& nodes,
+                                                                           int depth, int outer) {
+        for (const save::Node& n : nodes) {
+            if (found) return;
+            if (n.item >= 0) {
+                ++line;
+                if (depth >= 1 && outer == index && save::FixedLayout().items[size_t(n.item)].name == name)
+                    found = line;
+                continue;
+            }
+            for (int k = n.lo; k <= n.hi && !found; ++k) walk(n.body, depth + 1, depth == 0 ? k : outer);
+        }
+    };
+    walk(save::FixedLayout().root, 0, 0);
+    return found;
+}
+
+// The number of the item of that name in the fixed layout.
+std::string itemId(std::string_view name) {
+    for (const save::Item& it : save::FixedLayout().items)
+        if (it.name == name) return std::to_string(it.id);
+    return "?";
 }
 
 constexpr int64_t kFirstSingleValueLine = 1'745'701;
@@ -268,6 +297,15 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
     const std::string cutShort = t.substr(0, lineStart(t, 1'000'001));
     const std::string cutMidLine = t.substr(0, lineStart(t, 1'500'000) + lineAt(t, 1'500'000).size() - 1);
     const int64_t trailerEnd = kSaveFixedLines + 1 + save::TrailerLayout().lines;
+    // Army 3 at column 5 of row 0: off the map, yet not a free slot.
+    const int64_t posX3 = lineOfItem("ArmyPosX", 3), posY3 = lineOfItem("ArmyPosY", 3);
+    const std::string armyOffMap = replaceLine(replaceLine(t, posX3, "5"), posY3, "0");
+    auto placeAt = [&t](const char* x, const char* y, int army, const char* col, const char* row) {
+        return replaceLine(replaceLine(t, lineOfItem(x, army), col), lineOfItem(y, army), row);
+    };
+    const std::string targetOffMap = placeAt("ArmyTargetX", "ArmyTargetY", 260, "0", "7");
+    const std::string contactOffMap = placeAt("ArmyContactX", "ArmyContactY", 7, "12", "0");
+    const std::string savedOffMap = placeAt("ArmySavedTargetX", "ArmySavedTargetY", 9, "3", "0");
     struct Case {
         const char* what;
         std::string text;  // empty with missing: no file at all
@@ -288,6 +326,23 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         {"a flag that is not TRUE or FALSE", replaceLine(t, 12, "TRUE "), false, "item 11, BorderLayer(1, 1)"},
         {"a number too large for its field", replaceLine(t, kFirstSingleValueLine + 66, "256"), false,
          "256 is outside 0..255"},
+        {"an army at column 5, row 0", armyOffMap, false,
+         "line " + std::to_string(posY3) + " (item " + itemId("ArmyPosY") +
+             ", ArmyPosY[3]): army 3 stands at column 5, row 0, which is "
+             "neither a tile of the map (columns 1..330, rows 1..230) nor free (both 0)"},
+        {"a target in column 0", targetOffMap, false,
+         "(item " + itemId("ArmyTargetX") + ", ArmyTargetX[260]): army 260 is sent to column 0, row 7"},
+        {"a contact in row 0", contactOffMap, false,
+         "(item " + itemId("ArmyContactY") + ", ArmyContactY[7]): army 7 has its contact at column 12, row 0"},
+        {"a saved target in row 0", savedOffMap, false,
+         "(item " + itemId("ArmySavedTargetY") + ", ArmySavedTargetY[9]): army 9 keeps its target at column 3"},
+        // A bad line is shown by an excerpt with its control characters
+        // escaped: a NUL byte does not cut the reason off, and a line of a
+        // million bytes gives a short message.
+        {"a NUL byte in a number", replaceLine(t, kFirstSingleValueLine + 66, std::string("7\0\x01z", 4)), false,
+         "(item 87, Year): \"7\\x00\\x01z\" is not a whole number"},
+        {"a line of a million bytes", replaceLine(t, kFirstSingleValueLine + 66, std::string(1'000'000, '9')), false,
+         "(item 87, Year): \"9999999999999999999999999999999999999999\" (1000000 bytes in all) is outside 0..255"},
         {"an empty file", "", false, "the file is empty"},
         {"a missing file", "", true, "No such file"},
     };
@@ -307,6 +362,7 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         EXPECT_FALSE(r);
         EXPECT_NE(r.message.find(c.expect), std::string::npos) << r.message;
         EXPECT_EQ(r.message.find('\n'), std::string::npos) << "one line";
+        EXPECT_LT(r.message.size(), 300u) << "a short line";
         EXPECT_EQ(StateHash(running->st()), before);
         EXPECT_EQ(running->st().Year, 9);
         EXPECT_EQ(running->st().OwnerLayer(1, 1), 4);

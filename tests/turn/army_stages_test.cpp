@@ -1,6 +1,7 @@
 // The yearly turn's army stages: field power by the ground, field supply,
 // people bonuses, alarms, condition, war damage, arrears and desertion.
 #include "tests/armies/month_fixture.h"
+#include "tests/support/posted.h"
 #include "turn/army_stages.h"
 
 using namespace kalvor;
@@ -166,7 +167,11 @@ TEST_F(Stages, WarDamageWrecksOneLevelAStep) {
     EXPECT_EQ(st.SettlementLayer(20, 20), 2);
     EXPECT_EQ(st.AgrarianDepotLayer(20, 20), 1);
     EXPECT_EQ(st.ProductionCapLayer(20, 20), 0);
-    EXPECT_EQ(st.OutboxTileX[1], 20);
+    const auto tiles = PostedPayloads<msg::TileInstallations>(st, 738);
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles[0].TileX, 20);
+    EXPECT_EQ(tiles[0].TileY, 20);
+    EXPECT_EQ(tiles[0].AgrarianDepot, 1);
     for (int i = 0; i < 3; ++i) ArmyWarDamage(sim, 10);
     EXPECT_EQ(st.SettlementLayer(20, 20), 0);
     EXPECT_EQ(st.AgrarianDepotLayer(20, 20), 0);

@@ -226,3 +226,28 @@ TEST(ClockTiming, TheRowsGoOnFromTheWaitTheStateHolds) {
     EXPECT_EQ(b.st().ClockRowWait[1], 100u);
     EXPECT_TRUE(second.enabled(1));
 }
+
+// The year is a byte: December 955 is the calendar's last month. The month
+// after it does not begin: the game ends with the chronicle's end text
+// (code 110) unless it has ended already, and the date stays.
+TEST(GameClock, TheCalendarEndsAfterDecember955) {
+    for (uint8_t endedBefore : {uint8_t{0}, uint8_t{103}}) {
+        SCOPED_TRACE(endedBefore);
+        ClockGame g(3);
+        GameState& s = g.st();
+        s.Year = 255;
+        s.Month = 11;
+        s.EndCode = endedBefore;
+        g.t.loop().advance(1667);
+        EXPECT_EQ(g.month(), "December");
+        EXPECT_EQ(g.year(), "955");
+        EXPECT_EQ(s.EndCode, endedBefore);
+        for (int month = 0; month < 3; ++month) g.t.loop().advance(1667);
+        EXPECT_EQ(s.Month, 12);
+        EXPECT_EQ(s.Year, 255);
+        EXPECT_EQ(g.month(), "December");
+        EXPECT_EQ(g.year(), "955");
+        EXPECT_EQ(s.EndCode, endedBefore == 0 ? 110 : endedBefore);
+        EXPECT_TRUE(g.t.sim().shown(WindowId::nationtext));
+    }
+}

@@ -3,6 +3,8 @@
 // power, fortress-zone income and the debt floor.
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include "tests/turn/computer_nation_fixture.h"
 #include "turn/ai_income.h"
 #include "turn/ai_relations.h"
@@ -53,7 +55,8 @@ TEST(ComputerRelationScores, ScoresFollowTheFormulasAndTheAttitude) {
         {"small realm keeps its affinity", 3, 31000, 0, 75 * (100 + 5000) / 4},
         // 40000 subjects, 25000 Christians: (25000 - 10000) div 1
         {"affinity from the realm's Christians", 3, 40000, 0, 75 * (15000 + 5000) / 4},
-        {"an order count of -1 reads as 65535", 3, 20000, -1, (75 - 32767) * (100 + 5000) / 4},
+        {"two orders weigh one", 3, 20000, 2, 74 * (100 + 5000) / 4},
+        {"a count below nothing weighs as none", 3, 20000, -3, 75 * (100 + 5000) / 4},
     };
     for (const Case& c : cases) {
         NationWorld w;
@@ -196,9 +199,13 @@ TEST(ComputerRelationDrift, ANetworkGamePostsTheNationsRelationsEveryStep) {
         NationWorld w;
         w.s.MultiplayerMode = c.mode;
         w.s.LocalPlayer = c.player;
+        w.s.HostFlag = c.player == 1 && c.mode != 0 ? 1 : 0;
         ComputerRelationDrift(w.sim, 12);
-        EXPECT_EQ(w.s.OutgoingSyncCode, c.code);
-        EXPECT_EQ(w.s.RelationSyncNation, c.code != 0 ? 12 : 0);
+        const auto sent = PostedPayloads<msg::Relations>(w.s, static_cast<uint16_t>(c.code));
+        ASSERT_EQ(sent.size(), c.code != 0 ? 1u : 0u) << c.code;
+        if (c.code == 0) continue;
+        EXPECT_EQ(sent[0].Nation, 12);
+        for (int i = 1; i <= kNationCount; ++i) EXPECT_EQ(sent[0].Relation[i], w.s.DiplomacyMatrix[i][12]) << i;
     }
 }
 

@@ -1,6 +1,9 @@
 // A computer nation's war targets and the yearly orders of its armies.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/turn/computer_nation_fixture.h"
 #include "turn/ai_war.h"
 
@@ -167,6 +170,70 @@ TEST(ComputerOrders, StrikeAtTheLastHostileTileNearAStructure) {
         EXPECT_EQ(s.ArmyAiOrder[253], structure ? kStrike : kNone);
         EXPECT_EQ(s.ArmyTargetX[253], structure ? 160 : 0);
         EXPECT_EQ(s.ArmyTargetY[253], structure ? 112 : 0);
+    }
+}
+
+// The strike, case by case: the army stands on a tile of a nation whose
+// relation is 1..4 or 13..20, below a structure; the window runs over
+// column offsets -40..+39 (outer) and row offsets -40..+39 (inner) round
+// the army, and the last tile of a nation at war (5..12) in that order is
+// the target.
+TEST(ComputerOrders, StrikeWindowAndItsGates) {
+    struct Tile {
+        int x, y, owner;
+    };
+    struct Case {
+        const char* what;
+        int groundRelation;  // of the nation towards the owner of the army's tile
+        int structure;       // 1..4: the layer with a structure at (130, 129); 5: south of the army
+        std::vector<Tile> enemyLand;
+        int enemyRelation;
+        int targetX, targetY;  // 0: no strike
+    };
+    const Case cases[] = {
+        {"40 columns west is in the window", 4, 1, {{89, 130, 20}, {90, 130, 20}}, 12, 90, 130},
+        {"39 columns east is in the window", 4, 1, {{169, 130, 20}, {170, 130, 20}}, 12, 169, 130},
+        {"40 rows north is in the window", 4, 1, {{130, 89, 20}, {130, 90, 20}}, 12, 130, 90},
+        {"39 rows south is in the window", 4, 1, {{130, 169, 20}, {130, 170, 20}}, 12, 130, 169},
+        {"41 west, 40 east, 41 north and 40 south are not", 4, 1,
+         {{89, 130, 20}, {170, 130, 20}, {130, 89, 20}, {130, 170, 20}}, 12, 0, 0},
+        {"columns outer, rows inner", 4, 1, {{139, 160, 20}, {140, 100, 20}}, 12, 140, 100},
+        {"the corners", 4, 1, {{169, 169, 20}, {90, 90, 20}}, 12, 169, 169},
+        {"a nation at war 5", 4, 1, {{140, 100, 20}}, 5, 140, 100},
+        {"not at war with 4", 4, 1, {{140, 100, 20}}, 4, 0, 0},
+        {"nor with 13", 4, 1, {{140, 100, 20}}, 13, 0, 0},
+        {"from ground of relation 1", 1, 2, {{140, 100, 20}}, 12, 140, 100},
+        {"from ground of relation 13", 13, 3, {{140, 100, 20}}, 12, 140, 100},
+        {"from its own ground", 20, 4, {{140, 100, 20}}, 12, 140, 100},
+        {"not from ground of relation 5", 5, 1, {{140, 100, 20}}, 12, 0, 0},
+        {"not from ground of relation 12", 12, 1, {{140, 100, 20}}, 12, 0, 0},
+        {"not from no one's ground", -1, 1, {{140, 100, 20}}, 12, 0, 0},
+        {"not without a structure just north", 4, 5, {{140, 100, 20}}, 12, 0, 0},
+    };
+    for (const Case& c : cases) {
+        OrdersWorld w;
+        GameState& s = w.s;
+        w.atWar();
+        // The army's ground belongs to nation 30, or to no one.
+        const int ground = c.groundRelation == 20 ? kOwn : 30;
+        if (c.groundRelation > 0 && c.groundRelation != 20) s.DiplomacyMatrix[kOwn][30] = static_cast<uint8_t>(c.groundRelation);
+        w.army(253, kOwn, troop::kMountainWarriors, 3000, 130, 130);
+        s.OwnerLayer(130, 130) = static_cast<uint8_t>(c.groundRelation < 0 ? 0 : ground);
+        switch (c.structure) {
+            case 1: s.FortificationLayer(130, 129) = fortification::kRuinOfCastle; break;
+            case 2: s.AgrarianDepotLayer(130, 129) = agrarian::kDepot; break;
+            case 3: s.ObservationPostLayer(130, 129) = observation::kLighthouse; break;
+            case 4: s.SettlementLayer(130, 129) = settlement::kTown; break;
+            default: s.SettlementLayer(130, 131) = settlement::kTown; break;
+        }
+        s.DiplomacyMatrix[kOwn][20] = static_cast<uint8_t>(c.enemyRelation);
+        s.DiplomacyMatrix[kOwn][25] = relation::kWar;  // at war elsewhere whatever the case
+        ComputeWarTargets(w.sim, kOwn);
+        for (const Tile& t : c.enemyLand) s.OwnerLayer(t.x, t.y) = static_cast<uint8_t>(t.owner);
+        w.order(253);
+        EXPECT_EQ(s.ArmyAiOrder[253], c.targetX ? kStrike : kNone) << c.what;
+        EXPECT_EQ(std::pair(int(s.ArmyTargetX[253]), int(s.ArmyTargetY[253])), std::pair(c.targetX, c.targetY))
+            << c.what;
     }
 }
 

@@ -2,8 +2,10 @@
 // armies it raised.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
+#include "tests/support/posted.h"
 #include "tests/turn/computer_nation_fixture.h"
 #include "turn/ai_common.h"
 #include "turn/ai_muster.h"
@@ -74,6 +76,56 @@ TEST(ComputerRecruitment, WarLoadAndQuotas) {
         } else {
             EXPECT_EQ(s.AiQuotaCatapults[n], c.catapults) << c.what;
         }
+    }
+}
+
+// All sixteen quotas of a nation, compared whole, with a mix whose entries
+// all differ, so that each quota's mix entry and divisor are pinned: men
+// T x (m x D), devices and ships m x D x T div 300 (catapults, entry 9),
+// 250 (rams, 10), 50 (siege towers, 11; ladders, 16), 400 (galleys, 12) and
+// 200 (sailing ships, 13). Two nations: T = 65 and D = 100 for both, reached
+// by different roads.
+TEST(ComputerRecruitment, EveryQuotaWithItsMixEntryAndDivisor) {
+    struct Case {
+        const char* what;
+        int32_t subjects, gold, volunteers;
+        std::vector<uint8_t> relations;  // of the nation towards nations 21, 22, ...
+        int mixBase, mixStep;             // entry i = base + step x i
+        int warLoad;
+        // Light, heavy, elite infantry, light, heavy cavalry, mounted
+        // archers, archers, elite archers, catapults, siege towers, rams,
+        // ladders, galleys, sailing ships, camel warriors, the extra quota.
+        std::array<int32_t, 16> quotas;
+    };
+    const Case cases[] = {
+        // G x 25 div S = 50, W = (9 + 9 + 1) div 10 = 1, V div 20000 = 5:
+        // T = 65; mix entry i = 10 + i.
+        {"T of 65 from gold", 10'000'000, 20'000'000, 100'000, {12, 12, 4, 13, 3}, 10, 1, 19,
+         {71500, 78000, 84500, 91000, 97500, 104000, 110500, 117000,  // 6500 x (10 + i)
+          123500 / 300, 136500 / 50, 130000 / 250, 169000 / 50, 143000 / 400, 149500 / 200, 156000, 162500}},
+        // G x 25 div S = 49, W = (9 + 9 + 2) div 10 = 2, V div 20000 = 5:
+        // T = 65; mix entry i = 40 - i.
+        {"T of 65 from war", 10'099'999, 20'000'000, 119'999, {12, 12, 5}, 40, -1, 20,
+         {253500, 247000, 240500, 234000, 227500, 221000, 214500, 208000,  // 6500 x (40 - i)
+          201500 / 300, 188500 / 50, 195000 / 250, 156000 / 50, 182000 / 400, 175500 / 200, 169000, 162500}},
+    };
+    constexpr int kKinds[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
+    for (const Case& c : cases) {
+        NationWorld w;
+        GameState& s = w.s;
+        const int n = 12;
+        s.NationSubjects[n] = c.subjects;
+        s.NationGold[n] = c.gold;
+        s.NationVolunteers[n] = c.volunteers;
+        for (size_t j = 0; j < c.relations.size(); ++j) s.DiplomacyMatrix[n][21 + static_cast<int>(j)] = c.relations[j];
+        for (int i = 1; i <= 16; ++i) s.AiTroopMix[n][i] = static_cast<uint8_t>(c.mixBase + c.mixStep * i);
+        ComputeWarLoad(s, n);
+        ComputeRecruitQuotas(s, n);
+        EXPECT_EQ(s.NationWarLoad[n], c.warLoad) << c.what;
+        std::array<int32_t, 16> got{};
+        for (int q = 0; q < 16; ++q)
+            got[static_cast<size_t>(q)] = kKinds[q] == 0 ? s.AiQuotaExtra[n] : RecruitQuota(s, n, kKinds[q]);
+        EXPECT_EQ(got, c.quotas) << c.what;
     }
 }
 
@@ -202,6 +254,7 @@ TEST(ComputerRecruitment, TheHostAnnouncesEachNewArmy) {
     NationWorld w(3);
     GameState& s = w.s;
     s.HostFlag = 1;
+    s.MultiplayerMode = 3;
     s.NationSubjects[1] = 2'000'000;
     s.NationGold[1] = 100'000'000;
     s.NationVolunteers[1] = 10'000'000;
@@ -210,18 +263,16 @@ TEST(ComputerRecruitment, TheHostAnnouncesEachNewArmy) {
     ComputerRecruitment(w.sim, 1);
     const std::vector<int> slots = raisedSlots(s, 1);
     ASSERT_FALSE(slots.empty());
-    // Entries in the order the armies were raised, each naming its army.
-    const int announced = static_cast<int>(std::min<size_t>(slots.size(), 100));
-    for (int i = 1; i <= 100; ++i) {
-        EXPECT_EQ(s.OutboxUsed[i], i <= announced ? 1 : 0);
-        if (i > announced) continue;
-        const int a = s.OutboxArmyIndex[i];
+    // One message for every army, in the order they were raised.
+    const auto raised = PostedPayloads<msg::NewArmy>(s, 736);
+    ASSERT_EQ(raised.size(), slots.size());
+    for (const msg::NewArmy& m : raised) {
+        const int a = m.Army;
         EXPECT_EQ(s.ArmyAwaitingMuster[a], 1);
-        EXPECT_EQ(s.OutboxArmySize[i], s.ArmySize[a]);
-        EXPECT_EQ(s.OutboxArmyKind[i], s.ArmyKind[a]);
-        EXPECT_EQ(s.OutboxArmyNation[i], 1);
+        EXPECT_EQ(m.Size, s.ArmySize[a]);
+        EXPECT_EQ(m.Kind, s.ArmyKind[a]);
+        EXPECT_EQ(m.Nation, 1);
     }
-    EXPECT_EQ(s.OutboxPending, 1);
 }
 
 // ---- Tally and muster ----------------------------------------------------------
@@ -363,17 +414,43 @@ TEST(ComputerRecruitment, SpecialistsGoToTheirNationsBelowTheirLimits) {
     }
 }
 
-TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannounced) {
+// Specialist fleets go to a seafaring nation that owns a capital on the
+// sea, whatever the coast of the region numbered like the nation.
+TEST(ComputerRecruitment, SpecialistFleetsFollowTheNationsOwnCoast) {
+    struct Case {
+        bool fleetAllowed, regionOfItsNumberCoastal, raised;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, true, false}}) {
+        bool raised = false;
+        for (uint64_t seed = 1; seed <= 10; ++seed) {
+            NationWorld w(seed);
+            GameState& s = w.s;
+            const int n = 7;  // a seafaring nation
+            s.NationSubjects[n] = 1'000'000;
+            s.NationGold[n] = 100'000'000;
+            s.NationVolunteers[n] = 1'000'000;
+            s.NationFleetAllowed[n] = c.fleetAllowed ? 1 : 0;
+            s.RegionCoastal[n] = c.regionOfItsNumberCoastal ? 1 : 0;
+            ComputerRecruitment(w.sim, n);
+            for (int a : raisedSlots(s, n)) raised |= troop::isShipKind(s.ArmyKind[a]);
+        }
+        EXPECT_EQ(raised, c.raised) << "fleet allowed " << c.fleetAllowed;
+    }
+}
+
+TEST(ComputerRecruitment, AFullOutboxLeavesTheArmyRaisedButUnannouncedAndCounted) {
     NationWorld w(3);
     GameState& s = w.s;
     s.HostFlag = 1;
-    for (int i = 1; i <= 100; ++i) s.OutboxUsed[i] = 1;
+    s.MultiplayerMode = 3;
+    s.OutboxCount = kOutboxCapacity;
     s.NationSubjects[1] = 2'000'000;
     s.NationGold[1] = 100'000'000;
     s.NationVolunteers[1] = 10'000'000;
     for (int i = 1; i <= 16; ++i) s.AiTroopMix[1][i] = 5;
     ComputerRecruitment(w.sim, 1);
-    EXPECT_FALSE(raisedSlots(s, 1).empty());
-    for (int i = 1; i <= 100; ++i) EXPECT_EQ(s.OutboxArmyIndex[i], 0);
-    EXPECT_EQ(s.OutboxUsed[101], 0) << "the tile entries are not touched";
+    const auto raised = raisedSlots(s, 1);
+    EXPECT_FALSE(raised.empty());
+    EXPECT_EQ(s.OutboxCount, kOutboxCapacity);
+    EXPECT_EQ(s.OutboxDropped, raised.size()) << "every army that found no room is counted";
 }

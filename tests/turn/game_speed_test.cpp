@@ -2,6 +2,8 @@
 // window pictures it loads for player 1's people, and its buttons.
 #include <gtest/gtest.h>
 
+#include "core/program_start.h"
+
 #include <set>
 #include <string>
 
@@ -54,14 +56,16 @@ TEST(GameSpeed, WindowPicturesFollowPlayerOnesPeople) {
     for (const Case& c : cases) {
         for (int i = 1; i <= 20; ++i) pictures[i].reset();
         t.st().PlayerPeople[1] = static_cast<uint8_t>(c.people);
-        t.st().GameSpeed = 0;
         t.g().w.optionen->FormCreate(ui::Event{});
         std::set<int> loaded;
         for (int i = 1; i <= 20; ++i)
             if (pictures[i]) loaded.insert(i);
         EXPECT_EQ(loaded, c.entries) << "people " << c.people;
-        EXPECT_EQ(t.st().GameSpeed, 2);
     }
+    // The speed the options window starts with is the program start's.
+    t.st().GameSpeed = 0;
+    StartProgram(t.sim());
+    EXPECT_EQ(t.st().GameSpeed, 2);
     t.st().PlayerPeople[1] = 5;
     t.g().w.optionen->FormCreate(ui::Event{});
     ASSERT_TRUE(pictures[17]);

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "app/ui/start_window.h"
+#include "armies/contacts.h"
 #include "armies/monthly_step.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"
+#include "mapview/ui/mini_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "savegame/ui/backdrop.h"
 #include "tests/support/test_game.h"
@@ -177,4 +179,78 @@ TEST(GameStart, FromTheFirstChoiceMenuToARunningClock) {
     t.loop().advance(3334);
     EXPECT_EQ(box.label("Label1").caption(), "January");
     EXPECT_EQ(box.label("Label2").caption(), "701");
+}
+
+// The windows the player moves come up wholly on the screen where they
+// fit: at 640 x 480 the mini map (332 x 386, laid out at 460, 11) shows
+// its lists and buttons; a window dragged partly off the screen comes back
+// whole when shown again; the fixed windows keep their places.
+TEST(GameStart, AWindowShownOnASmallScreenLiesWithinReach) {
+    struct Case {
+        int mode;
+        int left, top;  // where the mini map comes up
+    };
+    const Case cases[] = {{1, 640 - 332, 11}, {2, 460, 11}, {3, 460, 11}, {4, 460, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestGame t;
+        Game& g = t.g();
+        t.st().ScreenMode = static_cast<uint8_t>(c.mode);
+        ApplyScreenModeToState(t.st());
+        ApplyScreenLayout(g);
+        GameWindow& mini = *g.w.kleinkarte;
+        ASSERT_EQ(mini.width(), 332);
+        ASSERT_EQ(mini.height(), 386);
+        t.sim().show(WindowId::kleinkarte);
+        EXPECT_TRUE(mini.visible());
+        EXPECT_EQ(mini.left(), c.left);
+        EXPECT_EQ(mini.top(), c.top);
+        EXPECT_LE(mini.left() + mini.width(), t.desktop().width());
+        EXPECT_LE(mini.top() + mini.height(), t.desktop().height());
+        if (c.mode == 1) kalvor::testing::saveScreenshot(*t.platform, "mini-map-at-640x480.bmp");
+        // Dragged partly off the screen, hidden and shown again.
+        mini.setBounds(t.desktop().width() - 100, t.desktop().height() - 50, 332, 386);
+        mini.hide();
+        mini.show();
+        EXPECT_EQ(mini.left(), t.desktop().width() - 332);
+        EXPECT_EQ(mini.top(), t.desktop().height() - 386);
+        // The main map stands one pixel left of the screen, by design.
+        t.sim().show(WindowId::Hauptkarte2);
+        EXPECT_EQ(g.w.Hauptkarte2->left(), -1);
+    }
+}
+
+// A contact of the player's army moves the view to the army and brings the
+// mini map up in front: on the screens with room beside it, the mini map
+// does not cover the army's square.
+TEST(GameStart, TheMiniMapKeepsClearOfTheArmyTheViewJumpedTo) {
+    struct Case {
+        int mode;
+        int left;  // where the mini map stands then
+    };
+    const Case cases[] = {{2, 460}, {3, 1024 - 332}, {4, 460}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestGame t;
+        Game& g = t.g();
+        GameState& s = t.st();
+        s.ScreenMode = static_cast<uint8_t>(c.mode);
+        ApplyScreenModeToState(s);
+        ApplyScreenLayout(g);
+        s.MapWidth = kMapColumns;
+        s.MapHeight = kMapRows;
+        s.LocalPlayer = 1;
+        const int a = 256;
+        s.ArmyOwner[a] = 47;
+        s.ArmyPosX[a] = 120;
+        s.ArmyPosY[a] = 80;
+        FocusMinimapOnArmy(t.sim(), a);
+        GameWindow& mini = *g.w.kleinkarte;
+        ASSERT_TRUE(mini.visible());
+        EXPECT_EQ(mini.left(), c.left);
+        const ui::Rect square{(s.ArmyPosX[a] - s.ViewOriginX - 1) * 50, (s.ArmyPosY[a] - s.ViewOriginY - 1) * 50, 50,
+                              50};
+        EXPECT_TRUE(square.intersect({mini.left(), mini.top(), mini.width(), mini.height()}).empty())
+            << "the army's square at " << square.x << ", " << square.y;
+    }
 }

@@ -3,6 +3,8 @@
 // spread of the realm's totals back to the regions after it.
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include "tests/turn/realm_fixture.h"
 
 using namespace kalvor;
@@ -238,15 +240,21 @@ TEST(RegionalSpread, OnlyAJoinedMachineUploadsItsRegions) {
     Realm f(2);
     GameState& s = f.s;
     UploadRegionsToHost(*f.sim, Realm::N);
-    EXPECT_EQ(s.OutboxRegionUpload[101], 0);
+    EXPECT_EQ(OutboxWaiting(s), 0);
     s.MultiplayerMode = 3;
     s.HostFlag = 0;
+    s.LocalPlayer = 2;
     UploadRegionsToHost(*f.sim, Realm::N);
-    EXPECT_EQ(s.OutboxRegionUpload[1], 1);
-    EXPECT_EQ(s.OutboxRegionUpload[2], 1);
-    EXPECT_EQ(s.OutboxRegionUpload[3], 0);
-    EXPECT_EQ(s.OutboxRegionUpload[101], 1);
-    EXPECT_EQ(s.OutboxPending, 1);
+    // Its regions 1 and 2, each once, then its nation's record.
+    EXPECT_EQ(PostedTypes(s), (std::vector<uint16_t>{747, 747, 749}));
+    const auto regions = PostedPayloads<msg::RegionUpload>(s, 747);
+    EXPECT_EQ(regions[0].Region, 1);
+    EXPECT_EQ(regions[1].Region, 2);
+    EXPECT_EQ(regions[1].Inhabitants, s.RegionInhabitants[2]);
+    EXPECT_EQ(PostedPayloads<msg::NationUpload>(s, 749)[0].Player, 2);
+    // A second upload before the first left replaces it in its place.
+    UploadRegionsToHost(*f.sim, Realm::N);
+    EXPECT_EQ(PostedTypes(s), (std::vector<uint16_t>{747, 747, 749}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // date box.
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,25 +208,30 @@ TEST(AdvicePrelude, DelaysCountDownAndWithoutATopicTheAdviceWindowCloses) {
     EXPECT_EQ(s.AdviceCooldown[5], 0) << "never below 0";
 }
 
+// The month's network messages: the host posts its chain (inhabitants and
+// speed, the army list, owners and prosperity) behind whatever waits, but
+// not while last month's still waits; a joined player asks for what its
+// open fortress or capital page shows.
 TEST(Month, NetworkRequestsOfTheMonth) {
     struct Case {
         const char* what;
         uint8_t mode, host;
-        int16_t syncBefore;
+        uint16_t waiting;  // a message already in the outbox, 0 none
         bool fortress, city;
         uint8_t page;
-        int16_t syncAfter;
-        uint8_t r744, r745, r746;
+        std::vector<uint16_t> posted;  // the outbox's types after the month, up to the army list
     };
-    const Case cases[] = {
-        {"single player", 0, 0, 0, true, true, 1, 0, 0, 0, 0},
-        {"host, sender idle", 3, 1, 0, false, false, 0, 712, 0, 0, 0},
-        {"host, sender busy", 3, 1, 736, false, false, 0, 736, 0, 0, 0},
-        {"joined, fortress open", 3, 0, 0, true, false, 0, 0, 1, 0, 0},
-        {"joined, capital page 1", 3, 0, 0, false, true, 1, 0, 0, 1, 0},
-        {"joined, capital page 2", 3, 0, 0, false, true, 2, 0, 0, 0, 0},
-        {"joined, capital page 3", 3, 0, 0, false, true, 3, 0, 0, 0, 1},
-        {"joined, network set-up", 1, 0, 0, true, true, 1, 0, 0, 0, 0},
+    const std::vector<Case> cases = {
+        {"single player", 0, 0, 0, true, true, 1, {}},
+        {"host, outbox empty", 3, 1, 0, false, false, 0, {712, 713, 714}},
+        {"host, another message waiting", 3, 1, 736, false, false, 0, {736, 712, 713, 714}},
+        {"host, last month's chain waiting", 3, 1, 712, false, false, 0, {712}},
+        {"joined, fortress open", 3, 0, 0, true, false, 0, {744}},
+        {"joined, capital page 1", 3, 0, 0, false, true, 1, {745}},
+        {"joined, capital page 2", 3, 0, 0, false, true, 2, {}},
+        {"joined, capital page 3", 3, 0, 0, false, true, 3, {746}},
+        {"joined, fortress and capital page 3", 3, 0, 0, true, true, 3, {744, 746}},
+        {"joined, network set-up", 1, 0, 0, true, true, 1, {}},
     };
     Frames f;
     GameState& s = f.st();
@@ -233,18 +240,24 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         s.MultiplayerMode = c.mode;
         s.HostFlag = c.host;
         s.LocalPlayer = c.host || c.mode == 0 ? 1 : 2;
-        s.OutgoingSyncCode = c.syncBefore;
-        s.OutboxRequest744 = s.OutboxRequest745 = s.OutboxRequest746 = s.OutboxPending = 0;
+        s.OutboxCount = 0;
+        if (c.waiting == 736) PostMessage(s, 736, msg::NewArmy{.Size = 1, .Nation = 1, .Kind = 1, .Army = 1});
+        if (c.waiting == 712) PostMessage(s, 712, msg::MonthInhabitants{});
         w.bollwerke->setVisible(c.fortress);
         w.stadtansicht2->setVisible(c.city);
         s.CityViewPage = c.page;
         s.MonthAccumulator = 0;
         f.t.sim().clock().tick(kMonthRow);
-        EXPECT_EQ(s.OutgoingSyncCode, c.syncAfter) << c.what;
-        EXPECT_EQ(s.OutboxRequest744, c.r744) << c.what;
-        EXPECT_EQ(s.OutboxRequest745, c.r745) << c.what;
-        EXPECT_EQ(s.OutboxRequest746, c.r746) << c.what;
-        EXPECT_EQ(s.OutboxPending, c.r744 | c.r745 | c.r746) << c.what;
+        std::vector<uint16_t> types = PostedTypes(s);
+        // The army list takes as many blocks as the armies need; the chain
+        // ends with the owners and the prosperity.
+        if (types.size() > c.posted.size() && c.posted.size() >= 3) {
+            ASSERT_GE(types.size(), c.posted.size() + 2) << c.what;
+            EXPECT_EQ(types[types.size() - 2], 730) << c.what;
+            EXPECT_EQ(types.back(), 731) << c.what;
+            types.resize(c.posted.size());
+        }
+        EXPECT_EQ(types, c.posted) << c.what;
     }
 }
 

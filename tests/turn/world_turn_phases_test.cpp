@@ -3,7 +3,9 @@
 // management, random events, map upkeep and the aims and end of the game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/sim.h"
 #include "armies/fort_zones.h"
@@ -580,6 +582,411 @@ TEST(Aims, EndCodesAsATableOfRealms) {
         AimsAndEndOfGame(w.sim);
         EXPECT_EQ(w.s.EndCode, c.endCode) << c.what;
         EXPECT_EQ(w.sim.shown(WindowId::nationtext), c.endCode != 0) << c.what;
+    }
+}
+
+// Every end, defeat, aim and warning at its threshold and one step short
+// of it, in a healthy realm of ten regions (21..30) where nothing else
+// holds. Each row gives the end code and the warning code of the turn.
+TEST(Aims, EveryCodeAtItsThresholdAndOneShort) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> set;
+        int endCode, warningCode;
+    };
+    using S = GameState&;
+    auto forces = [](S s, int n, int field) {
+        s.NationFieldPower[n] = field;
+        s.NationArmyMotivation[n] = 10000;
+        s.NationArmyExperience[n] = 5000;
+        s.NationArmyGuidance[n] = 5000;
+    };
+    // Strength (power / 100) x (motivation / 1000) x (experience / 500) x
+    // (guidance / 1000): 1000 x 10 x 10 x 5 for every other nation.
+    auto armies = [forces](S s, int mine) {
+        for (int n = 1; n <= kNationCount; ++n) forces(s, n, 100000);
+        forces(s, 47, mine);
+    };
+    const Case cases[] = {
+        {"nothing holds", [](S) {}, 0, 0},
+        // Crowned emperor.
+        {"subjects above 40 millions", [](S s) { s.NationSubjects[47] = 40'000'001; }, 1, 1},
+        {"subjects of 40 millions", [](S s) { s.NationSubjects[47] = 40'000'000; }, 0, 1},
+        {"subjects above 38 millions warn", [](S s) { s.NationSubjects[47] = 38'000'001; }, 0, 1},
+        {"subjects of 38 millions", [](S s) { s.NationSubjects[47] = 38'000'000; }, 0, 0},
+        {"prosperity above 40000", [](S s) { s.NationProsperity[47] = 40001; }, 2, 2},
+        {"prosperity of 40000", [](S s) { s.NationProsperity[47] = 40000; }, 0, 2},
+        {"prosperity above 38000 warns", [](S s) { s.NationProsperity[47] = 38001; }, 0, 2},
+        {"prosperity of 38000", [](S s) { s.NationProsperity[47] = 38000; }, 0, 0},
+        {"mood above 40000", [](S s) { s.RealmMood = 40001; }, 3, 3},
+        {"mood of 40000", [](S s) { s.RealmMood = 40000; }, 0, 3},
+        {"mood above 38000 warns", [](S s) { s.RealmMood = 38001; }, 0, 3},
+        {"mood of 38000", [](S s) { s.RealmMood = 38000; }, 0, 0},
+        {"a region above 10 millions", [](S s) { s.RegionInhabitants[25] = 10'000'001; }, 4, 4},
+        {"a region of 10 millions", [](S s) { s.RegionInhabitants[25] = 10'000'000; }, 0, 4},
+        {"a region above 9.5 millions warns", [](S s) { s.RegionInhabitants[25] = 9'500'001; }, 0, 4},
+        {"a region of 9.5 millions", [](S s) { s.RegionInhabitants[25] = 9'500'000; }, 0, 0},
+        {"a region's prosperity above 55000", [](S s) { s.RegionProsperity[25] = 55001; }, 5, 5},
+        {"a region's prosperity of 55000", [](S s) { s.RegionProsperity[25] = 55000; }, 0, 5},
+        {"a region's prosperity above 52000 warns", [](S s) { s.RegionProsperity[25] = 52001; }, 0, 5},
+        {"a region's prosperity of 52000", [](S s) { s.RegionProsperity[25] = 52000; }, 0, 0},
+        {"a region's mood above 55000", [](S s) { s.RegionMood[25] = 55001; }, 6, 6},
+        {"a region's mood of 55000", [](S s) { s.RegionMood[25] = 55000; }, 0, 6},
+        {"a region's mood above 52000 warns", [](S s) { s.RegionMood[25] = 52001; }, 0, 6},
+        {"a region's mood of 52000", [](S s) { s.RegionMood[25] = 52000; }, 0, 0},
+        {"creditworthiness above a million", [](S s) { s.Creditworthiness[1] = 1'000'001; }, 7, 7},
+        {"creditworthiness of a million", [](S s) { s.Creditworthiness[1] = 1'000'000; }, 0, 7},
+        {"creditworthiness above 950000 warns", [](S s) { s.Creditworthiness[1] = 950'001; }, 0, 7},
+        {"creditworthiness of 950000", [](S s) { s.Creditworthiness[1] = 950'000; }, 0, 0},
+        {"field, siege and naval power above 500000",
+         [](S s) {
+             s.NationFieldPower[47] = 200'000;
+             s.NationSiegePower[47] = 200'000;
+             s.NationNavalPower[47] = 100'001;
+         },
+         8, 8},
+        {"power of 500000",
+         [](S s) {
+             s.NationFieldPower[47] = 200'000;
+             s.NationSiegePower[47] = 200'000;
+             s.NationNavalPower[47] = 100'000;
+         },
+         0, 8},
+        {"power above 475000 warns", [](S s) { s.NationSiegePower[47] = 475'001; }, 0, 8},
+        {"power of 475000", [](S s) { s.NationNavalPower[47] = 475'000; }, 0, 0},
+        {"motivation and guidance above 65000", [](S s) { s.NationArmyGuidance[47] = 55'001; }, 9, 9},
+        {"motivation and guidance of 65000", [](S s) { s.NationArmyGuidance[47] = 55'000; }, 0, 9},
+        // The warning's threshold is ours: 95 per cent of the end's.
+        {"motivation and guidance above 61750 warn", [](S s) { s.NationArmyGuidance[47] = 51'751; }, 0, 9},
+        {"motivation and guidance of 61750", [](S s) { s.NationArmyGuidance[47] = 51'750; }, 0, 0},
+        {"peace or better with all",
+         [](S s) {
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 3;
+             s.DiplomacyMatrix[47][47] = relation::kSelf;
+         },
+         10, 0},
+        {"one nation above peace warns",
+         [](S s) {
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 3;
+             s.DiplomacyMatrix[47][47] = relation::kSelf;
+             s.DiplomacyMatrix[1][47] = 4;
+         },
+         0, 10},
+        {"two nations above peace",
+         [](S s) {
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 3;
+             s.DiplomacyMatrix[1][47] = s.DiplomacyMatrix[52][47] = 4;
+         },
+         0, 0},
+        {"all four key inventions",
+         [](S s) { s.MilitaryInventions[8] = s.MilitaryInventions[9] = s.AgrarianInventions[4] = s.AgrarianInventions[5] = 1; },
+         11, 0},
+        {"three key inventions warn",
+         [](S s) { s.MilitaryInventions[8] = s.MilitaryInventions[9] = s.AgrarianInventions[5] = 1; }, 0, 11},
+        {"two key inventions", [](S s) { s.MilitaryInventions[9] = s.AgrarianInventions[4] = 1; }, 0, 0},
+        // With regions of prosperity and mood 30000 the averages stay high.
+        {"more than 50 provinces",
+         [](S s) {
+             s.NationProvinces[47] = 51;
+             for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = s.RegionMood[r] = 30000;
+         },
+         12, 12},
+        {"50 provinces",
+         [](S s) {
+             s.NationProvinces[47] = 50;
+             for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = s.RegionMood[r] = 30000;
+         },
+         0, 12},
+        {"more than 47 provinces warn",
+         [](S s) {
+             s.NationProvinces[47] = 48;
+             for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = s.RegionMood[r] = 30000;
+         },
+         0, 12},
+        {"47 provinces",
+         [](S s) {
+             s.NationProvinces[47] = 47;
+             for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = s.RegionMood[r] = 30000;
+         },
+         0, 0},
+        // Defeats. The averages are sums of each own region's value divided
+        // by the ten provinces.
+        {"no province", [](S s) { s.NationProvinces[47] = 0; }, 101, 101},
+        {"average inhabitants below 30000",
+         [](S s) {
+             for (int r = 21; r <= 30; ++r) s.RegionInhabitants[r] = 30'000;
+             s.RegionInhabitants[30] = 29'990;
+         },
+         102, 0},
+        {"average inhabitants of 30000", [](S s) { for (int r = 21; r <= 30; ++r) s.RegionInhabitants[r] = 30'000; },
+         0, 0},
+        {"average prosperity below 2000",
+         [](S s) {
+             for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = 2'000;
+             s.RegionProsperity[21] = 1'990;
+         },
+         103, 0},
+        {"average prosperity of 2000", [](S s) { for (int r = 21; r <= 30; ++r) s.RegionProsperity[r] = 2'000; }, 0, 0},
+        {"average mood below 2000",
+         [](S s) {
+             for (int r = 21; r <= 30; ++r) s.RegionMood[r] = 2'000;
+             s.RegionMood[27] = 1'990;
+         },
+         104, 0},
+        {"average mood of 2000", [](S s) { for (int r = 21; r <= 30; ++r) s.RegionMood[r] = 2'000; }, 0, 0},
+        {"subjects below 35000 warn", [](S s) { s.NationSubjects[47] = 34'999; }, 0, 102},
+        {"subjects of 35000", [](S s) { s.NationSubjects[47] = 35'000; }, 0, 0},
+        {"prosperity below 2200 warns", [](S s) { s.NationProsperity[47] = 2199; }, 0, 103},
+        {"prosperity of 2200", [](S s) { s.NationProsperity[47] = 2200; }, 0, 0},
+        {"mood below 2200 warns", [](S s) { s.RealmMood = 2199; }, 0, 104},
+        {"mood of 2200", [](S s) { s.RealmMood = 2200; }, 0, 0},
+        {"credit risk above 200", [](S s) { s.CreditRisk = 201; }, 105, 105},
+        {"credit risk of 200", [](S s) { s.CreditRisk = 200; }, 0, 105},
+        {"credit risk above 190 warns", [](S s) { s.CreditRisk = 191; }, 0, 105},
+        {"credit risk of 190", [](S s) { s.CreditRisk = 190; }, 0, 0},
+        {"crime and corruption above 50000",
+         [](S s) {
+             s.Criminality = 25'000;
+             s.Corruption = 25'001;
+         },
+         106, 106},
+        {"crime and corruption of 50000",
+         [](S s) {
+             s.Criminality = 25'000;
+             s.Corruption = 25'000;
+         },
+         0, 106},
+        {"crime and corruption above 47000 warn", [](S s) { s.Criminality = 47'001; }, 0, 106},
+        {"crime and corruption of 47000", [](S s) { s.Corruption = 47'000; }, 0, 0},
+        {"army motivation below 2000", [](S s) { s.NationArmyMotivation[47] = 1999; }, 107, 107},
+        {"army motivation of 2000", [](S s) { s.NationArmyMotivation[47] = 2000; }, 0, 107},
+        {"army motivation below 2200 warns", [](S s) { s.NationArmyMotivation[47] = 2199; }, 0, 107},
+        {"army motivation of 2200", [](S s) { s.NationArmyMotivation[47] = 2200; }, 0, 0},
+        // The optional aims (Europe map).
+        {"aim 1: no nation above 4",
+         [](S s) {
+             s.OptionalAims[1] = 1;
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 4;
+         },
+         201, 0},
+        {"aim 1: one nation above 4",
+         [](S s) {
+             s.OptionalAims[1] = 1;
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 4;
+             s.DiplomacyMatrix[9][47] = 5;
+         },
+         0, 0},
+        {"aim 1: two nations above 4 warn",
+         [](S s) {
+             s.OptionalAims[1] = 1;
+             for (int n = 1; n <= kNationCount; ++n) s.DiplomacyMatrix[n][47] = 4;
+             s.DiplomacyMatrix[9][47] = s.DiplomacyMatrix[50][47] = 5;
+         },
+         0, 201},
+        {"aim 2: two key inventions",
+         [](S s) {
+             s.OptionalAims[2] = 1;
+             s.MilitaryInventions[8] = s.AgrarianInventions[4] = 1;
+         },
+         202, 202},
+        {"aim 2: one key invention warns",
+         [](S s) {
+             s.OptionalAims[2] = 1;
+             s.AgrarianInventions[5] = 1;
+         },
+         0, 202},
+        {"aim 3: the strongest",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'100);
+         },
+         203, 0},
+        // Every factor of the strength counts by its own step: the others
+        // stand just below a step, the player's nation on it.
+        {"aim 3: the strongest by its power",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'100);
+             for (int n = 1; n <= kNationCount; ++n)
+                 if (n != 47) s.NationFieldPower[n] = 100'099;
+         },
+         203, 0},
+        {"aim 3: the strongest by its motivation",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyMotivation[n] = 10'999;
+             s.NationArmyMotivation[47] = 11'000;
+         },
+         203, 0},
+        {"aim 3: the strongest by its experience",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyExperience[n] = 5'499;
+             s.NationArmyExperience[47] = 5'500;
+         },
+         203, 0},
+        {"aim 3: the strongest by its guidance",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             for (int n = 1; n <= kNationCount; ++n) s.NationArmyGuidance[n] = 5'999;
+             s.NationArmyGuidance[47] = 6'000;
+         },
+         203, 0},
+        {"aim 3: as strong as the others",
+         [armies](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'099);
+         },
+         0, 0},
+        {"aim 3: one nation stronger warns",
+         [armies, forces](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             forces(s, 1, 100'100);
+         },
+         0, 203},
+        {"aim 3: two nations stronger",
+         [armies, forces](S s) {
+             s.OptionalAims[3] = 1;
+             armies(s, 100'000);
+             forces(s, 12, 100'100);
+             forces(s, 50, 100'100);
+         },
+         0, 0},
+        {"aim 4: five millions of gold and goods",
+         [](S s) {
+             s.OptionalAims[4] = 1;
+             s.NationGold[47] = s.StockTotal = s.IronParts = s.WoodParts = 1'000'000;
+             s.BronzeParts = 1'000'000;
+         },
+         204, 204},
+        {"aim 4: one short of five millions",
+         [](S s) {
+             s.OptionalAims[4] = 1;
+             s.NationGold[47] = s.StockTotal = s.IronParts = s.WoodParts = 1'000'000;
+             s.BronzeParts = 999'999;
+         },
+         0, 204},
+        {"aim 4: 4.75 millions warn",
+         [](S s) {
+             s.OptionalAims[4] = 1;
+             s.NationGold[47] = 4'750'000;
+         },
+         0, 204},
+        {"aim 4: one short of 4.75 millions",
+         [](S s) {
+             s.OptionalAims[4] = 1;
+             s.NationGold[47] = 4'749'999;
+         },
+         0, 0},
+        {"aim 5: losses of 15 millions", [](S s) { s.OptionalAims[5] = 1, s.LossBalance = 15'000'000; }, 205, 205},
+        {"aim 5: one short", [](S s) { s.OptionalAims[5] = 1, s.LossBalance = 14'999'999; }, 0, 205},
+        {"aim 5: 12 millions warn", [](S s) { s.OptionalAims[5] = 1, s.LossBalance = 12'000'000; }, 0, 205},
+        {"aim 5: one short of 12 millions", [](S s) { s.OptionalAims[5] = 1, s.LossBalance = 11'999'999; }, 0, 0},
+        // Biggest country: subjects not below 11/10 and prosperity not below
+        // 6/5 of every other nation's (5 millions and 10000 each).
+        {"aim 6: the biggest",
+         [](S s) {
+             s.OptionalAims[6] = 1;
+             s.NationSubjects[47] = 5'500'000;
+             s.NationProsperity[47] = 12'000;
+         },
+         206, 0},
+        {"aim 6: one subject short",
+         [](S s) {
+             s.OptionalAims[6] = 1;
+             s.NationSubjects[47] = 5'499'999;
+             s.NationProsperity[47] = 12'000;
+         },
+         0, 0},
+        {"aim 6: one comparison fails: warns",
+         [](S s) {
+             s.OptionalAims[6] = 1;
+             s.NationSubjects[47] = 5'500'000;
+             s.NationProsperity[47] = 12'000;
+             s.NationProsperity[1] = 10'005;
+         },
+         0, 206},
+        {"aim 7: the happiest",
+         [](S s) {
+             s.OptionalAims[7] = 1;
+             s.NationProsperity[47] = 20'000;
+         },
+         207, 0},
+        {"aim 7: one short",
+         [](S s) {
+             s.OptionalAims[7] = 1;
+             s.NationProsperity[47] = 19'999;
+         },
+         0, 0},
+        {"aim 7: one happier nation warns",
+         [](S s) {
+             s.OptionalAims[7] = 1;
+             s.NationProsperity[47] = 20'000;
+             s.NationProsperity[1] = 10'001;
+         },
+         0, 207},
+        // Most powerful region: prosperity above 6/5 and inhabitants above
+        // 11/10 of every other region's (10000 and 500000).
+        {"aim 8: the most powerful region",
+         [](S s) {
+             s.OptionalAims[8] = 1;
+             s.RegionProsperity[25] = 12'001;
+             s.RegionInhabitants[25] = 550'001;
+         },
+         208, 208},
+        {"aim 8: one short in prosperity",
+         [](S s) {
+             s.OptionalAims[8] = 1;
+             s.RegionProsperity[25] = 12'000;
+             s.RegionInhabitants[25] = 550'001;
+         },
+         0, 0},
+        {"aim 8: one comparison short warns",
+         [](S s) {
+             s.OptionalAims[8] = 1;
+             s.RegionProsperity[25] = 12'001;
+             s.RegionInhabitants[25] = 550'001;
+             s.RegionInhabitants[1] = 500'010;
+         },
+         0, 208},
+        // The first region and the first nation count like any other.
+        {"the first region counts in the averages",
+         [](S s) {
+             s.RegionOwner[30] = 3;
+             s.RegionOwner[1] = 47;
+             for (int r = 1; r <= 29; ++r) s.RegionInhabitants[r] = 30'000;
+         },
+         0, 0},
+        {"the first region crowns", [](S s) { s.RegionOwner[1] = 47, s.RegionMood[1] = 55'001; }, 6, 6},
+        {"aim 8: the first region the most powerful",
+         [](S s) {
+             s.OptionalAims[8] = 1;
+             s.RegionOwner[1] = 47;
+             s.RegionProsperity[1] = 12'001;
+             s.RegionInhabitants[1] = 550'001;
+         },
+         208, 208},
+        // The besieged centre.
+        {"besieged centre: year 60", [](S s) { s.MapType = 3, s.Year = 60; }, 108, 0},
+        {"besieged centre: year 59", [](S s) { s.MapType = 3, s.Year = 59; }, 0, 0},
+        {"besieged centre: year 58 warns", [](S s) { s.MapType = 3, s.Year = 58; }, 0, 108},
+        {"besieged centre: year 57", [](S s) { s.MapType = 3, s.Year = 57; }, 0, 0},
+        {"besieged centre: Neustria taken", [](S s) { s.MapType = 3, s.RegionOwner[8] = 47; }, 109, 0},
+        {"besieged centre: Opsikion taken", [](S s) { s.MapType = 3, s.RegionOwner[81] = 47; }, 109, 0},
+        {"besieged centre: Mesopotamia taken", [](S s) { s.MapType = 3, s.RegionOwner[85] = 47; }, 109, 0},
+        {"besieged centre: another region taken", [](S s) { s.MapType = 3, s.RegionOwner[84] = 47; }, 0, 0},
+        {"a random map counts the aims", [](S s) { s.MapType = 2, s.OptionalAims[5] = 1, s.LossBalance = 15'000'000; },
+         205, 205},
+    };
+    for (const Case& c : cases) {
+        Realm w;
+        c.set(w.s);
+        AimsAndEndOfGame(w.sim);
+        EXPECT_EQ(std::pair(int(w.s.EndCode), int(w.s.WarningCode)), std::pair(c.endCode, c.warningCode)) << c.what;
     }
 }
 

@@ -2,6 +2,8 @@
 // texts at the end of a game, the end countdown and "Close".
 #include <gtest/gtest.h>
 
+#include "tests/support/posted.h"
+
 #include <string>
 #include <vector>
 
@@ -93,7 +95,7 @@ TEST(NationStory, AnUnknownPeopleShowsNoStory) {
 }
 
 // Numbers beyond their tables read no text: a local player or a people
-// outside 1..6 and 1..16 shows no story; an end code outside 1..12, 101..109
+// outside 1..6 and 1..16 shows no story; an end code outside 1..12, 101..110
 // and 201..208 and an enemy code outside 1..12 and 201..208 write no end
 // text of their own, and the window still offers "Close".
 TEST(NationStory, CodesOutOfRangeIndexNothing) {
@@ -107,7 +109,7 @@ TEST(NationStory, CodesOutOfRangeIndexNothing) {
         {"people 255", 1, 255, 0, 0, 0, false},
         {"local player 0", 0, 5, 0, 0, 0, false},
         {"local player 7", 7, 5, 0, 0, 0, false},
-        {"end code 110", 1, 5, 110, 0, 0, true},
+        {"end code 111", 1, 5, 111, 0, 0, true},
         {"end code 200", 1, 5, 200, 0, 0, true},
         {"end code 209", 1, 5, 209, 0, 0, true},
         {"end code 255", 1, 5, 255, 0, 0, true},
@@ -164,8 +166,9 @@ TEST(NationStory, AimsAndTheBesiegedCentreScenario) {
     expectLinesFit(t, "besieged centre");
 }
 
-// The settings rule: a single player's or host's choice is stored and
-// raises the settings message; a joined machine's boxes change nothing.
+// The settings rule: a single player's or host's choice is stored, and a
+// host sends the settings on (message 1, with the aim); a joined machine's
+// boxes change nothing.
 TEST(NationStory, AimBoxesFollowTheSettingsRule) {
     struct Box {
         const char* name;
@@ -176,25 +179,34 @@ TEST(NationStory, AimBoxesFollowTheSettingsRule) {
         {"CheckBox5", 1, false}, {"CheckBox6", 2, false}, {"CheckBox4", 3, true}, {"CheckBox7", 4, true},
         {"CheckBox8", 5, true},  {"CheckBox1", 6, true},  {"CheckBox3", 7, false}, {"CheckBox2", 8, false},
     };
-    for (bool joined : {false, true}) {
+    enum Role { Single, Host, Joined };
+    for (Role role : {Single, Host, Joined}) {
+        const bool joined = role == Joined;
         TestGame t;
         t.st().MapType = 1;
         open(t);
         t.st().ClientFlag = joined ? 1 : 0;
+        t.st().HostFlag = role == Host ? 1 : 0;
+        t.st().MultiplayerMode = role == Single ? 0 : 1;
         for (const Box& b : boxes) {
-            const std::string what = std::string(b.name) + (joined ? " on a joined machine" : " single player");
+            const std::string what =
+                std::string(b.name) + (joined ? " on a joined machine" : role == Host ? " host" : " single player");
             ui::CheckBox& box = win(t).checkBox(b.name);
             EXPECT_EQ(box.checked(), b.checkedAtStart) << what;
             EXPECT_EQ(t.st().OptionalAims[b.aim], b.checkedAtStart ? 1 : 0) << what;
-            t.st().OutgoingSyncCode = 0;
+            t.st().OutboxCount = 0;
             t.desktop().clickControl(box);
             EXPECT_NE(box.checked(), b.checkedAtStart) << what << ": the box follows the click";
+            const auto sent = PostedPayloads<msg::Settings>(t.st(), 1);
             if (joined) {
                 EXPECT_EQ(t.st().OptionalAims[b.aim], b.checkedAtStart ? 1 : 0) << what;
-                EXPECT_EQ(t.st().OutgoingSyncCode, 0) << what;
+                EXPECT_TRUE(sent.empty()) << what;
             } else {
                 EXPECT_EQ(t.st().OptionalAims[b.aim], b.checkedAtStart ? 0 : 1) << what;
-                EXPECT_EQ(t.st().OutgoingSyncCode, 1) << what;
+                ASSERT_EQ(sent.size(), role == Host ? 1u : 0u) << what;
+                if (role == Host) {
+                    EXPECT_EQ(sent[0].OptionalAims[b.aim], b.checkedAtStart ? 0 : 1) << what;
+                }
             }
         }
         // No click changed another aim than its own.
@@ -238,6 +250,12 @@ TEST(NationStory, EndTexts) {
           {5, "of the Franks. You conquered one of these capitals. The alliance of your enemies is now broken."},
           {7, "You won the game."},
           {8, ""}}},
+        // The calendar's end after December 955.
+        {110,
+         {{1, "The end of the chronicle!"},
+          {4, "as it stands today."},
+          {5, "The game is over."},
+          {6, ""}}},
         {201, {{4, "You won that game!"}, {5, ""}}},
         {208,
          {{1, "The purpose of the game \"most powerful region\" was achieved!"},
@@ -422,5 +440,8 @@ TEST(NationStory, Screenshot) {
     t.st().WarningRegionName = "Lombardy";
     open(t);
     kalvor::testing::saveScreenshot(*t.platform, "nation-story-emperor.bmp");
+    t.st().EndCode = 110;
+    open(t);
+    kalvor::testing::saveScreenshot(*t.platform, "nation-story-end-of-the-chronicle.bmp");
     EXPECT_TRUE(win(t).visible());
 }

@@ -4,6 +4,8 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "multiplayer/outbox.h"
+
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -77,8 +79,16 @@ struct Settings {
           ai(*t.g().w.auswahl),
           own(*t.g().w.auswahl2) {
         t.desktop().clickControl(t.g().w.erstwahl->button("singlebutton"));
+        // The settings windows of a host setting a network game up: a
+        // change of a shared setting sends the settings on (message 1),
+        // which a single player's machine does not.
+        t.st().HostFlag = 1;
+        t.st().MultiplayerMode = 1;
     }
     GameState& st() { return t.st(); }
+    // Whether the settings message waits in the outbox; and an empty outbox.
+    bool sent() { return OutboxHolds(t.st(), 1); }
+    void unsend() { t.st().OutboxCount = 0; }
     ui::Desktop& desktop() { return t.desktop(); }
     GameWindow& window(const std::string& name) {
         if (name == "starteinstellungen") return basic;
@@ -202,7 +212,7 @@ TEST(SettingsWindows, CreationSetsTheDefaultsAndTheControlsShowThem) {
         {"ScreenMode", "3"}, {"Difficulty", "1"}, {"MapHeight", "230"}, {"MapWidth", "330"},
         {"PlayerName", "Player 1"}};
     for (const auto& [k, v] : expected) EXPECT_EQ(s.at(k), v) << k;
-    EXPECT_EQ(f.st().OutgoingSyncCode, 0) << "the defaults raise no settings message";
+    EXPECT_FALSE(f.sent()) << "the defaults raise no settings message";
     // Every group's checked button shows the stored value.
     const Values c = f.controls();
     for (const Group& g : kGroups)
@@ -262,7 +272,7 @@ TEST(SettingsWindows, DifficultyPresetsSetTheirTableFromAnyStart) {
             Values settings = settingsOf(f.st());
             Values controls = f.controls();
             const bool wasChecked = f.basic.radio(p->button).checked();
-            f.st().OutgoingSyncCode = 0;
+            f.unsend();
             f.desktop().clickControl(f.basic.radio(p->button));
 
             EXPECT_TRUE(f.desktop().messages.empty()) << what;
@@ -270,7 +280,7 @@ TEST(SettingsWindows, DifficultyPresetsSetTheirTableFromAnyStart) {
                 // Clicking the level already chosen runs nothing.
                 EXPECT_EQ(settingsOf(f.st()), settings) << what;
                 EXPECT_EQ(f.controls(), controls) << what;
-                EXPECT_EQ(f.st().OutgoingSyncCode, 0) << what;
+                EXPECT_FALSE(f.sent()) << what;
                 continue;
             }
             expectChoice(settings, controls, "Difficulty", p->difficulty);
@@ -284,7 +294,7 @@ TEST(SettingsWindows, DifficultyPresetsSetTheirTableFromAnyStart) {
             for (int a = 1; a <= 8; ++a) settings["OptionalAims[" + std::to_string(a) + "]"] = std::to_string(p->aims[a - 1]);
             EXPECT_EQ(settingsOf(f.st()), settings) << what;
             EXPECT_EQ(f.controls(), controls) << what;
-            EXPECT_EQ(f.st().OutgoingSyncCode, 1) << what;
+            EXPECT_TRUE(f.sent()) << what;
             expectAimBoxes(f, p->aims, what);
         }
     }
@@ -297,7 +307,7 @@ TEST(SettingsWindows, BesiegedCentrePresetSetsTheScenarioFromAnyStart) {
         start.reach(f);
         Values settings = settingsOf(f.st());
         Values controls = f.controls();
-        f.st().OutgoingSyncCode = 0;
+        f.unsend();
         f.desktop().clickControl(f.basic.radio("RadioButton16"));
 
         expectChoice(settings, controls, "MapType", 3);
@@ -317,7 +327,7 @@ TEST(SettingsWindows, BesiegedCentrePresetSetsTheScenarioFromAnyStart) {
             controls[std::string("starteinstellungen.") + hidden] = "hidden";
         EXPECT_EQ(settingsOf(f.st()), settings) << what;
         EXPECT_EQ(f.controls(), controls) << what;
-        EXPECT_EQ(f.st().OutgoingSyncCode, 1) << what;
+        EXPECT_TRUE(f.sent()) << what;
         EXPECT_TRUE(f.desktop().messages.empty()) << what;
 
         // "Europe and Orient" brings the choices back and keeps the scenario's values.
@@ -348,11 +358,11 @@ TEST(SettingsWindows, ClickingACheckedRadioButtonChangesNothing) {
         for (ui::RadioButton* r : checked) {
             const Values settings = settingsOf(f.st());
             const Values controls = f.controls();
-            f.st().OutgoingSyncCode = 0;
+            f.unsend();
             f.desktop().clickControl(*r);
             EXPECT_EQ(settingsOf(f.st()), settings) << win << "." << r->name();
             EXPECT_EQ(f.controls(), controls) << win << "." << r->name();
-            EXPECT_EQ(f.st().OutgoingSyncCode, 0) << win << "." << r->name();
+            EXPECT_FALSE(f.sent()) << win << "." << r->name();
         }
         f.back(win);
     }
@@ -411,24 +421,29 @@ TEST(SettingsWindows, EverySharedHandlerFollowsTheSettingsRule) {
             const std::string what = win + "." + ctl + (joined ? " on a joined machine" : " alone");
             Values settings = settingsOf(f.st());
             const Values controls = f.controls();
-            f.st().OutgoingSyncCode = 0;
+            f.unsend();
             if (!changeControl(*f.window(win).find(ctl))) continue;  // a checked radio button
             ++handlersTried;
             auto it = local.find(win + "." + ctl);
-            if (it != local.end()) {
+            if (ctl == "edit1") {
+                // The name is this machine's player's: a joined machine
+                // keeps its own, and the settings message does not carry it.
+                EXPECT_EQ(settingsOf(f.st()) == settings, joined) << what;
+                EXPECT_FALSE(f.sent()) << what;
+            } else if (it != local.end()) {
                 settings[it->second.first] = std::to_string(it->second.second);
                 EXPECT_EQ(settingsOf(f.st()), settings) << what;
-                EXPECT_EQ(f.st().OutgoingSyncCode, 0) << what << ": a machine's own choice is not sent";
+                EXPECT_FALSE(f.sent()) << what << ": a machine's own choice is not sent";
             } else if (joined) {
                 EXPECT_EQ(settingsOf(f.st()), settings) << what;
-                EXPECT_EQ(f.st().OutgoingSyncCode, 0) << what;
+                EXPECT_FALSE(f.sent()) << what;
                 // The value labels keep the host's values too.
                 const Values after = f.controls();
                 for (const char* label : {"auswahl3.Label28", "auswahl3.Label29", "auswahl3.Label30", "auswahl2.Label12"})
                     EXPECT_EQ(after.at(label), controls.at(label)) << what;
             } else {
                 EXPECT_NE(settingsOf(f.st()), settings) << what << ": the handler stores its value";
-                EXPECT_EQ(f.st().OutgoingSyncCode, 1) << what;
+                EXPECT_TRUE(f.sent()) << what;
             }
         }
         EXPECT_TRUE(f.desktop().messages.empty());
@@ -448,7 +463,7 @@ TEST(SettingsWindows, NameKeepsThirtyCharactersAndMayBeEmpty) {
     EXPECT_EQ(f.st().PlayerName[1].str(), "Aethelstan the Glorious of the");
     edit.setText("");
     EXPECT_EQ(f.st().PlayerName[1].str(), "");
-    EXPECT_EQ(f.st().OutgoingSyncCode, 1);
+    EXPECT_FALSE(f.sent()) << "the settings message carries no name";
 }
 
 TEST(SettingsWindows, ExplorationBoxesExcludeEachOther) {
@@ -518,7 +533,7 @@ TEST(SettingsWindows, RevivalRestoresEverySettingAndControl) {
     f.ext.scrollBar("ScrollBar3").setPosition(66);
     f.ext.scrollBar("ScrollBar1").setPosition(250);
     f.ext.scrollBar("ScrollBar2").setPosition(160);
-    f.st().OutgoingSyncCode = 0;
+    f.unsend();
     f.desktop().clickControl(f.ext.button("Button3"));
 
     // The reset applies the Normal difficulty, so the Normal aims return.
@@ -526,7 +541,7 @@ TEST(SettingsWindows, RevivalRestoresEverySettingAndControl) {
         defaults["OptionalAims[" + std::to_string(a) + "]"] = std::to_string(kNormal.aims[a - 1]);
     EXPECT_EQ(settingsOf(f.st()), defaults);
     EXPECT_EQ(f.controls(), defaultControls);
-    EXPECT_EQ(f.st().OutgoingSyncCode, 1);
+    EXPECT_TRUE(f.sent());
     EXPECT_TRUE(f.desktop().messages.empty());
 }
 
@@ -542,7 +557,7 @@ TEST(SettingsWindows, RevivalOnAJoinedMachineResetsOnlyItsOwnChoices) {
     f.desktop().clickControl(f.basic.radio("RadioButton11"));  // up to 150 MHz
     Values settings = settingsOf(f.st());
     Values controls = f.controls();
-    f.st().OutgoingSyncCode = 0;
+    f.unsend();
 
     f.open("auswahl3");
     f.desktop().clickControl(f.ext.button("Button3"));
@@ -551,7 +566,7 @@ TEST(SettingsWindows, RevivalOnAJoinedMachineResetsOnlyItsOwnChoices) {
     expectChoice(settings, controls, "CpuSpeedClass", 1);
     EXPECT_EQ(settingsOf(f.st()), settings);
     EXPECT_EQ(f.controls(), controls);
-    EXPECT_EQ(f.st().OutgoingSyncCode, 0);
+    EXPECT_FALSE(f.sent());
     EXPECT_TRUE(f.desktop().messages.empty());
 }
 
@@ -584,14 +599,14 @@ TEST(SettingsWindows, FromTheMenuThroughEveryWindowToTheNationStory) {
 
     f.basic.show();
     f.basic.bringToFront();
-    f.st().OutgoingSyncCode = 0;
+    f.unsend();
     d.clickControl(f.basic.button("Button4"));
     for (GameWindow* w : {static_cast<GameWindow*>(&f.basic), static_cast<GameWindow*>(&f.ext),
                           static_cast<GameWindow*>(&f.ai), static_cast<GameWindow*>(&f.own),
                           static_cast<GameWindow*>(f.t.g().w.help)})
         EXPECT_FALSE(w->visible()) << w->name();
     EXPECT_TRUE(f.t.g().w.nationtext->visible());
-    EXPECT_EQ(f.st().OutgoingSyncCode, 0);
+    EXPECT_FALSE(f.sent());
 }
 
 TEST(SettingsWindows, DoubleClicksOpenTheirHelpTopics) {
@@ -661,6 +676,7 @@ TEST(SettingsWindows, SlowSinglePlayerMachineCapsTheSpeedBar) {
         f.desktop().clickControl(f.basic.radio(c.cpu));
         f.st().HostFlag = static_cast<uint8_t>(c.host);
         f.st().ClientFlag = static_cast<uint8_t>(c.client);
+        f.st().MultiplayerMode = c.host || c.client ? 1 : 0;
         f.desktop().clickControl(f.basic.button("Button4"));
         EXPECT_EQ(speed.max(), c.max == 2 ? 2 : before) << c.cpu << " host " << c.host << " client " << c.client;
     }

@@ -164,11 +164,9 @@ TEST(Tables, FieldsHaveTheirWidthsAndRanges) {
         {"ReservedFlags", describe(st->ReservedFlags), "u8", {{1, 270}}},
         // Network queues.
         {"OutgoingSyncCode", describe(st->OutgoingSyncCode), "i16", none},
-        {"OutboxUsed", describe(st->OutboxUsed), "u8", {{1, 150}}},
-        {"OutboxRemovedArmy", describe(st->OutboxRemovedArmy), "u16", {{1, 20}}},
-        {"OutboxRemovedArmyInfo", describe(st->OutboxRemovedArmyInfo), "u8", {{1, 22}}},
-        {"OutboxRegionUpload", describe(st->OutboxRegionUpload), "u8", {{1, 101}}},
-        {"OutboxTileKeyX", describe(st->OutboxTileKeyX), "u16", {{1, 15}}},
+        {"OutboxType", describe(st->OutboxType), "u16", {{1, kOutboxCapacity}}},
+        {"OutboxPayload", describe(st->OutboxPayload), "u8", {{1, kOutboxCapacity}, {1, kOutboxPayloadBytes}}},
+        {"OutboxDropped", describe(st->OutboxDropped), "u32", none},
     };
     for (const Expected& c : cases) {
         EXPECT_EQ(c.actual.width, c.width) << c.name;
@@ -305,8 +303,8 @@ TEST(Tables, ResetZeroesEveryGroup) {
     s.SelectedArmy = 375;
     s.OutgoingSyncCode = 10792;
     s.EndCountdown = 2;
-    s.OutboxRemovedArmyInfo[22] = 3;
-    s.OutboxSendSlot = 50;
+    s.OutboxPayload[kOutboxCapacity][kOutboxPayloadBytes] = 3;
+    s.OutboxDropped = 50;
     s.HelpTopicIndex = 1001;
 
     s.reset();
@@ -358,8 +356,8 @@ TEST(Tables, ResetZeroesEveryGroup) {
     EXPECT_EQ(s.SelectedArmy, 0);
     EXPECT_EQ(s.OutgoingSyncCode, 0);
     EXPECT_EQ(s.EndCountdown, 0);
-    EXPECT_EQ(s.OutboxRemovedArmyInfo[22], 0);
-    EXPECT_EQ(s.OutboxSendSlot, 0);
+    EXPECT_EQ(s.OutboxPayload[kOutboxCapacity][kOutboxPayloadBytes], 0);
+    EXPECT_EQ(s.OutboxDropped, 0u);
     EXPECT_EQ(s.HelpTopicIndex, 0);
 }
 

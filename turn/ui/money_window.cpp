@@ -7,6 +7,7 @@
 #include "app/ui/game.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
+#include "turn/turn_commands.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -229,20 +230,19 @@ void Tgeld::showRegionalControls(bool on) {
         find(n)->setVisible(on);
 }
 
+// The tax rate starts at the program start's (core/program_start.h).
 void Tgeld::creation(const ui::Event&) {
     get<ui::ComboBox>("ComboBox1").setItemIndex(0);
     showRegionalControls(false);
-    scrollBar("ScrollBar1").setPosition(kStartTaxRate);
+    scrollBar("ScrollBar1").setPosition(st().TaxRate);
     setTop(0);
 }
 
 void Tgeld::FormActivate(const ui::Event&) {
-    GameState& s = st();
-    int ceiling = s.MaxTaxRate;
-    if (s.TaxDivisor > 0) ceiling = s.TaxRateBefore / s.TaxDivisor;
-    if (s.TaxExemption == 1) ceiling = 0;
-    // A bar above its new maximum moves down, and its handler stores the
-    // lower rate.
+    const GameState& s = st();
+    // A bar above its new maximum, the tax ceiling, moves down, and its
+    // handler sets the lower rate.
+    const int ceiling = TaxCeiling(s);
     scrollBar("ScrollBar1").setMax(ceiling);
     scrollBar("ScrollBar3").setMax(ceiling);
 
@@ -279,57 +279,46 @@ void Tgeld::FormActivate(const ui::Event&) {
 }
 
 void Tgeld::ScrollBar1Change(const ui::Event&) {
-    GameState& s = st();
-    s.TaxRate = static_cast<uint8_t>(scrollBar("ScrollBar1").position());
-    label("steuerratel").setCaption(std::to_string(s.TaxRate));
-    if (s.RegionalRates != 1) SumNationalTaxes(sim(), nation());
+    issue(cmd::SetTaxRate{.Rate = static_cast<uint8_t>(scrollBar("ScrollBar1").position())});
+    label("steuerratel").setCaption(std::to_string(st().TaxRate));
     ShowTaxEarnings();
 }
 
 void Tgeld::ScrollBar2Change(const ui::Event&) {
-    GameState& s = st();
-    s.GoodsShare = static_cast<uint8_t>(scrollBar("ScrollBar2").position());
-    label("naturalratel").setCaption(std::to_string(s.GoodsShare));
-    if (s.RegionalRates != 1) SumNationalTaxes(sim(), nation());
+    issue(cmd::SetGoodsShare{.Share = static_cast<uint8_t>(scrollBar("ScrollBar2").position())});
+    label("naturalratel").setCaption(std::to_string(st().GoodsShare));
     ShowTaxEarnings();
 }
 
 void Tgeld::regsteuer(const ui::Event&) {
     const int r = chosenRegion();
     if (r == 0) return;
-    GameState& s = st();
-    s.RegionTaxRate[r] = static_cast<uint8_t>(scrollBar("ScrollBar3").position());
-    label("Label53").setCaption(std::to_string(s.RegionTaxRate[r]));
-    if (s.RegionalRates == 1) SumRegionalTaxes(sim(), nation());
+    issue(cmd::SetRegionTaxRate{.Region = static_cast<uint8_t>(r),
+                                .Rate = static_cast<uint8_t>(scrollBar("ScrollBar3").position())});
+    label("Label53").setCaption(std::to_string(st().RegionTaxRate[r]));
     ShowTaxEarnings();
 }
 
 void Tgeld::regnatural(const ui::Event&) {
     const int r = chosenRegion();
     if (r == 0) return;
-    GameState& s = st();
-    s.RegionGoodsShare[r] = static_cast<uint8_t>(scrollBar("ScrollBar4").position());
-    label("Label54").setCaption(std::to_string(s.RegionGoodsShare[r]));
-    if (s.RegionalRates == 1) SumRegionalTaxes(sim(), nation());
+    issue(cmd::SetRegionGoodsShare{.Region = static_cast<uint8_t>(r),
+                                   .Share = static_cast<uint8_t>(scrollBar("ScrollBar4").position())});
+    label("Label54").setCaption(std::to_string(st().RegionGoodsShare[r]));
     ShowTaxEarnings();
 }
 
 void Tgeld::steuerclick(const ui::Event&) {
-    GameState& s = st();
     const bool on = checkBox("CheckBox1").checked();
-    s.RegionalRates = on ? 1 : 0;
+    issue(cmd::SetRegionalRates{.On = static_cast<uint8_t>(on ? 1 : 0)});
     showRegionalControls(on);
-    if (on)
-        SumRegionalTaxes(sim(), nation());
-    else
-        SumNationalTaxes(sim(), nation());
     ShowTaxEarnings();
 }
 
 void Tgeld::combochange(const ui::Event&) {
     const int r = chosenRegion();
     if (r == 0) return;
-    GameState& s = st();
+    const GameState& s = st();
     auto& rate = scrollBar("ScrollBar3");
     auto& share = scrollBar("ScrollBar4");
     rate.setEnabled(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sim.h"
+#include "multiplayer/net_role.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"
@@ -12,7 +13,7 @@ namespace kalvor {
 
 namespace worldgen {
 
-bool runsHostPhases(const GameState& st) { return st.ClientFlag == 0; }
+bool runsHostPhases(const GameState& st) { return RoleOf(st) != NetRole::Joined; }
 
 int humanPlayers(const GameState& st) {
     int n = std::max<int>(st.HumanPlayerCount, st.LocalPlayer);
@@ -46,7 +47,7 @@ void SetPeopleBonuses(Sim& sim) {
 
 void GiveHomeRegions(Sim& sim) {
     GameState& st = sim.st();
-    if (st.HostFlag == 1) {
+    if (RoleOf(st) == NetRole::Host) {
         const int players = std::clamp(st.JoinedPlayerCount + 1, 1, 6);
         for (int p = 1; p <= players; ++p) {
             st.SetupPlayer = static_cast<uint8_t>(p);

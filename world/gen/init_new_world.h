@@ -7,7 +7,7 @@ namespace kalvor {
 class Sim;
 
 // Runs once per program run, when a new game starts. On a joined machine
-// (ClientFlag set) the host has already sent its generated state; only the
+// (a joined machine) the host has already sent its generated state; only the
 // phases that every machine derives for itself run there.
 void InitNewWorld(Sim& sim);
 

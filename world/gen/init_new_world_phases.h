@@ -6,7 +6,7 @@
 // "Host" phases run only on the single-player machine or the host: a joined
 // machine has received their results with the start transfer. Phases marked
 // "mixed" run everywhere but make their host-only draws only where the
-// machine has not joined another (ClientFlag 0). Called directly, as the
+// machine has not joined another (its role is not Joined). Called directly, as the
 // tests do, every function does its whole work.
 #pragma once
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/ui/game.h"
+#include "multiplayer/net_role.h"
+#include "turn/turn_commands.h"
+#include "world/game_commands.h"
 #include "help/ui/help_window.h"
 #include "help/ui/help_index_window.h"
 #include "savegame/ui/options_window.h"
@@ -190,25 +193,37 @@ Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout)
     build();
 }
 
-// The defaults of a new game. The controls of the four settings windows
-// start in the matching states by their layouts; no message is raised.
-void Tstarteinstellungen::einstellungsstart(const ui::Event&) { SetNewGameDefaults(st()); }
-
-void Tstarteinstellungen::spielernamenseingabe(const ui::Event&) {
-    // The name keeps its first 30 characters; an empty name stays empty.
-    ChangeSharedSetting(st(), [&] { st().PlayerName[st().LocalPlayer] = get<ui::Edit>("edit1").text(); });
+bool IssueSetting(GameWindow& w, int setting, int value) {
+    return static_cast<bool>(w.issue(cmd::ChangeSetting{.Setting = static_cast<uint8_t>(setting),
+                                                        .Value = static_cast<int16_t>(value)}));
 }
 
-void Tstarteinstellungen::klick640(const ui::Event&) { st().ScreenMode = 1; }
-void Tstarteinstellungen::klick800(const ui::Event&) { st().ScreenMode = 2; }
-void Tstarteinstellungen::klick1024(const ui::Event&) { st().ScreenMode = 3; }
-void Tstarteinstellungen::klick1280(const ui::Event&) { st().ScreenMode = 4; }
-void Tstarteinstellungen::prozdar(const ui::Event&) { st().CpuSpeedClass = 1; }
-void Tstarteinstellungen::proz333(const ui::Event&) { st().CpuSpeedClass = 2; }
-void Tstarteinstellungen::proz266(const ui::Event&) { st().CpuSpeedClass = 3; }
-void Tstarteinstellungen::proz200(const ui::Event&) { st().CpuSpeedClass = 4; }
-void Tstarteinstellungen::proz150(const ui::Event&) { st().CpuSpeedClass = 5; }
-void Tstarteinstellungen::proz120(const ui::Event&) { st().CpuSpeedClass = 6; }
+bool IssueSetting(GameWindow& w, uint8_t NewGameSettings::*field, int value) {
+    return IssueSetting(w, NewGameSettingNumber(field), value);
+}
+
+// The defaults of a new game are the program start's
+// (core/program_start.h). The controls of the four settings windows start
+// in the matching states by their layouts.
+void Tstarteinstellungen::einstellungsstart(const ui::Event&) {}
+
+// The name is this machine's player's; a joined machine keeps the one it
+// has. It keeps its first 30 characters; an empty name stays empty.
+void Tstarteinstellungen::spielernamenseingabe(const ui::Event&) {
+    if (RoleOf(st()) == NetRole::Joined) return;
+    local().PlayerName[st().LocalPlayer] = get<ui::Edit>("edit1").text();
+}
+
+void Tstarteinstellungen::klick640(const ui::Event&) { local().ScreenMode = 1; }
+void Tstarteinstellungen::klick800(const ui::Event&) { local().ScreenMode = 2; }
+void Tstarteinstellungen::klick1024(const ui::Event&) { local().ScreenMode = 3; }
+void Tstarteinstellungen::klick1280(const ui::Event&) { local().ScreenMode = 4; }
+void Tstarteinstellungen::prozdar(const ui::Event&) { local().CpuSpeedClass = 1; }
+void Tstarteinstellungen::proz333(const ui::Event&) { local().CpuSpeedClass = 2; }
+void Tstarteinstellungen::proz266(const ui::Event&) { local().CpuSpeedClass = 3; }
+void Tstarteinstellungen::proz200(const ui::Event&) { local().CpuSpeedClass = 4; }
+void Tstarteinstellungen::proz150(const ui::Event&) { local().CpuSpeedClass = 5; }
+void Tstarteinstellungen::proz120(const ui::Event&) { local().CpuSpeedClass = 6; }
 
 // The difficulty group and the two windows of the computer nations and the
 // own country can be reached for the first two map types only.
@@ -221,34 +236,23 @@ void Tstarteinstellungen::showMapChoices(bool shown) {
 // "Europe and Orient" and "Map By Coincidence": whatever a "Besieged
 // Centre" preset stored stays.
 void Tstarteinstellungen::setMapType(uint8_t type) {
-    ChangeSharedSetting(st(), [&] {
-        st().MapType = type;
-        showMapChoices(true);
-    });
+    if (issue(cmd::ChooseMapType{.Type = type})) showMapChoices(true);
 }
 
 void Tstarteinstellungen::europaklick(const ui::Event&) { setMapType(1); }
 void Tstarteinstellungen::zufallskartenklick(const ui::Event&) { setMapType(2); }
 
 namespace {
-// The besieged centre's start conditions, in the order they are set: the
-// setting, its value, and the radio button that shows it in the
-// computer-nation window or (own) in the own-country window.
-struct ScenarioSetting {
-    uint8_t NewGameSettings::*field;
-    uint8_t value;
+// The radio buttons that show the besieged centre's start conditions, in
+// the order of BesiegedCentreSettings(): in the computer-nation window, or
+// (own) in the own-country window.
+struct ScenarioRadio {
     bool own;
     std::string_view radio;
 };
-constexpr ScenarioSetting kBesiegedCentre[] = {
-    {&NewGameSettings::AiInhabitants, 1, false, "RadioButton8"},
-    {&NewGameSettings::AiProsperity, 1, false, "RadioButton4"},
-    {&NewGameSettings::AiCapital, 2, false, "RadioButton17"},
-    {&NewGameSettings::AiRegionDistribution, 1, false, "RadioButton1"},
-    {&NewGameSettings::OwnCapital, 2, true, "RadioButton9"},
-    {&NewGameSettings::OwnProsperity, 4, true, "RadioButton7"},
-    {&NewGameSettings::OwnMood, 4, true, "RadioButton19"},
-    {&NewGameSettings::OwnInhabitants, 1, true, "RadioButton12"},
+constexpr ScenarioRadio kBesiegedCentreRadios[] = {
+    {false, "RadioButton8"}, {false, "RadioButton4"}, {false, "RadioButton17"}, {false, "RadioButton1"},
+    {true, "RadioButton9"},  {true, "RadioButton7"},  {true, "RadioButton19"},  {true, "RadioButton12"},
 };
 }  // namespace
 
@@ -256,64 +260,44 @@ constexpr ScenarioSetting kBesiegedCentre[] = {
 // computer-nation and own-country windows, which can no longer be opened.
 // Difficulty, aggression, the computer nations' mood and the aims stay.
 void Tstarteinstellungen::RadioButton16Click(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        auto& s = st();
-        Tauswahl* ai = game.w.auswahl;
-        Tauswahl2* own = game.w.auswahl2;
-        s.MapType = 3;
-        // The scenario starts with as many regions as the own-country
-        // window's bar shows: when the bar was elsewhere its handler stores
-        // the 5; when it already stood at 5 the count follows it here.
-        s.StartRegionCount = 6;
-        if (own) {
-            own->scrollBar("ScrollBar1").setPosition(5);
-            s.StartRegionCount = static_cast<uint8_t>(own->scrollBar("ScrollBar1").position());
-        }
-        showMapChoices(false);
-        for (const ScenarioSetting& c : kBesiegedCentre) {
-            s.*c.field = c.value;
-            check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
-        }
-    });
+    if (!issue(cmd::ChooseMapType{.Type = 3})) return;
+    Tauswahl* ai = game.w.auswahl;
+    Tauswahl2* own = game.w.auswahl2;
+    if (own) own->scrollBar("ScrollBar1").setPosition(kBesiegedCentreStartRegions);
+    showMapChoices(false);
+    for (const ScenarioRadio& c : kBesiegedCentreRadios) check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
 }
 
 // A difficulty preset: the capitals, the aggression, the starting regions
-// and the aims of that level, stored and shown in the windows that own them.
-void Tstarteinstellungen::applyDifficulty(const Preset& p) {
-    ChangeSharedSetting(st(), [&] {
-        auto& s = st();
-        s.Difficulty = p.difficulty;
-        // Capital: 1 huge .. 4 low; aggression: 1 low, 2 normal, 3 high.
-        static constexpr std::string_view kAiCapital[] = {"RadioButton16", "RadioButton17", "RadioButton18",
-                                                          "RadioButton19"};
-        static constexpr std::string_view kOwnCapital[] = {"RadioButton8", "RadioButton9", "RadioButton10",
-                                                           "RadioButton11"};
-        static constexpr std::string_view kAggressionPlayers[] = {"RadioButton28", "RadioButton27", "RadioButton26"};
-        static constexpr std::string_view kAggressionAi[] = {"RadioButton25", "RadioButton24", "RadioButton23"};
-        check(game.w.auswahl, kAiCapital[p.aiCapital - 1]);
-        check(game.w.auswahl2, kOwnCapital[p.ownCapital - 1]);
-        check(game.w.auswahl, kAggressionPlayers[p.aggressionPlayers - 1]);
-        check(game.w.auswahl, kAggressionAi[p.aggressionAi - 1]);
-        if (Tauswahl2* own = game.w.auswahl2) {
-            own->scrollBar("ScrollBar1").setPosition(p.startRegions);
-            own->label("Label12").setCaption(std::to_string(p.startRegions));
-        }
-        s.AiCapital = p.aiCapital;
-        s.OwnCapital = p.ownCapital;
-        s.StartRegionCount = p.startRegions;
-        s.AiAggressionPlayers = p.aggressionPlayers;
-        s.AiAggressionAi = p.aggressionAi;
-        // The nation story window's aim boxes, in the order of aims 1..8.
-        if (Tnationtext* story = game.w.nationtext)
-            for (int a = 1; a <= 8; ++a)
-                story->checkBox(Tnationtext::kAimBoxes[static_cast<size_t>(a - 1)]).setChecked(p.aims[a - 1] != 0);
-        for (int a = 1; a <= 8; ++a) s.OptionalAims[a] = p.aims[a - 1];
-    });
+// and the aims of that level (the ChooseDifficulty command), shown in the
+// windows that own them.
+void Tstarteinstellungen::applyDifficulty(int level) {
+    if (!issue(cmd::ChooseDifficulty{.Level = static_cast<uint8_t>(level)})) return;
+    const DifficultyPreset& p = *DifficultyPresetFor(level);
+    // Capital: 1 huge .. 4 low; aggression: 1 low, 2 normal, 3 high.
+    static constexpr std::string_view kAiCapital[] = {"RadioButton16", "RadioButton17", "RadioButton18",
+                                                      "RadioButton19"};
+    static constexpr std::string_view kOwnCapital[] = {"RadioButton8", "RadioButton9", "RadioButton10",
+                                                       "RadioButton11"};
+    static constexpr std::string_view kAggressionPlayers[] = {"RadioButton28", "RadioButton27", "RadioButton26"};
+    static constexpr std::string_view kAggressionAi[] = {"RadioButton25", "RadioButton24", "RadioButton23"};
+    check(game.w.auswahl, kAiCapital[p.aiCapital - 1]);
+    check(game.w.auswahl2, kOwnCapital[p.ownCapital - 1]);
+    check(game.w.auswahl, kAggressionPlayers[p.aggressionPlayers - 1]);
+    check(game.w.auswahl, kAggressionAi[p.aggressionAi - 1]);
+    if (Tauswahl2* own = game.w.auswahl2) {
+        own->scrollBar("ScrollBar1").setPosition(p.startRegions);
+        own->label("Label12").setCaption(std::to_string(p.startRegions));
+    }
+    // The nation story window's aim boxes, in the order of aims 1..8.
+    if (Tnationtext* story = game.w.nationtext)
+        for (int a = 1; a <= 8; ++a)
+            story->checkBox(Tnationtext::kAimBoxes[static_cast<size_t>(a - 1)]).setChecked(p.aims[a - 1] != 0);
 }
 
-void Tstarteinstellungen::diffiklick1(const ui::Event&) { applyDifficulty({2, 4, 1, 6, 1, 3, {0, 0, 1, 1, 1, 1, 1, 1}}); }
-void Tstarteinstellungen::diffiklick2(const ui::Event&) { applyDifficulty({1, 3, 3, 5, 2, 2, {0, 0, 1, 1, 1, 1, 0, 0}}); }
-void Tstarteinstellungen::diffiklick3(const ui::Event&) { applyDifficulty({0, 1, 4, 4, 3, 1, {1, 1, 0, 0, 0, 0, 0, 0}}); }
+void Tstarteinstellungen::diffiklick1(const ui::Event&) { applyDifficulty(2); }
+void Tstarteinstellungen::diffiklick2(const ui::Event&) { applyDifficulty(1); }
+void Tstarteinstellungen::diffiklick3(const ui::Event&) { applyDifficulty(0); }
 
 void Tstarteinstellungen::showAgain() {
     bringToFront();
@@ -344,8 +328,7 @@ void Tstarteinstellungen::spielstart(const ui::Event&) {
         game.w.nationtext->bringToFront();
     }
     // A slow machine playing alone plays at most at double speed.
-    auto& s = st();
-    if (s.CpuSpeedClass > 4 && s.HostFlag == 0 && s.ClientFlag == 0 && game.w.optionen) {
+    if (MaxGameSpeed(st()) < 3 && game.w.optionen) {
         ui::Control* bar = game.w.optionen->find("ScrollBar1");
         if (bar && (bar->kind() == ui::Kind::HScrollBar || bar->kind() == ui::Kind::VScrollBar))
             static_cast<ui::ScrollBar*>(bar)->setMax(2);
@@ -354,7 +337,7 @@ void Tstarteinstellungen::spielstart(const ui::Event&) {
 
 // "Help" opens the first page of the help itself, not as context help.
 void Tstarteinstellungen::Button5Click(const ui::Event&) {
-    st().HelpTopicIndex = 1;
+    local().HelpTopicIndex = 1;
     if (game.w.help) {
         game.w.help->show();
         game.w.help->bringToFront();

@@ -12,17 +12,12 @@
 
 namespace kalvor {
 
-// The rule every handler of the settings windows follows when it changes a
-// shared setting: on a machine that joined a network game the host's
-// settings stand and nothing happens; otherwise the change is stored and
-// the settings message is asked for. Returns whether the change was made.
-template <typename Store>
-bool ChangeSharedSetting(GameState& st, Store&& store) {
-    if (st.ClientFlag != 0) return false;
-    store();
-    st.OutgoingSyncCode = 1;
-    return true;
-}
+// A handler of the settings windows changes a shared setting by the
+// ChangeSetting command: on a machine that joined a network game the
+// host's settings stand and the core refuses it; otherwise the setting is
+// stored and a host sends the settings on. True when the setting changed.
+bool IssueSetting(GameWindow& w, uint8_t NewGameSettings::*field, int value);
+bool IssueSetting(GameWindow& w, int setting, int value);
 
 // A radio button that stands for one value of a setting: its handler stores
 // that value under the settings rule.
@@ -70,11 +65,8 @@ public:
     void showAgain();
 
 private:
-    struct Preset {
-        uint8_t difficulty, aiCapital, ownCapital, startRegions, aggressionPlayers, aggressionAi;
-        uint8_t aims[8];
-    };
-    void applyDifficulty(const Preset& p);
+    // 2 easy, 1 normal, 0 difficult.
+    void applyDifficulty(int level);
     void showMapChoices(bool shown);
     void setMapType(uint8_t type);
 };

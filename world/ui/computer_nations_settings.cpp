@@ -172,7 +172,7 @@ constexpr HelpBinding kHelp[] = {
 
 Tauswahl::Tauswahl(Game& game) : GameWindow(game, kLayout) {
     for (const SettingChoice& c : kChoices)
-        bind(c.handler, [this, c](const ui::Event&) { ChangeSharedSetting(st(), [&] { st().*c.field = c.value; }); });
+        bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });
     bind("menuende", &Tauswahl::menuende);
     build();

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/ui/game.h"
+#include "multiplayer/net_role.h"
+#include "world/game_commands.h"
+#include "world/new_game_defaults.h"
 #include "world/ui/computer_nations_settings.h"
 #include "world/ui/own_country_settings.h"
 #include "world/ui/basic_settings.h"
@@ -198,7 +201,7 @@ constexpr HelpBinding kHelp[] = {
 
 Tauswahl3::Tauswahl3(Game& game) : GameWindow(game, kLayout) {
     for (const SettingChoice& c : kChoices)
-        bind(c.handler, [this, c](const ui::Event&) { ChangeSharedSetting(st(), [&] { st().*c.field = c.value; }); });
+        bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });
     bind("wasserchange", &Tauswahl3::wasserchange);
     bind("kartenlangchange", &Tauswahl3::kartenlangchange);
@@ -211,53 +214,42 @@ Tauswahl3::Tauswahl3(Game& game) : GameWindow(game, kLayout) {
 }
 
 void Tauswahl3::wasserchange(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        const int v = scrollBar("ScrollBar3").position();
-        st().SeaPercent = static_cast<uint8_t>(v);
-        label("Label28").setCaption(std::to_string(v));
-    });
+    const int v = scrollBar("ScrollBar3").position();
+    if (IssueSetting(*this, &NewGameSettings::SeaPercent, v)) label("Label28").setCaption(std::to_string(v));
 }
 
 void Tauswahl3::kartenlangchange(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        const int v = scrollBar("ScrollBar1").position();
-        st().MapWidth = static_cast<uint16_t>(v);
-        label("Label29").setCaption(std::to_string(v));
-    });
+    const int v = scrollBar("ScrollBar1").position();
+    if (IssueSetting(*this, kNewGameSettingMapWidth, v)) label("Label29").setCaption(std::to_string(v));
 }
 
 void Tauswahl3::kartenhochchange(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        const int v = scrollBar("ScrollBar2").position();
-        st().MapHeight = static_cast<uint8_t>(v);
-        label("Label30").setCaption(std::to_string(v));
-    });
+    const int v = scrollBar("ScrollBar2").position();
+    if (IssueSetting(*this, &NewGameSettings::MapHeight, v)) label("Label30").setCaption(std::to_string(v));
 }
 
 // "All Armies Visible" and "Invisible Landscape" exclude each other:
 // checking one unchecks the other (whose handler then clears its setting).
 void Tauswahl3::CheckBox1Click(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        if (checkBox("CheckBox1").checked()) {
-            checkBox("CheckBox2").setChecked(false);
-            st().InvisibleLandscape = 0;
-            st().AllArmiesVisible = 1;
-        } else {
-            st().AllArmiesVisible = 0;
-        }
-    });
+    if (RoleOf(st()) == NetRole::Joined) return;
+    if (checkBox("CheckBox1").checked()) {
+        checkBox("CheckBox2").setChecked(false);
+        IssueSetting(*this, &NewGameSettings::InvisibleLandscape, 0);
+        IssueSetting(*this, &NewGameSettings::AllArmiesVisible, 1);
+    } else {
+        IssueSetting(*this, &NewGameSettings::AllArmiesVisible, 0);
+    }
 }
 
 void Tauswahl3::CheckBox2Click(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        if (checkBox("CheckBox2").checked()) {
-            checkBox("CheckBox1").setChecked(false);
-            st().AllArmiesVisible = 0;
-            st().InvisibleLandscape = 1;
-        } else {
-            st().InvisibleLandscape = 0;
-        }
-    });
+    if (RoleOf(st()) == NetRole::Joined) return;
+    if (checkBox("CheckBox2").checked()) {
+        checkBox("CheckBox1").setChecked(false);
+        IssueSetting(*this, &NewGameSettings::AllArmiesVisible, 0);
+        IssueSetting(*this, &NewGameSettings::InvisibleLandscape, 1);
+    } else {
+        IssueSetting(*this, &NewGameSettings::InvisibleLandscape, 0);
+    }
 }
 
 // Every setting of the four settings windows back to its default, stored
@@ -265,44 +257,30 @@ void Tauswahl3::CheckBox2Click(const ui::Event&) {
 // control changes, so "Europe and Orient" brings the hidden choices back and
 // "Normal" applies the Normal difficulty with its aims.
 void Tauswahl3::defaultSettings(const ui::Event&) {
-    auto& s = st();
+    LocalState& own = local();
     Tstarteinstellungen* basic = game.w.starteinstellungen;
 
-    // On a machine that joined a network game the settings are the host's:
-    // only this machine's own screen size and processor class go back.
-    if (s.ClientFlag != 0) {
-        s.ScreenMode = 3;
-        s.CpuSpeedClass = 1;
+    // This machine's own screen size and processor class go back on every
+    // machine; the shared settings on a machine that did not join (on a
+    // joined one they are the host's).
+    own.ScreenMode = 3;
+    own.CpuSpeedClass = 1;
+    if (!issue(cmd::RestoreDefaultSettings{})) {
         if (basic) {
             basic->radio("RadioButton3").setChecked(true);
             basic->radio("RadioButton15").setChecked(true);
         }
         return;
     }
-
-    s.MapType = 1;
-    s.ScreenMode = 3;
-    s.PlayerName[s.LocalPlayer] = "Player 1";
-    s.CpuSpeedClass = 1;
-    s.Difficulty = 1;
+    own.PlayerName[st().LocalPlayer] = kDefaultPlayerName;
     if (basic) {
-        basic->get<ui::Edit>("edit1").setText("Player 1");
+        basic->get<ui::Edit>("edit1").setText(kDefaultPlayerName);
         basic->radio("RadioButton3").setChecked(true);   // 1024x768
         basic->radio("RadioButton5").setChecked(true);   // Europe and Orient
         basic->radio("RadioButton8").setChecked(true);   // Normal
         basic->radio("RadioButton15").setChecked(true);  // More
     }
 
-    s.RelativesFrequency = 3;
-    s.CharactersFrequency = 2;
-    s.InventionsFrequency = 2;
-    s.EconomyFrequency = 2;
-    s.MapWidth = 330;
-    s.MapHeight = 230;
-    s.SeaPercent = 40;
-    s.DominantLandscape = 0;
-    s.InvisibleLandscape = 0;
-    s.AllArmiesVisible = 0;
     checkBox("CheckBox1").setChecked(false);
     checkBox("CheckBox2").setChecked(false);
     scrollBar("ScrollBar3").setPosition(40);
@@ -311,28 +289,15 @@ void Tauswahl3::defaultSettings(const ui::Event&) {
     for (std::string_view b : {"RadioButton3", "RadioButton2", "RadioButton10", "RadioButton13", "RadioButton16"})
         radio(b).setChecked(true);
 
-    s.AiRegionDistribution = 1;
-    s.AiInhabitants = 1;
-    s.AiProsperity = 1;
-    s.AiMood = 1;
-    s.AiCapital = 3;
-    s.AiAggressionPlayers = 2;
-    s.AiAggressionAi = 2;
-    s.RandomProduction = 0;
     if (Tauswahl* ai = game.w.auswahl)
         for (std::string_view b : {"RadioButton1", "RadioButton8", "RadioButton4", "RadioButton12", "RadioButton18",
                                    "RadioButton27", "RadioButton24", "RadioButton32"})
             ai->radio(b).setChecked(true);
 
-    s.OwnProsperity = 1;
-    s.OwnCapital = 3;
-    s.OwnInhabitants = 1;
-    s.OwnMood = 1;
-    s.StartRegionCount = 5;
-    if (Tauswahl2* own = game.w.auswahl2) {
+    if (Tauswahl2* ownWindow = game.w.auswahl2) {
         for (std::string_view b : {"RadioButton4", "RadioButton12", "RadioButton16", "RadioButton10"})
-            own->radio(b).setChecked(true);
-        own->scrollBar("ScrollBar1").setPosition(5);
+            ownWindow->radio(b).setChecked(true);
+        ownWindow->scrollBar("ScrollBar1").setPosition(5);
     }
 }
 

@@ -4,6 +4,8 @@
 // the screen's size.
 #pragma once
 
+#include "platform/toolkit_only.h"
+
 namespace kalvor {
 
 class Game;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/ui/game.h"
+#include "multiplayer/net_role.h"
+#include "world/game_commands.h"
+#include "world/ui/basic_settings.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/main_map.h"
 #include "multiplayer/ui/game_timers.h"
@@ -153,22 +156,14 @@ Tnationtext::Tnationtext(Game& game) : GameWindow(game, kLayout) {
 
 ui::Label& Tnationtext::textLabel(int n) { return label("Label" + std::to_string(n)); }
 
-void Tnationtext::FormCreate(const ui::Event&) {
-    // The aims checked in the layout.
-    auto& aims = st().OptionalAims;
-    aims[3] = 1;
-    aims[4] = 1;
-    aims[5] = 1;
-    aims[6] = 1;
-}
+// The aims checked in the layout are the program start's (aims 3 to 6).
+void Tnationtext::FormCreate(const ui::Event&) {}
 
 // The aims follow the settings rule: a joined machine takes them from the
 // host; anywhere else the choice is stored and goes to the joined players.
 void Tnationtext::aimClicked(int aim) {
-    GameState& s = st();
-    if (s.ClientFlag) return;
-    s.OptionalAims[aim] = checkBox(kAimBoxes[static_cast<size_t>(aim - 1)]).checked() ? 1 : 0;
-    s.OutgoingSyncCode = 1;
+    IssueSetting(*this, kNewGameSettingFirstAim + aim - 1,
+                 checkBox(kAimBoxes[static_cast<size_t>(aim - 1)]).checked() ? 1 : 0);
 }
 
 void Tnationtext::CheckBox5Click(const ui::Event&) { aimClicked(1); }
@@ -189,15 +184,14 @@ void Tnationtext::setAimsPartVisible(bool v) {
 }
 
 void Tnationtext::FormActivate(const ui::Event&) {
-    GameState& s = st();
-    s.HumanPlayerCount = s.MultiplayerMode == 1 ? s.JoinedPlayerCount + 1 : 1;
+    const GameState& s = st();
     if (s.EndCode == 0) showStory();
     else showEnd();
     if (s.EnemyEndCode != 0) showEnemyEnd();
 }
 
 void Tnationtext::showStory() {
-    GameState& s = st();
+    const GameState& s = st();
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
     const story::PeopleText* text = story::peopleText(people);
     for (int n = 1; n <= story::kTextLabels; ++n) {
@@ -226,11 +220,11 @@ void Tnationtext::showStory() {
         setAimBoxesVisible(false);
     }
     if (s.AimsReviewMode == 1 && text) textLabel(1).setCaption(text->review);
-    s.AimsReviewMode = 0;
+    local().AimsReviewMode = 0;
 }
 
 void Tnationtext::showEnd() {
-    GameState& s = st();
+    const GameState& s = st();
     const int code = s.EndCode;
     if (const story::EndText* text = story::endText(code)) {
         // An emperor code brings its reasons only; the others the whole text.
@@ -253,7 +247,7 @@ void Tnationtext::showEnd() {
 }
 
 void Tnationtext::showEnemyEnd() {
-    GameState& s = st();
+    const GameState& s = st();
     const int code = s.EnemyEndCode;
     const int nation = kComputerNationCount + s.EnemyEndNation;
     const std::string_view name =
@@ -274,30 +268,24 @@ void Tnationtext::showEnemyEnd() {
 }
 
 void Tnationtext::Button1Click(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     // After the end of the game, the player's or an enemy's, "Close" ends
     // the program; it never starts another game.
     if (s.EndCode != 0 || s.EnemyEndCode != 0) {
         game.w.start->close();
         return;
     }
-    // A joined machine waits for the host's start message.
-    if (s.LocalPlayer != 1) return;
-    StartGame();
+    // A joined machine waits for the host's start message. Alone, the main
+    // map shows; a host's world goes to the joined players.
+    if (!DecidesForTheWorld(s)) return;
+    if (!issue(cmd::StartTheGame{})) return;
     ResumeGameTimers(game);
-    if (s.MultiplayerMode == 0) {
-        sim().show(WindowId::Hauptkarte2);
-    } else if (s.MultiplayerMode == 1 && s.HostFlag) {
-        s.OutgoingSyncCode = 2;  // the generated world goes to the joined players
-    }
 }
 
-void Tnationtext::StartGame() { StartNewGame(sim()); }
-
 void Tnationtext::Timer1Timer(const ui::Event&) {
-    GameState& s = st();
+    const GameState& s = st();
     if (s.EndCode == 0) return;
-    if (s.EndCloseCountdown < 255) ++s.EndCloseCountdown;
+    if (s.EndCloseCountdown < 255) ++local().EndCloseCountdown;
     if (s.EndCloseCountdown >= kCloseTicks) game.w.start->close();
 }
 

@@ -30,9 +30,6 @@ public:
     void Timer1Timer(const ui::Event&);
     void Image1DblClick(const ui::Event&);
 
-    // Hides this window and sets the new game up (see world/game_start.h).
-    void StartGame();
-
     // The check boxes and caption labels of aims 1..8, in the order of
     // OptionalAims.
     static constexpr std::array<std::string_view, 8> kAimBoxes = {

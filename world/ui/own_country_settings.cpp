@@ -131,7 +131,7 @@ constexpr HelpBinding kHelp[] = {
 
 Tauswahl2::Tauswahl2(Game& game) : GameWindow(game, kLayout) {
     for (const SettingChoice& c : kChoices)
-        bind(c.handler, [this, c](const ui::Event&) { ChangeSharedSetting(st(), [&] { st().*c.field = c.value; }); });
+        bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });
     bind("region", &Tauswahl2::region);
     bind("menuende", &Tauswahl2::menuende);
@@ -139,11 +139,8 @@ Tauswahl2::Tauswahl2(Game& game) : GameWindow(game, kLayout) {
 }
 
 void Tauswahl2::region(const ui::Event&) {
-    ChangeSharedSetting(st(), [&] {
-        const int n = scrollBar("ScrollBar1").position();
-        st().StartRegionCount = static_cast<uint8_t>(n);
-        label("Label12").setCaption(std::to_string(n));
-    });
+    const int n = scrollBar("ScrollBar1").position();
+    if (IssueSetting(*this, &NewGameSettings::StartRegionCount, n)) label("Label12").setCaption(std::to_string(n));
 }
 
 // "Back": the values stay as set.

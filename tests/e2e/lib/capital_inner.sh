@@ -10,103 +10,65 @@ fail() {
     exit 1
 }
 
-shot() {
-    import -window "$GAME_WID" "$1"
+# Centres the main map on the capital: the whole-map icon of the tool bar
+# shows the mini map at (460, 11) (a contact may have shown it already,
+# maybe elsewhere); its own-region list (24, 288) centres the main map on
+# the capital of the region chosen, and a right click on its owner line
+# hides it again.
+centre() {
+    is_shown kleinkarte || click_for '^shown kleinkarte 460 11 ' 865 740 || return 1
+    local mx my
+    read -r mx my _ < <(window_place kleinkarte)
+    click_at $((mx + 60)) $((my + 298))
+    click_at $((mx + 60)) $((my + 288 + 21 + 8))
+    click_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
+    move_to 900 600
 }
-
-differing() {
-    compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1
-}
-
-move_to() {
-    xdotool mousemove --window "$GAME_WID" "$1" "$2"
-}
-
-# The speed bar of the options window (251, 128) goes from 0 (pause) to 3
-# (triple speed) and stands at 2 (normal) at the start: its arrows at 152
-# and 225, 120. A right click hides the window again.
-speed=2
-game_speed() {
-    click_at 992 740
-    sleep 0.3
-    while [ "$speed" -lt "$1" ]; do click_at 476 256; speed=$((speed + 1)); done
-    while [ "$speed" -gt "$1" ]; do click_at 410 256; speed=$((speed - 1)); done
-    click_at 451 148 3
-}
-
-# An army meeting a foe in the own land brings up the mini map and centres
-# the main map on that army. The mini map's buttons (Geography .. Diplomacy)
-# tell it is up; choosing the own region in its list centres the main map on
-# the capital again, and a right click hides it.
-minimap_up() {
-    [ "$(differing "$out/01_minimap.png" "$1" "290x50+480+322")" -lt 300 ]
+# Whether a contact of the player's armies moved the view since the last
+# centring (the lines after the seen ones).
+jumped() {
+    tail -n +$((LOG_SEEN + 1)) "$GAME_LOG" | grep -q -E '^(jump |shown kleinkarte )'
 }
 recentre() {
-    echo "capital: the mini map came up (a contact); centring on the capital again"
     for _ in 1 2 3; do
-        click_at $((460 + 60)) $((11 + 298))
-        sleep 0.5
-        click_at $((460 + 60)) $((11 + 288 + 21 + 8))
-        sleep 0.5
-        click_at 548 272 3
-        move_to 900 600
-        sleep 0.5
-        shot "$out/recentred.png"
-        # Another contact may bring it up again at once.
-        minimap_up "$out/recentred.png" || return 0
+        echo "capital: a contact moved the view; centring on the capital again"
+        mark
+        centre || return 1
+        jumped || return 0
     done
-    fail "the mini map keeps coming up; the map stays off the capital"
+    fail "contacts keep moving the view off the capital"
 }
 
 start_game "$game" "$out" || exit 1
-click_at 524 228
-click_at 627 433
-sleep 0.5
-click_at 390 468
-sleep 2
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the start"
+begin_game || fail "the game did not start"
 # The game stands still (speed 0) while the test clicks its way to the
 # military page: no army meets a foe and moves the map meanwhile.
-game_speed 0
+set_speed 0 || fail "the game could not be paused"
 move_to 500 300
-sleep 0.5
 shot "$out/01_map.png"
-# The whole-map icon shows the mini map at (460, 11); its own-region list
-# (24, 288) centres the main map on the capital of the region chosen.
-click_at 865 740
-sleep 1
-click_at $((460 + 60)) $((11 + 298))
-sleep 0.5
-click_at $((460 + 60)) $((11 + 288 + 21 + 8))
-sleep 1
-move_to 900 600
-sleep 0.3
-shot "$out/01_minimap.png"
-# Hide the mini map by a right click on its owner line.
-click_at 548 272 3
-sleep 0.5
-move_to 900 600
-sleep 0.5
+mark
+centre || fail "the mini map did not centre the map on the capital"
 shot "$out/01_centred.png"
+
 # Centred, the capital lies in view cell (columns div 2, rows div 2): the
-# tile at pixel (450, 300) for the 1024 x 768 screen.
+# tile at pixel (450, 300) for the 1024 x 768 screen. Its window stands at
+# (180, 60); its city picture at y 258 of the window.
 cap_x=475
 cap_y=325
-click_at $cap_x $cap_y
-sleep 0.5
-move_to 900 600
-sleep 0.5
-shot "$out/02_capital_window.png"
-
-# The capital window at (180, 60); its city picture at y 258 of the window.
 win_x=180
 win_y=60
+click_for "^shown stadtansicht2 $win_x $win_y " $cap_x $cap_y || fail "the capital's window did not open"
+move_to 900 600
 pic_y=$((win_y + 258))
 silver="192,192,192"
-row=$(convert "$out/02_capital_window.png" -crop 440x1+$win_x+$((pic_y + 3)) +repage txt:- | tail -n +2)
-first=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) {print p[1]; exit}}')
-last=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) l = p[1]} END {print l}')
-[ -n "$first" ] && [ -n "$last" ] || fail "no city picture in the capital window"
+city_picture() {
+    shot "$out/02_capital_window.png"
+    row=$(convert "$out/02_capital_window.png" -crop 440x1+$win_x+$((pic_y + 3)) +repage txt:- | tail -n +2)
+    first=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) {print p[1]; exit}}')
+    last=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) l = p[1]} END {print l}')
+    [ -n "$first" ] && [ -n "$last" ]
+}
+wait_until 30 city_picture || fail "no city picture in the capital window"
 pic_w=$((last - first + 1))
 n=$(((pic_w - 10) / 50))
 pic_x=$((win_x + first))
@@ -114,7 +76,14 @@ echo "capital: city picture at x $pic_x, $pic_w wide, size class $n"
 [ "$n" -ge 1 ] && [ "$n" -le 12 ] || fail "the city picture is $pic_w pixels wide"
 
 # Choose a theatre on the first bar (x 0..41 of the bar at 5, 48) and press
-# the squares from the last one backwards until one takes the site.
+# the squares from the last one backwards until one takes the site. The
+# game stands still: a square that takes it shows the site at once, so a
+# square still unchanged after a few seconds did not take it.
+site_drawn() {
+    shot "$out/04_placed.png"
+    changed=$(differing "$out/before.png" "$out/04_placed.png" "40x20+$sx+$sy")
+    [ "$changed" -gt 300 ]
+}
 placed=""
 attempt=0
 for b in $(seq "$n" -1 1); do
@@ -125,13 +94,9 @@ for b in $(seq "$n" -1 1); do
         sy=$((pic_y + 25 * b - 5))
         shot "$out/before.png"
         click_at $((win_x + 5 + 20)) $((win_y + 48 + 17))
-        shot "$out/03_marked.png"
         click_at $((sx + 20)) $((sy + 10))
         move_to 900 600
-        sleep 0.3
-        shot "$out/04_placed.png"
-        changed=$(differing "$out/before.png" "$out/04_placed.png" "40x20+$sx+$sy")
-        if [ "$changed" -gt 300 ]; then
+        if wait_until 5 site_drawn; then
             placed="$a,$b"
             break 2
         fi
@@ -141,20 +106,24 @@ done
 echo "capital: theatre site on square $placed ($changed pixels changed)"
 
 # The military page: five presses on the soldier bar's track raise the
-# number by 500, and Confirm starts the recruitment.
+# number by 500, and Confirm starts the recruitment: its red bar shows.
 click_at $((win_x + 365)) $((win_y + 15))
-sleep 0.5
-shot "$out/05_military.png"
 bar_y=$((win_y + 32 + 60 + 8))
 for _ in 1 2 3 4 5; do click_at $((win_x + 200 + 8 + 200)) $bar_y; done
 shot "$out/06_soldiers.png"
 click_at $((win_x + 200 + 145 + 40)) $((win_y + 32 + 80 + 11))
-sleep 1
-shot "$out/07_training.png"
-training=$(convert "$out/07_training.png" -crop 220x10+$((win_x + 208))+$((win_y + 32 + 112)) +repage \
-    -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:)
-[ "$training" -gt 100 ] || fail "no recruitment bar after Confirm ($training red pixels)"
-game_speed 3
+move_to 900 600
+training_bar() {
+    shot "$out/07_training.png"
+    training=$(convert "$out/07_training.png" -crop 220x10+$((win_x + 208))+$((win_y + 32 + 112)) +repage \
+        -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" -format "%[fx:round(mean*w*h)]" info:)
+    [ "$training" -gt 100 ]
+}
+wait_until 30 training_bar || fail "no recruitment bar after Confirm ($training red pixels)"
+mark
+# The army trains at double speed: the fewer months pass before the test
+# sees it, the fewer foreign armies reach the capital meanwhile.
+set_speed 2 || fail "no double speed"
 
 # The own army's bar (red, the local nation's colour, 28 x 2 pixels below
 # the icon) tells where it stands and tells it from foreign armies (no bar)
@@ -177,53 +146,37 @@ army_at() {
 rests_on() {
     [ $(($1 - $3 - 20)) -ge -2 ] && [ $(($1 - $3 - 20)) -le 2 ] && [ $(($2 - $4 - 48)) -ge -2 ] && [ $(($2 - $4 - 48)) -le 2 ]
 }
-
-# The army trains on the game's clock (at triple speed) and then stands on
-# the capital's tile, which lies below the window's military page.
-arrived=0
-for _ in $(seq 1 45); do
-    sleep 2
-    shot "$out/08_training.png"
-    if minimap_up "$out/08_training.png"; then
-        recentre
-        continue
-    fi
-    read -r n bx by < <(army_at "$out/08_training.png")
-    [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top && { arrived=1; break; }
-done
-[ "$arrived" -eq 1 ] || fail "no own army on the capital's tile (its bar: $n pixels at $bx, $by)"
-click_at $((win_x + 100)) $((win_y + 170)) 3
-move_to 900 600
-sleep 1
-shot "$out/09_army.png"
-if minimap_up "$out/09_army.png"; then
-    recentre
-    shot "$out/09_army.png"
-fi
-echo "capital: the own army stands on the capital's tile"
+# The army trains on the game's clock and then stands on the capital's
+# tile, which lies below the window's military page: a quick look at the
+# place of its bar there (28 x 2 pixels at 6, 47 of the tile) while the
+# game runs, then the game stands still and the whole band is searched.
+bar_on_capital() {
+    jumped && recentre
+    red=$(import -window "$GAME_WID" -crop 40x6+$((cap_left + 2))+$((cap_top + 45)) +repage png:- |
+        convert - -fill black +opaque "$bar" -fill white -opaque "$bar" -format "%[fx:round(mean*w*h)]" info:)
+    [ "${red:-0}" -ge 40 ]
+}
+wait_until 120 bar_on_capital || fail "no own army's bar on the capital's tile ($red red pixels)"
+shot "$out/08_training.png"
 
 # ---- The army walks ----------------------------------------------------------
 # The game stands still while the army is chosen and sent, so that no
-# contact brings the mini map over the presses.
-game_speed 0
-move_to 900 600
-sleep 0.5
-shot "$out/09_army.png"
-if minimap_up "$out/09_army.png"; then
-    recentre
+# contact moves the view between the presses.
+set_speed 0 || fail "the game could not be paused"
+click_for '^hidden stadtansicht2' $((win_x + 100)) $((win_y + 170)) 3 || fail "the capital's window stays"
+jumped && recentre
+mark
+on_capital_now() {
     shot "$out/09_army.png"
-fi
-read -r n bx by < <(army_at "$out/09_army.png")
-[ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top ||
-    fail "the army's bar ($bar) is not below the capital's tile: $n pixels at $bx, $by"
+    read -r n bx by < <(army_at "$out/09_army.png")
+    [ "$n" -gt 20 ] && rests_on "$bx" "$by" $cap_left $cap_top
+}
+wait_until 30 on_capital_now || fail "the army's bar ($bar) is not below the capital's tile: $n pixels at $bx, $by"
+echo "capital: the own army stands on the capital's tile"
 
 # A press on the army arms the order: the capital under it does not open.
 click_at $((cap_left + 20)) $((cap_top + 20))
 move_to 900 600
-sleep 0.5
-shot "$out/10_army_selected.png"
-opened=$(differing "$out/09_army.png" "$out/10_army_selected.png" "440x240+$win_x+$win_y")
-[ "$opened" -lt 100 ] || fail "the press on the army opened a window ($opened pixels changed)"
 
 # The target: a tile three squares east of the capital. An army that cannot
 # get there (water, mountains) stays or sticks; it is then sent west, then
@@ -231,8 +184,6 @@ opened=$(differing "$out/09_army.png" "$out/10_army_selected.png" "440x240+$win_
 targets="3,0 -3,0 4,0 -4,0"
 walked=""
 trail_shot=""
-# All targets together get 45 s.
-walk_end=$((SECONDS + 45))
 rm -f "$out/11_army_walking.png"
 for t in $targets; do
     dx=${t%,*}
@@ -240,25 +191,34 @@ for t in $targets; do
     tl=$((cap_left + 50 * dx))
     tt=$((cap_top + 50 * dy))
     if [ "$t" != "${targets%% *}" ]; then
-        # The army is pressed again where it stands now.
+        # The army is pressed again where it stands now, the game standing still.
+        set_speed 0 || fail "the game could not be paused"
+        jumped && recentre
+        mark
+        army_seen() {
+            shot "$out/walk.png"
+            read -r n bx by < <(army_at "$out/walk.png")
+            [ "$n" -gt 20 ]
+        }
+        wait_until 30 army_seen || fail "the army is not in the capital's rows any more"
         click_at "$bx" $((by - 30))
     fi
     click_at $((tl + 25)) $((tt + 25))
-    [ "$speed" -eq 3 ] || game_speed 3
     move_to 900 600
+    grep -q '^shown stadtansicht2 ' <(tail -n +$((LOG_SEEN + 1)) "$GAME_LOG") &&
+        fail "the press on the army opened the capital's window"
+    mark
+    set_speed 3 || fail "no triple speed"
     echo "capital: army sent to the tile at $tl, $tt"
     last="$bx,$by"
     still=0
     trail=""
-    deadline=$((SECONDS + 20))
-    [ $deadline -le $walk_end ] || deadline=$walk_end
+    # The army walks at triple speed for at most 30 s; standing still for
+    # 30 looks short of the target, it cannot get there.
+    deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ]; do
-        sleep 0.5
+        jumped && recentre
         shot "$out/walk.png"
-        if minimap_up "$out/walk.png"; then
-            recentre
-            continue
-        fi
         read -r n x y < <(army_at "$out/walk.png")
         [ "$n" -gt 20 ] || continue
         if [ "$x,$y" = "$last" ]; then
@@ -279,8 +239,7 @@ for t in $targets; do
             walked="$t"
             break 2
         fi
-        # Standing still for 6 s short of the target: it cannot get there.
-        [ $still -lt 12 ] || break
+        [ $still -lt 30 ] || break
     done
     echo "capital: the army went$trail and did not reach $tl, $tt" >&2
 done
@@ -289,35 +248,30 @@ mv "$out/walk.png" "$out/12_army_arrived.png"
 echo "capital: the army walked$trail to the tile at $tl, $tt"
 
 # The roads are built with the game standing still.
-game_speed 0
+set_speed 0 || fail "the game could not be paused"
+jumped && recentre
 
 # The infrastructure window from the tool bar (fourth icon): the road's
 # symbol (right column at 160, 39; y 148..178) marks the tiles a road may
-# take. The window is hidden again, and a drag around the capital builds
-# roads on the marked tiles next to it.
-click_at 250 740
-sleep 0.5
+# take. The window is hidden again, and a drag over the three squares east
+# of the capital builds a road there, one line out of the capital.
+click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
 shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
-sleep 0.3
-click_at $((300 + 100)) $((100 + 14)) 3
+click_for '^hidden infra' $((300 + 100)) $((100 + 14)) 3 || fail "the infrastructure window stays"
 move_to 900 600
-sleep 0.5
 shot "$out/14_marked.png"
-xdotool mousemove --window "$GAME_WID" 425 275
-sleep 0.2
-xdotool mousedown 1
-for p in "475 275" "525 275" "525 325" "525 375" "475 375" "425 375" "425 325" "425 275"; do
-    xdotool mousemove --window "$GAME_WID" $p
-    sleep 0.15
-done
-xdotool mouseup 1
+# A hand moves a little on the square it pressed before it leaves it.
+xdotool mousemove --window "$GAME_WID" 520 325 mousedown 1 mousemove --window "$GAME_WID" 525 325 \
+    mousemove --window "$GAME_WID" 575 325 mousemove --window "$GAME_WID" 625 325 mouseup 1
 move_to 900 600
-sleep 0.5
-shot "$out/15_roads.png"
-roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x150+400+250")
-[ "$roads" -gt 200 ] || fail "the drag built nothing around the capital ($roads pixels changed)"
-echo "capital: roads built around the capital ($roads pixels changed)"
+roads_built() {
+    shot "$out/15_roads.png"
+    roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x50+500+300")
+    [ "$roads" -gt 200 ]
+}
+wait_until 30 roads_built || fail "the drag built no road east of the capital ($roads pixels changed)"
+echo "capital: a road built east of the capital ($roads pixels changed)"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"

@@ -10,20 +10,8 @@ fail() {
     exit 1
 }
 
-shot() {
-    import -window "$GAME_WID" "$1"
-}
-
 double_click_at() {
-    xdotool mousemove --window "$GAME_WID" "$1" "$2"
-    sleep 0.2
-    xdotool click --repeat 2 --delay 80 1
-    sleep 0.5
-}
-
-# Number of pixels that differ between the same rectangle of two screenshots.
-differing() {
-    compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1
+    xdotool mousemove --window "$GAME_WID" "$1" "$2" click --repeat 2 --delay 80 1
 }
 
 # Number of dark (text) pixels in a rectangle of a screenshot.
@@ -32,72 +20,74 @@ dark_pixels() {
         -format "%[fx:round(mean*w*h)]" info:
 }
 
-start_game "$game" "$out" || exit 1
+# shows PICTURE BEFORE RECT MIN: takes the picture until it differs from
+# BEFORE in more than MIN pixels of the rectangle (CHANGED holds the count).
+shows() {
+    shot "$1"
+    CHANGED=$(differing "$2" "$1" "$3")
+    [ "$CHANGED" -gt "$4" ]
+}
+
+start_game "$game" "$out" index || exit 1
 
 # The help index from the basic settings window ("Index Of Help" at 101, 190
 # in the window at 162, 165): the first page, then the other page, then
 # "MULTIPLAYER-MODE" (second page, first column, 14th entry at 5, 240).
-click_at 524 228
+click_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
 shot "$out/settings.png"
-click_at $((162 + 130)) $((165 + 200))
-shot "$out/index_first_page.png"
-changed=$(differing "$out/settings.png" "$out/index_first_page.png" "780x560+10+30")
-[ "$changed" -gt 20000 ] || fail "no help index ($changed)"
+click_for '^shown help2 ' $((162 + 130)) $((165 + 200)) || fail "no help index"
+wait_until 30 shows "$out/index_first_page.png" "$out/settings.png" "780x560+10+30" 20000 ||
+    fail "no help index ($CHANGED)"
 text=$(dark_pixels "$out/index_first_page.png" "790x540+5+34")
 [ "$text" -gt 3000 ] || fail "the index lists nothing ($text)"
 click_at $((416 + 40)) $((5 + 10))
-shot "$out/index_second_page.png"
-changed=$(differing "$out/index_first_page.png" "$out/index_second_page.png" "790x540+5+34")
-[ "$changed" -gt 2000 ] || fail "\"Other Page\" changed nothing ($changed)"
-click_at $((5 + 30)) $((240 + 6))
-shot "$out/index_entry.png"
+wait_until 30 shows "$out/index_second_page.png" "$out/index_first_page.png" "790x540+5+34" 2000 ||
+    fail "\"Other Page\" changed nothing ($CHANGED)"
+click_for '^shown help ' $((5 + 30)) $((240 + 6)) || fail "the index entry opened no help"
+wait_until 30 shows "$out/index_entry.png" "$out/index_second_page.png" "560x410+154+100" 20000 ||
+    fail "the index entry's help shows nothing ($CHANGED)"
 convert "$out/index_entry.png" -crop 560x410+154+100 +repage "$out/index_entry_help.png"
-changed=$(differing "$out/index_second_page.png" "$out/index_entry.png" "560x410+154+100")
-[ "$changed" -gt 20000 ] || fail "the index entry opened no help ($changed)"
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null
-start_game "$game" "$out" || exit 1
 
-# First-choice menu: "Singleplayer"; basic settings: "Start The Game";
-# the nation story: "Close" starts the game.
-click_at 524 228
-click_at 627 433
-sleep 0.5
-click_at 390 468
-sleep 2
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the start"
+start_game "$game" "$out" game || exit 1
+begin_game || fail "the game did not start"
+# The game stands still: the date window keeps its place and nothing comes
+# up over the help.
+set_speed 0 || fail "the game could not be paused"
+move_to 700 500
 shot "$out/game.png"
 
 # The date window stands at the top of the map (458, 0 at 1024 x 768).
-before="$out/game.png"
+mark
 double_click_at 470 8
-shot "$out/help_date.png"
+wait_for '^shown help ' || fail "no help window after the date window's double click"
 # The help window (154, 100): 290 x 218 for "DATE AND GAMESPEED".
+wait_until 30 shows "$out/help_date.png" "$out/game.png" "290x218+154+100" 5000 ||
+    fail "the date help shows nothing ($CHANGED)"
 convert "$out/help_date.png" -crop 290x218+154+100 +repage "$out/help_date_window.png"
-changed=$(differing "$before" "$out/help_date.png" "290x218+154+100")
-[ "$changed" -gt 5000 ] || fail "no help window after the date window's double click ($changed)"
 text=$(dark_pixels "$out/help_date.png" "250x120+170+118")
 [ "$text" -gt 200 ] || fail "the date help shows no text ($text)"
 
 # Its link line "GAME" (line 11, at 16, 168 in the window) leads to the
 # two-column topic of the game menu, 560 x 410.
 click_at $((154 + 24)) $((100 + 174))
-shot "$out/help_link.png"
+wait_until 30 shows "$out/help_link.png" "$out/help_date.png" "260x300+450+110" 5000 ||
+    fail "the link did not open the two-column topic ($CHANGED)"
 convert "$out/help_link.png" -crop 560x410+154+100 +repage "$out/help_link_window.png"
-changed=$(differing "$out/help_date.png" "$out/help_link.png" "260x300+450+110")
-[ "$changed" -gt 5000 ] || fail "the link did not open the two-column topic ($changed)"
 
 # Right click hides the help; the whole-map icon of the tool bar opens the
 # mini map (460, 11), and a double click on it shows the whole map's topic.
-click_at 300 200 3
-click_at 865 740
-sleep 1
+click_for '^hidden help' 300 200 3 || fail "the help stays after a right click"
+click_for '^shown kleinkarte ' 865 740 || fail "no mini map"
+move_to 700 500
 shot "$out/minimap.png"
+mark
 double_click_at 620 150
-shot "$out/help_minimap.png"
+wait_for '^shown help ' || fail "no help window after the mini map's double click"
+wait_until 30 shows "$out/help_minimap.png" "$out/minimap.png" "560x410+154+100" 5000 ||
+    fail "the mini map's help shows nothing ($CHANGED)"
 convert "$out/help_minimap.png" -crop 560x410+154+100 +repage "$out/help_minimap_window.png"
-changed=$(differing "$out/minimap.png" "$out/help_minimap.png" "560x410+154+100")
-[ "$changed" -gt 5000 ] || fail "no help window after the mini map's double click ($changed)"
 
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null

@@ -11,15 +11,6 @@ fail() {
     exit 1
 }
 
-# Number of differing pixels between the same rectangle of two screenshots.
-differing() {
-    compare -metric AE -crop "$3" "$1" "$2" null: 2>&1 | cut -d' ' -f1
-}
-
-shot() {
-    import -window "$GAME_WID" "$1"
-}
-
 start_game "$game" "$out" || exit 1
 
 # First-choice menu: "Singleplayer". In the basic settings (162, 165) the
@@ -28,43 +19,43 @@ start_game "$game" "$out" || exit 1
 # earnings show in the thousands even while the realm is known badly;
 # "Back" (422, 296) returns. Then "Start The Game", and the nation story's
 # "Close" starts the game.
-click_at 524 228
-click_at 577 408
-sleep 0.3
+click_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
+click_for '^shown auswahl2 ' 577 408 || fail "no own country's settings"
 click_at 243 271
-click_at 633 442
-click_at 627 433
-sleep 0.5
-click_at 390 468
-# The first working tick of the yearly turn does the realm's year at once.
-sleep 3
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during the start"
+click_for '^hidden auswahl2' 633 442 || fail "\"Back\" did not close the own country's settings"
+click_for '^shown nationtext ' 627 433 || fail "no nation story"
+click_for '^started ' 390 468 || fail "the game did not start"
+# The first working tick of the yearly turn does the realm's year at once,
+# well before the first month begins; then the game stands still while the
+# test looks.
+wait_for '^month 1 700$' || fail "no first month"
+set_speed 0 || fail "the game could not be paused"
 
 # The money icon is the tool bar's first (at 9, 713; 56 x 54 on this screen); the window
 # opens at (170, 0), 395 x 477.
-click_at 30 740
-sleep 0.5
+click_for '^shown geld 170 0 ' 30 740 || fail "no money window"
 shot "$out/before.png"
 convert "$out/before.png" -crop 395x477+170+0 +repage "$out/money_before.png"
 colours=$(convert "$out/money_before.png" -format "%k" info:)
 [ "$colours" -gt 2 ] || fail "the money window is not shown ($colours colours)"
 
 # The tax bar lies at (386, 24), 121 x 16; its left arrow is its first 16
-# pixels. Each click lowers the rate by one; twenty bring it to 0, where
+# pixels. Each press lowers the rate by one; twenty bring it to 0, where
 # nothing is earned (the figures are shown in thousands at the start).
 for _ in $(seq 1 20); do
-    xdotool mousemove --window "$GAME_WID" 393 32 click 1
-    sleep 0.1
+    click_at 393 32
 done
-sleep 0.5
-shot "$out/after.png"
-convert "$out/after.png" -crop 395x477+170+0 +repage "$out/money_after.png"
 
-# The rate beside the bar (at 314, 24) and the earnings column (at 298, 200).
-rate=$(differing "$out/before.png" "$out/after.png" "40x14+314+24")
-earnings=$(differing "$out/before.png" "$out/after.png" "80x266+298+200")
-[ "$rate" -gt 0 ] || fail "the tax rate shown did not change"
-[ "$earnings" -gt 0 ] || fail "the expected earnings did not change"
+# The rate beside the bar (at 314, 24) and the earnings column (at 298,
+# 200) change once the presses are taken.
+changed() {
+    shot "$out/after.png"
+    rate=$(differing "$out/before.png" "$out/after.png" "40x14+314+24")
+    earnings=$(differing "$out/before.png" "$out/after.png" "80x266+298+200")
+    [ "$rate" -gt 0 ] && [ "$earnings" -gt 0 ]
+}
+wait_until 30 changed || fail "the tax rate ($rate pixels) or the expected earnings ($earnings pixels) did not change"
+convert "$out/after.png" -crop 395x477+170+0 +repage "$out/money_after.png"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"

@@ -1,0 +1,128 @@
+// The table of the player's decisions, and the one door through which they
+// change the game.
+#include <algorithm>
+
+#include "core/command_list.h"
+#include "core/commands.h"
+#include "core/sim.h"
+#include "mapview/army_commands.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
+#include "realm/realm_commands.h"
+#include "turn/turn_commands.h"
+#include "world/game_commands.h"
+
+namespace kalvor {
+
+namespace {
+using namespace cmd;
+
+const std::vector<CommandRow>& table() {
+    static const std::vector<CommandRow> rows = {
+        CommandRow::of<SetTaxRate, CheckSetTaxRate, ApplySetTaxRate>({}),
+        CommandRow::of<SetGoodsShare, CheckSetGoodsShare, ApplySetGoodsShare>({}),
+        CommandRow::of<SetRegionalRates, CheckSetRegionalRates, ApplySetRegionalRates>({}),
+        CommandRow::of<SetRegionTaxRate, CheckSetRegionTaxRate, ApplySetRegionTaxRate>({}),
+        CommandRow::of<SetRegionGoodsShare, CheckSetRegionGoodsShare, ApplySetRegionGoodsShare>({}),
+        CommandRow::of<SetClerks, CheckSetClerks, ApplySetClerks>({}),
+        CommandRow::of<SetClerkPay, CheckSetClerkPay, ApplySetClerkPay>({}),
+        CommandRow::of<SetGameSpeed, CheckSetGameSpeed, ApplySetGameSpeed>({.issuers = kSingleOrHost}),
+        CommandRow::of<QuitGame, CheckQuitGame, ApplyQuitGame>({}),
+        CommandRow::of<ChangeSetting, CheckChangeSetting, ApplyChangeSetting>({.issuers = kSingleOrHost}),
+        CommandRow::of<ChooseMapType, CheckChooseMapType, ApplyChooseMapType>({.issuers = kSingleOrHost}),
+        CommandRow::of<ChooseDifficulty, CheckChooseDifficulty, ApplyChooseDifficulty>({.issuers = kSingleOrHost}),
+        CommandRow::of<RestoreDefaultSettings, CheckRestoreDefaultSettings, ApplyRestoreDefaultSettings>(
+            {.issuers = kSingleOrHost}),
+        CommandRow::of<StartTheGame, CheckStartTheGame, ApplyStartTheGame>({.issuers = kSingleOrHost}),
+        CommandRow::of<BuildInCapital, CheckBuildInCapital, ApplyBuildInCapital>(
+            {.message = {.fromHost = 739, .fromJoined = 751}}),
+        CommandRow::of<BuildOnMap, CheckBuildOnMap, ApplyBuildOnMap>({}),
+        CommandRow::of<RecruitInCapital, CheckRecruitInCapital, ApplyRecruitInCapital>({}),
+        CommandRow::of<RecruitInFortress, CheckRecruitInFortress, ApplyRecruitInFortress>({}),
+        CommandRow::of<OrderArmy, CheckOrderArmy, ApplyOrderArmy>({.message = {.fromJoined = 753}}),
+        CommandRow::of<SetForcedMarch, CheckSetForcedMarch, ApplySetForcedMarch>({}),
+        CommandRow::of<EndExhaustedMarch, CheckEndExhaustedMarch, ApplyEndExhaustedMarch>({}),
+        CommandRow::of<RequestArmyDetails, CheckRequestArmyDetails, ApplyRequestArmyDetails>(
+            {.issuers = kJoinedPlayer, .message = {.fromJoined = 748}}),
+    };
+    return rows;
+}
+
+IssueResult refuse(const char* why) { return IssueResult{Refusal{why}}; }
+
+// The issuer bit of the part player p plays on this machine's game.
+uint8_t issuerOf(const GameState& s, int player) {
+    switch (RoleOfPlayer(s, player)) {
+    case NetRole::Single: return kSinglePlayer;
+    case NetRole::Host: return kHost;
+    case NetRole::Joined: return kJoinedPlayer;
+    }
+    return 0;
+}
+
+// The message that carries the row's command from a machine of that role.
+uint16_t carrierFrom(const CommandRow& row, NetRole role) {
+    return role == NetRole::Host ? row.message.fromHost : role == NetRole::Joined ? row.message.fromJoined : 0;
+}
+}  // namespace
+
+std::span<const CommandRow> CommandTable() { return table(); }
+
+const CommandRow* FindCommand(CommandId id) {
+    for (const CommandRow& r : table())
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+IssueResult Sim::issue(int player, const Command& c) {
+    const CommandRow* row = FindCommand(c.id);
+    if (!row) return refuse("no such command");
+    GameState& s = st();
+    if (player < 1 || player > kPlayerCount) return refuse("no such player");
+    const bool local = player == s.LocalPlayer;
+    const NetRole role = RoleOfPlayer(s, player);
+    // A command that no message carries is this machine's player's alone;
+    // another player's arrives only in a network game, by its message.
+    if (!local && (PhaseOf(s) == NetPhase::None || carrierFrom(*row, role) == 0))
+        return refuse("the command is not this player's to give here");
+    if ((row->issuers & issuerOf(s, player)) == 0) return refuse("the player's part does not give this command");
+    for (int i = row->info->values; i < kCommandValues; ++i)
+        if (c.v[static_cast<size_t>(i)] != 0) return refuse("a value beyond the command's fields");
+    if (!row->info->inRange(c.v.data())) return refuse("a field is out of its range");
+    if (const Refusal r = row->check(s, player, c)) return IssueResult{r};
+    const int code = row->apply(*this, player, c);
+    if (recorder_) recorder_->push_back(IssuedCommand{clock_.now(), player, c});
+    // The command goes to the other players where its row names a message.
+    if (local && PhaseOf(s) != NetPhase::None)
+        if (const uint16_t type = carrierFrom(*row, role)) {
+            OutgoingMessage m;
+            m.type = type;
+            if (PayloadForCommand(s, type, c, m.payload)) PostMessage(s, m);
+        }
+    IssueResult done;
+    done.code = code;
+    return done;
+}
+
+std::vector<uint8_t> EncodeCommand(const Command& c) {
+    const CommandRow* row = FindCommand(c.id);
+    if (!row) return {};
+    std::vector<uint8_t> out(1 + row->info->bytes);
+    out[0] = static_cast<uint8_t>(c.id);
+    row->info->encode(c.v.data(), out.data() + 1);
+    return out;
+}
+
+bool DecodeCommand(std::span<const uint8_t> bytes, Command& out) {
+    if (bytes.empty()) return false;
+    const CommandRow* row = FindCommand(static_cast<CommandId>(bytes[0]));
+    if (!row || bytes.size() != 1 + row->info->bytes) return false;
+    Command c;
+    c.id = row->id;
+    row->info->decode(bytes.data() + 1, c.v.data());
+    if (!row->info->inRange(c.v.data())) return false;
+    out = c;
+    return true;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,33 @@
+#include "core/window_core.h"
+
+#include "core/sim.h"
+
+namespace kalvor {
+
+const GameState& WindowCore::st() const { return sim_.st(); }
+LocalState& WindowCore::local() { return sim_.st(); }
+
+IssueResult WindowCore::issue(const Command& c) { return sim_.issue(sim_.st().LocalPlayer, c); }
+
+bool WindowCore::shown(WindowId w) const { return sim_.shown(w); }
+void WindowCore::show(WindowId w) { sim_.show(w); }
+void WindowCore::hide(WindowId w) { sim_.hide(w); }
+void WindowCore::bringToFront(WindowId w) { sim_.bringToFront(w); }
+void WindowCore::refresh(WindowId w) { sim_.refresh(w); }
+void WindowCore::playSound(int library, int index) { sim_.playSound(library, index); }
+
+GameClock& WindowCore::clock() { return sim_.clock(); }
+
+bool WindowCore::changeNetRole(NetRoleStep step, int32_t playerId) {
+    return ChangeNetRole(sim_.st(), step, playerId);
+}
+
+SaveResult WindowCore::saveGame(const std::string& path) {
+    // The clock's rows as they stand at this moment, not at their last tick.
+    sim_.clock().storeTiming();
+    return SaveGameFile(sim_, path);
+}
+
+SaveResult WindowCore::loadGame(const std::string& path) { return LoadGameFile(sim_, path); }
+
+}  // namespace kalvor

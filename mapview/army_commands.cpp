@@ -1,0 +1,77 @@
+#include "mapview/army_commands.h"
+
+#include "core/sim.h"
+#include "mapview/map_orders.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/outbox.h"
+
+namespace kalvor {
+
+namespace {
+bool playersArmy(const GameState& s, int player, int a) {
+    return isArmySlot(a) && s.ArmyPosX[a] != 0 && s.ArmyOwner[a] == playerNation(player);
+}
+}  // namespace
+
+Refusal CheckOrderArmy(const GameState& s, int player, const cmd::OrderArmy& c) {
+    if (!playersArmy(s, player, c.Army)) return {"not an army of the player on the map"};
+    return {};
+}
+int ApplyOrderArmy(Sim& sim, int player, const cmd::OrderArmy& c) {
+    GameState& s = sim.st();
+    GiveMoveOrder(sim, c.Army, c.TargetX, c.TargetY);
+    s.ArmyForcedMarch[c.Army] = c.ForcedMarch;
+    // Another player's army restarts from its tile's centre on this
+    // machine, where it stood when the order arrived.
+    if (player != s.LocalPlayer) {
+        s.ArmyProgressX[c.Army] = 50;
+        s.ArmyProgressY[c.Army] = 50;
+    }
+    return 0;
+}
+
+Refusal CheckSetForcedMarch(const GameState& s, int player, const cmd::SetForcedMarch& c) {
+    if (!playersArmy(s, player, c.Army)) return {"not an army of the player on the map"};
+    return {};
+}
+int ApplySetForcedMarch(Sim& sim, int, const cmd::SetForcedMarch& c) {
+    sim.st().ArmyForcedMarch[c.Army] = c.On;
+    return 0;
+}
+
+Refusal CheckEndExhaustedMarch(const GameState& s, int, const cmd::EndExhaustedMarch& c) {
+    if (s.ArmyForcedMarch[c.Army] != 1 || s.ArmyExhaustion[c.Army] <= 99) return {"the army is not worn out by a forced march"};
+    return {};
+}
+int ApplyEndExhaustedMarch(Sim& sim, int, const cmd::EndExhaustedMarch& c) {
+    sim.st().ArmyForcedMarch[c.Army] = 0;
+    return 0;
+}
+
+Refusal CheckRequestArmyDetails(const GameState& s, int, const cmd::RequestArmyDetails& c) {
+    if (s.ArmyPosX[c.Army] == 0) return {"no army in that slot"};
+    return {};
+}
+int ApplyRequestArmyDetails(Sim& sim, int player, const cmd::RequestArmyDetails& c) {
+    GameState& s = sim.st();
+    // The joined player's own machine sends the request (its message); the
+    // host answers with what it knows of the army.
+    if (player == s.LocalPlayer) return 0;
+    const int a = c.Army;
+    msg::ArmyDetails m;
+    m.Condition = s.ArmyCondition[a];
+    m.RestCount = s.ArmyRestCount[a];
+    m.Exhaustion = s.ArmyExhaustion[a];
+    m.AtHome = s.ArmyAtHome[a];
+    m.HomeRegion = s.ArmyHomeRegion[a];
+    m.ArmyLow = static_cast<uint8_t>(a & 0xFF);
+    m.Size = static_cast<int16_t>(s.ArmySize[a]);
+    m.Motivation = static_cast<int16_t>(s.ArmyMotivation[a]);
+    m.Experience = static_cast<int16_t>(s.ArmyExperience[a]);
+    m.Supply = static_cast<uint16_t>(s.ArmySupply[a]);
+    m.Army = static_cast<int16_t>(a);
+    PostMessage(s, 737, m);
+    return 0;
+}
+
+}  // namespace kalvor

@@ -1,0 +1,81 @@
+// The host's monthly chain: inhabitants and speed, the army list, the
+// regions' owners and prosperity, posted as one chain so that nothing comes
+// between its messages.
+#include <vector>
+
+#include "mapview/army_info.h"
+#include "multiplayer/message_payloads.h"
+#include "multiplayer/net_role.h"
+#include "multiplayer/outbox.h"
+#include "world/guarded.h"
+
+namespace kalvor {
+
+namespace {
+constexpr uint16_t kFirstListType = 714, kLastListType = 729;
+
+// An army the list carries: it has men and a place, and a computer army
+// has been mustered.
+bool listed(const GameState& s, int a) {
+    if (s.ArmySize[a] == 0 || s.ArmyPosX[a] == 0) return false;
+    return !isComputerArmySlot(a) || s.ArmyAwaitingMuster[a] == 0;
+}
+}  // namespace
+
+bool PostMonthlyChain(GameState& s) {
+    if (!RunningAs(s, NetRole::Host)) return false;
+    std::vector<OutgoingMessage> chain;
+    msg::MonthInhabitants first;
+    for (int r = 1; r <= 50; ++r) first.Inhabitants[r] = s.RegionInhabitants[r];
+    first.GameSpeed = s.GameSpeed;
+    chain.push_back(MakeMessage(712, first));
+    msg::MonthInhabitantsRest rest;
+    for (int r = 51; r <= 100; ++r) rest.Inhabitants[r - 50] = s.RegionInhabitants[r];
+    chain.push_back(MakeMessage(713, rest));
+
+    // The list goes on from where last month's stopped; it ends with the
+    // end entry after its last army, where the block has room for it.
+    int a = s.SyncArmyArg >= 1 && s.SyncArmyArg <= kArmySlotCount ? s.SyncArmyArg : 1;
+    for (uint16_t type = kFirstListType; type <= kLastListType; ++type) {
+        msg::ArmyList block;
+        int g = 0;
+        while (g < msg::kArmyListEntries && a <= kArmySlotCount) {
+            if (listed(s, a)) {
+                ++g;
+                block.Army[g] = static_cast<int16_t>(a);
+                block.PosX[g] = static_cast<int16_t>(s.ArmyPosX[a]);
+                block.TargetX[g] = static_cast<int16_t>(s.ArmyTargetX[a]);
+                block.ContactKind[g] = s.ArmyContactKind[a];
+                block.ForcedMarch[g] = s.ArmyForcedMarch[a];
+                // Every army's figure, worked out as the host's map does; a
+                // figure past a byte draws no stars, and neither does 255.
+                block.StrengthIndex[g] = static_cast<uint8_t>(Clamp(StrengthIndex(s, a), 0, 255));
+                block.TargetY[g] = s.ArmyTargetY[a];
+                block.PosY[g] = s.ArmyPosY[a];
+                block.ProgressX[g] = static_cast<uint8_t>(s.ArmyProgressX[a]);
+                block.ProgressY[g] = static_cast<uint8_t>(s.ArmyProgressY[a]);
+            }
+            ++a;
+        }
+        // Skip the slots after the last army, so that a full block that
+        // holds it ends the list too.
+        while (a <= kArmySlotCount && !listed(s, a)) ++a;
+        const bool done = a > kArmySlotCount;
+        if (done && g < msg::kArmyListEntries) block.Army[g + 1] = msg::kArmyListEnd;
+        chain.push_back(MakeMessage(type, block));
+        if (done) break;
+    }
+    s.SyncArmyArg = static_cast<uint16_t>(a > kArmySlotCount ? 0 : a);
+
+    msg::RegionOwners owners;
+    msg::RegionProsperities prosperity;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        owners.Owner[r] = s.RegionOwner[r];
+        prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
+    }
+    chain.push_back(MakeMessage(730, owners));
+    chain.push_back(MakeMessage(731, prosperity));
+    return PostChain(s, chain);
+}
+
+}  // namespace kalvor

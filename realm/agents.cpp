@@ -1,0 +1,45 @@
+#include "realm/agents.h"
+
+#include "core/sim.h"
+#include "world/guarded.h"
+
+namespace kalvor {
+
+namespace {
+using MissionColumn = PerNation<uint8_t> AgentMissionTable::*;
+
+MissionColumn missionColumn(int mission) {
+    switch (mission) {
+        case 1: return &AgentMissionTable::AgentEspionage;
+        case 2: return &AgentMissionTable::AgentSabotage;
+        case 3: return &AgentMissionTable::AgentAssassination;
+        case 4: return &AgentMissionTable::AgentBribery;
+        case 5: return &AgentMissionTable::AgentRobbery;
+        case 6: return &AgentMissionTable::AgentKidnapping;
+        case 7: return &AgentMissionTable::AgentRumouring;
+        case 8: return &AgentMissionTable::AgentMissioning;
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+bool AgentMissionSet(const GameState& s, int nation, int mission) {
+    const MissionColumn column = missionColumn(mission);
+    if (column == nullptr || nation < 1 || nation > kNationCount) return false;
+    return (static_cast<const AgentMissionTable&>(s).*column)[nation] != 0;
+}
+
+bool SetAgentMission(Sim& sim, int player, int nation, int mission, bool on) {
+    GameState& s = sim.st();
+    const MissionColumn column = missionColumn(mission);
+    if (column == nullptr || nation < 1 || nation > kNationCount || player < 1 || player > kPlayerCount ||
+        player != s.LocalPlayer)
+        return false;
+    uint8_t& flag = (static_cast<AgentMissionTable&>(s).*column)[nation];
+    if ((flag != 0) == on) return false;
+    flag = on ? 1 : 0;
+    AddSat(s.AgentMissionCount, on ? 1 : -1);
+    return true;
+}
+
+}  // namespace kalvor

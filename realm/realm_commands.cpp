@@ -1,0 +1,51 @@
+#include "realm/realm_commands.h"
+
+#include "core/sim.h"
+#include "realm/city_building.h"
+#include "realm/map_building.h"
+#include "realm/recruitment.h"
+#include "world/local_player.h"
+
+namespace kalvor {
+
+Refusal CheckBuildInCapital(const GameState& s, int player, const cmd::BuildInCapital& c) {
+    if (const char* why = CityBuildingRefusal(s, player, c.Region, c.Column, c.Row, c.Building)) return {why};
+    return {};
+}
+int ApplyBuildInCapital(Sim& sim, int player, const cmd::BuildInCapital& c) {
+    return OrderCityBuilding(sim, player, c.Region, c.Column, c.Row, c.Building);
+}
+
+Refusal CheckBuildOnMap(const GameState& s, int, const cmd::BuildOnMap& c) {
+    const int n = LocalNation(s);
+    if (n == 0 || s.NationGold[n] <= 0) return {"there can not be built without gold"};
+    if (!BuildOptionAt(s, c.Kind, c.X, c.Y)) return {"the installation may not stand there"};
+    return {};
+}
+int ApplyBuildOnMap(Sim& sim, int, const cmd::BuildOnMap& c) {
+    PlaceInstallation(sim, c.Kind, c.X, c.Y);
+    return 0;
+}
+
+Refusal CheckRecruitInCapital(const GameState& s, int player, const cmd::RecruitInCapital& c) {
+    if (s.RegionOwner[c.Region] != playerNation(player)) return {"not a capital of the realm"};
+    const CapitalRefusal r = CapitalOrderRefusal(s, c.Region, c.Kind, c.Count);
+    if (r != CapitalRefusal::None) return {"the capital refuses the order", static_cast<int>(r)};
+    return {};
+}
+int ApplyRecruitInCapital(Sim& sim, int, const cmd::RecruitInCapital& c) {
+    return static_cast<int>(OrderCapitalArmy(sim, c.Region, c.Kind, c.Count, c.Forced != 0));
+}
+
+Refusal CheckRecruitInFortress(const GameState& s, int player, const cmd::RecruitInFortress& c) {
+    const int fort = s.FortificationLayer(c.X, c.Y);
+    if (s.OwnerLayer(c.X, c.Y) != playerNation(player) || fort < fortification::kCastle ||
+        fort > fortification::kNavalPort)
+        return {"not a fortress of the realm"};
+    return {};
+}
+int ApplyRecruitInFortress(Sim& sim, int, const cmd::RecruitInFortress& c) {
+    return OrderFortressArmy(sim, c.X, c.Y, c.Kind, c.Count, c.Forced != 0);
+}
+
+}  // namespace kalvor
