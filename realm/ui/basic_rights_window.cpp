@@ -178,25 +178,24 @@ Tgrundrechte::Tgrundrechte(Game& game) : GameWindow(game, layoutDef()) {
 
 // ---- The player's decisions ---------------------------------------------------
 
+// Right 0 the slave trade's ban, 1 repressive justice, 2 liberty of
+// opinion (1..3 in the command).
 void Tgrundrechte::decideRight(int right, bool granted) {
     const GameState& s = st();
     const uint8_t now = right == 0 ? s.SlaveTradeBan : right == 1 ? s.RepressiveJustice : s.LibertyOfOpinion;
     if (granted == (now == 1)) return;
-    const BasicRight r = right == 0   ? BasicRight::SlaveTradeBan
-                         : right == 1 ? BasicRight::RepressiveJustice
-                                      : BasicRight::LibertyOfOpinion;
-    SetBasicRight(sim(), s.LocalPlayer, r, granted);
+    issue(cmd::SetBasicRight{.Right = static_cast<uint8_t>(right + 1), .Granted = static_cast<uint8_t>(granted ? 1 : 0)});
 }
 
 void Tgrundrechte::decideLibertyOfReligion(bool granted) {
     if (granted == religionFree(st())) return;
-    SetLibertyOfReligion(sim(), st().LocalPlayer, granted);
+    issue(cmd::SetLibertyOfReligion{.Granted = static_cast<uint8_t>(granted ? 1 : 0)});
 }
 
+// Row 0..3: orations, travels, feasts, alms (acts 1..4 in the command).
 void Tgrundrechte::decideActs(int row, int count) {
-    const CourtAct act = kActs[static_cast<std::size_t>(row)].act;
-    if (count == countOf(st(), act)) return;
-    SetCourtActCount(sim(), st().LocalPlayer, act, count);
+    if (count == countOf(st(), kActs[static_cast<std::size_t>(row)].act)) return;
+    issue(cmd::SetCourtAct{.Act = static_cast<uint8_t>(row + 1), .Count = static_cast<uint8_t>(count)});
 }
 
 // Confession 0 or level 0: no donation at all.
@@ -206,7 +205,7 @@ void Tgrundrechte::decideDonation(int confession, int level) {
     for (int c = 1; c <= 3; ++c)
         if (donationOf(s, c) != (c == confession ? level : 0)) same = false;
     if (same) return;
-    SetDonation(sim(), s.LocalPlayer, confession, level);
+    issue(cmd::SetDonation{.Confession = static_cast<uint8_t>(confession), .Level = static_cast<uint8_t>(level)});
 }
 
 // ---- The controls -------------------------------------------------------------

@@ -191,7 +191,7 @@ Tkredite::Tkredite(Game& game) : GameWindow(game, layoutDef()) {
 
 // ---- The player's decisions ---------------------------------------------------
 
-void Tkredite::decideAcceptCredit(int slot) { AcceptCreditOffer(sim(), st().LocalPlayer, slot); }
+void Tkredite::decideAcceptCredit(int slot) { issue(cmd::AcceptCredit{.Slot = static_cast<uint8_t>(slot)}); }
 
 // ---- Pages --------------------------------------------------------------------
 

@@ -131,11 +131,12 @@ Tstatistik::Tstatistik(Game& game) : GameWindow(game, layoutDef()) {
 // ---- The player's choices -----------------------------------------------------
 
 void Tstatistik::decideIndicatorShown(int k, bool shown) {
-    if (shown != (st().StatIndicatorShown[k] == 1)) SetStatIndicatorShown(sim(), st().LocalPlayer, k, shown);
+    if (shown != (st().StatIndicatorShown[k] == 1))
+        issue(cmd::SetStatIndicator{.Indicator = static_cast<uint8_t>(k), .Shown = static_cast<uint8_t>(shown ? 1 : 0)});
 }
 
 void Tstatistik::decideScale(int scale) {
-    if (scale != st().StatScale) SetStatScale(sim(), st().LocalPlayer, scale);
+    if (scale != st().StatScale) issue(cmd::SetStatScale{.Scale = static_cast<uint8_t>(scale)});
 }
 
 // ---- The controls -------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "realm/ui/level_words.h"
 #include "turn/ai_common.h"
 #include "turn/army_pay.h"
-#include "turn/court_acts.h"
 #include "world/local_player.h"
 
 namespace kalvor {
@@ -68,18 +67,20 @@ const std::array<KindRow, 16> kKinds{{
 }};
 constexpr int kFirstKindTopic = 125;  // light infantry; one topic per kind in kind order
 
-// The production boxes: iron, wood, bronze.
+// The court act of the tournaments in the command.
+constexpr uint8_t kTournamentsAct = 5;
+
+// The production boxes: iron, wood, bronze (parts 1..3 of the command).
 struct PartRow {
     std::string_view box, handler, caption, captionName, stock, hint;
-    WeaponPart part;
 };
 const std::array<PartRow, 3> kParts{{
     {"CheckBox1", "CheckBox1Click", "Iron-Parts:", "Label80", "label77",
-     "Iron-parts are needed especially for infantries.", WeaponPart::Iron},
+     "Iron-parts are needed especially for infantries."},
     {"CheckBox2", "CheckBox2Click", "Wood-Parts:", "Label81", "label78",
-     "Wood-parts are needed especially for ships and device.", WeaponPart::Wood},
+     "Wood-parts are needed especially for ships and device."},
     {"CheckBox3", "CheckBox3Click", "Bronze-Parts:", "Label82", "label79",
-     "Bronze-parts are needed especially for infantries.", WeaponPart::Bronze},
+     "Bronze-parts are needed especially for infantries."},
 }};
 
 uint8_t productionOf(const GameState& s, int part) {
@@ -251,24 +252,23 @@ Ttruppen::Ttruppen(Game& game) : GameWindow(game, layoutDef()) {
 
 // ---- The player's decisions ---------------------------------------------------
 
-void Ttruppen::recountForces() { RecountForces(sim(), st().LocalPlayer); }
+void Ttruppen::recountForces() { issue(cmd::RecountForces{}); }
 
 void Ttruppen::decidePayRate(int rate) {
-    if (rate != st().SoldierPayRate) SetSoldierPayRate(sim(), st().LocalPlayer, rate);
+    if (rate != st().SoldierPayRate) issue(cmd::SetSoldierPay{.Rate = static_cast<uint8_t>(rate)});
 }
 
 void Ttruppen::decideManoeuvres(int count) {
-    if (count != st().Manoeuvres) SetManoeuvres(sim(), st().LocalPlayer, count);
+    if (count != st().Manoeuvres) issue(cmd::SetManoeuvres{.Count = static_cast<uint8_t>(count)});
 }
 
 void Ttruppen::decideTournaments(int count) {
-    if (count != st().Tournaments) SetCourtActCount(sim(), st().LocalPlayer, CourtAct::Tournaments, count);
+    if (count != st().Tournaments) issue(cmd::SetCourtAct{.Act = kTournamentsAct, .Count = static_cast<uint8_t>(count)});
 }
 
 void Ttruppen::decideProduction(int part, bool on) {
-    const GameState& s = st();
-    if (on != (productionOf(s, part) == 1))
-        SetWeaponPartProduction(sim(), s.LocalPlayer, kParts[static_cast<std::size_t>(part)].part, on);
+    if (on != (productionOf(st(), part) == 1))
+        issue(cmd::SetWeaponParts{.Part = static_cast<uint8_t>(part + 1), .On = static_cast<uint8_t>(on ? 1 : 0)});
 }
 
 // ---- Showing ------------------------------------------------------------------
