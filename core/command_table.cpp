@@ -10,6 +10,8 @@
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "realm/realm_commands.h"
+#include "realm/statistics_commands.h"
+#include "turn/treasury_commands.h"
 #include "turn/turn_commands.h"
 #include "world/game_commands.h"
 
@@ -54,6 +56,17 @@ const std::vector<CommandRow>& table() {
         CommandRow::of<DeclareWarOn, CheckDeclareWarOn, ApplyDeclareWarOn>({}),
         CommandRow::of<AcceptTributeOffer, CheckAcceptTributeOffer, ApplyAcceptTributeOffer>({}),
         CommandRow::of<SendAgents, CheckSendAgents, ApplySendAgents>({}),
+        CommandRow::of<AcceptCredit, CheckAcceptCredit, ApplyAcceptCredit>({}),
+        CommandRow::of<SetCourtAct, CheckSetCourtAct, ApplySetCourtAct>({}),
+        CommandRow::of<SetDonation, CheckSetDonation, ApplySetDonation>({}),
+        CommandRow::of<SetBasicRight, CheckSetBasicRight, ApplySetBasicRight>({}),
+        CommandRow::of<SetLibertyOfReligion, CheckSetLibertyOfReligion, ApplySetLibertyOfReligion>({}),
+        CommandRow::of<SetSoldierPay, CheckSetSoldierPay, ApplySetSoldierPay>({}),
+        CommandRow::of<SetManoeuvres, CheckSetManoeuvres, ApplySetManoeuvres>({}),
+        CommandRow::of<SetWeaponParts, CheckSetWeaponParts, ApplySetWeaponParts>({}),
+        CommandRow::of<RecountForces, CheckRecountForces, ApplyRecountForces>({}),
+        CommandRow::of<SetStatIndicator, CheckSetStatIndicator, ApplySetStatIndicator>({}),
+        CommandRow::of<SetStatScale, CheckSetStatScale, ApplySetStatScale>({}),
     };
     return rows;
 }

@@ -97,6 +97,20 @@ enum class CommandId : uint8_t {
     DeclareWarOn,
     AcceptTributeOffer,
     SendAgents,
+    // The treasury, the court and the army (the credits, basic-rights and
+    // troops windows).
+    AcceptCredit,
+    SetCourtAct,
+    SetDonation,
+    SetBasicRight,
+    SetLibertyOfReligion,
+    SetSoldierPay,
+    SetManoeuvres,
+    SetWeaponParts,
+    RecountForces,
+    // The statistics window.
+    SetStatIndicator,
+    SetStatScale,
     Count
 };
 
