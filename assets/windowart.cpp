@@ -189,8 +189,9 @@ void mosaicize(Canvas& c, int t, uint32_t seed) {
 
 // Fades a picture towards a light ground, keeping `keep` of its contrast,
 // where a window writes text over it.
-void washOut(Canvas& c, Color ground, double keep) {
-    for (int y = 0; y < c.height(); ++y)
+void washOut(Canvas& c, Color ground, double keep, int fromRow = 0, int toRow = -1) {
+    const int end = toRow < 0 ? c.height() : std::min(toRow, c.height());
+    for (int y = std::max(0, fromRow); y < end; ++y)
         for (int x = 0; x < c.width(); ++x) c.set(x, y, mix(ground, c.get(x, y), keep));
 }
 
@@ -297,8 +298,9 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                     }
             });
             // The square window writes eight lines of text over the whole
-            // picture: its embroidery stays a faint shadow on the linen.
-            if (n == 31) washOut(c, ui::rgb(228, 214, 180), 0.22);
+            // picture, the troops window two tables: the embroidery stays a
+            // faint shadow on the linen.
+            washOut(c, ui::rgb(228, 214, 180), n == 31 ? 0.22 : 0.3);
             return c;
         }
         case 8: case 12: {  // ruler on a throne / governor in a columned hall
@@ -327,6 +329,8 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                     person(l, tx + side * w * 0.3, base, th * 0.7, g);
                 }
             });
+            // The basic rights window's rows run across the whole throne room.
+            if (n == 8) washOut(c, ui::rgb(232, 220, 190), 0.35);
             return c;
         }
         case 9: case 22: {  // warriors on the march / the levy assembled
@@ -463,6 +467,8 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                     l.fillCircle(cx + std::sin(t * 2) * w * 0.06, h * 0.55 + std::cos(t * 3) * h * 0.3, 1.4, ui::rgb(170, 40, 30));
                 }
             });
+            // The offers and the balance lines are written over the stone.
+            washOut(c, ui::rgb(226, 222, 206), 0.5);
             return c;
         }
         case 23: {  // lancer
@@ -492,6 +498,8 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                 }
                 if (n == 26) l.fillRect(w * 0.42, h * 0.62, w * 0.58, h * 0.66, ui::rgb(120, 80, 40));
             });
+            // The people window's seven lines cover the whole assembly.
+            if (n == 24) washOut(c, ui::rgb(232, 220, 190), 0.28);
             return c;
         }
         case 27: {  // open book
@@ -528,6 +536,9 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                         }
                 }
             });
+            // The statistics window's legend and scales lie over the sky
+            // and the town; the sea and the ships below stay as they are.
+            if (n == 29) washOut(c, ui::rgb(236, 236, 232), 0.25, 0, static_cast<int>(h * 0.7));
             return c;
         }
         case 32: {  // headless knight

@@ -209,4 +209,132 @@ struct RequestArmyDetails {
     KALVOR_RECORD(RequestArmyDetails, KALVOR_RECORD_RequestArmyDetails)
 };
 
+// ---- Foreign affairs ---------------------------------------------------------
+
+// The diplomats' standing order `Order` (DiplomatOrder: 1..6, 8, 10..12)
+// towards nation `Nation` given (On 1) or withdrawn (On 0).
+struct GiveDiplomatOrder {
+    static constexpr CommandId id = CommandId::GiveDiplomatOrder;
+#define KALVOR_RECORD_GiveDiplomatOrder(F) \
+    F(Nation, 1, 52, uint8_t) \
+    F(Order, 1, 12, uint8_t) \
+    F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(GiveDiplomatOrder, KALVOR_RECORD_GiveDiplomatOrder)
+};
+// "Declaration Of War" on nation `Nation`; a computer nation's answer
+// starts the war.
+struct DeclareWarOn {
+    static constexpr CommandId id = CommandId::DeclareWarOn;
+#define KALVOR_RECORD_DeclareWarOn(F) F(Nation, 1, 52, uint8_t)
+    KALVOR_RECORD(DeclareWarOn, KALVOR_RECORD_DeclareWarOn)
+};
+// "Accept": the tribute the nations' last answer wished or offered.
+struct AcceptTributeOffer {
+    static constexpr CommandId id = CommandId::AcceptTributeOffer;
+#define KALVOR_RECORD_AcceptTributeOffer(F)
+    KALVOR_RECORD(AcceptTributeOffer, KALVOR_RECORD_AcceptTributeOffer)
+};
+// The agents sent on `Mission` (AgentMission 1..8) against nation `Nation`
+// (On 1) or called back (On 0).
+struct SendAgents {
+    static constexpr CommandId id = CommandId::SendAgents;
+#define KALVOR_RECORD_SendAgents(F) \
+    F(Nation, 1, 52, uint8_t) \
+    F(Mission, 1, 8, uint8_t) \
+    F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(SendAgents, KALVOR_RECORD_SendAgents)
+};
+
+// ---- Treasury, court and army ------------------------------------------------
+
+// The credits window's "Accept": the offer of credit slot 1..3, free and
+// with an amount, is taken; its gold comes at once.
+struct AcceptCredit {
+    static constexpr CommandId id = CommandId::AcceptCredit;
+#define KALVOR_RECORD_AcceptCredit(F) F(Slot, 1, 3, uint8_t)
+    KALVOR_RECORD(AcceptCredit, KALVOR_RECORD_AcceptCredit)
+};
+// How many of a court act the ruler holds a year: act 1 orations,
+// 2 travels, 3 feasts, 4 alms, 5 tournaments; no more than the act's
+// limit (CourtActLimit).
+struct SetCourtAct {
+    static constexpr CommandId id = CommandId::SetCourtAct;
+#define KALVOR_RECORD_SetCourtAct(F) \
+    F(Act, 1, 5, uint8_t) \
+    F(Count, 0, 5, uint8_t)
+    KALVOR_RECORD(SetCourtAct, KALVOR_RECORD_SetCourtAct)
+};
+// A yearly donation at `Level` to one confession (1 Christians, 2 Moslems,
+// 3 Pagans), ending any other; confession or level 0 ends every donation.
+struct SetDonation {
+    static constexpr CommandId id = CommandId::SetDonation;
+#define KALVOR_RECORD_SetDonation(F) \
+    F(Confession, 0, 3, uint8_t) \
+    F(Level, 0, 5, uint8_t)
+    KALVOR_RECORD(SetDonation, KALVOR_RECORD_SetDonation)
+};
+// A basic right granted or taken: 1 the ban of the slave trade,
+// 2 repressive justice, 3 liberty of opinion.
+struct SetBasicRight {
+    static constexpr CommandId id = CommandId::SetBasicRight;
+#define KALVOR_RECORD_SetBasicRight(F) \
+    F(Right, 1, 3, uint8_t) \
+    F(Granted, 0, 1, uint8_t)
+    KALVOR_RECORD(SetBasicRight, KALVOR_RECORD_SetBasicRight)
+};
+// Liberty of religion granted (every suppression ends) or taken (the
+// smallest confession is suppressed).
+struct SetLibertyOfReligion {
+    static constexpr CommandId id = CommandId::SetLibertyOfReligion;
+#define KALVOR_RECORD_SetLibertyOfReligion(F) F(Granted, 0, 1, uint8_t)
+    KALVOR_RECORD(SetLibertyOfReligion, KALVOR_RECORD_SetLibertyOfReligion)
+};
+// The soldiers' pay rate, within what a pay concession allows
+// (SoldierPayRateRange).
+struct SetSoldierPay {
+    static constexpr CommandId id = CommandId::SetSoldierPay;
+#define KALVOR_RECORD_SetSoldierPay(F) F(Rate, 0, 15, uint8_t)
+    KALVOR_RECORD(SetSoldierPay, KALVOR_RECORD_SetSoldierPay)
+};
+// Manoeuvres a year.
+struct SetManoeuvres {
+    static constexpr CommandId id = CommandId::SetManoeuvres;
+#define KALVOR_RECORD_SetManoeuvres(F) F(Count, 0, 3, uint8_t)
+    KALVOR_RECORD(SetManoeuvres, KALVOR_RECORD_SetManoeuvres)
+};
+// The smithies make weapon part 1 iron, 2 wood, 3 bronze or stop; making
+// them needs a smithy.
+struct SetWeaponParts {
+    static constexpr CommandId id = CommandId::SetWeaponParts;
+#define KALVOR_RECORD_SetWeaponParts(F) \
+    F(Part, 1, 3, uint8_t) \
+    F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(SetWeaponParts, KALVOR_RECORD_SetWeaponParts)
+};
+// The troops window is shown or refreshed: the forces are tallied anew
+// (with the commanders' guidance gain) and, with no smithy left, the
+// weapon parts' production stops.
+struct RecountForces {
+    static constexpr CommandId id = CommandId::RecountForces;
+#define KALVOR_RECORD_RecountForces(F)
+    KALVOR_RECORD(RecountForces, KALVOR_RECORD_RecountForces)
+};
+
+// ---- Statistics --------------------------------------------------------------
+
+// Indicator 1..8 of the statistics chart shown or hidden.
+struct SetStatIndicator {
+    static constexpr CommandId id = CommandId::SetStatIndicator;
+#define KALVOR_RECORD_SetStatIndicator(F) \
+    F(Indicator, 1, 8, uint8_t) \
+    F(Shown, 0, 1, uint8_t)
+    KALVOR_RECORD(SetStatIndicator, KALVOR_RECORD_SetStatIndicator)
+};
+// Samples per chart column: 1 four months, 2 eight, 3 twelve.
+struct SetStatScale {
+    static constexpr CommandId id = CommandId::SetStatScale;
+#define KALVOR_RECORD_SetStatScale(F) F(Scale, 1, 3, uint8_t)
+    KALVOR_RECORD(SetStatScale, KALVOR_RECORD_SetStatScale)
+};
+
 }  // namespace kalvor::cmd

@@ -6,9 +6,12 @@
 #include "core/commands.h"
 #include "core/sim.h"
 #include "mapview/army_commands.h"
+#include "realm/foreign_affairs_commands.h"
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "realm/realm_commands.h"
+#include "realm/statistics_commands.h"
+#include "turn/treasury_commands.h"
 #include "turn/turn_commands.h"
 #include "world/game_commands.h"
 
@@ -44,6 +47,26 @@ const std::vector<CommandRow>& table() {
         CommandRow::of<EndExhaustedMarch, CheckEndExhaustedMarch, ApplyEndExhaustedMarch>({}),
         CommandRow::of<RequestArmyDetails, CheckRequestArmyDetails, ApplyRequestArmyDetails>(
             {.issuers = kJoinedPlayer, .message = {.fromJoined = 748}}),
+        // Foreign affairs: each machine's player gives his own orders and
+        // sends his own agents, and no message carries them; the relations
+        // a declaration or an accepted tribute changes travel as the
+        // player's column of the relations (761, 786) when the nations'
+        // answers post it.
+        CommandRow::of<GiveDiplomatOrder, CheckGiveDiplomatOrder, ApplyGiveDiplomatOrder>({}),
+        CommandRow::of<DeclareWarOn, CheckDeclareWarOn, ApplyDeclareWarOn>({}),
+        CommandRow::of<AcceptTributeOffer, CheckAcceptTributeOffer, ApplyAcceptTributeOffer>({}),
+        CommandRow::of<SendAgents, CheckSendAgents, ApplySendAgents>({}),
+        CommandRow::of<AcceptCredit, CheckAcceptCredit, ApplyAcceptCredit>({}),
+        CommandRow::of<SetCourtAct, CheckSetCourtAct, ApplySetCourtAct>({}),
+        CommandRow::of<SetDonation, CheckSetDonation, ApplySetDonation>({}),
+        CommandRow::of<SetBasicRight, CheckSetBasicRight, ApplySetBasicRight>({}),
+        CommandRow::of<SetLibertyOfReligion, CheckSetLibertyOfReligion, ApplySetLibertyOfReligion>({}),
+        CommandRow::of<SetSoldierPay, CheckSetSoldierPay, ApplySetSoldierPay>({}),
+        CommandRow::of<SetManoeuvres, CheckSetManoeuvres, ApplySetManoeuvres>({}),
+        CommandRow::of<SetWeaponParts, CheckSetWeaponParts, ApplySetWeaponParts>({}),
+        CommandRow::of<RecountForces, CheckRecountForces, ApplyRecountForces>({}),
+        CommandRow::of<SetStatIndicator, CheckSetStatIndicator, ApplySetStatIndicator>({}),
+        CommandRow::of<SetStatScale, CheckSetStatScale, ApplySetStatScale>({}),
     };
     return rows;
 }

@@ -92,6 +92,25 @@ enum class CommandId : uint8_t {
     SetForcedMarch,
     EndExhaustedMarch,
     RequestArmyDetails,
+    // Foreign affairs: the diplomacy, diplomatic answers and agents windows.
+    GiveDiplomatOrder,
+    DeclareWarOn,
+    AcceptTributeOffer,
+    SendAgents,
+    // The treasury, the court and the army (the credits, basic-rights and
+    // troops windows).
+    AcceptCredit,
+    SetCourtAct,
+    SetDonation,
+    SetBasicRight,
+    SetLibertyOfReligion,
+    SetSoldierPay,
+    SetManoeuvres,
+    SetWeaponParts,
+    RecountForces,
+    // The statistics window.
+    SetStatIndicator,
+    SetStatScale,
     Count
 };
 

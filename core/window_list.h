@@ -21,17 +21,17 @@ namespace kalvor {
     X(optionen, Toptionen, Own, Standard, None) \
     X(auswahl, Tauswahl, Own, DragOnly, None) \
     X(hauptkarte, Thauptkarte, Own, Fixed, None) \
-    X(diplstat, Tdiplstat, Empty, Standard, None) \
+    X(diplstat, Tdiplstat, Own, Standard, None) \
     X(geld, Tgeld, Own, Standard, TimerOff) \
-    X(grundrechte, Tgrundrechte, Empty, Standard, None) \
+    X(grundrechte, Tgrundrechte, Own, Standard, None) \
     X(personen, Tpersonen, Empty, Standard, TimerOff) \
     X(fortschritt, Tfortschritt, Empty, Standard, TimerOff) \
-    X(diplomatie, Tdiplomatie, Empty, Standard, None) \
-    X(agenten, Tagenten, Empty, Standard, None) \
-    X(kredite, Tkredite, Empty, Standard, None) \
-    X(truppen, Ttruppen, Empty, Standard, TimerOff) \
+    X(diplomatie, Tdiplomatie, Own, Standard, None) \
+    X(agenten, Tagenten, Own, Standard, None) \
+    X(kredite, Tkredite, Own, Standard, None) \
+    X(truppen, Ttruppen, Own, Standard, TimerOff) \
     X(verwaltung, Tverwaltung, Own, Standard, None) \
-    X(reichsvolk, Treichsvolk, Empty, Standard, TimerOff) \
+    X(reichsvolk, Treichsvolk, Own, Standard, TimerOff) \
     X(auswahl2, Tauswahl2, Own, DragOnly, None) \
     X(effectevent, Teffectevent, Empty, Standard, None) \
     X(invention, Tinvention, Empty, Standard, None) \
@@ -59,7 +59,7 @@ namespace kalvor {
     X(eheangebot, Teheangebot, Empty, Standard, None) \
     X(agententat, Tagententat, Empty, Standard, None) \
     X(agentenfang, Tagentenfang, Empty, Standard, None) \
-    X(diploevent, Tdiploevent, Empty, HideOnly, None) \
+    X(diploevent, Tdiploevent, Own, HideOnly, None) \
     X(effectreaction, Teffectreaction, Empty, Standard, None) \
     X(kolonie, Tkolonie, Empty, Standard, None) \
     X(handelevent, Thandelevent, Empty, Standard, None) \
@@ -73,7 +73,7 @@ namespace kalvor {
     X(stadtansicht2, Tstadtansicht2, Own, Standard, CapitalView) \
     X(eigagenttat, Teigagenttat, Empty, Standard, None) \
     X(eigagentfang, Teigagentfang, Empty, Standard, None) \
-    X(statistik, Tstatistik, Empty, Standard, None) \
+    X(statistik, Tstatistik, Own, Standard, None) \
     X(infra, Tinfra, Own, Standard, ArrowCursor) \
     X(nationtext, Tnationtext, Own, Standard, None) \
     X(vorinfo, Tvorinfo, Own, Standard, None) \

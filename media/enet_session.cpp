@@ -109,15 +109,6 @@ void sendFrame(ENetPeer* peer, const std::vector<uint8_t>& f) {
     if (p && enet_peer_send(peer, 0, p) < 0) enet_packet_destroy(p);
 }
 
-Arrival playerArrival(Arrival::Kind kind, PlayerId id, const std::string& shortName = {},
-                      const std::string& longName = {}) {
-    Arrival a;
-    a.kind = kind;
-    a.id = id;
-    a.shortName = shortName;
-    a.longName = longName;
-    return a;
-}
 
 class EnetTransport;
 thread_local EnetTransport* tServicing = nullptr;
@@ -525,7 +516,7 @@ private:
                 const std::vector<uint8_t> f = newPlayerFrame(p);
                 for (const Member& x : members_)
                     if (x.admitted && x.peer != m.peer) sendFrame(x.peer, f);
-                inbox_->push(playerArrival(Arrival::Kind::AddPlayer, p.id, p.shortName, p.longName));
+                inbox_->push(Arrival::player(Arrival::Kind::AddPlayer, p.id, p.shortName, p.longName));
                 return;
             }
             case kBlock: {
@@ -593,7 +584,7 @@ private:
         if (id == 0) return;
         std::erase_if(players_, [id](const Player& x) { return x.id == id; });
         inbox_->dropFrom(id);
-        inbox_->push(playerArrival(Arrival::Kind::DeletePlayer, id));
+        inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, id));
         std::vector<uint8_t> f = frame(kPlayerGone);
         put32(f, static_cast<uint32_t>(id));
         for (const Member& x : members_)
@@ -632,7 +623,7 @@ private:
     void lost() {
         std::lock_guard lock(m_);
         if (join_ == Join::Admitted) {
-            inbox_->push(playerArrival(Arrival::Kind::DeletePlayer, joinedHostId_));
+            inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, joinedHostId_));
             join_ = Join::Lost;
         } else if (join_ == Join::Connecting) {
             refuseCode_ = play_error::kNoAnswer;
@@ -679,7 +670,7 @@ private:
                 const PlayerId id = static_cast<PlayerId>(get32(d + 1));
                 if (id == kAllPlayers || id == myId_) return;
                 lock.unlock();
-                inbox_->push(playerArrival(Arrival::Kind::AddPlayer, id, getText(d + 5, kShortName),
+                inbox_->push(Arrival::player(Arrival::Kind::AddPlayer, id, getText(d + 5, kShortName),
                                            getText(d + 5 + kShortName, kLongName)));
                 return;
             }
@@ -687,7 +678,7 @@ private:
                 if (n != 5) return;
                 const PlayerId id = static_cast<PlayerId>(get32(d + 1));
                 lock.unlock();
-                if (id != kAllPlayers) inbox_->push(playerArrival(Arrival::Kind::DeletePlayer, id));
+                if (id != kAllPlayers) inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, id));
                 return;
             }
             case kBlock: {

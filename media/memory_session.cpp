@@ -4,18 +4,6 @@
 
 namespace kalvor::media {
 
-namespace {
-Arrival playerArrival(Arrival::Kind kind, PlayerId id, const std::string& shortName = {},
-                      const std::string& longName = {}) {
-    Arrival a;
-    a.kind = kind;
-    a.id = id;
-    a.shortName = shortName;
-    a.longName = longName;
-    return a;
-}
-}  // namespace
-
 int32_t MemoryNetwork::providers(std::vector<std::string>& out) {
     out = {kProvider};
     return 0;
@@ -41,9 +29,9 @@ void MemoryNetwork::part(Session& s, MemoryTransport* who) {
     s.members.erase(it);
     for (Member& m : s.members) {
         m.inbox->dropFrom(gone.id);
-        if (gone.id != 0) m.inbox->push(playerArrival(Arrival::Kind::DeletePlayer, gone.id));
+        if (gone.id != 0) m.inbox->push(Arrival::player(Arrival::Kind::DeletePlayer, gone.id));
     }
-    gone.inbox->push(playerArrival(Arrival::Kind::DeletePlayer, s.hostId));
+    gone.inbox->push(Arrival::player(Arrival::Kind::DeletePlayer, s.hostId));
     gone.transport->session_ = 0;
 }
 
@@ -60,7 +48,7 @@ MemoryTransport::~MemoryTransport() {
     }
     // The host leaves: the session ends for everyone in it.
     for (size_t i = 1; i < s->members.size(); ++i) {
-        s->members[i].inbox->push(playerArrival(Arrival::Kind::DeletePlayer, s->hostId));
+        s->members[i].inbox->push(Arrival::player(Arrival::Kind::DeletePlayer, s->hostId));
         s->members[i].transport->session_ = 0;
     }
     const int32_t id = session_;
@@ -127,7 +115,7 @@ int32_t MemoryTransport::createPlayer(const std::string& shortName, const std::s
     me->longName = longName;
     id = me->id;
     for (MemoryNetwork::Member& m : s->members)
-        if (m.transport != this) m.inbox->push(playerArrival(Arrival::Kind::AddPlayer, id, shortName, longName));
+        if (m.transport != this) m.inbox->push(Arrival::player(Arrival::Kind::AddPlayer, id, shortName, longName));
     return 0;
 }
 

@@ -64,6 +64,17 @@ struct Arrival {
     PlayerId id = 0;  // the player who came or left, or the block's sender
     std::string longName, shortName;
     Block block{};
+
+    // A player who came (with the names the player goes by) or left.
+    static Arrival player(Kind kind, PlayerId id, const std::string& shortName = {},
+                          const std::string& longName = {}) {
+        Arrival a;
+        a.kind = kind;
+        a.id = id;
+        a.shortName = shortName;
+        a.longName = longName;
+        return a;
+    }
 };
 
 // The one queue from the transport to the GUI thread. Any thread pushes;

@@ -29,14 +29,18 @@ bool AgentMissionSet(const GameState& s, int nation, int mission) {
     return (static_cast<const AgentMissionTable&>(s).*column)[nation] != 0;
 }
 
+const char* AgentMissionRefusal(const GameState& s, int player, int nation, int mission, bool on) {
+    if (player < 1 || player > kPlayerCount || player != s.LocalPlayer) return "the agents serve this machine's player";
+    if (nation < 1 || nation > kNationCount) return "no such nation";
+    if (missionColumn(mission) == nullptr) return "no such mission";
+    if (AgentMissionSet(s, nation, mission) == on) return "the mission runs as asked already";
+    return nullptr;
+}
+
 bool SetAgentMission(Sim& sim, int player, int nation, int mission, bool on) {
     GameState& s = sim.st();
-    const MissionColumn column = missionColumn(mission);
-    if (column == nullptr || nation < 1 || nation > kNationCount || player < 1 || player > kPlayerCount ||
-        player != s.LocalPlayer)
-        return false;
-    uint8_t& flag = (static_cast<AgentMissionTable&>(s).*column)[nation];
-    if ((flag != 0) == on) return false;
+    if (AgentMissionRefusal(s, player, nation, mission, on)) return false;
+    uint8_t& flag = (static_cast<AgentMissionTable&>(s).*missionColumn(mission))[nation];
     flag = on ? 1 : 0;
     AddSat(s.AgentMissionCount, on ? 1 : -1);
     return true;

@@ -27,6 +27,10 @@ inline constexpr int kAgentMissionKinds = 8;
 // argument out of range.
 bool AgentMissionSet(const GameState& s, int nation, int mission);
 
+// Why the agents could not be sent or called back as asked, nullptr when
+// they can.
+const char* AgentMissionRefusal(const GameState& s, int player, int nation, int mission, bool on);
+
 // Sends the agents on `mission` against `nation`, or calls them back; the
 // count of missions follows. Refused for a player other than this
 // machine's, a nation or mission out of range, and a mission already as

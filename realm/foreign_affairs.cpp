@@ -75,24 +75,36 @@ int SpecialistRelief(const GameState& s, int nation) {
     return relief;
 }
 
+const char* DiplomatOrderRefusal(const GameState& s, int player, int nation, int order, bool on) {
+    if (!isLocalPlayer(s, player)) return "the diplomats serve this machine's player";
+    if (!isNation(nation)) return "no such nation";
+    if (orderColumn(order) == nullptr) return "no such order";
+    if (DiplomatOrderSet(s, player, nation, order) == on) return "the order stands as asked already";
+    return nullptr;
+}
+
 bool SetDiplomatOrder(Sim& sim, int player, int nation, int order, bool on) {
     GameState& s = sim.st();
-    const OrderColumn column = orderColumn(order);
-    if (column == nullptr || !isNation(nation) || !isLocalPlayer(s, player)) return false;
-    uint8_t& flag = (static_cast<DiplomatOrderTable&>(s).*column)[nation][player];
-    if ((flag != 0) == on) return false;
+    if (DiplomatOrderRefusal(s, player, nation, order, on)) return false;
+    uint8_t& flag = (static_cast<DiplomatOrderTable&>(s).*orderColumn(order))[nation][player];
     flag = on ? 1 : 0;
     const int weight = 1 - SpecialistRelief(s, nation);
     AddSat(s.DiplomatOrderCount, on ? weight : -weight);
     return true;
 }
 
+const char* DeclarationRefusal(const GameState& s, int player, int nation) {
+    if (!isLocalPlayer(s, player)) return "only this machine's player declares war here";
+    if (!isNation(nation)) return "no such nation";
+    // Already hostile, or the player's own nation (20).
+    if (s.DiplomacyMatrix[nation][playerNation(player)] >= relation::kWar) return "the nation is hostile already";
+    return nullptr;
+}
+
 bool DeclareWar(Sim& sim, int player, int nation) {
     GameState& s = sim.st();
-    if (!isNation(nation) || !isLocalPlayer(s, player)) return false;
+    if (DeclarationRefusal(s, player, nation)) return false;
     const int N = playerNation(player);
-    // Already hostile, or the player's own nation (20).
-    if (s.DiplomacyMatrix[nation][N] >= relation::kWar) return false;
     setRelation(s, nation, N, relation::kWar);
     s.WarPending[nation] = 1;
     return true;
@@ -160,10 +172,16 @@ void WithdrawTributeOffer(GameState& s) {
     s.TributeAskedAmount = s.TributeOfferedAmount = 0;
 }
 
+const char* TributeRefusal(const GameState& s, int player) {
+    if (!isLocalPlayer(s, player)) return "the tribute is put before this machine's player";
+    if (s.TributeOfferKind != 1 || !isComputerNation(s.TributeNation)) return "no tribute is offered now";
+    return nullptr;
+}
+
 bool AcceptTribute(Sim& sim, int player) {
     GameState& s = sim.st();
+    if (TributeRefusal(s, player)) return false;
     const int n = s.TributeNation;
-    if (s.TributeOfferKind != 1 || !isComputerNation(n) || !isLocalPlayer(s, player)) return false;
     const int N = playerNation(player);
     ImproveRelationWithPlayer(s, player, n);
     AddSat(s.NationRelation[n][player], 3000);

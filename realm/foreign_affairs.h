@@ -39,12 +39,20 @@ bool DiplomatOrderSet(const GameState& s, int player, int nation, int order);
 // service: one for each who covers the nation.
 int SpecialistRelief(const GameState& s, int nation);
 
+// Why an order could not be given or withdrawn as asked, nullptr when it
+// can: the player is not this machine's, the nation or the order is out of
+// range, or the order already stands as asked.
+const char* DiplomatOrderRefusal(const GameState& s, int player, int nation, int order, bool on);
+
 // Gives or withdraws `order` towards `nation` (1..52). The weight of the
 // orders rises by one for an order given and falls by one for an order
 // withdrawn, less the specialists' relief of that moment. Refused for a
 // player other than this machine's, a nation or order out of range, and an
 // order already as asked.
 bool SetDiplomatOrder(Sim& sim, int player, int nation, int order, bool on);
+
+// Why war could not be declared on `nation`, nullptr when it can.
+const char* DeclarationRefusal(const GameState& s, int player, int nation);
 
 // Declares war on `nation` (1..52): both sides of the relation become war
 // and the war waits for the nation's answer. Refused for a player other
@@ -82,6 +90,10 @@ int32_t TributeAmount(int32_t respectScore, int draw);
 // nations' next answer does so.
 void OfferTribute(GameState& s, int nation, int32_t asked, int32_t offered);
 void WithdrawTributeOffer(GameState& s);
+
+// Why the tribute before the player could not be accepted, nullptr when
+// it can.
+const char* TributeRefusal(const GameState& s, int player);
 
 // Accepts the tribute before the player: the relation with the nation
 // improves a step, its opinion of him rises by 3000, and the gold changes

@@ -140,8 +140,11 @@ void StatisticsSamplerTick(Sim& sim) {
     if (nation == 0 || s.StatSampleCount >= kStatSamples) return;
     ++s.StatSampleCount;
     SampleStatistics(sim, nation, s.StatSampleCount);
+    const int scale = s.StatScale;
     if (s.StatSampleCount == kStatSamples / 3 && s.StatScale == 1) s.StatScale = 2;
     if (s.StatSampleCount == 2 * kStatSamples / 3 && s.StatScale == 2) s.StatScale = 3;
+    // A coarser scale moves every column: the window draws the chart anew.
+    if (s.StatScale != scale && sim.shown(WindowId::statistik)) sim.refresh(WindowId::statistik);
 }
 
 void AddStatisticsClockRows(GameClock& clock) {

@@ -673,6 +673,14 @@ Layout buildTrailer() {
     b.add("DonationMoslemsFatigue", Form::Full, S(DonationMoslemsFatigue));
     b.add("DonationPagansFatigue", Form::Full, S(DonationPagansFatigue));
     b.add("DiplomatOrderCount", Form::Full, S(DiplomatOrderCount));
+    // The computer nations' opinions of the players, which their answers
+    // and the yearly turn carry on from year to year.
+    b.loop(1, kComputerNationCount, [&] {
+        b.loop(1, kPlayerCount, [&] {
+            b.add("NationRelation", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.NationRelation[i[0]][i[1]]; });
+        });
+    });
     b.loop(playerNation(2), kNationCount, [&] { b.add("NationAgentAlert", Form::Full, A0(NationAgentAlert)); });
     b.add("IronPartsProduction", Form::Full, S(IronPartsProduction), 0, 1);
     b.add("WoodPartsProduction", Form::Full, S(WoodPartsProduction), 0, 1);

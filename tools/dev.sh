@@ -78,7 +78,7 @@ case "${1:-}" in
             ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS=print_stacktrace=1 \
             ctest -j "$jobs" --output-on-failure --timeout 900 \
-                -E '^e2e_(capital|help_window|map_view|money_window|save_and_load|toolkit)$')
+                -E '^e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit)$')
         fuzz 30
         ;;
     fuzz)

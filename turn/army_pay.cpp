@@ -170,4 +170,12 @@ void StopWeaponPartsWithoutSmithy(GameState& s) {
     s.IronPartsProduction = s.WoodPartsProduction = s.BronzePartsProduction = 0;
 }
 
+bool RecountForces(Sim& sim, int player) {
+    GameState& s = sim.st();
+    if (!isLocalPlayer(s, player)) return false;
+    TallyNationForces(s);
+    StopWeaponPartsWithoutSmithy(s);
+    return true;
+}
+
 }  // namespace kalvor

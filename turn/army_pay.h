@@ -38,4 +38,9 @@ bool SetWeaponPartProduction(Sim& sim, int player, WeaponPart part, bool on);
 // With no smithy left every production stops (the troops window's refresh).
 void StopWeaponPartsWithoutSmithy(GameState& st);
 
+// The troops window is shown or refreshed: the player's forces are tallied
+// anew (the commanders' guidance gain comes with every tally) and, with no
+// smithy left, every weapon-part production stops.
+bool RecountForces(Sim& sim, int player);
+
 }  // namespace kalvor

@@ -4,6 +4,7 @@
 #include "armies/monthly_step.h"
 #include "armies/movement.h"
 #include "events/event_windows.h"
+#include "realm/diplomatic_answers.h"
 #include "realm/recruitment.h"
 #include "realm/statistics.h"
 #include "turn/game_clock.h"
@@ -65,6 +66,7 @@ void AddGameClockRows(GameClock& clock) {
     AddRecruitmentClockRows(clock);
     clock.add(kMinimapRow);
     AddStatisticsClockRows(clock);
+    AddDiplomaticAnswersClockRows(clock);
 }
 
 }  // namespace kalvor

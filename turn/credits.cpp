@@ -48,6 +48,15 @@ CreditSlot CreditSlotOf(GameState& s, int k) {
     }
 }
 
+CreditSlotValues CreditSlotOf(const GameState& s, int k) {
+    switch (k) {
+        case 1: return {s.Credit1State, s.CreditAmount1, s.CreditYears1, s.CreditRate1, s.CreditLender1, s.CreditDueYear1};
+        case 2: return {s.Credit2State, s.CreditAmount2, s.CreditYears2, s.CreditRate2, s.CreditLender2, s.CreditDueYear2};
+        default:
+            return {s.Credit3State, s.CreditAmount3, s.CreditYears3, s.CreditRate3, s.CreditLender3, s.CreditDueYear3};
+    }
+}
+
 int32_t CompoundCredit(int64_t amount, int rate, int years) {
     // Once the sum has reached the 32-bit limit it stays there.
     int64_t a = Saturate<int32_t>(amount);

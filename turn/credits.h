@@ -32,6 +32,17 @@ struct CreditSlot {
 };
 CreditSlot CreditSlotOf(GameState& st, int k);
 
+// The values of credit slot k (1..3), to read.
+struct CreditSlotValues {
+    uint8_t state;
+    int32_t amount;
+    uint8_t years;
+    uint8_t rate;
+    uint8_t lender;
+    uint8_t dueYear;
+};
+CreditSlotValues CreditSlotOf(const GameState& st, int k);
+
 // `amount` compounded once per year for `years` years at `rate` per cent,
 // each year truncated; held inside 32 bits instead of wrapping.
 int32_t CompoundCredit(int64_t amount, int rate, int years);

@@ -71,8 +71,8 @@ void SpreadNationalChangesToRegions(Sim& sim, int nation);
 // A joined machine marks its regions and nation record for the host.
 void UploadRegionsToHost(Sim& sim, int nation);
 
-// The values the money and administration windows set when they are made,
-// for a game that runs without them.
+// The values the money, administration and basic-rights windows set when
+// they are made, for a game that runs without them.
 void SetEconomyStartDefaults(GameState& s);
 
 }  // namespace kalvor

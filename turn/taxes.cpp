@@ -78,6 +78,9 @@ void SumTaxes(Sim& sim, int nation) {
 void SetEconomyStartDefaults(GameState& s) {
     s.TaxRate = kStartTaxRate;
     s.ClerkPayRate = kStartClerkPayRate;
+    // The subjects may speak their minds from the start (the basic-rights
+    // window shows the liberty granted).
+    s.LibertyOfOpinion = 1;
 }
 
 }  // namespace kalvor

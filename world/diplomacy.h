@@ -33,7 +33,7 @@ struct RelationTable {
     F(MilitaryBalance, saved, PerComputerNationAndPlayer<int32_t>) \
     F(ReligiousAffinity, saved, PerComputerNationAndPlayer<int32_t>) \
     F(EconomicStanding, saved, PerComputerNationAndPlayer<int32_t>) /* 10000 at start */ \
-    F(NationRelation, unsaved, PerComputerNationAndPlayer<int32_t>) /* 5000 at start */ \
+    F(NationRelation, saved, PerComputerNationAndPlayer<int32_t>) /* 5000 at start; in the save's trailer */ \
     F(GoodwillScore, partly, PerComputerNationAndPlayer<int32_t>) \
     F(AllianceScore, partly, PerComputerNationAndPlayer<int32_t>) \
     F(TradeScore, partly, PerComputerNationAndPlayer<int32_t>) \
@@ -93,10 +93,22 @@ struct TributeOffer {
     F(TributeAskedAmount, unsaved, int32_t) /* gold the nation wishes */ \
     F(TributeOfferedAmount, unsaved, int32_t) /* gold the nation offers */
     KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
+    // Each machine's answers put their tributes before its own player.
     KALVOR_STATE_SCOPE(TributeOffer, own)
 };
 
-#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer
+// The message the nations' answers show this machine's player until their
+// next working tick.
+struct DiplomaticAnswer {
+#define KALVOR_FIELDS_DiplomaticAnswer(F) \
+    F(DiploMessageLatch, scratch, uint8_t) /* 1 once this tick's message is chosen */ \
+    F(DiploMessage, unsaved, uint8_t) /* the lines shown (DiplomaticAnswerLines), 0 none */ \
+    F(DiploMessageNation, unsaved, uint8_t) /* the computer nation that answers */
+    KALVOR_STATE_FIELDS(DiplomaticAnswer, KALVOR_FIELDS_DiplomaticAnswer)
+    KALVOR_STATE_SCOPE(DiplomaticAnswer, machine)
+};
+
+#define KALVOR_BASES_DiplomacyTable RelationTable, TreatyTable, DiplomatOrderTable, TributeOffer, DiplomaticAnswer
 struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     KALVOR_STATE_BASES(DiplomacyTable, KALVOR_BASES_DiplomacyTable)
     // [a][b]: nation a's relation towards nation b, 0 closest ally .. 13
@@ -107,8 +119,8 @@ struct DiplomacyTable : KALVOR_BASES_DiplomacyTable {
     F(WarPending, partly, PerNation<uint8_t>) \
     F(PeacePending, partly, PerNation<uint8_t>)
     KALVOR_STATE_FIELDS(DiplomacyTable, KALVOR_FIELDS_DiplomacyTable)
-    // A peace a nation offered this machine's player.
-#define KALVOR_OWN_DiplomacyTable(O) O(PeacePending)
+    // A war or a peace a nation means with this machine's player.
+#define KALVOR_OWN_DiplomacyTable(O) O(WarPending) O(PeacePending)
     KALVOR_STATE_OWN_FIELDS(DiplomacyTable, KALVOR_OWN_DiplomacyTable)
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ui/game.h"
+#include "app/ui/word_ladder.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
 #include "turn/turn_commands.h"
@@ -121,17 +122,6 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-struct Word {
-    int64_t upTo;
-    std::string_view word;
-};
-// A value up to a band's bound gets its word; the last band takes the rest.
-std::string ladder(std::initializer_list<Word> bands, int64_t v) {
-    for (const Word& w : bands)
-        if (v <= w.upTo) return std::string(w.word);
-    return {};
-}
-constexpr int64_t kAbove = INT64_MAX;
 }  // namespace
 
 Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, layoutDef()) {

@@ -11,6 +11,7 @@
 #include "help/ui/help_window.h"
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/capital_window.h"
+#include "realm/ui/diplomatic_answers_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -21,6 +21,8 @@
 #include "multiplayer/net_role.h"
 #include "multiplayer/outbox.h"
 #include "realm/city_building.h"
+#include "realm/foreign_affairs.h"
+#include "turn/credits.h"
 #include "turn/turn_commands.h"
 #include "world/game_commands.h"
 #include "world/local_player.h"
@@ -173,6 +175,50 @@ std::vector<Sample> samples() {
              s.ArmyExhaustion[kOwnArmy] = 120;
          }},
         {.command = toCommand(RequestArmyDetails{.Army = 300}), .setUp = joined, .player = 2},
+        // Foreign affairs.
+        {.command = toCommand(GiveDiplomatOrder{.Nation = 3, .Order = 6, .On = 1}),
+         .setUp = [](GameState& s) { s.OrderMenace[3][1] = 0; }},
+        {.command = toCommand(DeclareWarOn{.Nation = 3}),
+         .setUp = [](GameState& s) { s.DiplomacyMatrix[3][47] = s.DiplomacyMatrix[47][3] = 3; }},
+        {.command = toCommand(AcceptTributeOffer{}),
+         .setUp = [](GameState& s) { OfferTribute(s, 3, 0, 8000); }},
+        {.command = toCommand(SendAgents{.Nation = 5, .Mission = 2, .On = 1}),
+         .setUp = [](GameState& s) { s.AgentSabotage[5] = 0; }},
+        {.command = toCommand(AcceptCredit{.Slot = 1}),
+         .setUp = [](GameState& s) {
+             s.Credit1State = creditstate::kFree;
+             s.CreditAmount1 = 5000;
+             s.CreditYears1 = 5;
+             s.CreditRate1 = 5;
+             s.CreditLender1 = 3;
+         }},
+        {.command = toCommand(SetCourtAct{.Act = 3, .Count = 4}), .setUp = [](GameState& s) { s.Feasts = 0; }},
+        {.command = toCommand(SetDonation{.Confession = 2, .Level = 3}),
+         .setUp = [](GameState& s) { s.DonationMoslems = 0; }},
+        {.command = toCommand(SetBasicRight{.Right = 2, .Granted = 1}),
+         .setUp = [](GameState& s) { s.RepressiveJustice = 0; }},
+        {.command = toCommand(SetLibertyOfReligion{.Granted = 0}),
+         .setUp = [](GameState& s) {
+             s.RealmChristians = 500000;
+             s.RealmMoslems = 200000;
+             s.RealmPagans = 100000;
+             s.PagansSuppressed = s.ChristiansSuppressed = s.MoslemsSuppressed = 0;
+         }},
+        {.command = toCommand(SetSoldierPay{.Rate = 12}),
+         .setUp = [](GameState& s) {
+             s.ArmyPayDivisor = 0;
+             s.SoldierPayRate = 5;
+         }},
+        {.command = toCommand(SetManoeuvres{.Count = 2}), .setUp = [](GameState& s) { s.Manoeuvres = 0; }},
+        {.command = toCommand(SetWeaponParts{.Part = 1, .On = 1}),
+         .setUp = [](GameState& s) {
+             s.SmithyCount = 2;
+             s.IronPartsProduction = 0;
+         }},
+        // An army the last tally has not counted yet.
+        {.command = toCommand(RecountForces{}), .setUp = placeOwnArmy},
+        {.command = toCommand(SetStatIndicator{.Indicator = 2, .Shown = 0})},
+        {.command = toCommand(SetStatScale{.Scale = 3})},
     };
     return out;
 }

@@ -298,7 +298,7 @@ TEST(StartTransfer, LayersTravelAsEntriesAndNeverSpill) {
         for (int i = 0; i < kMapColumns * kMapRows; ++i) {
             const int x = 1 + i % kMapColumns, y = 1 + i / kMapColumns;
             if (got(x, y) != 0) ++held;
-            if (i < sent) EXPECT_EQ(got(x, y), layer.maxValue) << x << "," << y;
+            if (i < sent) { EXPECT_EQ(got(x, y), layer.maxValue) << x << "," << y; }
         }
         EXPECT_EQ(held, sent);
         if (next) {

@@ -83,7 +83,6 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
             for (int j = 1; j <= kComputerNationCount; ++j) atWar |= relation::isHostile(s.DiplomacyMatrix[n][j]);
             for (int r = 1; r <= kRegionCount; ++r) targets |= s.NationWarTargets[n][r] != 0;
             y.nationsAtWar += atWar;
-            y.askedWarOrPeace += s.WarPending[n] != 0 || s.PeacePending[n] != 0;
             y.withWarTargets += targets;
             for (int r = 1; r <= kRegionCount; ++r)
                 if (s.NationWarTargets[n][r] != 0 && s.RegionOwner[r] == playerNation(1)) {
@@ -93,7 +92,6 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
         }
         for (int a = 1; a <= kComputerArmySlotCount; ++a) y.orders += s.ArmyPosX[a] != 0 && s.ArmyAiOrder[a] != 0;
         f.nationsAtWar = std::max(f.nationsAtWar, y.nationsAtWar);
-        f.askedWarOrPeace = std::max(f.askedWarOrPeace, y.askedWarOrPeace);
         f.withWarTargets = std::max(f.withWarTargets, y.withWarTargets);
         f.besiegers = std::max(f.besiegers, y.besiegers);
         f.orders = std::max(f.orders, y.orders);
@@ -113,6 +111,11 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
             inSlot[a] = nowInSlot;
             onMap[a] = nowOnMap;
         }
+        // The nations' answers take up a war or peace asked for within
+        // seconds, so the requests are counted as they stand at each step.
+        int asked = 0;
+        for (int n = 1; n <= kComputerNationCount; ++n) asked += s.WarPending[n] != 0 || s.PeacePending[n] != 0;
+        f.askedWarOrPeace = std::max(f.askedWarOrPeace, asked);
         checkStep(s, f);
     }
     return f;

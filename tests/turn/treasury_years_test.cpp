@@ -105,8 +105,9 @@ TEST(TreasuryYears, CourtActsLiftTheMoodEveryYear) {
     plain.s.Year = court.s.Year = 0;
     LocalRealmYear(*plain.sim);
     LocalRealmYear(*court.sim);
-    // 30 for the orations, 75 for the feasts, 25 for the tournaments.
-    EXPECT_EQ(int64_t{court.s.RealmMood} - plain.s.RealmMood, 130);
+    // 30 for the orations, 75 for the feasts, 25 for the tournaments; the
+    // liberty of opinion granted from the start adds a hundredth of them.
+    EXPECT_EQ(int64_t{court.s.RealmMood} - plain.s.RealmMood, 131);
     // The feasts are paid in gold without wine: 500 a year.
     EXPECT_EQ(int64_t{plain.s.NationGold[Realm::N]} - court.s.NationGold[Realm::N], 500);
 

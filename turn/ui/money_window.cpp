@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/game.h"
+#include "app/ui/word_ladder.h"
 #include "turn/economy.h"
 #include "turn/goods.h"
 #include "turn/turn_commands.h"
@@ -150,17 +151,6 @@ int64_t cutByLevel(int64_t v, int level) {
     }
 }
 
-struct Word {
-    int64_t upTo;
-    std::string_view word;
-};
-// The word of the first band that holds v; empty past the last.
-std::string ladder(std::initializer_list<Word> bands, int64_t v) {
-    for (const Word& w : bands)
-        if (v <= w.upTo) return std::string(w.word);
-    return {};
-}
-constexpr int64_t kAbove = INT64_MAX;
 }  // namespace
 
 std::string ProsperityWord(int level, int w) {

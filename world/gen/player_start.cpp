@@ -138,6 +138,8 @@ void StartEspionage(Sim& sim) {
         st.AgentEspionage[n] = 1;
         st.AgentMissionCount += 1;
     }
+    // The agents window shows the espionage against the first nation.
+    if (st.NationProvinces[1] > 0) sim.refresh(WindowId::agenten);
 }
 
 void StartCountersAndRelatives(Sim& sim) {

@@ -1,0 +1,20 @@
+#include "realm/statistics_commands.h"
+
+#include "core/sim.h"
+#include "realm/statistics.h"
+
+namespace kalvor {
+
+Refusal CheckSetStatIndicator(const GameState&, int, const cmd::SetStatIndicator&) { return {}; }
+int ApplySetStatIndicator(Sim& sim, int player, const cmd::SetStatIndicator& c) {
+    SetStatIndicatorShown(sim, player, c.Indicator, c.Shown == 1);
+    return 0;
+}
+
+Refusal CheckSetStatScale(const GameState&, int, const cmd::SetStatScale&) { return {}; }
+int ApplySetStatScale(Sim& sim, int player, const cmd::SetStatScale& c) {
+    SetStatScale(sim, player, c.Scale);
+    return 0;
+}
+
+}  // namespace kalvor
