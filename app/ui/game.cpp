@@ -7,7 +7,9 @@
 #include "mapview/ui/mini_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/game_timers.h"
+#include "mapview/ui/people_graphics.h"
 #include "mapview/ui/tool_bar.h"
+#include "multiplayer/net_role.h"
 #include "savegame/ui/backdrop.h"
 #include "savegame/ui/options_window.h"
 #include "turn/ui/date_window.h"
@@ -125,6 +127,9 @@ void Game::present(const Notice& n) {
                 text.setVisible(n.a != 0);
             }
             if (w.hauptkarte) w.hauptkarte->setEnabled(n.a == 0);
+            // A joined player learnt its people with the world: its windows
+            // take that people's pictures and frames.
+            if (n.a == 0 && RoleOf(st()) == NetRole::Joined) LoadPeopleGraphics(*this);
             break;
     }
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Six real games on this computer meet in one session (one hosts, five
 # join, each started as host or joiner without clicks); a seventh is
-# refused with the session's error text. Loopback only.
+# refused with the session's error text. The host's player then goes on,
+# starts the game and closes the nation story by clicks: the world goes to
+# the five, and all six reach the running game. "Quit Game" on the host
+# ends every one of them. Loopback only.
 set -u
 game="$1"
 out="$2/network_session"

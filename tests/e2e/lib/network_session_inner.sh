@@ -2,7 +2,7 @@
 set -u
 game="$1"
 out="$2"
-rm -f "$out"/*.txt "$out"/*.png
+rm -f "$out"/*.txt "$out"/*.log "$out"/*.err "$out"/*.png
 
 # A port of its own, so that another run on this machine does not meet it.
 export KALVOR_NET_PORT=$((20000 + $$ % 20000))
@@ -24,10 +24,12 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 
-# start NAME ROLE: one game, its lines in NAME.txt.
+# start NAME ROLE: one game, its lines in NAME.txt, its event log in NAME.log.
+declare -A pid
 start() {
-    KALVOR_NET="$2" "$game" >"$out/$1.txt" 2>"$out/$1.err" &
+    KALVOR_NET="$2" KALVOR_EVENT_LOG="$out/$1.log" "$game" >"$out/$1.txt" 2>"$out/$1.err" &
     pids+=($!)
+    pid[$1]=$!
 }
 
 # The last player list a game printed, as "All; host; Player 2; ...".
@@ -45,6 +47,7 @@ wait_until() {
     done
     echo "gave up waiting: $what" >&2
     for f in "$out"/*.txt "$out"/*.err; do echo "== $f" >&2; cat "$f" >&2; done
+    for f in "$out"/*.log; do echo "== $f (last lines)" >&2; tail -n 5 "$f" >&2; done
     exit 1
 }
 
@@ -80,4 +83,67 @@ refused() { grep -q '^kalvor: message: Open Failed :80AA0003$' "$out/late.txt"; 
 wait_until 120 "the seventh game's refusal" refused
 import -window root "$out/seventh-refused.png"
 
-echo "six games in one session, the seventh refused: $want"
+# The host's player goes on: "Proceed" (the menu at 400, 200, the button at
+# 16, 96), "Start The Game" (the basic settings at 162, 165, the button at
+# 400, 257) and the nation story's "Close" (98, 72 and 244, 384). The games'
+# windows lie on one another: the host's is raised before each click, and
+# a click that did not arrive is made again.
+logged() { grep -qE "$2" "$out/$1.log" 2>/dev/null; }
+host_window=""
+find_host_window() {
+    host_window=$(xdotool search --pid "${pid[host]}" --name '^Kalvor$' 2>/dev/null | head -n1)
+    [ -n "$host_window" ]
+}
+wait_until 60 "the host's window" find_host_window
+# host_click X Y REGEX WHAT: clicks on the host's game until its log shows REGEX.
+host_click() {
+    local x="$1" y="$2" want="$3" what="$4" end=$((SECONDS + 120)) next=0
+    while [ "$SECONDS" -lt "$end" ]; do
+        logged host "$want" && return 0
+        if [ "$SECONDS" -ge "$next" ]; then
+            xdotool windowraise "$host_window" mousemove --window "$host_window" "$x" "$y" click 1
+            next=$((SECONDS + 10))
+        fi
+        sleep 0.2
+    done
+    echo "gave up waiting: $what" >&2
+    tail -n 5 "$out/host.log" >&2
+    exit 1
+}
+host_click 468 308 '^shown starteinstellungen ' "the host's settings after Proceed"
+host_click 627 433 '^shown nationtext ' "the nation story"
+host_click 390 468 '^started ' "the host's world"
+
+# The world reaches the five; every game runs with its main map.
+for name in host join1 join2 join3 join4 join5; do
+    wait_until 300 "$name in the running game" logged "$name" '^shown Hauptkarte2 '
+done
+# A picture of each game, raised in its turn (it draws again once it is on
+# top; a picture of a window still covered is black).
+drawn() { [ "$(convert "$1" -format '%[fx:mean>0.02]' info: 2>/dev/null)" = 1 ]; }
+for name in host join1 join2 join3 join4 join5; do
+    w=$(xdotool search --pid "${pid[$name]}" --name '^Kalvor$' 2>/dev/null | head -n1)
+    [ -n "$w" ] || continue
+    xdotool windowraise "$w"
+    shoot() { import -window "$w" "$out/running-$name.png" 2>/dev/null && drawn "$out/running-$name.png"; }
+    wait_until 30 "a picture of $name" shoot
+done
+
+# "Quit Game" in the host's options window (the tool bar's icon at 971, 713;
+# the button at 40, 56 of the window): every game ends on the third second
+# after the end message.
+host_click 992 740 '^shown optionen ' "the host's options window"
+read -r ox oy _ < <(grep -E '^(shown|moved) optionen ' "$out/host.log" | tail -n 1 | cut -d' ' -f3-)
+xdotool windowraise "$host_window" mousemove --window "$host_window" $((ox + 88)) $((oy + 68)) click 1
+ended() {
+    for name in host join1 join2 join3 join4 join5; do kill -0 "${pid[$name]}" 2>/dev/null && return 1; done
+    return 0
+}
+wait_until 120 "every game's end after the host's quit" ended
+for name in host join1 join2 join3 join4 join5; do
+    wait "${pid[$name]}"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "$name ended with status $status" >&2; cat "$out/$name.err" >&2; exit 1; }
+done
+
+echo "six games in one session, the seventh refused: $want; all six started, and the host's quit ended them"
