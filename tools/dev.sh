@@ -44,7 +44,7 @@ fuzz() {
     local seconds="${1:-60}"
     CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
-    local targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library)
+    local targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library fuzz_receiver)
     cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]}"
     mkdir -p "$root/build-fuzz/corpus-fuzz_save_loader"
     printf '\0\0\0\0\0\0' > "$root/build-fuzz/corpus-fuzz_save_loader/whole-good-file"

@@ -1,0 +1,133 @@
+// The start of a network game on this computer: a host and one joined game
+// over the real transport on 127.0.0.1, from the host's "Start The Game"
+// (the world already made) to both games running. The sender moves one
+// step of the outbox every 5 ms of game time, so the time a player waits is
+// the blocks sent times 5 ms: the benchmark reports the blocks the host
+// sent and that paced time (paced_ms), beside the real time the work and
+// the delivery took here (the games' clocks are virtual, so the pacing
+// itself costs no real time).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/enet_session.h"
+#include "multiplayer/ui/first_choice_menu.h"
+#include "multiplayer/ui/session_chooser.h"
+#include "tests/support/test_game.h"
+#include "world/ui/basic_settings.h"
+#include "world/ui/nation_story_window.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+
+// The host's network, counting the blocks its transport sends.
+struct CountingTransport : media::SessionTransport {
+    std::unique_ptr<media::SessionTransport> inner;
+    std::shared_ptr<std::atomic<long>> sent;
+    int32_t createSession(const media::SessionDesc& d) override { return inner->createSession(d); }
+    int32_t enumSessions(const media::Guid& a, const std::string& p, int t,
+                         std::vector<media::SessionFound>& out) override {
+        return inner->enumSessions(a, p, t, out);
+    }
+    int32_t enumPlayers(int32_t s, std::vector<media::PlayerFound>& out) override { return inner->enumPlayers(s, out); }
+    int32_t joinSession(const media::Guid& a, int32_t s) override { return inner->joinSession(a, s); }
+    int32_t createPlayer(const std::string& s, const std::string& l, media::PlayerId& id) override {
+        return inner->createPlayer(s, l, id);
+    }
+    int32_t send(media::PlayerId from, media::PlayerId to, const media::Block& b) override {
+        ++*sent;
+        return inner->send(from, to, b);
+    }
+    void closeToNewPlayers() override { inner->closeToNewPlayers(); }
+};
+struct CountingNetwork : media::SessionNetwork {
+    std::shared_ptr<media::EnetNetwork> inner = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});
+    std::shared_ptr<std::atomic<long>> sent = std::make_shared<std::atomic<long>>(0);
+    int32_t providers(std::vector<std::string>& out) override { return inner->providers(out); }
+    int32_t create(const std::string& provider, std::shared_ptr<media::HandOver> inbox,
+                   std::unique_ptr<media::SessionTransport>& out) override {
+        std::unique_ptr<media::SessionTransport> made;
+        const int32_t rc = inner->create(provider, std::move(inbox), made);
+        if (rc == 0) {
+            auto counting = std::make_unique<CountingTransport>();
+            counting->inner = std::move(made);
+            counting->sent = sent;
+            out = std::move(counting);
+        }
+        return rc;
+    }
+};
+
+Terstwahl& menuOf(TestGame& t) { return *t.g().w.erstwahl; }
+
+// The person at the chooser takes "This Computer" and the first session.
+void answerChooser(TestGame& t) {
+    t.desktop().modalHook = [&t](ui::Form& f) {
+        TForm2& chooser = *t.g().w.Form2;
+        if (&f != &chooser) return;
+        const auto& items = chooser.ListBox1().items();
+        int pick = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (f.title == "Choose Provider" && items[i] == media::EnetNetwork::kThisComputer) pick = static_cast<int>(i);
+        chooser.ListBox1().setItemIndex(pick);
+        t.desktop().clickControl(chooser.button("Button1"));
+    };
+}
+
+// Both games' clocks move on 10 ms at a time until `done` holds (or a
+// minute of real time has passed).
+template <typename Done>
+void advanceUntil(TestGame& a, TestGame& b, Done&& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+        a.loop().advance(10);
+        b.loop().advance(10);
+    }
+}
+
+}  // namespace
+
+static void BM_StartTransferOnLoopback(benchmark::State& state) {
+    long blocks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<TestGame>(1);
+        auto joined = std::make_unique<TestGame>(2);
+        auto net = std::make_shared<CountingNetwork>();
+        menuOf(*host).Dplay.setNetwork(net);
+        answerChooser(*host);
+        host->desktop().clickControl(menuOf(*host).button("hostbutton"));
+        menuOf(*joined).Dplay.setNetwork(
+            std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = net->inner->hostedPort()}));
+        answerChooser(*joined);
+        joined->desktop().clickControl(menuOf(*joined).button("joinbutton"));
+        advanceUntil(*host, *joined, [&] { return host->st().JoinedPlayerCount == 1; });
+        host->desktop().clickControl(menuOf(*host).button("Button2"));
+        host->desktop().clickControl(host->g().w.starteinstellungen->button("Button4"));
+        *net->sent = 0;
+        state.ResumeTiming();
+
+        host->desktop().clickControl(host->g().w.nationtext->button("Button1"));
+        advanceUntil(*host, *joined, [&] {
+            return host->st().MultiplayerMode == 3 && joined->st().MultiplayerMode == 3;
+        });
+
+        state.PauseTiming();
+        if (joined->st().MultiplayerMode != 3) state.SkipWithError("the joined game never started");
+        blocks += *net->sent;
+        joined.reset();
+        host.reset();
+        state.ResumeTiming();
+    }
+    state.counters["blocks"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
+    // One block leaves per 5 ms tick of the host's sender.
+    state.counters["paced_ms"] =
+        benchmark::Counter(static_cast<double>(blocks) * 5, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartTransferOnLoopback)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -1,0 +1,113 @@
+// libFuzzer target: the receiver against whatever another machine may send.
+// Each input is a run of blocks handed to one of three machines (a joined
+// game setting up, a joined game running, a host running with two joined
+// players). The input's bytes are read as steps, so that the fuzzer reaches
+// the messages' handlers rather than stopping at the block kind:
+//   a control byte: bits 0..2 the sending player (1..6, 7 and 0 kept as
+//   they come: players no session has), bits 3..4 what follows:
+//     0  a header: two bytes of message type;
+//     1  a host data block: the payload's bytes (up to 256);
+//     2  a joined player's data block: the same;
+//     3  a raw block: a length byte, then that many bytes as they come.
+// Whatever comes, the receiver must touch nothing outside the state; a
+// running machine that took a data block then plays a month on it, and no rule may
+// overflow, divide by zero or read outside its tables.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/sim.h"
+#include "core/sim_runner.h"
+#include "multiplayer/messages.h"
+#include "multiplayer/receiver.h"
+
+using namespace kalvor;
+
+namespace {
+
+enum Machine { JoinedSettingUp, JoinedRunning, HostRunning, MachineCount };
+
+// A new world with the roles' flags, made once per machine.
+const GameState& startOf(int m) {
+    static std::unique_ptr<GameState> made[MachineCount];
+    if (made[m]) return *made[m];
+    Sim sim(7);
+    StartWindowlessGame(sim, 1);
+    GameState& s = sim.st();
+    if (m == HostRunning) {
+        s.HostFlag = 1;
+        s.MultiplayerMode = 3;
+        s.JoinedPlayerCount = 2;
+        s.NetPlayerId[1] = 102;
+        s.NetPlayerId[2] = 103;
+        s.GameStarted = 1;
+    } else {
+        s.ClientFlag = 1;
+        s.MultiplayerMode = m == JoinedRunning ? 3 : 1;
+        s.LocalPlayer = m == JoinedRunning ? 2 : 1;
+        s.GameStarted = m == JoinedRunning ? 1 : 0;
+    }
+    made[m] = std::make_unique<GameState>(s);
+    return *made[m];
+}
+
+Sim& machine() {
+    static Sim* sim = new Sim(9);
+    return *sim;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const int m = data[0] % MachineCount;
+    Sim& sim = machine();
+    sim.st() = startOf(m);
+    sim.clock().takeTiming();
+    sim.clock().setAllEnabled(true);
+    sim.show(WindowId::Hauptkarte2);
+
+    bool applied = false;
+    size_t at = 1;
+    auto take = [&](size_t n) {
+        n = std::min(n, size - at);
+        std::span<const uint8_t> bytes(data + at, n);
+        at += n;
+        return bytes;
+    };
+    while (at < size) {
+        const uint8_t control = data[at++];
+        const int from = control & 7;
+        std::vector<uint8_t> block(kBlockBytes, 0);
+        switch ((control >> 3) & 3) {
+            case 0: {
+                const auto type = take(2);
+                const int32_t kind = block::kHeader;
+                std::memcpy(block.data(), &kind, 4);
+                std::copy(type.begin(), type.end(), block.begin() + 4);
+                break;
+            }
+            case 1:
+            case 2: {
+                const int32_t kind = ((control >> 3) & 3) == 1 ? block::kHostData : block::kJoinedData;
+                std::memcpy(block.data(), &kind, 4);
+                const auto payload = take(kPayloadBytes);
+                std::copy(payload.begin(), payload.end(), block.begin() + 4);
+                break;
+            }
+            default: {
+                const auto length = take(1);
+                const auto raw = take(length.empty() ? 0 : length[0]);
+                block.assign(raw.begin(), raw.end());
+                break;
+            }
+        }
+        applied |= ReceiveBlock(sim, from, block) == BlockTaken::Applied;
+    }
+    if (applied && m != JoinedSettingUp) RunMonths(sim, 1);
+    return 0;
+}
