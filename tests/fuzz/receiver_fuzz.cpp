@@ -24,11 +24,13 @@
 #include "core/sim_runner.h"
 #include "multiplayer/messages.h"
 #include "multiplayer/receiver.h"
+#include "tests/support/net_machines.h"
 
 using namespace kalvor;
 
 namespace {
 
+// In the order of testing::Machine.
 enum Machine { JoinedSettingUp, JoinedRunning, HostRunning, MachineCount };
 
 // A new world with the roles' flags, made once per machine.
@@ -37,21 +39,8 @@ const GameState& startOf(int m) {
     if (made[m]) return *made[m];
     Sim sim(7);
     StartWindowlessGame(sim, 1);
-    GameState& s = sim.st();
-    if (m == HostRunning) {
-        s.HostFlag = 1;
-        s.MultiplayerMode = 3;
-        s.JoinedPlayerCount = 2;
-        s.NetPlayerId[1] = 102;
-        s.NetPlayerId[2] = 103;
-        s.GameStarted = 1;
-    } else {
-        s.ClientFlag = 1;
-        s.MultiplayerMode = m == JoinedRunning ? 3 : 1;
-        s.LocalPlayer = m == JoinedRunning ? 2 : 1;
-        s.GameStarted = m == JoinedRunning ? 1 : 0;
-    }
-    made[m] = std::make_unique<GameState>(s);
+    testing::ActAs(sim.st(), static_cast<testing::Machine>(m));
+    made[m] = std::make_unique<GameState>(sim.st());
     return *made[m];
 }
 

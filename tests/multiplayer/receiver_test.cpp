@@ -19,9 +19,13 @@
 #include "multiplayer/messages.h"
 #include "multiplayer/outbox.h"
 #include "multiplayer/start_transfer.h"
+#include "tests/support/net_machines.h"
 
 namespace kalvor {
 namespace {
+
+using testing::ActAs;
+using testing::Machine;
 
 Block header(int type) {
     Block b{};
@@ -47,8 +51,6 @@ struct Sent {
     size_t size = kBlockBytes;
 };
 
-enum class Machine { JoinedSettingUp, JoinedRunning, HostRunning };
-
 // A machine of a network game with players 1..3.
 std::unique_ptr<Sim> machine(Machine m) {
     auto sim = std::make_unique<Sim>(21);
@@ -64,19 +66,7 @@ std::unique_ptr<Sim> machine(Machine m) {
     s.ArmyPosX[300] = 45;
     s.ArmyPosY[300] = 55;
     s.ArmyOwner[300] = 49;
-    if (m == Machine::HostRunning) {
-        s.HostFlag = 1;
-        s.MultiplayerMode = 3;
-        s.JoinedPlayerCount = 2;
-        s.NetPlayerId[1] = 102;
-        s.NetPlayerId[2] = 103;
-        s.GameStarted = 1;
-    } else {
-        s.ClientFlag = 1;
-        s.MultiplayerMode = m == Machine::JoinedRunning ? 3 : 1;
-        s.LocalPlayer = m == Machine::JoinedRunning ? 2 : 1;
-        s.GameStarted = m == Machine::JoinedRunning ? 1 : 0;
-    }
+    ActAs(s, m);
     return sim;
 }
 

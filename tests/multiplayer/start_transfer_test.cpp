@@ -25,18 +25,12 @@
 #include "tests/support/shared_fields.h"
 
 using namespace kalvor;
-using kalvor::testing::DifferingSharedFields;
+using kalvor::testing::ExpectSameSharedState;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
 using kalvor::testing::TestGame;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const std::string& x : v) s += x + "\n";
-    return s;
-}
 
 TEST(StartTransfer, AHostAndFiveJoinedGamesStartInTheSameWorld) {
     Lan lan;
@@ -49,7 +43,7 @@ TEST(StartTransfer, AHostAndFiveJoinedGamesStartInTheSameWorld) {
         const GameState& j = lan.games[i]->st();
         SCOPED_TRACE("joined game " + std::to_string(i));
         EXPECT_EQ(j.LocalPlayer, i + 1);
-        EXPECT_EQ(SharedStateHash(j), SharedStateHash(h)) << joined(DifferingSharedFields(h, j));
+        ExpectSameSharedState(h, j);
     }
 }
 
@@ -128,7 +122,7 @@ TEST(StartTransfer, APlayerWhoLeavesBeforeTheWorldIsMadeIsForgotten) {
     EXPECT_EQ(lan.games[2]->st().LocalPlayer, 2);
     EXPECT_EQ(lan.games[3]->st().LocalPlayer, 3);
     for (size_t i = 2; i <= 3; ++i)
-        EXPECT_EQ(SharedStateHash(lan.games[i]->st()), SharedStateHash(h)) << joined(DifferingSharedFields(h, lan.games[i]->st()));
+        ExpectSameSharedState(h, lan.games[i]->st());
 }
 
 // One who leaves while the world is on its way keeps its number, and its
@@ -148,7 +142,7 @@ TEST(StartTransfer, APlayerWhoLeavesDuringTheTransferIsNotWaitedFor) {
     const GameState& j = lan.games[1]->st();
     EXPECT_EQ(j.LocalPlayer, 2);
     EXPECT_EQ(j.HumanPlayerCount, 3);
-    EXPECT_EQ(SharedStateHash(j), SharedStateHash(h)) << joined(DifferingSharedFields(h, j));
+    ExpectSameSharedState(h, j);
 }
 
 // Whatever the host sets, the joined games take its settings and start in
@@ -182,7 +176,7 @@ TEST(StartTransfer, EverySettingOfTheHostGivesOneWorld) {
             SCOPED_TRACE("joined game " + std::to_string(i));
             EXPECT_EQ(j.MapType, h.MapType);
             EXPECT_EQ(j.MapWidth, h.MapWidth);
-            EXPECT_EQ(SharedStateHash(j), SharedStateHash(h)) << joined(DifferingSharedFields(h, j));
+            ExpectSameSharedState(h, j);
         }
     }
 }

@@ -2,6 +2,8 @@
 // names when the shared-scope hashes of two machines disagree.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,6 +25,15 @@ inline std::vector<std::string> DifferingSharedFields(const GameState& a, const 
         out.push_back(d.fullName() + " (element " + std::to_string(at / d.elementSize) + ")");
     }
     return out;
+}
+
+// A joined game holds the host's shared state; if not, the fields that
+// differ are named.
+inline void ExpectSameSharedState(const GameState& host, const GameState& joined) {
+    std::string differing;
+    if (SharedStateHash(joined) != SharedStateHash(host))
+        for (const std::string& f : DifferingSharedFields(host, joined)) differing += f + "\n";
+    EXPECT_EQ(SharedStateHash(joined), SharedStateHash(host)) << differing;
 }
 
 }  // namespace kalvor::testing
