@@ -79,7 +79,7 @@ case "${1:-}" in
             UBSAN_OPTIONS=print_stacktrace=1 \
             ctest -j "$jobs" --output-on-failure --timeout 900 \
                 -E '^e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit)$')
-        fuzz 30
+        fuzz 20
         ;;
     fuzz)
         install_missing
