@@ -65,6 +65,8 @@ struct FortressRecruitState {
     KALVOR_STATE_FIELDS(FortressRecruitState, KALVOR_FIELDS_FortressRecruitState)
 };
 
+// The local realm's figures over the years, as this machine's statistics
+// window draws them.
 struct StatisticsState {
     // [plane][sample][row]: 0 empty, 1..8 an indicator, 101..108 a joining point.
 #define KALVOR_FIELDS_StatisticsState(F) \
@@ -74,6 +76,7 @@ struct StatisticsState {
     F(StatIndicatorShown, saved, Arr<uint8_t, 1, 8>) \
     F(StatRedrawPending, saved, uint8_t)
     KALVOR_STATE_FIELDS(StatisticsState, KALVOR_FIELDS_StatisticsState)
+    KALVOR_STATE_SCOPE(StatisticsState, own)
 };
 
 struct ResearchListState {

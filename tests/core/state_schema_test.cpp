@@ -138,7 +138,7 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine},
         {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved},
         {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved, own},
-        {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved},
+        {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved, own},
         {"Month", "uint8_t", 0, {}, {}, false, Saved::saved},
         {"MapWidth", "uint16_t", 0, {}, {}, false, Saved::saved},
         {"LocalPlayer", "uint8_t", 0, {}, {}, false, Saved::unsaved, machine},
