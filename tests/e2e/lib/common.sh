@@ -127,6 +127,22 @@ click_for() {
     wait_for "$want"
 }
 
+# click_again_for REGEX X Y: as click_for, for a click whose answer comes at
+# once, made again every 10 s while its line has not come: the first
+# click a freshly started game takes can be lost while its window settles
+# on the display.
+click_again_for() {
+    local want="$1" x="$2" y="$3" end=$((SECONDS + E2E_DEADLINE))
+    mark
+    while [ $SECONDS -lt $end ]; do
+        click_at "$x" "$y"
+        wait_for "$want" 10 2>/dev/null && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        echo "no \"$want\" 10 s after the click; clicking again" >&2
+    done
+    wait_for "$want" 1
+}
+
 # Moves the pointer without clicking.
 move_to() {
     xdotool mousemove --window "$GAME_WID" "$1" "$2"
@@ -164,7 +180,7 @@ differing() {
 # nation story's "Close" (the window at 98, 72, the button at 244, 384).
 # Returns once the game's main map is on the screen.
 begin_game() {
-    click_for '^shown starteinstellungen ' 524 228 || return 1
+    click_again_for '^shown starteinstellungen ' 524 228 || return 1
     click_for '^shown nationtext ' 627 433 || return 1
     click_for '^started ' 390 468 || return 1
     wait_for '^shown Hauptkarte2 '

@@ -33,7 +33,7 @@ start_game "$game" "$out" index || exit 1
 # The help index from the basic settings window ("Index Of Help" at 101, 190
 # in the window at 162, 165): the first page, then the other page, then
 # "MULTIPLAYER-MODE" (second page, first column, 14th entry at 5, 240).
-click_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
+click_again_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
 shot "$out/settings.png"
 click_for '^shown help2 ' $((162 + 130)) $((165 + 200)) || fail "no help index"
 wait_until 30 shows "$out/index_first_page.png" "$out/settings.png" "780x560+10+30" 20000 ||

@@ -19,7 +19,7 @@ start_game "$game" "$out" || exit 1
 # earnings show in the thousands even while the realm is known badly;
 # "Back" (422, 296) returns. Then "Start The Game", and the nation story's
 # "Close" starts the game.
-click_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
+click_again_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
 click_for '^shown auswahl2 ' 577 408 || fail "no own country's settings"
 click_at 243 271
 click_for '^hidden auswahl2' 633 442 || fail "\"Back\" did not close the own country's settings"

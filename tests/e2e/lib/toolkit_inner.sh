@@ -20,7 +20,7 @@ window_size() {
 
 start_game "$game" "$out" 1280 || exit 1
 # "Singleplayer": the menu at (400, 200), the button at (16, 16), 217 x 25.
-click_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
+click_again_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
 # Basic settings at (162, 165): the caption "1280x1024" beside its radio
 # button (the label at 63, 170) chooses that size.
 click_at 245 341
