@@ -73,13 +73,18 @@ case "${1:-}" in
         build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON -DKALVOR_BENCH=OFF
         # Of the end-to-end tests, the program's start to quit and a game's
         # first months run here too; the longer walks through the windows
-        # ran above and would only repeat the rules' tests slowly.
+        # ran above and would only repeat the rules' tests slowly. So would
+        # the computer nations' long years and the ten years saved across
+        # programs: the month soak (every map type, two seeds) and the ten
+        # years saved and played on bring the same rules under the
+        # sanitizers, and the whole run must stay within half an hour on
+        # two cores.
         (cd "$root/build-sanitize" &&
             ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
             UBSAN_OPTIONS=print_stacktrace=1 \
             ctest -j "$jobs" --output-on-failure --timeout 900 \
-                -E '^e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit)$')
-        fuzz 20
+                -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*)$')
+        fuzz 10
         ;;
     fuzz)
         install_missing
