@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/embedded.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 
