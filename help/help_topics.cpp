@@ -1,22 +1,11 @@
 #include "help/help_topics.h"
 
-#include <charconv>
-
 #include "core/embedded.h"
 #include "core/game_state.h"
 
 namespace kalvor {
 
 namespace {
-
-// Reads a decimal number at the front of s and drops it; -1 when there is none.
-int takeNumber(std::string_view& s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || v < 0) return -1;
-    s.remove_prefix(static_cast<size_t>(end - s.data()));
-    return v;
-}
 
 bool takeSpace(std::string_view& s) {
     if (s.empty() || s.front() != ' ') return false;
@@ -44,10 +33,7 @@ HelpTopicsRead ReadHelpTopics(std::string_view text) {
         curBad = false;
     };
     while (!text.empty()) {
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = takeLine(text);
         ++lineNo;
 
         if (line.starts_with("== ")) {
