@@ -5,7 +5,7 @@
 
 #include "core/data_text.h"
 #include "core/embedded.h"
-#include "world/fixed_string.h"
+#include "state/fixed_string.h"
 
 namespace kalvor {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "events/relatives.h"
-#include "world/nations.h"
+#include "state/relatives.h"
+#include "state/nations.h"
 
 namespace kalvor {
 

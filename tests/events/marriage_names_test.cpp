@@ -10,7 +10,7 @@
 
 #include "core/embedded.h"
 #include "events/marriage_names.h"
-#include "events/relatives.h"
+#include "state/relatives.h"
 
 namespace kalvor {
 namespace {
