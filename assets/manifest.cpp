@@ -6,6 +6,7 @@
 
 #include "assets/painters.h"
 #include "assets/shapes.h"
+#include "events/person_texts.h"
 
 namespace kalvor::art {
 
@@ -598,6 +599,11 @@ std::vector<AssetEntry> buildManifest() {
             addWithMask(out, seen, e, p.maskFile);
         }
     }
+    for (int p = 1; p <= kPersonCount; ++p) {
+        AssetEntry e = pic(PortraitFile(p), "portrait of " + PersonTextOf(p).designation, paintPortrait, {p});
+        e.width = 56, e.height = 70, e.loader = Loader::EventWindows;
+        addWithMask(out, seen, e, "");
+    }
     for (int n = 1; n <= 19; ++n) {
         AssetEntry e = pic(kCityPictures[n].file, kCityPictures[n].shows, paintCityPiece, {n});
         e.width = kCityPictures[n].w, e.height = kCityPictures[n].h, e.loader = Loader::CityView;
@@ -637,6 +643,7 @@ std::string_view loaderName(Loader l) {
         case Loader::PeopleGraphics: return "LoadPeopleGraphics";
         case Loader::FirstChoice: return "Terstwahl";
         case Loader::CityView: return "Tstadtansicht2";
+        case Loader::EventWindows: return "EventWindow";
     }
     return "";
 }
@@ -649,6 +656,7 @@ std::vector<std::string_view> loaderAccessors(Loader l) {
         case Loader::PeopleGraphics: return {"eventPictureFile", "ornamentFiles", "framedOrnamentFile"};
         case Loader::FirstChoice: return {"firstChoicePictureFile"};
         case Loader::CityView: return {"cityViewPictureFile", "citySpriteName", "cityViewImageList"};
+        case Loader::EventWindows: return {"PortraitFile"};
     }
     return {};
 }

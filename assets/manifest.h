@@ -29,6 +29,7 @@ enum class Loader : uint8_t {
     PeopleGraphics,  // LoadPeopleGraphics: event pictures and ornament sets
     FirstChoice,     // Terstwahl: parchment and border strips
     CityView,        // Tstadtansicht2: the capital view's pictures
+    EventWindows,    // the event windows: pictures their rules choose (the persons' portraits)
 };
 
 struct AssetEntry;

@@ -47,6 +47,9 @@ Canvas paintStrip(const AssetEntry& e);        // p[0] 0 horizontal, 1 vertical
 // p[2] 0 one band 1 repeated tile, p[3] side 0 top/left 1 bottom/right
 Canvas paintOrnament(const AssetEntry& e);
 
+// ---- persons (portraits.cpp) ----
+Canvas paintPortrait(const AssetEntry& e);     // p[0] person 1..94
+
 // ---- capital view (cityart.cpp) ----
 Canvas paintCityPiece(const AssetEntry& e);    // p[0] picture 1..19
 Canvas paintCitySprite(const AssetEntry& e);   // p[0] building, p[1] animation frame

@@ -337,4 +337,28 @@ struct SetStatScale {
     KALVOR_RECORD(SetStatScale, KALVOR_RECORD_SetStatScale)
 };
 
+// ---- Persons in service -----------------------------------------------------
+
+// The candidate of offer window 1..7 (the ministers' windows 1..6, the
+// advisers' 7) enters the service at the fee that window asks; only a
+// candidate still offered and free.
+struct EnlistPerson {
+    static constexpr CommandId id = CommandId::EnlistPerson;
+#define KALVOR_RECORD_EnlistPerson(F) F(Window, 1, 7, uint8_t)
+    KALVOR_RECORD(EnlistPerson, KALVOR_RECORD_EnlistPerson)
+};
+// Person 1..94 leaves the service; he may offer it again in a later year.
+struct DismissPerson {
+    static constexpr CommandId id = CommandId::DismissPerson;
+#define KALVOR_RECORD_DismissPerson(F) F(Person, 1, 94, uint8_t)
+    KALVOR_RECORD(DismissPerson, KALVOR_RECORD_DismissPerson)
+};
+// Relatives in administrators' careers leave the administration alone (1)
+// or take it over (0).
+struct SetRelativeAdministratorsIdle {
+    static constexpr CommandId id = CommandId::SetRelativeAdministratorsIdle;
+#define KALVOR_RECORD_SetRelativeAdministratorsIdle(F) F(On, 0, 1, uint8_t)
+    KALVOR_RECORD(SetRelativeAdministratorsIdle, KALVOR_RECORD_SetRelativeAdministratorsIdle)
+};
+
 }  // namespace kalvor::cmd

@@ -52,6 +52,9 @@ KALVOR_COMMAND_HANDLERS(SetWeaponParts)
 KALVOR_COMMAND_HANDLERS(RecountForces)
 KALVOR_COMMAND_HANDLERS(SetStatIndicator)
 KALVOR_COMMAND_HANDLERS(SetStatScale)
+KALVOR_COMMAND_HANDLERS(EnlistPerson)
+KALVOR_COMMAND_HANDLERS(DismissPerson)
+KALVOR_COMMAND_HANDLERS(SetRelativeAdministratorsIdle)
 #undef KALVOR_COMMAND_HANDLERS
 
 namespace {
@@ -104,6 +107,12 @@ const std::vector<CommandRow>& table() {
         CommandRow::of<RecountForces, CheckRecountForces, ApplyRecountForces>({}),
         CommandRow::of<SetStatIndicator, CheckSetStatIndicator, ApplySetStatIndicator>({}),
         CommandRow::of<SetStatScale, CheckSetStatScale, ApplySetStatScale>({}),
+        // Persons: the news of an enlisting (742, 759) is posted by the
+        // apply, since the other machines take it as a person lost to them.
+        CommandRow::of<EnlistPerson, CheckEnlistPerson, ApplyEnlistPerson>({}),
+        CommandRow::of<DismissPerson, CheckDismissPerson, ApplyDismissPerson>({}),
+        CommandRow::of<SetRelativeAdministratorsIdle, CheckSetRelativeAdministratorsIdle,
+                       ApplySetRelativeAdministratorsIdle>({}),
     };
     return rows;
 }

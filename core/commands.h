@@ -111,6 +111,10 @@ enum class CommandId : uint8_t {
     // The statistics window.
     SetStatIndicator,
     SetStatScale,
+    // Persons in service: the offer windows and the persons window.
+    EnlistPerson,
+    DismissPerson,
+    SetRelativeAdministratorsIdle,
     Count
 };
 

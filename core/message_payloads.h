@@ -317,6 +317,19 @@ struct EndNews {
     KALVOR_RECORD(EndNews, KALVOR_RECORD_EndNews)
 };
 
+// 742 (host), 759 (joined player): a person who entered the service of
+// `Player` (kind 1) or died in it (kind 2); nobody else can enlist him.
+namespace person_news {
+inline constexpr uint8_t kEnlisted = 1, kLost = 2;
+}
+struct PersonNews {
+#define KALVOR_RECORD_PersonNews(F) \
+    F(Person, 1, 94, uint8_t) \
+    F(Kind, 1, 2, uint8_t) \
+    F(Player, 1, 6, uint8_t)
+    KALVOR_RECORD(PersonNews, KALVOR_RECORD_PersonNews)
+};
+
 // 747: a joined player's region, once a year.
 struct RegionUpload {
 #define KALVOR_RECORD_RegionUpload(F) \

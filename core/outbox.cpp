@@ -233,6 +233,14 @@ void PostNetClientNationEvent(GameState& st, int value) {
     PostMessage(st, 760, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(value)});
 }
 
+void PostNetPersonNews(GameState& st, int person, int kind) {
+    if (!NetworkGameRunning(st) || !isPerson(person)) return;
+    PostMessage(st, RoleOf(st) == NetRole::Host ? 742 : 759,
+                msg::PersonNews{.Person = static_cast<uint8_t>(person),
+                                .Kind = static_cast<uint8_t>(kind),
+                                .Player = static_cast<uint8_t>(st.LocalPlayer)});
+}
+
 namespace {
 // Nation n's column of the relation matrix (the rows mirror it).
 msg::Relations relationsOf(const GameState& st, int nation) {

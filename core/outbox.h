@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "core/message_payloads.h"
 #include "core/messages.h"
 
 namespace kalvor {
@@ -100,6 +101,10 @@ void PostNetNationEvent(GameState& st, int region);
 // A joined player of a running game: the realm event just raised
 // (RandomEventKind), with its good where it has one (message 760).
 void PostNetClientNationEvent(GameState& st, int value);
+// A running network game: person `person` entered the local player's
+// service (kind 1) or died in it (kind 2); 742 from the host, 759 from a
+// joined player. Every such news is a message of its own.
+void PostNetPersonNews(GameState& st, int person, int kind);
 // A running network game: relations of `nation` changed; its column of the
 // relation matrix leaves as 732 from the host, 750 from a joined player. A
 // column of the same nation still waiting takes the later values.

@@ -28,6 +28,12 @@
 // hidden, disabled, checked and help (a double click opens the help; on the
 // form line: the form and every control that has no help of its own).
 //
+// Besides the groups of its file, a window's view (events/event_windows.h)
+// may give texts read from another compiled-in file (the persons' names
+// and offers, for one) and, for an image control, the name of the
+// generated picture it shows (a person's portrait): the window draws that
+// picture over the control's own from its top left corner.
+//
 // A text's field is written {Name} or {Name[Index]} or {Name[Index+K]}:
 // Name is a field of the game state, Index a number or a field of the
 // state (plus K), so "{NationName[EnemyEndNation+46]}" names the nation of
@@ -60,6 +66,13 @@ struct EventControlData {
 struct EventText {
     std::string control;
     std::string text;
+};
+
+// A picture the rules choose for an image control: the picture file's
+// name (a generated picture of assets/, such as a person's portrait).
+struct EventPicture {
+    std::string control;
+    std::string file;
 };
 
 struct EventData {

@@ -6,6 +6,7 @@
 
 #include "core/sim.h"
 #include "events/end_warnings.h"
+#include "events/persons.h"
 #include "core/game_clock.h"
 
 namespace kalvor {
@@ -19,6 +20,14 @@ using R = YearlyArming;
 using T = EventTriggerCounters;
 using A = SpeedAccumulators;
 
+// An offer window's answers: "Solicitation" hides it with the informers'
+// report and enlists its candidate; "Information" shows the report.
+template <WindowId Self, int Number>
+constexpr EventAnswer kOfferAnswers[] = {
+    {.control = "Button1", .command = CommandId::EnlistPerson, .values = {Number}, .hides = {Self, W::information}},
+    {.control = "Button2", .shows = W::information},
+};
+
 // In the order of the window list.
 const EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
@@ -26,32 +35,40 @@ const EventWindowDef kEventWindows[] = {
     {.window = W::invention, .poll = P::Ordinary, .trigger = &T::InventionTrigger, .interval = 15500,
      .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
     {.window = W::minister1, .poll = P::Ordinary, .trigger = &T::Minister1Trigger, .interval = 4000,
-     .accumulator = &A::Minister1Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister1Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<1>, .effect = TakeOfferOf<1>, .answers = kOfferAnswers<W::minister1, 1>},
     {.window = W::agrarinvent, .poll = P::Ordinary, .trigger = &T::AgrarinventTrigger, .interval = 11500,
      .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
     {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
      .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
     {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
-     .accumulator = &A::Minister2Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister2Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<2>, .effect = TakeOfferOf<2>, .answers = kOfferAnswers<W::minister2, 2>},
     {.window = W::minister3, .poll = P::Ordinary, .trigger = &T::Minister3Trigger, .interval = 5500,
-     .accumulator = &A::Minister3Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister3Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<3>, .effect = TakeOfferOf<3>, .answers = kOfferAnswers<W::minister3, 3>},
     {.window = W::minister4, .poll = P::Ordinary, .trigger = &T::Minister4Trigger, .interval = 6000,
-     .accumulator = &A::Minister4Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister4Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<4>, .effect = TakeOfferOf<4>, .answers = kOfferAnswers<W::minister4, 4>},
     {.window = W::minister5, .poll = P::Ordinary, .trigger = &T::Minister5Trigger, .interval = 6500,
-     .accumulator = &A::Minister5Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister5Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<5>, .effect = TakeOfferOf<5>, .answers = kOfferAnswers<W::minister5, 5>},
     {.window = W::minister6, .poll = P::Ordinary, .trigger = &T::Minister6Trigger, .interval = 7500,
-     .accumulator = &A::Minister6Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::Minister6Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<6>, .effect = TakeOfferOf<6>, .answers = kOfferAnswers<W::minister6, 6>},
     {.window = W::ratgeber, .poll = P::Ordinary, .trigger = &T::RatgeberTrigger, .interval = 3500,
-     .accumulator = &A::RatgeberAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028},
+     .accumulator = &A::RatgeberAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
+     .view = OfferViewOf<7>, .effect = TakeOfferOf<7>, .answers = kOfferAnswers<W::ratgeber, 7>},
     {.window = W::bauinvent, .poll = P::Ordinary, .trigger = &T::BauinventTrigger, .interval = 12000,
      .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
     {.window = W::geoforsch, .poll = P::Ordinary, .trigger = &T::GeoforschTrigger, .interval = 13500,
      .accumulator = &A::GeoforschAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1029},
-    {.window = W::information, .poll = P::None, .exile = E::Shown, .lapse = L::Always, .helpValue = 1028},
+    {.window = W::information, .poll = P::None, .exile = E::Shown, .lapse = L::Always, .helpValue = 1028,
+     .view = InformersReportView},
     {.window = W::todfunktionaer, .poll = P::Ordinary, .trigger = &T::TodfunktionaerTrigger, .interval = 18000,
      .accumulator = &A::TodfunktionaerAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1027},
+     .lapse = L::Always, .helpValue = 1027, .view = CondolenceView, .effect = AnnounceDeaths},
     {.window = W::volkverhandlung, .poll = P::ScriptClock, .trigger = &T::VolkverhandlungTrigger, .interval = 4000,
      .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
     {.window = W::armeeverhandlung, .poll = P::ScriptClock, .trigger = &T::ArmeeverhandlungTrigger, .interval = 5000,
@@ -191,20 +208,22 @@ EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
     EventView view;
     d.view(s, view);
     content.lists = std::move(view.lists);
+    content.pictures = std::move(view.pictures);
     std::vector<EventText>& out = content.captions;
+    auto put = [&](EventText t) {
+        auto same = [&](const EventText& o) { return o.control == t.control; };
+        if (auto it = std::find_if(out.begin(), out.end(), same); it != out.end())
+            *it = std::move(t);
+        else
+            out.push_back(std::move(t));
+    };
     const EventData& data = EventDataOf(windowName(d.window));
     for (const std::string& name : view.groups) {
         const std::vector<EventText>* group = data.group(name);
         if (!group) continue;
-        for (const EventText& t : *group) {
-            EventText filled{t.control, FillEventFields(s, t.text)};
-            auto same = [&](const EventText& o) { return o.control == t.control; };
-            if (auto it = std::find_if(out.begin(), out.end(), same); it != out.end())
-                *it = std::move(filled);
-            else
-                out.push_back(std::move(filled));
-        }
+        for (const EventText& t : *group) put({t.control, FillEventFields(s, t.text)});
     }
+    for (EventText& t : view.texts) put(std::move(t));
     return content;
 }
 

@@ -50,21 +50,32 @@ enum class YearlyArming : uint8_t { No, EveryYear, ExileReturn };
 // What the rules pick for an event window to show: the groups of its data
 // file's texts, applied in order (a later group's text of a control takes
 // the place of an earlier one's; no group: the window keeps what it
-// shows), and the entries of its lists and combo boxes.
+// shows), the entries of its lists and combo boxes, the texts it takes
+// from elsewhere than its own file (the persons' texts, for one), which
+// stand over its groups', and the pictures its image controls show.
 struct EventView {
     std::vector<std::string> groups;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    std::vector<EventText> texts;
+    std::vector<EventPicture> pictures;
 };
 
 // An answer of an event window: the control the player answers with, the
 // command it issues, and the controls whose choice gives the command's
 // fields, in the order of the command's record (a list or combo box: its
 // chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
-// checked; a scroll bar: its position; an edit: its number).
+// checked; a scroll bar: its position; an edit: its number); a field that
+// names no control takes its value from `values`. Besides its command (or
+// instead of one: None) an answer may hide windows and show one, whatever
+// the command's outcome: the windows are hidden before the command is
+// issued and the one is shown after it.
 struct EventAnswer {
     std::string_view control;
     CommandId command = CommandId::None;
     std::array<std::string_view, 4> fields{};
+    std::array<int32_t, 4> values{};
+    std::array<WindowId, 2> hides{};
+    WindowId shows = WindowId::None;
 };
 
 struct EventWindowDef {
@@ -123,6 +134,7 @@ void RearmYearlyEventWindows(Sim& sim);
 struct EventContent {
     std::vector<EventText> captions;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    std::vector<EventPicture> pictures;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

@@ -223,6 +223,10 @@ std::string OfferNameLine(int person) {
     return p.number == 0 ? std::string() : nameLine(p);
 }
 
+std::string PortraitFile(int person) {
+    return person >= 1 && person <= kPersonCount ? "portrait" + std::to_string(person) + ".bmp" : std::string();
+}
+
 const ReportLines& InformerReport(int person, int level) {
     return PersonTextOf(person).report[static_cast<size_t>(std::clamp(level, 0, kInformerLevels - 1))];
 }

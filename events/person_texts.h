@@ -73,4 +73,9 @@ std::string OfferNameLine(int person);
 // reads as 3, below 0 as 0.
 const ReportLines& InformerReport(int person, int level);
 
+// The file of person p's portrait, which his offer window shows (painted
+// by the picture generator, assets/portraits.cpp); empty for a number
+// outside 1..94.
+std::string PortraitFile(int person);
+
 }  // namespace kalvor

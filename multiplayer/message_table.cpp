@@ -202,6 +202,23 @@ void onNationEvent(Sim& sim, const Received&, const NationEvent& m, const Check&
 
 void onSecession(Sim& sim, const Received&, const Empty&, const Check&) { ReceiveSecession(sim); }
 
+// A person who entered another player's service (kind 1) or died in it
+// (kind 2): nobody here can enlist him any more, and whoever held him here
+// no longer pays him. A joined player tells of its own service only, and
+// its own news passed back to it changes nothing. The host passes a joined
+// player's news on to the others, so that a person serves one player at
+// most.
+void onPersonNews(Sim& sim, const Received& rc, const PersonNews& m, const Check& c) {
+    if (!c.good(m, m.Person) || !c.good(m, m.Kind) || !c.good(m, m.Player)) return;
+    GameState& s = sim.st();
+    if ((rc.from != 1 && m.Player != rc.from) || m.Player == s.LocalPlayer) return;
+    const int p = m.Person;
+    s.PersonEmployed[p] = 0;
+    s.PersonFee[p] = 0;
+    s.PersonState[p] = m.Kind == person_news::kEnlisted ? person_state::kOtherPlayer : person_state::kGone;
+    if (rc.from != 1 && RunningAs(s, NetRole::Host)) PostMessage(s, 742, m);
+}
+
 void onEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
     if (!c.good(m, m.Player) || m.Player != rc.from) return;
     GameState& s = sim.st();
@@ -412,6 +429,8 @@ const std::vector<MessageRow>& table() {
         MessageRow::handled<NationEvent, onNationEvent>(
             {.first = 740, .name = "random event", .from = F::Host, .to = A::All}),
         MessageRow::handled<Empty, onSecession>({.first = 741, .name = "secession", .from = F::Host, .to = A::All}),
+        MessageRow::handled<PersonNews, onPersonNews>(
+            {.first = 742, .name = "person enlisted or lost", .from = F::Host, .to = A::All}),
         MessageRow::handled<EndNews, onEndNews>({.first = 743, .name = "end or warning", .from = F::Host, .to = A::All}),
         // From a joined player to the host.
         MessageRow::handled<Empty, onFortressRequest, once>(
@@ -434,6 +453,8 @@ const std::vector<MessageRow>& table() {
             {.first = 752, .name = "tile installations", .from = F::Joined, .to = A::Host, .keyed = true}),
         MessageRow::carrying<ArmyOrder, CommandId::OrderArmy>(
             {.first = 753, .name = "army order", .from = F::Joined, .to = A::Host}),
+        MessageRow::handled<PersonNews, onPersonNews>(
+            {.first = 759, .name = "person enlisted or lost", .from = F::Joined, .to = A::Host}),
         MessageRow::handled<NationEvent, onNationEvent>(
             {.first = 760, .name = "realm event", .from = F::Joined, .to = A::Host}),
         MessageRow::handled<Relations, onRelations, relationsKey>(

@@ -26,7 +26,7 @@ namespace kalvor {
     X(diplstat, Tdiplstat, Own, Standard, None) \
     X(geld, Tgeld, Own, Standard, TimerOff) \
     X(grundrechte, Tgrundrechte, Own, Standard, None) \
-    X(personen, Tpersonen, Empty, Standard, TimerOff) \
+    X(personen, Tpersonen, Own, Standard, TimerOff) \
     X(fortschritt, Tfortschritt, Empty, Standard, TimerOff) \
     X(diplomatie, Tdiplomatie, Own, Standard, None) \
     X(agenten, Tagenten, Own, Standard, None) \

@@ -136,7 +136,7 @@ EventWindow::EventWindow(Game& game, WindowId id) : GameWindow(game, layoutOf(id
     bind("FormActivate", [this](const ui::Event&) { refresh(); });
     bind("FormDblClick", [this](const ui::Event&) { showHelp(EventWindowHelpTopic(st(), windowId())); });
     for (const EventAnswer& a : row_.answers)
-        bind(kAnswerHandler + std::string(a.control), [this, &a](const ui::Event&) { core().issue(answerCommand(a)); });
+        bind(kAnswerHandler + std::string(a.control), [this, &a](const ui::Event&) { answer(a); });
     build();
 }
 
@@ -144,6 +144,12 @@ void EventWindow::refresh() {
     const EventContent content = EventContentOf(st(), row_);
     for (const EventText& t : content.captions)
         if (ui::Control* c = find(t.control)) c->setCaption(t.text);
+    for (const EventPicture& p : content.pictures)
+        if (auto* image = dynamic_cast<ui::Image*>(find(p.control))) {
+            const ui::Bitmap& b = game.files().get(p.file, image->width(), image->height());
+            image->canvas().draw(b, {0, 0, b.width(), b.height()}, 0, 0);
+            image->invalidate();
+        }
     for (const auto& [name, entries] : content.lists) {
         ui::Control* c = find(name);
         if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
@@ -172,9 +178,20 @@ int EventWindow::choiceOf(std::string_view name) {
 Command EventWindow::answerCommand(const EventAnswer& a) {
     Command c;
     c.id = a.command;
-    for (size_t i = 0; i < a.fields.size(); ++i)
-        if (!a.fields[i].empty()) c.v[i] = choiceOf(a.fields[i]);
+    for (size_t i = 0; i < a.fields.size(); ++i) c.v[i] = a.fields[i].empty() ? a.values[i] : choiceOf(a.fields[i]);
     return c;
+}
+
+void EventWindow::answer(const EventAnswer& a) {
+    // The choices are read before a hidden window could drop them.
+    const Command c = answerCommand(a);
+    for (WindowId w : a.hides)
+        if (w != WindowId::None) core().hide(w);
+    if (a.command != CommandId::None) core().issue(c);
+    if (a.shows != WindowId::None) {
+        core().show(a.shows);
+        core().bringToFront(a.shows);
+    }
 }
 
 void EventWindow::hiddenByRightClick() {

@@ -25,6 +25,8 @@ public:
 
     // The command an answer gives with the choices now made in the window.
     Command answerCommand(const EventAnswer& answer);
+    // Answers as the player's click does: hides, issues, shows.
+    void answer(const EventAnswer& answer);
 
 protected:
     void hiddenByRightClick() override;

@@ -237,10 +237,12 @@ void parchmentAndStrips(Game& game) {
     if (!menu) return;
     for (auto w : kEventWindows)
         if (ui::Image* img = pictureOf(game, w)) menu->ImageList1.draw(img->canvas(), 4, 4, 0);
-    auto wide = [](std::string_view w) {
+    // A strip is 300 pixels long: a window wider than that takes a second.
+    auto wide = [&game](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
             if (w == x) return true;
-        return false;
+        const ui::Image* img = pictureOf(game, w);
+        return img && img->width() > 300;
     };
     for (auto w : kEventWindows) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
     drawStrips(game, *menu, {"Tannual", {0}, {}, false}, false);

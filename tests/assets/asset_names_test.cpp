@@ -87,7 +87,7 @@ TEST(AssetNames, EveryGeneratedFileIsLoadedOnceItsLoaderExists) {
     std::map<Loader, int> pending;
     std::map<Loader, bool> live, viaAccessor;
     for (Loader l : {Loader::MainMap, Loader::Toolbar, Loader::OptionsWindow, Loader::PeopleGraphics,
-                     Loader::FirstChoice, Loader::CityView})
+                     Loader::FirstChoice, Loader::CityView, Loader::EventWindows})
         for (auto a : loaderAccessors(l))
             if (mentions(s.text, a)) viaAccessor[l] = live[l] = true;
     for (auto& e : assetManifest())

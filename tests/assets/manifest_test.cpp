@@ -71,7 +71,7 @@ TEST(AssetManifest, NamesAreUniqueAndEveryGroupIsComplete) {
             EXPECT_EQ(partner->height, e.height) << e.file;
         }
     }
-    EXPECT_EQ(all.size(), 1212u);
+    EXPECT_EQ(all.size(), 1306u);
     ASSERT_NE(findAsset("goldmünzeB.bmp"), nullptr);
     EXPECT_EQ(findAsset("goldmünzeB.bmp")->width, 325);
     EXPECT_EQ(findAsset("menu3.bmp")->width, 62);

@@ -219,6 +219,21 @@ std::vector<Sample> samples() {
         {.command = toCommand(RecountForces{}), .setUp = placeOwnArmy},
         {.command = toCommand(SetStatIndicator{.Indicator = 2, .Shown = 0})},
         {.command = toCommand(SetStatScale{.Scale = 3})},
+        // Person 12 offers his service in the first minister's window.
+        {.command = toCommand(EnlistPerson{.Window = 1}),
+         .setUp =
+             [](GameState& s) {
+                 s.PersonOffered[12] = 1;
+                 s.CandidateShown[1] = 12;
+                 s.CandidateFee[1] = 40;
+             }},
+        {.command = toCommand(DismissPerson{.Person = 30}),
+         .setUp =
+             [](GameState& s) {
+                 s.PersonEmployed[30] = 1;
+                 s.PersonFee[30] = 55;
+             }},
+        {.command = toCommand(SetRelativeAdministratorsIdle{.On = 1})},
     };
     return out;
 }

@@ -44,9 +44,9 @@ const Expected kRows[] = {
     {712, 712, H, All}, {713, 713, H, All}, {714, 729, H, All},
     {730, 730, H, All}, {731, 731, H, All}, {732, 732, H, All}, {733, 733, H, All}, {734, 734, H, All},
     {735, 735, H, All}, {736, 736, H, All}, {737, 737, H, All}, {738, 738, H, All}, {739, 739, H, All},
-    {740, 740, H, All}, {741, 741, H, All}, {743, 743, H, All}, {744, 744, J, Host}, {745, 745, J, Host},
+    {740, 740, H, All}, {741, 741, H, All}, {742, 742, H, All}, {743, 743, H, All}, {744, 744, J, Host}, {745, 745, J, Host},
     {746, 746, J, Host}, {747, 747, J, Host}, {748, 748, J, Host}, {749, 749, J, Host}, {750, 750, J, Host},
-    {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
+    {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {759, 759, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
 };
 
@@ -71,7 +71,7 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
             EXPECT_TRUE(rows[i]->last < rows[j]->first || rows[j]->last < rows[i]->first)
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
-    EXPECT_EQ(FindMessage(742), nullptr) << "the persons' messages join with their part";
+    EXPECT_EQ(FindMessage(754), nullptr) << "the agents' reports join with their part";
     EXPECT_EQ(FindMessage(793), nullptr);
 }
 
@@ -172,7 +172,9 @@ TEST(MessageTable, EachRoleTakesTheOtherSidesTypes) {
     EXPECT_TRUE(AcceptsMessage(*st, 712));
     EXPECT_TRUE(AcceptsMessage(*st, 1));
     EXPECT_FALSE(AcceptsMessage(*st, 744)) << "a joined machine never takes a joined player's request";
-    EXPECT_FALSE(AcceptsMessage(*st, 742));
+    EXPECT_TRUE(AcceptsMessage(*st, 742));
+    EXPECT_FALSE(AcceptsMessage(*st, 759)) << "a joined machine never takes a joined player's news";
+    EXPECT_FALSE(AcceptsMessage(*st, 754)) << "no row holds it";
     EXPECT_FALSE(AcceptsMessage(*st, 0));
 }
 

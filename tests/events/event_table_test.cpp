@@ -35,18 +35,31 @@ TEST(EventTable, EveryRowsContentAndAnswersNameWhatExists) {
                     EXPECT_TRUE(EventFieldNamesTheState(field, &why)) << group << " " << t.control << ": " << why;
                 }
         for (const EventAnswer& a : row.answers) {
-            const CommandRow* command = FindCommand(a.command);
-            EXPECT_NE(command, nullptr) << a.control << " issues no command of the table";
             EXPECT_NE(data.control(a.control), nullptr) << "no control " << a.control;
-            int fields = 0;
-            for (std::string_view f : a.fields) {
-                if (f.empty()) continue;
-                ++fields;
-                EXPECT_NE(data.control(f), nullptr) << "no control " << f;
+            const CommandRow* command = FindCommand(a.command);
+            const int values = command ? command->info->values : 0;
+            if (a.command == CommandId::None) {
+                const bool windows = a.shows != WindowId::None || a.hides[0] != WindowId::None;
+                EXPECT_TRUE(windows) << a.control << " answers with nothing";
+            } else {
+                EXPECT_NE(command, nullptr) << a.control << " issues no command of the table";
             }
-            if (command) EXPECT_EQ(fields, command->info->values) << a.control << " fills another number of fields";
+            // Every field a control names belongs to the command's record;
+            // the others take the answer's fixed values.
+            for (size_t i = 0; i < a.fields.size(); ++i) {
+                if (a.fields[i].empty()) {
+                    if (static_cast<int>(i) >= values) {
+                        EXPECT_EQ(a.values[i], 0) << a.control << " fixes a field its command lacks";
+                    }
+                    continue;
+                }
+                EXPECT_LT(static_cast<int>(i), values) << a.control << " fills a field its command lacks";
+                EXPECT_NE(data.control(a.fields[i]), nullptr) << "no control " << a.fields[i];
+            }
         }
-        if (row.rightClickAnswer != CommandId::None) EXPECT_NE(FindCommand(row.rightClickAnswer), nullptr);
+        if (row.rightClickAnswer != CommandId::None) {
+            EXPECT_NE(FindCommand(row.rightClickAnswer), nullptr);
+        }
         EXPECT_TRUE(ui::checkLayout(EventWindow::layoutOf(row.window)).empty())
             << ::testing::PrintToString(ui::checkLayout(EventWindow::layoutOf(row.window)));
     }

@@ -9,7 +9,6 @@ void YearlyRelatives(Sim&, int) {}
 void YearlyColonies(Sim&, int) {}
 void YearlyTradeOffers(Sim&, int) {}
 void MoodAndUnrestEvents(Sim&, int) {}
-void YearlyEnlistedPersons(Sim&, int) {}
 void YearlyInventions(Sim&, int) {}
 void YearlyGeologicalSurveys(Sim&, int) {}
 void PickAdviceTopic(Sim&, int) {}

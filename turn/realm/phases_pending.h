@@ -15,8 +15,6 @@ void YearlyRelatives(Sim& sim, int nation);
 void YearlyColonies(Sim& sim, int nation);
 void YearlyTradeOffers(Sim& sim, int nation);
 void MoodAndUnrestEvents(Sim& sim, int nation);
-// Fees, offers of service and deaths of enlisted persons.
-void YearlyEnlistedPersons(Sim& sim, int nation);
 void YearlyInventions(Sim& sim, int nation);
 void YearlyGeologicalSurveys(Sim& sim, int nation);
 
