@@ -44,7 +44,9 @@ TEST(EventTable, EveryRowsContentAndAnswersNameWhatExists) {
                 ++fields;
                 EXPECT_NE(data.control(f), nullptr) << "no control " << f;
             }
-            if (command) EXPECT_EQ(fields, command->info->values) << a.control << " fills another number of fields";
+            if (command) {
+                EXPECT_EQ(fields, command->info->values) << a.control << " fills another number of fields";
+            }
         }
         if (row.rightClickAnswer != CommandId::None) EXPECT_NE(FindCommand(row.rightClickAnswer), nullptr);
         EXPECT_TRUE(ui::checkLayout(EventWindow::layoutOf(row.window)).empty())
