@@ -9,6 +9,7 @@
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/map_clicks.h"
 #include "realm/ui/capital_window.h"
+#include "state/state_schema.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;
@@ -75,6 +76,29 @@ TEST(FortressWindow, OwnFortressRecruitsAndPlacesTheArmyOnItsTile) {
     EXPECT_EQ(r.s.ArmyPosX[256], 103);
     EXPECT_EQ(r.s.ArmyPosY[256], 52);
     EXPECT_EQ(r.s.ArmySize[256], 600);
+}
+
+TEST(FortressWindow, ARefusedOrderShowsWhyUntilTheThirdNoticeTick) {
+    Realm r;
+    Tbollwerke& w = *r.t.g().w.bollwerke;
+    OpenRealmWindowAt(r.t.g(), 120, 70, 103, 52, 1);
+    w.scrollBar("ScrollBar1").setPosition(499);
+    const uint64_t game = GameStateHash(r.s);
+    r.press(w, "Button1", 10, 10);
+    EXPECT_EQ(w.label("Label1").caption(), "The army, which you want to");
+    EXPECT_EQ(w.label("Label3").caption(), "is cancelled.");
+    EXPECT_FALSE(w.button("Button1").visible());
+    EXPECT_EQ(r.s.RecruitmentLayer(103, 52), 0);
+    EXPECT_EQ(GameStateHash(r.s), game) << "a refused order changes nothing of the game";
+    kalvor::testing::saveScreenshot(*r.t.platform, "fortress_refused.bmp");
+    for (int tick = 1; tick <= 2; ++tick) {
+        r.t.sim().advance(2000);
+        EXPECT_FALSE(w.button("Button1").visible()) << "notice tick " << tick;
+        EXPECT_EQ(w.label("Label1").caption(), "The army, which you want to") << "notice tick " << tick;
+    }
+    r.t.sim().advance(2000);
+    EXPECT_TRUE(w.button("Button1").visible());
+    EXPECT_EQ(w.label("Label1").caption(), "Cathegory:");
 }
 
 TEST(FortressWindow, ForeignFortressShowsWhatTheSpiesKnow) {
