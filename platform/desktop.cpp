@@ -7,6 +7,12 @@
 
 namespace kalvor::ui {
 
+namespace {
+// The three layers of forms, bottom first.
+constexpr int kBehind = 0, kNormal = 1, kOnTop = 2;
+int layerOf(const Form& f) { return f.stayOnTop ? kOnTop : f.stayBehind ? kBehind : kNormal; }
+}  // namespace
+
 // --- Form --------------------------------------------------------------------
 
 Form::Form(std::string name) : Control(Kind::Form, std::move(name)) { Control::setVisible(false); }
@@ -29,9 +35,10 @@ void Form::setVisible(bool v) {
         // Showing a form puts it in front and makes it the active one.
         desktop_->bringToFront(this);
     } else if (was && desktop_->activeForm() == this) {
+        // The front one of the others that are shown, those on top aside.
         Form* next = nullptr;
         for (Form* f : desktop_->forms())
-            if (f != this && f->visible() && !f->stayOnTop) next = f;
+            if (f != this && f->visible() && !f->stayOnTop && (!next || layerOf(*f) >= layerOf(*next))) next = f;
         desktop_->activate(next);
     }
 }
@@ -146,10 +153,11 @@ bool Desktop::dirty() const {
 const Bitmap& Desktop::compose() {
     screen_.resetClip();
     screen_.fill(kBlack);
-    // Normal forms first, then those that stay on top; each group in z-order.
-    for (int pass = 0; pass < 2; ++pass)
+    // The forms that stay behind first, then the normal ones, then those
+    // that stay on top; each group in z-order.
+    for (int layer = kBehind; layer <= kOnTop; ++layer)
         for (Form* f : forms_) {
-            if (!f->visible() || f->stayOnTop != (pass == 1)) continue;
+            if (!f->visible() || layerOf(*f) != layer) continue;
             screen_.draw(f->surface(), f->left(), f->top());
         }
     closeHiddenDropDown();
@@ -189,10 +197,10 @@ Form* Desktop::formAt(int x, int y) const {
     // A modal dialog takes all input while it runs.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         if ((*it)->inModal_ && (*it)->visible()) return (*it)->bounds().contains(x, y) ? *it : nullptr;
-    for (int pass = 1; pass >= 0; --pass)
+    for (int layer = kOnTop; layer >= kBehind; --layer)
         for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
             Form* f = *it;
-            if (f->visible() && f->stayOnTop == (pass == 1) && f->bounds().contains(x, y)) return f;
+            if (f->visible() && layerOf(*f) == layer && f->bounds().contains(x, y)) return f;
         }
     return nullptr;
 }
