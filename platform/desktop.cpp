@@ -169,6 +169,9 @@ const Bitmap& Desktop::compose() {
         bool bar = dropBar_->visible();
         int rowW = r.w - 2 - (bar ? dropBar_->width() : 0);
         const auto& items = dropDown_->items();
+        // The rows stay inside the frame: the last one's letters do not
+        // run over it.
+        screen_.setClip({r.x + 1, r.y + 1, r.w - 2, r.h - 2});
         for (int row = 0; row < dropDownRows(); ++row) {
             int i = dropTop_ + row;
             if (i >= static_cast<int>(items.size())) break;
@@ -178,6 +181,7 @@ const Bitmap& Desktop::compose() {
             drawCaption(screen_, r.x + 3, y, rowW - 4, items[static_cast<size_t>(i)], sel ? kWhite : kBlack,
                         dropDown_->font());
         }
+        screen_.resetClip();
         if (bar) dropBar_->paintAll(screen_, dropBar_->left(), dropBar_->top());
     }
     if (!hintText_.empty()) {
@@ -254,7 +258,17 @@ int Desktop::dropDownRowHeight() const { return dropDown_ ? textHeight(dropDown_
 
 int Desktop::dropDownRows() const {
     if (!dropDown_) return 0;
-    return std::max(1, std::min(static_cast<int>(dropDown_->items().size()), std::max(1, dropDown_->dropDownCount)));
+    const int rows =
+        std::max(1, std::min(static_cast<int>(dropDown_->items().size()), std::max(1, dropDown_->dropDownCount)));
+    // A list with room for its rows neither below its box nor above it
+    // shows as many as the larger side holds (and scrolls through the
+    // rest), so that no row lies beyond the desktop's edge.
+    int x = 0, y = 0;
+    screenPos(*dropDown_, x, y);
+    const int ih = dropDownRowHeight();
+    const int below = height() - y - dropDown_->height(), above = y;
+    if (rows * ih + 2 <= std::max(below, above)) return rows;
+    return std::clamp((std::max(below, above) - 2) / ih, 1, rows);
 }
 
 Rect Desktop::dropDownRect() const {
