@@ -101,14 +101,17 @@ std::vector<ui::ControlDef> makeControls() {
     std::size_t n = 0;
     for (int k = 1; k <= kCreditSlots; ++k) {
         const SlotNames& s = kSlots[static_cast<std::size_t>(k - 1)];
-        const int left = boxLeft(k);
-        c.push_back({.name = s.offerBox, .kind = Kind::GroupBox, .left = left, .top = kBoxTop, .width = kBoxWidth,
-                     .height = kBoxHeight, .caption = s.offerCaption, .onDblClick = "FormDblClick",
-                     .visible = false});
-        // The lender's name is longer than the column of figures: it has
-        // a line of its own under its caption.
-        c.push_back(label(names[n++], 8, 18, 52, "Creditor:", "FormDblClick", s.offerBox));
-        c.push_back(label(s.creditor, kNameLeft, 32, kNameWidth, "", "FormDblClick", s.offerBox));
+        // A box of slot k, hidden until the page shows it, with its lender.
+        // The lender's name is longer than the column of figures: it has a
+        // line of its own under its caption.
+        auto box = [&](std::string_view name, std::string_view caption, std::string_view creditor) {
+            c.push_back({.name = name, .kind = Kind::GroupBox, .left = boxLeft(k), .top = kBoxTop,
+                         .width = kBoxWidth, .height = kBoxHeight, .caption = caption, .onDblClick = "FormDblClick",
+                         .visible = false});
+            c.push_back(label(names[n++], 8, 18, 52, "Creditor:", "FormDblClick", name));
+            c.push_back(label(creditor, kNameLeft, 32, kNameWidth, "", "FormDblClick", name));
+        };
+        box(s.offerBox, s.offerCaption, s.creditor);
         c.push_back(label(names[n++], 8, 50, 52, "Amount:", "FormDblClick", s.offerBox));
         c.push_back(label(s.amount, 62, 50, 90, "", "FormDblClick", s.offerBox));
         c.push_back(label(names[n++], 8, 66, 52, "Duration:", "FormDblClick", s.offerBox));
@@ -120,11 +123,7 @@ std::vector<ui::ControlDef> makeControls() {
         c.push_back({.name = s.button, .kind = Kind::Button, .left = 40, .top = 104, .width = 76, .height = 22,
                      .caption = s.buttonCaption, .onClick = s.buttonHandler, .parent = s.offerBox});
 
-        c.push_back({.name = s.runningBox, .kind = Kind::GroupBox, .left = left, .top = kBoxTop, .width = kBoxWidth,
-                     .height = kBoxHeight, .caption = s.runningCaption, .onDblClick = "FormDblClick",
-                     .visible = false});
-        c.push_back(label(names[n++], 8, 18, 52, "Creditor:", "FormDblClick", s.runningBox));
-        c.push_back(label(s.runningCreditor, kNameLeft, 32, kNameWidth, "", "FormDblClick", s.runningBox));
+        box(s.runningBox, s.runningCaption, s.runningCreditor);
         c.push_back(label(names[n++], 8, 50, 52, "Debt:", "FormDblClick", s.runningBox));
         c.push_back(label(s.debt, 62, 50, 90, "", "FormDblClick", s.runningBox));
         c.push_back(label(names[n++], 8, 66, 88, "Repayment-Date:", "FormDblClick", s.runningBox));

@@ -44,11 +44,6 @@ differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
 same() { [ "$(differing "$1" "$2" "$3")" -eq 0 ]; }
 # Takes screenshot $1 until its rectangle $2 differs from the one of $3.
 shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
-# Pixels of colour $3 in rectangle $2 of picture $1.
-pixels_of() {
-    convert "$1" -crop "$2" +repage -fill "#010203" -opaque "$3" -fill white +opaque "#010203" \
-        -fill black -opaque "#010203" -negate -format "%[fx:int(mean*w*h+0.5)]" info:
-}
 # Pixels of the chart that are not white: the lines drawn.
 drawn() { pixels_of "$1" "$chart" white | awk -v all=$((243 * 200)) '{ print all - $1 }'; }
 # Takes screenshot $1 until its chart holds more than $2 drawn pixels.

@@ -12,12 +12,6 @@ fail() {
     exit 1
 }
 
-# Pixels of colour $3 in rectangle $2 of picture $1.
-pixels_of() {
-    convert "$1" -crop "$2" +repage -fill "#010203" -opaque "$3" -fill white +opaque "#010203" \
-        -fill black -opaque "#010203" -negate -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 # The statistics window at (120, 40), 243 x 334; its chart is its top 200
 # rows. The axes and the years are grey (96, 96, 96), the decade lines
 # light grey (224, 224, 224); people black, gold red, prosperity blue.
