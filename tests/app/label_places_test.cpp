@@ -14,6 +14,10 @@
 
 namespace kalvor {
 
+namespace {
+int luminance(ui::Color p) { return (30 * ui::red(p) + 59 * ui::green(p) + 11 * ui::blue(p)) / 100; }
+}  // namespace
+
 TEST(LabelPlaces, TheSquareWindowsPictureIsQuietUnderItsLines) {
     for (int people : {1, 3, 5, 9}) {
         testing::TestGame t;
@@ -29,11 +33,7 @@ TEST(LabelPlaces, TheSquareWindowsPictureIsQuietUnderItsLines) {
             if (c->kind() != ui::Kind::Label) continue;
             ui::Rect r = c->bounds().intersect(scene);
             for (int y = r.y; y < r.y + r.h; ++y)
-                for (int x = r.x; x < r.x + r.w; ++x) {
-                    ui::Color p = pic.pixel(x, y);
-                    int lum = (30 * ui::red(p) + 59 * ui::green(p) + 11 * ui::blue(p)) / 100;
-                    darkest = std::min(darkest, lum);
-                }
+                for (int x = r.x; x < r.x + r.w; ++x) darkest = std::min(darkest, luminance(pic.pixel(x, y)));
         }
         EXPECT_GE(darkest, 140) << "people " << people << ": a dark place under the text";
     }
@@ -59,7 +59,7 @@ TEST(LabelPlaces, TheDiplomaticStatusIsWrittenOnTheBooksPages) {
             for (int y = l.top(); y < l.top() + l.height(); ++y)
                 for (int x = l.left(); x < l.left() + reach; ++x) {
                     const ui::Color p = pic.pixel(x, y);
-                    darkest = std::min(darkest, (30 * ui::red(p) + 59 * ui::green(p) + 11 * ui::blue(p)) / 100);
+                    darkest = std::min(darkest, luminance(p));
                     red += ui::red(p) > 140 && ui::green(p) < 80;
                     ++checked;
                 }
