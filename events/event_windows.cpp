@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/sim.h"
-#include "turn/game_clock.h"
+#include "core/game_clock.h"
 
 namespace kalvor {
 

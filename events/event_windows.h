@@ -15,9 +15,9 @@
 #include <span>
 
 #include "core/commands.h"
-#include "core/window_list.h"
-#include "events/trigger_counters.h"
-#include "turn/clock_state.h"
+#include "state/window_list.h"
+#include "state/trigger_counters.h"
+#include "state/clock_state.h"
 
 namespace kalvor {
 

@@ -1,7 +1,7 @@
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 
-#include "app/ui/empty_window.h"
-#include "app/ui/game_window.h"
+#include "core/ui/empty_window.h"
+#include "core/ui/game_window.h"
 #include "app/ui/start_window.h"
 #include "events/ui/secession_notice.h"
 #include "events/ui/end_warning.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 
 namespace kalvor {
 

@@ -1,7 +1,7 @@
 // The notice of a secession: a new realm splits off an old one.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

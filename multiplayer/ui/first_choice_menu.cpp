@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/people_graphics.h"
-#include "multiplayer/net_role.h"
+#include "state/net_role.h"
 #include "multiplayer/ui/game_timers.h"
 #include "multiplayer/ui/session_chooser.h"
 #include "savegame/ui/backdrop.h"

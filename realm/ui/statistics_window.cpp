@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "platform/text.h"
 #include "realm/statistics.h"
 

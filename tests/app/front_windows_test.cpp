@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/ui/empty_window.h"
+#include "core/ui/empty_window.h"
 #include "help/ui/help_window.h"
 #include "realm/ui/administration_window.h"
 #include "realm/ui/agents_window.h"
@@ -131,7 +131,9 @@ TEST(FrontWindows, AWindowOpensClearOfTheDateBox) {
             EXPECT_TRUE(reach.intersect(w->bounds()).empty()) << w->left() << ", " << w->top();
             EXPECT_GE(w->left(), 0);
             EXPECT_LE(w->left() + w->width(), d.width());
-            if (28 + w->height() <= d.height()) EXPECT_LE(w->top() + w->height(), d.height());
+            if (28 + w->height() <= d.height()) {
+                EXPECT_LE(w->top() + w->height(), d.height());
+            }
             w->hide();
         }
     }

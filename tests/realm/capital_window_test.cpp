@@ -3,8 +3,8 @@
 // the military page, and the drawing of walls, buildings and citizens.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
-#include "core/state_schema.h"
+#include "core/ui/game.h"
+#include "state/state_schema.h"
 #include "realm/ui/capital_window.h"
 #include "savegame/ui/options_window.h"
 #include "world/ui/nation_story_window.h"
@@ -185,7 +185,9 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
                     EXPECT_TRUE(drawn[i].r.intersect(drawn[j].r).empty()) << drawn[i].name << " and " << drawn[j].name;
             const std::string shown = cw.w.label("stadtbesitzerl").caption();
             EXPECT_EQ(shown, std::string(name).substr(0, shown.size())) << "the name, cut where it would run over";
-            if (name != owners[3]) EXPECT_EQ(shown, name) << "room for the game's own names";
+            if (name != owners[3]) {
+                EXPECT_EQ(shown, name) << "room for the game's own names";
+            }
             for (const char* value : {"regionnamel", "stadtnamel", "stadtvolkl", "wohlstandl", "stimmungl"})
                 EXPECT_EQ(cw.w.label("stadtbesitzerl").left(), cw.w.label(value).left()) << "in the column of " << value;
             if (name == owners[1] && region == 88)

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/statistics.h"
 #include "platform/text.h"
 #include "realm/ui/statistics_window.h"

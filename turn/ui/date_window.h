@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "platform/image_list.h"
 
 namespace kalvor {
@@ -41,6 +41,7 @@ public:
     // Where the box may stand on this screen size, whatever the treasury:
     // the windows that open keep clear of it.
     ui::Rect reach() const;
+    ui::Rect keptClear() const override { return reach(); }
 
 private:
     void loadPictures();

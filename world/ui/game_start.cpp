@@ -1,13 +1,13 @@
 #include "world/ui/game_start.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"
 #include "savegame/ui/backdrop.h"
 #include "turn/ui/date_window.h"
 #include "world/new_game.h"
-#include "app/ui/empty_window.h"
+#include "core/ui/empty_window.h"
 
 namespace kalvor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ui/game.h"
-#include "multiplayer/net_role.h"
+#include "core/ui/game.h"
+#include "state/net_role.h"
 #include "world/game_commands.h"
 #include "world/ui/basic_settings.h"
 #include "app/ui/start_window.h"
