@@ -30,7 +30,8 @@ constexpr ui::TimerDef kTimers[] = {
 
 // Borderless and fixed: no drag, no hiding by a right click. The game start
 // sizes the window and its picture for the screen; until then the window
-// is hidden.
+// is hidden. The realm's windows lie over the map: a click on the map
+// leaves them in front of it.
 const ui::FormDef kLayout{
     .name = "Hauptkarte2",
     .className = "THauptkarte2",
@@ -39,6 +40,7 @@ const ui::FormDef kLayout{
     .width = 644,
     .height = 465,
     .color = ui::kBlack,
+    .stayBehind = true,
     .onCreate = "FormCreate",
     .onActivate = "kartenaktiv",
     .controls = kControls,

@@ -11,12 +11,12 @@ fail() {
 }
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
-# shows the mini map at (460, 11) (a contact may have shown it already,
+# shows the mini map at (460, 28) (a contact may have shown it already,
 # maybe elsewhere); its own-region list (24, 288) centres the main map on
 # the capital of the region chosen, and a right click on its owner line
 # hides it again.
 centre() {
-    is_shown kleinkarte || click_for '^shown kleinkarte 460 11 ' 865 740 || return 1
+    is_shown kleinkarte || click_for '^shown kleinkarte 460 28 ' 865 740 || return 1
     local mx my
     read -r mx my _ < <(window_place kleinkarte)
     click_at $((mx + 60)) $((my + 298))
