@@ -1,0 +1,139 @@
+// A loaded game is the saved game: opening the tool bar's windows after a
+// load shows it and changes nothing of it, whatever the windows showed
+// before, so a save made then is the same file byte for byte.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "mapview/ui/main_map.h"
+#include "mapview/ui/tool_bar.h"
+#include "savegame/ui/options_window.h"
+#include "tests/support/test_game.h"
+#include "turn/turn_commands.h"
+#include "turn/ui/money_window.h"
+#include "world/ui/nation_story_window.h"
+
+using namespace kalvor;
+using kalvor::testing::TestGame;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct InTempDir {
+    fs::path old = fs::current_path();
+    fs::path dir;
+    InTempDir() {
+        dir = fs::temp_directory_path() /
+              ("kalvor-load-windows-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::current_path(dir);
+    }
+    ~InTempDir() {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+};
+
+std::string fileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first line (counted from 1) where two files differ, 0 where none.
+int firstDifferentLine(const std::string& a, const std::string& b) {
+    int line = 1;
+    for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) return line;
+        if (a[i] == '\n') ++line;
+    }
+    return 0;
+}
+
+void startGame(TestGame& t) {
+    t.g().w.nationtext->show();
+    t.g().w.nationtext->Button1Click(ui::Event{});  // "Close": the world is made, the clock runs
+}
+
+// Every icon of the tool bar, clicked in turn.
+void openEveryToolBarWindow(TestGame& t) {
+    Thauptkarte& bar = *t.g().w.hauptkarte;
+    for (auto click : {&Thauptkarte::geldicon, &Thauptkarte::krediticon, &Thauptkarte::verwaltungicon,
+                       &Thauptkarte::infraicon, &Thauptkarte::reichsvolkicon, &Thauptkarte::grundrechteicon,
+                       &Thauptkarte::personenicon, &Thauptkarte::fortschritticon, &Thauptkarte::truppenicon,
+                       &Thauptkarte::diplomatieicon, &Thauptkarte::agentenicon, &Thauptkarte::diplstaticon,
+                       &Thauptkarte::zugicon, &Thauptkarte::statclick, &Thauptkarte::optionenicon})
+        (bar.*click)(ui::Event{});
+}
+
+void closeEveryWindow(TestGame& t) {
+    for (const auto& w : t.g().windows())
+        if (w.get() != static_cast<GameWindow*>(t.g().w.hauptkarte) &&
+            w.get() != static_cast<GameWindow*>(t.g().w.Hauptkarte2) && w->visible())
+            w->hide();
+}
+
+void save(TestGame& t) { t.g().w.optionen->Button3Click(ui::Event{}); }
+void load(TestGame& t) { t.g().w.optionen->Button2Click(ui::Event{}); }
+
+}  // namespace
+
+// The saved game has played a year, so that its tax ceiling and the clerks'
+// bar maxima are its own; its tax rate lies below the start rate that a
+// fresh program's money window holds, and its clerks' counts are those of a
+// new game, between the bars' steps.
+TEST(LoadThenOpenWindows, EveryToolBarWindowOpenedAfterALoadLeavesTheSaveAsItWas) {
+    InTempDir here;
+    std::string saved;
+    int savedRate = 0;
+    {
+        TestGame first(3);
+        startGame(first);
+        for (int i = 0; i < 60 && first.st().Year < 1; ++i) first.loop().advance(1667);
+        ASSERT_GE(first.st().Year, 1);
+        first.g().w.hauptkarte->geldicon(ui::Event{});
+        const int ceiling = TaxCeiling(first.st());
+        ASSERT_GE(ceiling, 2);
+        first.g().w.geld->scrollBar("ScrollBar1").setPosition(std::min(ceiling, 20) - 1);
+        savedRate = first.st().TaxRate;
+        ASSERT_LT(savedRate, ceiling);
+        bool offStep = false;
+        for (int k = 1; k <= kClerkKinds; ++k)
+            offStep |= ClerkCountOf(first.st(), k) % ClerkKinds()[static_cast<std::size_t>(k - 1)].step != 0;
+        ASSERT_TRUE(offStep);
+        save(first);
+        ASSERT_TRUE(first.desktop().messages.empty());
+        saved = fileText("savegame.sav");
+        ASSERT_FALSE(saved.empty());
+    }
+
+    // A fresh program whose windows never showed a game; one whose windows
+    // showed its own new game and were closed before the load; one whose
+    // windows stay open through the load.
+    enum Before { Never, OpenedAndClosed, LeftOpen };
+    for (const Before before : {Never, OpenedAndClosed, LeftOpen}) {
+        SCOPED_TRACE(before == Never     ? "windows never opened"
+                     : before == LeftOpen ? "windows left open"
+                                          : "windows opened and closed");
+        TestGame t(11);
+        startGame(t);
+        if (before != Never) openEveryToolBarWindow(t);
+        if (before == OpenedAndClosed) closeEveryWindow(t);
+        std::ofstream("savegame.sav", std::ios::binary) << saved;
+        load(t);
+        ASSERT_TRUE(t.desktop().messages.empty());
+        EXPECT_EQ(t.st().TaxRate, savedRate);
+        openEveryToolBarWindow(t);
+        EXPECT_EQ(t.st().TaxRate, savedRate);
+        EXPECT_EQ(t.g().w.geld->label("steuerratel").caption(), std::to_string(savedRate));
+        save(t);
+        EXPECT_EQ(firstDifferentLine(fileText("savegame.sav"), saved), 0) << "the line where the saves differ";
+    }
+}
