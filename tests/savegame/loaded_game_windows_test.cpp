@@ -1,6 +1,7 @@
-// A loaded game is the saved game: opening the tool bar's windows after a
-// load shows it and changes nothing of it, whatever the windows showed
-// before, so a save made then is the same file byte for byte.
+// The windows after a load: a loaded game is the saved game, so opening the
+// tool bar's windows shows it and changes nothing of it, whatever they
+// showed before, and a save made then is the same file byte for byte; the
+// tool bar wears the loaded realm's background.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "assets/manifest.h"
 #include "mapview/ui/main_map.h"
 #include "mapview/ui/tool_bar.h"
 #include "savegame/ui/options_window.h"
@@ -30,7 +32,7 @@ struct InTempDir {
     fs::path dir;
     InTempDir() {
         dir = fs::temp_directory_path() /
-              ("kalvor-load-windows-" + std::to_string(::getpid()) + "-" +
+              ("kalvor-loaded-windows-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -136,4 +138,40 @@ TEST(LoadThenOpenWindows, EveryToolBarWindowOpenedAfterALoadLeavesTheSaveAsItWas
         save(t);
         EXPECT_EQ(firstDifferentLine(fileText("savegame.sav"), saved), 0) << "the line where the saves differ";
     }
+}
+
+// The saved realm is of people 5 (the first window texture), the program
+// that loads it of people 6 (the third).
+TEST(LoadThenOpenWindows, TheToolBarWearsTheLoadedRealmsBackground) {
+    InTempDir here;
+    {
+        TestGame first(3);
+        startGame(first);
+        first.st().PlayerPeople[1] = 5;
+        save(first);
+        ASSERT_TRUE(first.desktop().messages.empty());
+    }
+    TestGame t(11);
+    startGame(t);
+    t.st().PlayerPeople[1] = 6;
+    Thauptkarte& bar = *t.g().w.hauptkarte;
+    bar.hauptkartensize(ui::Event{});
+    auto tile = [&](int k) -> const ui::Bitmap& {
+        const auto& slot = t.g().bitmaps.PictureBitmaps[k];
+        return slot ? *slot : t.g().files().get(art::optionsPictureFile(k), 77, 57);
+    };
+    auto wears = [&](int k) {
+        const ui::Bitmap& bg = bar.image("Image16").picture();
+        for (int i = 0; i < 17; ++i)
+            for (int y = 0; y < 54; y += 9)
+                for (int x = 0; x < 77 && 77 * i + x < bg.width(); x += 7)
+                    if (bg.pixel(77 * i + x, y) != tile(k).pixel(x, y)) return false;
+        return true;
+    };
+    ASSERT_TRUE(wears(3));
+    ASSERT_FALSE(wears(1)) << "the two textures must tell apart";
+    load(t);
+    ASSERT_TRUE(t.desktop().messages.empty());
+    EXPECT_EQ(t.st().PlayerPeople[1], 5);
+    EXPECT_TRUE(wears(1));
 }
