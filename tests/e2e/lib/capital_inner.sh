@@ -11,12 +11,12 @@ fail() {
 }
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
-# shows the mini map at (460, 11) (a contact may have shown it already,
-# maybe elsewhere); its own-region list (24, 288) centres the main map on
-# the capital of the region chosen, and a right click on its owner line
-# hides it again.
+# shows the mini map at (460, 11), or where a contact showed it last (a
+# contact may have shown it already); its own-region list (24, 288)
+# centres the main map on the capital of the region chosen, and a right
+# click on its owner line hides it again.
 centre() {
-    is_shown kleinkarte || click_for '^shown kleinkarte 460 11 ' 865 740 || return 1
+    is_shown kleinkarte || click_for '^shown kleinkarte ' 865 740 || return 1
     local mx my
     read -r mx my _ < <(window_place kleinkarte)
     click_at $((mx + 60)) $((my + 298))
@@ -272,7 +272,14 @@ xdotool mousemove --window "$GAME_WID" $cap_x $cap_y mousedown 1 mousemove --win
     mousemove --window "$GAME_WID" 525 325 mousemove --window "$GAME_WID" 575 325 \
     mousemove --window "$GAME_WID" 625 325 mouseup 1
 wait_for '^shown stadtansicht2 ' || fail "the press on the capital did not open its window"
-click_for '^hidden stadtansicht2' $((win_x + 100)) $((win_y + 170)) 3 || fail "the capital's window stays"
+# The right click is made again while its answer has not come: it can be
+# lost while the window settles after the drag.
+for _ in 1 2 3; do
+    mark
+    click_at $((win_x + 100)) $((win_y + 170)) 3
+    wait_for '^hidden stadtansicht2' 10 2>/dev/null && break
+done
+is_shown stadtansicht2 && fail "the capital's window stays"
 move_to 900 600
 # The road's end on the capital's tile: the band along the tile's middle
 # between the town's wall (15 pixels right of the middle) and the edge.
