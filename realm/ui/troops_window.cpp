@@ -342,11 +342,11 @@ void Ttruppen::showPayRate() {
     }
 }
 
-// The bars take the stored choices when the window is shown, placed as the
-// pay bar is.
+// The manoeuvre and tournament bars take the stored choices when the
+// window is shown (the refresh has placed the pay bar), placed as the pay
+// bar is.
 void Ttruppen::loadPolicy() {
     const GameState& s = st();
-    showPayRate();
     for (auto [name, value] : {std::pair{"ScrollBar15", s.Manoeuvres}, std::pair{"ScrollBar16", s.Tournaments}}) {
         ui::ScrollBar& bar = scrollBar(name);
         bar.initialise(bar.min(), bar.max(), value);
