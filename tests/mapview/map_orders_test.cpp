@@ -11,7 +11,7 @@
 #include "mapview/ui/army_window.h"
 #include "realm/ui/capital_window.h"
 #include "tests/mapview/map_fixture.h"
-#include "turn/clock_rows.h"
+#include "turn/clock/clock_rows.h"
 
 namespace kalvor {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "assets/manifest.h"
-#include "core/state_schema.h"
 #include "mapview/ui/main_map.h"
 #include "mapview/ui/tool_bar.h"
+#include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
