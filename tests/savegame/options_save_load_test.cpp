@@ -18,7 +18,7 @@
 #include "savegame/save_file.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
-#include "turn/turn_commands.h"
+#include "turn/realm/turn_commands.h"
 #include "turn/ui/date_window.h"
 #include "turn/ui/money_window.h"
 #include "world/ui/nation_story_window.h"

@@ -4,7 +4,7 @@
 // derive their planes from what the host produced or sent.
 #pragma once
 
-#include "world/map_layers.h"
+#include "state/map_layers.h"
 
 namespace kalvor {
 
