@@ -18,18 +18,6 @@
 namespace kalvor {
 namespace {
 
-// Calls line(item) for every line of the layout, in writing order.
-template <typename F>
-void eachLine(const save::Layout& l, const std::vector<save::Node>& nodes, F& line) {
-    for (const save::Node& n : nodes) {
-        if (n.item >= 0) {
-            line(l.items[static_cast<std::size_t>(n.item)]);
-            continue;
-        }
-        for (int k = n.lo; k <= n.hi; ++k) eachLine(l, n.body, line);
-    }
-}
-
 // The save text of `st` with every number and flag of both layouts whose
 // item number lies in first..last replaced by the item's highest (top) or
 // lowest accepted value; texts and the random generator's 64-bit state
@@ -53,9 +41,9 @@ std::string extremeText(const GameState& st, bool top, int first, int last) {
         else out += std::to_string(v);
         out += "\r\n";
     };
-    eachLine(save::FixedLayout(), save::FixedLayout().root, line);
+    testing::EachSaveLine(save::FixedLayout(), save::FixedLayout().root, line);
     copyLine();  // the trailer's mark
-    eachLine(save::TrailerLayout(), save::TrailerLayout().root, line);
+    testing::EachSaveLine(save::TrailerLayout(), save::TrailerLayout().root, line);
     return out;
 }
 
