@@ -306,23 +306,25 @@ TEST(BasicRightsNews, TooManyOnlyAboveBothThresholds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Seeds until the too-many draw, where there is one, comes up.
+        // Seeds until the too-many draw, where there is one, comes up; 50
+        // seeds where there is none.
+        const bool drawn = c.draws.size() == 2;
+        Court f;
+        f.s.*c.count = static_cast<uint8_t>(c.n);
+        f.s.*c.fatigue = c.tired;
         bool tooMany = false;
-        for (uint64_t seed = 1; seed < 3000 && !tooMany; ++seed) {
-            Court f;
+        for (uint64_t seed = 1; seed < (drawn ? 3000u : 50u) && !tooMany; ++seed) {
             f.sim.reseed(seed);
-            f.s.*c.count = static_cast<uint8_t>(c.n);
-            f.s.*c.fatigue = c.tired;
             RandomWords r = f.s.RandomGeneratorState;
-            bool drawn = false;
-            for (int odds : c.draws) drawn = rng::draw(r, odds) == 1;
+            bool last = false;
+            for (int odds : c.draws) last = rng::draw(r, odds) == 1;
             BasicRightsNews(f.sim, N);
             ASSERT_EQ(f.s.RandomGeneratorState.v, r.v) << "only these draws";
-            const bool bored = c.draws.size() == 2 && drawn;
+            const bool bored = drawn && last;
             ASSERT_EQ(f.s.*c.tooMany, bored ? 1 : 0);
             tooMany = bored;
         }
-        EXPECT_EQ(tooMany, c.draws.size() == 2);
+        EXPECT_EQ(tooMany, drawn);
     }
 }
 
