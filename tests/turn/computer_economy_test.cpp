@@ -84,7 +84,7 @@ TEST(ComputerRelationScores, AffinityFromTheConfessionsAndAtTheirBottom) {
     };
     const Case cases[] = {
         // Subjects whose 31000th and 20000th differ from their neighbours'.
-        {1, 1000000000, 0, 0, 961000000, (1000000000 - 240250000) / 31000},
+        {1, INT32_MAX, 0, 0, 961000000, (INT32_MAX - 240250000) / 31000},
         {2, 0, 900000000, 0, 961000000, (900000000 - 240250000) / 31000},
         {0, 0, 0, 500000000, 400000000, (500000000 - 100000000) / 20000},
         {1, INT32_MIN, 0, 0, 31001, INT32_MIN},

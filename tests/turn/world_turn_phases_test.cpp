@@ -291,7 +291,7 @@ TEST(WorldTotals, RegionPassCountsNationsAndPoorRegionsShrink) {
 // 30,000 inhabitants, loses a 2500th of them; a rich one (above 15000)
 // keeps 1999 of each 2000 prosperity and, below 3,000,000 inhabitants,
 // gains a 2500th. The walk of the growth rates draws a step of 0 for the
-// first eight regions, so their figures move by these rules only.
+// first nine regions, so their figures move by these rules only.
 TEST(WorldTotals, PoorRegionsShrinkAndRichOnesGrow) {
     struct Case {
         int32_t inhabitants;
@@ -306,6 +306,7 @@ TEST(WorldTotals, PoorRegionsShrinkAndRichOnesGrow) {
         {1000000, 15001, 400 * 2501, 7 * 1999},
         {30001, 4999, 12 * 2499, 5004},
         {30000, 4999, 30000, 5004},
+        {100000, 5000, 100000, 5000},
         {2500000, 19990, 2501000, 9 * 1999},
         // Far below nothing the count holds at its bottom.
         {INT32_MIN, 20000, INT32_MIN, 19990},
@@ -314,7 +315,7 @@ TEST(WorldTotals, PoorRegionsShrinkAndRichOnesGrow) {
     int r = 0;
     for (const Case& c : cases) w.region(++r, 8, c.inhabitants, c.prosperity);
     ASSERT_TRUE(kalvor::testing::SeedForDraws(
-        w.sim, {{3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}}));
+        w.sim, {{3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}}));
     WorldRegionPass(w.sim);
     r = 0;
     for (const Case& c : cases) {
