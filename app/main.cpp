@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "platform/platform.h"
 

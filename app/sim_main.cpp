@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "core/sim.h"
-#include "core/sim_runner.h"
-#include "core/state_schema.h"
+#include "app/sim_runner.h"
+#include "state/state_schema.h"
 #include "savegame/save_file.h"
 
 int main(int argc, char** argv) {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "core/sim.h"
 #include "armies/army_records.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

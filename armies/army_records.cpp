@@ -3,9 +3,9 @@
 #include <array>
 
 #include "core/sim.h"
-#include "core/game_state.h"
-#include "multiplayer/outbox.h"
-#include "world/guarded.h"
+#include "state/game_state.h"
+#include "core/outbox.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

@@ -6,7 +6,7 @@
 #include "armies/army_common.h"
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"
-#include "multiplayer/outbox.h"
+#include "core/outbox.h"
 
 namespace kalvor {
 

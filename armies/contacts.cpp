@@ -1,11 +1,11 @@
 #include "armies/contacts.h"
 
-#include "multiplayer/net_role.h"
+#include "state/net_role.h"
 
 #include <algorithm>
 
 #include "core/sim.h"
-#include "mapview/view_scroll.h"
+#include "state/view_scroll.h"
 
 namespace kalvor {
 

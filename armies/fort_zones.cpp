@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/sim.h"
-#include "world/guarded.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

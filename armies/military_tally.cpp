@@ -5,7 +5,7 @@
 
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
-#include "turn/ai_common.h"
+#include "state/troop_tally.h"
 
 namespace kalvor {
 

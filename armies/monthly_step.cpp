@@ -5,11 +5,10 @@
 #include "armies/army_records.h"
 #include "armies/contacts.h"
 #include "armies/monthly_phases.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
-#include "turn/game_clock.h"
-#include "turn/phases_pending.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
+#include "core/game_clock.h"
 
 namespace kalvor {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "core/sim.h"
-#include "world/guarded.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

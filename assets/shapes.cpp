@@ -1,6 +1,6 @@
 #include "assets/shapes.h"
 
-#include "world/map_layers.h"
+#include "state/map_layers.h"
 
 namespace kalvor::art {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "platform/bitmap_files.h"
 #include "platform/platform.h"
 #include "realm/citizens.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/sim.h"
-#include "turn/yearly_turn.h"
+#include "turn/clock/yearly_turn.h"
 #include "world/new_game.h"
 
 using namespace kalvor;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/sim.h"
-#include "turn/economy.h"
-#include "turn/yearly_turn.h"
+#include "turn/realm/economy.h"
+#include "turn/clock/yearly_turn.h"
 
 using namespace kalvor;
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "platform/platform.h"
 #include "savegame/ui/options_window.h"
 #include "world/ui/nation_story_window.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "tests/support/test_game.h"
 #include "mapview/ui/main_map.h"
 #include "mapview/ui/mini_map.h"

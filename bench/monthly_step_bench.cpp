@@ -10,9 +10,9 @@
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"
 #include "armies/monthly_step.h"
-#include "turn/army_stages.h"
-#include "turn/yearly_turn.h"
-#include "world/local_player.h"
+#include "armies/army_stages.h"
+#include "turn/clock/yearly_turn.h"
+#include "state/local_player.h"
 #include "world/new_game.h"
 
 using namespace kalvor;

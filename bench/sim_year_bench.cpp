@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/sim.h"
-#include "core/sim_runner.h"
-#include "core/state_schema.h"
+#include "app/sim_runner.h"
+#include "state/state_schema.h"
 
 using namespace kalvor;
 

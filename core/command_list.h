@@ -3,7 +3,7 @@
 // issues them as records: issue(SetTaxRate{.Rate = 30}).
 //
 // Where a command travels in a message, its field names are the names of
-// that message's payload fields (multiplayer/message_payloads.h).
+// that message's payload fields (core/message_payloads.h).
 #pragma once
 
 #include <cstdint>

@@ -5,17 +5,54 @@
 #include "core/command_list.h"
 #include "core/commands.h"
 #include "core/sim.h"
-#include "mapview/army_commands.h"
-#include "realm/foreign_affairs_commands.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
-#include "realm/realm_commands.h"
-#include "realm/statistics_commands.h"
-#include "turn/treasury_commands.h"
-#include "turn/turn_commands.h"
-#include "world/game_commands.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 
 namespace kalvor {
+
+// Each command's check and apply are written beside the rule they drive;
+// the table needs only their declarations.
+#define KALVOR_COMMAND_HANDLERS(Name)                                      \
+    Refusal Check##Name(const GameState&, int player, const cmd::Name&); \
+    int Apply##Name(Sim&, int player, const cmd::Name&);
+KALVOR_COMMAND_HANDLERS(SetTaxRate)
+KALVOR_COMMAND_HANDLERS(SetGoodsShare)
+KALVOR_COMMAND_HANDLERS(SetRegionalRates)
+KALVOR_COMMAND_HANDLERS(SetRegionTaxRate)
+KALVOR_COMMAND_HANDLERS(SetRegionGoodsShare)
+KALVOR_COMMAND_HANDLERS(SetClerks)
+KALVOR_COMMAND_HANDLERS(SetClerkPay)
+KALVOR_COMMAND_HANDLERS(SetGameSpeed)
+KALVOR_COMMAND_HANDLERS(QuitGame)
+KALVOR_COMMAND_HANDLERS(ChangeSetting)
+KALVOR_COMMAND_HANDLERS(ChooseMapType)
+KALVOR_COMMAND_HANDLERS(ChooseDifficulty)
+KALVOR_COMMAND_HANDLERS(RestoreDefaultSettings)
+KALVOR_COMMAND_HANDLERS(StartTheGame)
+KALVOR_COMMAND_HANDLERS(BuildInCapital)
+KALVOR_COMMAND_HANDLERS(BuildOnMap)
+KALVOR_COMMAND_HANDLERS(RecruitInCapital)
+KALVOR_COMMAND_HANDLERS(RecruitInFortress)
+KALVOR_COMMAND_HANDLERS(OrderArmy)
+KALVOR_COMMAND_HANDLERS(SetForcedMarch)
+KALVOR_COMMAND_HANDLERS(EndExhaustedMarch)
+KALVOR_COMMAND_HANDLERS(RequestArmyDetails)
+KALVOR_COMMAND_HANDLERS(GiveDiplomatOrder)
+KALVOR_COMMAND_HANDLERS(DeclareWarOn)
+KALVOR_COMMAND_HANDLERS(AcceptTributeOffer)
+KALVOR_COMMAND_HANDLERS(SendAgents)
+KALVOR_COMMAND_HANDLERS(AcceptCredit)
+KALVOR_COMMAND_HANDLERS(SetCourtAct)
+KALVOR_COMMAND_HANDLERS(SetDonation)
+KALVOR_COMMAND_HANDLERS(SetBasicRight)
+KALVOR_COMMAND_HANDLERS(SetLibertyOfReligion)
+KALVOR_COMMAND_HANDLERS(SetSoldierPay)
+KALVOR_COMMAND_HANDLERS(SetManoeuvres)
+KALVOR_COMMAND_HANDLERS(SetWeaponParts)
+KALVOR_COMMAND_HANDLERS(RecountForces)
+KALVOR_COMMAND_HANDLERS(SetStatIndicator)
+KALVOR_COMMAND_HANDLERS(SetStatScale)
+#undef KALVOR_COMMAND_HANDLERS
 
 namespace {
 using namespace cmd;

@@ -29,7 +29,7 @@
 // The check reads the state and refuses ({"why", code}) or not ({}); it
 // never writes. The apply changes the game and returns a code for the
 // issuer (0 when there is nothing to tell). A window issues with
-// issue(cmd::SetTaxRate{.Rate = 30}) (app/ui/game_window.h), a rule or a
+// issue(cmd::SetTaxRate{.Rate = 30}) (core/ui/game_window.h), a rule or a
 // test with sim.issue(player, ...). The command table test needs a sample
 // of the new row (tests/core/commands_test.cpp).
 //
@@ -40,7 +40,7 @@
 // when this machine's player issued it in a network game and the row names
 // a message for the player's role, that message is posted: its payload
 // fields take the command's fields of the same names, and the message row
-// may fill the rest from the state (multiplayer/messages.h). The receiving
+// may fill the rest from the state (core/messages.h). The receiving
 // machine's row for that message turns it back into the command and issues
 // it for the sending player; its apply then sees `player` != LocalPlayer and
 // does the part that belongs to every machine.

@@ -1,4 +1,5 @@
-// Data files compiled into the program (from world/data/ and help/data/), by file name.
+// Data files compiled into the program (from world/data/, help/data/ and
+// events/data/), by file name.
 #pragma once
 #include <string_view>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/window_list.h"
+#include "state/window_list.h"
 
 namespace kalvor {
 

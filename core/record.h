@@ -29,7 +29,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "world/table.h"
+#include "state/table.h"
 
 namespace kalvor {
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "turn/clock_rows.h"
 
 namespace kalvor {
 

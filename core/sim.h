@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "core/notices.h"
-#include "core/random.h"
-#include "turn/game_clock.h"
+#include "state/random.h"
+#include "core/game_clock.h"
 
 namespace kalvor {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "help/help_topics.h"
 
 namespace kalvor {

@@ -1,22 +1,12 @@
 #include "help/help_topics.h"
 
-#include <charconv>
-
+#include "core/data_text.h"
 #include "core/embedded.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 
 namespace {
-
-// Reads a decimal number at the front of s and drops it; -1 when there is none.
-int takeNumber(std::string_view& s) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || v < 0) return -1;
-    s.remove_prefix(static_cast<size_t>(end - s.data()));
-    return v;
-}
 
 bool takeSpace(std::string_view& s) {
     if (s.empty() || s.front() != ' ') return false;
@@ -44,16 +34,13 @@ HelpTopicsRead ReadHelpTopics(std::string_view text) {
         curBad = false;
     };
     while (!text.empty()) {
-        const size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = TakeLine(text);
         ++lineNo;
 
         if (line.starts_with("== ")) {
             finish();
             std::string_view h = line.substr(3);
-            const int n = takeNumber(h);
+            const int n = TakeNumber(h);
             if (n < 0 || n >= kHelpTopicCount || !takeSpace(h)) {
                 r.errors.push_back("line " + std::to_string(lineNo) + ": bad topic number");
                 continue;
@@ -71,7 +58,7 @@ HelpTopicsRead ReadHelpTopics(std::string_view text) {
                 cur->height = kHelpWideHeight;
                 h.remove_prefix(5);
             } else {
-                const int height = takeNumber(h);
+                const int height = TakeNumber(h);
                 if (height <= 0 || height > kHelpWideHeight || !takeSpace(h)) fail("bad height");
                 cur->height = height;
             }
@@ -91,7 +78,7 @@ HelpTopicsRead ReadHelpTopics(std::string_view text) {
         }
         if (line.front() == '@') {
             line.remove_prefix(1);
-            const int at = takeNumber(line);
+            const int at = TakeNumber(line);
             if (at < pos || at > kHelpLastLine) {
                 fail("line label out of order or range");
                 continue;
@@ -110,7 +97,7 @@ HelpTopicsRead ReadHelpTopics(std::string_view text) {
         }
         if (line.front() == '>') {
             line.remove_prefix(1);
-            const int target = takeNumber(line);
+            const int target = TakeNumber(line);
             if (target < 0 || target >= kHelpTopicCount || target == cur->number || !takeSpace(line)) {
                 fail("bad link target");
                 continue;

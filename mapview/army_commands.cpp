@@ -2,8 +2,8 @@
 
 #include "core/sim.h"
 #include "mapview/map_orders.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/outbox.h"
+#include "core/message_payloads.h"
+#include "core/outbox.h"
 
 namespace kalvor {
 

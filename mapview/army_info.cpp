@@ -3,7 +3,7 @@
 #include <climits>
 #include <optional>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 

@@ -4,8 +4,8 @@
 
 #include "core/sim.h"
 #include "armies/movement.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

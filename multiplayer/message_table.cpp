@@ -12,16 +12,16 @@
 #include "armies/army_records.h"
 #include "armies/fort_zones.h"
 #include "core/sim.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/messages.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "core/message_payloads.h"
+#include "core/messages.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "multiplayer/receiver.h"
 #include "multiplayer/start_transfer.h"
-#include "multiplayer/uploads.h"
+#include "core/uploads.h"
 #include "realm/city_building.h"
-#include "turn/world_phases.h"
-#include "world/guarded.h"
+#include "turn/world/world_phases.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

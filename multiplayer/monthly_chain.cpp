@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "mapview/army_info.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
-#include "world/guarded.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

@@ -4,10 +4,10 @@
 
 #include "armies/army_records.h"
 #include "core/sim.h"
-#include "multiplayer/messages.h"
-#include "multiplayer/net_role.h"
+#include "core/messages.h"
+#include "state/net_role.h"
 #include "multiplayer/start_transfer.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "multiplayer/outbox.h"
+#include "core/outbox.h"
 
 namespace kalvor {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/sim.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "world/gen/data/world_tables.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 #include "world/new_game.h"
 
 namespace kalvor {

@@ -18,9 +18,10 @@
 #include <cstdint>
 #include <span>
 
-#include "core/game_state.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/messages.h"
+#include "state/game_state.h"
+#include "core/message_payloads.h"
+#include "core/command_list.h"
+#include "core/messages.h"
 
 namespace kalvor {
 
@@ -97,5 +98,9 @@ void OnGameStart(Sim& sim, const Received& rc, const msg::GameStart& m, const Ch
 // The host's own start, once the start message has left: its clock runs,
 // its main map shows, the game is running.
 void StartHostsGame(Sim& sim);
+
+// The command of the nation story window's "Close" (multiplayer/game_start.cpp).
+Refusal CheckStartTheGame(const GameState& st, int player, const cmd::StartTheGame& c);
+int ApplyStartTheGame(Sim& sim, int player, const cmd::StartTheGame& c);
 
 }  // namespace kalvor

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/desktop.h"
-#include "world/fixed_string.h"
+#include "state/fixed_string.h"
 
 namespace kalvor::ui {
 

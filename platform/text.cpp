@@ -11,7 +11,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "world/fixed_string.h"
+#include "state/fixed_string.h"
 
 namespace kalvor::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "realm/agents.h"
 
 #include "core/sim.h"
-#include "world/guarded.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

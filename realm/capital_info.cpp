@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "core/game_state.h"
-#include "world/local_player.h"
+#include "state/game_state.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/local_state.h"
-#include "core/random.h"
-#include "world/guarded.h"
+#include "state/local_state.h"
+#include "state/random.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

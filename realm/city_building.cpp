@@ -1,8 +1,8 @@
 #include "realm/city_building.h"
 
 #include "core/sim.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

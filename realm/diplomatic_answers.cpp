@@ -3,10 +3,10 @@
 #include <array>
 
 #include "core/sim.h"
-#include "multiplayer/outbox.h"
+#include "core/outbox.h"
 #include "realm/foreign_affairs.h"
-#include "turn/game_clock.h"
-#include "world/guarded.h"
+#include "core/game_clock.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

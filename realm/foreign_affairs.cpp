@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/sim.h"
-#include "multiplayer/outbox.h"
-#include "turn/goods.h"
-#include "world/guarded.h"
+#include "core/outbox.h"
+#include "turn/realm/goods.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/sim.h"
-#include "multiplayer/outbox.h"
+#include "core/outbox.h"
 #include "realm/city_building.h"
-#include "turn/construction_jobs.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "turn/realm/construction_jobs.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -4,7 +4,7 @@
 #include "realm/city_building.h"
 #include "realm/map_building.h"
 #include "realm/recruitment.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -1,14 +1,14 @@
 #include "realm/recruitment.h"
 
 #include "core/sim.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "armies/army_records.h"
-#include "turn/ai_common.h"
-#include "turn/game_clock.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "turn/computers/ai_common.h"
+#include "core/game_clock.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

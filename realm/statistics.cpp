@@ -1,10 +1,10 @@
 #include "realm/statistics.h"
 
 #include "core/sim.h"
-#include "turn/game_clock.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
-#include "world/map_layers.h"
+#include "core/game_clock.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
+#include "state/map_layers.h"
 
 namespace kalvor {
 

@@ -14,9 +14,9 @@
 #include <utility>
 #include <sstream>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "core/sim.h"
-#include "multiplayer/net_role.h"
+#include "state/net_role.h"
 #include "savegame/save_items.h"
 #include "world/new_game.h"
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor::save {
 

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "core/sim.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
-#include "multiplayer/start_transfer.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "world/new_game.h"
 
 namespace kalvor {
@@ -14,9 +13,6 @@ namespace kalvor {
 namespace {
 using G = NewGameSettings;
 
-// How often the host draws a world that does not fit the start transfer
-// before it sends what fits of the last one.
-constexpr int kNetworkWorldDraws = 20;
 
 constexpr NewGameSettingRow kSettings[] = {
     {1, "RandomProduction", &G::RandomProduction, 0, 0, 1},
@@ -196,40 +192,6 @@ int ApplyRestoreDefaultSettings(Sim& sim, int, const cmd::RestoreDefaultSettings
     s.OwnMood = 1;
     s.StartRegionCount = 5;
     return announceSettings(sim);
-}
-
-Refusal CheckStartTheGame(const GameState& s, int, const cmd::StartTheGame&) {
-    if (s.EndCode != 0 || s.EnemyEndCode != 0) return {"the game is over"};
-    return {};
-}
-int ApplyStartTheGame(Sim& sim, int, const cmd::StartTheGame&) {
-    GameState& s = sim.st();
-    if (PhaseOf(s) == NetPhase::None) {
-        // Alone: the game's timers run from now.
-        s.HumanPlayerCount = 1;
-        StartNewGame(sim);
-        sim.clock().setAllEnabled(true);
-        sim.show(WindowId::Hauptkarte2);
-        return 0;
-    }
-    // The host: the players of the game are the host and those who joined.
-    // The world must reach them whole: a world with more structures, river
-    // or road tiles than the transfer carries is drawn anew. The host's
-    // clock waits for the start, so the world it sends is the world it
-    // starts in.
-    s.HumanPlayerCount = s.JoinedPlayerCount + 1;
-    const auto before = std::make_unique<GameState>(s);
-    for (int draw = 1;; ++draw) {
-        StartNewGame(sim);
-        if (StartTransferFits(s) || draw == kNetworkWorldDraws) break;
-        const RandomWords drawn = s.RandomGeneratorState;
-        s = *before;
-        s.RandomGeneratorState = drawn;
-    }
-    sim.notify({NoticeKind::StartTransfer, WindowId::None, 1});
-    PostStartTransfer(s);
-    StartWhenAllAnswered(s);
-    return 0;
 }
 
 Refusal CheckQuitGame(const GameState&, int, const cmd::QuitGame&) { return {}; }

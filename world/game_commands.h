@@ -9,7 +9,7 @@
 #include <span>
 
 #include "core/command_list.h"
-#include "world/new_game_settings.h"
+#include "state/new_game_settings.h"
 
 namespace kalvor {
 
@@ -58,8 +58,6 @@ Refusal CheckChooseDifficulty(const GameState& st, int player, const cmd::Choose
 int ApplyChooseDifficulty(Sim& sim, int player, const cmd::ChooseDifficulty& c);
 Refusal CheckRestoreDefaultSettings(const GameState& st, int player, const cmd::RestoreDefaultSettings& c);
 int ApplyRestoreDefaultSettings(Sim& sim, int player, const cmd::RestoreDefaultSettings& c);
-Refusal CheckStartTheGame(const GameState& st, int player, const cmd::StartTheGame& c);
-int ApplyStartTheGame(Sim& sim, int player, const cmd::StartTheGame& c);
 Refusal CheckQuitGame(const GameState& st, int player, const cmd::QuitGame& c);
 int ApplyQuitGame(Sim& sim, int player, const cmd::QuitGame& c);
 

@@ -1,6 +1,6 @@
 #include "world/new_game_defaults.h"
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 

@@ -1,6 +1,6 @@
 #include "app/ui/start_window.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "platform/taskbar.h"
 
 namespace kalvor {
@@ -36,7 +36,7 @@ Tstart::Tstart(Game& game) : GameWindow(game, kLayout) {
 }
 
 // The generator, the local player and its people are the program start's
-// (core/program_start.h), which runs before the windows are made.
+// (app/program_start.h), which runs before the windows are made.
 void Tstart::zufall(const ui::Event&) {
     LocalState& s = local();
     s.ViewColumns = 3;

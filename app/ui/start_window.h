@@ -4,7 +4,7 @@
 // the task bar back and releases the shared pictures.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "world/new_game_defaults.h"  // kStartPeoples
 
 namespace kalvor {

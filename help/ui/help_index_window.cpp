@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "help/help_index.h"
 #include "help/ui/help_window.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "multiplayer/ui/first_choice_menu.h"
 
 namespace kalvor {

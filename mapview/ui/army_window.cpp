@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "help/ui/help_window.h"
 #include "mapview/people_topics.h"
 

@@ -4,7 +4,7 @@
 // It refreshes itself every second.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "mapview/army_info.h"
 
 namespace kalvor {

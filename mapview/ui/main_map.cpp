@@ -1,14 +1,14 @@
 #include "mapview/ui/main_map.h"
 
-#include "app/ui/game.h"
-#include "multiplayer/net_role.h"
+#include "core/ui/game.h"
+#include "state/net_role.h"
 #include "mapview/ui/army_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/mini_map.h"
 #include "mapview/ui/map_square_window.h"
 #include "mapview/map_orders.h"
-#include "mapview/view_scroll.h"
-#include "app/ui/empty_window.h"
+#include "state/view_scroll.h"
+#include "core/ui/empty_window.h"
 #include "realm/ui/fortress_window.h"
 #include "realm/ui/map_clicks.h"
 

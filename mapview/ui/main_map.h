@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "mapview/ui/map_renderer.h"
 #include "mapview/ui/map_sprites.h"
 

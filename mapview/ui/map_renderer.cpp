@@ -1,10 +1,10 @@
 #include "mapview/ui/map_renderer.h"
 
-#include "multiplayer/net_role.h"
+#include "state/net_role.h"
 
 #include <algorithm>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "assets/manifest.h"
 #include "mapview/map_orders.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ui/bitmap_tables.h"
+#include "core/ui/bitmap_tables.h"
 #include "assets/manifest.h"
 
 namespace kalvor {

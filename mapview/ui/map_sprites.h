@@ -14,7 +14,7 @@
 #include "platform/bitmap.h"
 #include "platform/bitmap_files.h"
 #include "platform/image_list.h"
-#include "world/table.h"
+#include "state/table.h"
 
 namespace kalvor {
 

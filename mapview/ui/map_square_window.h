@@ -3,7 +3,7 @@
 // installations, production and scouting.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

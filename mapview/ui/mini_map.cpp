@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/minimap_painters.h"
-#include "mapview/view_scroll.h"
-#include "turn/game_clock.h"
+#include "state/view_scroll.h"
+#include "core/game_clock.h"
 
 namespace kalvor {
 

@@ -8,7 +8,7 @@
 // colour.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "platform/bitmap.h"
 
 namespace kalvor {

@@ -1,6 +1,6 @@
 #include "mapview/ui/minimap_painters.h"
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 

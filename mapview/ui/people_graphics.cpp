@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/game.h"
-#include "app/ui/game_window.h"
+#include "core/ui/game.h"
+#include "core/ui/game_window.h"
 #include "assets/manifest.h"
 #include "multiplayer/ui/first_choice_menu.h"
 

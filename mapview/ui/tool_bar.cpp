@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "assets/manifest.h"
 #include "mapview/ui/mini_map.h"
-#include "app/ui/empty_window.h"
+#include "core/ui/empty_window.h"
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/administration_window.h"
 #include "realm/ui/agents_window.h"

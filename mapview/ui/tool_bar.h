@@ -4,7 +4,7 @@
 // window on a click. In exile the government icons give way to a notice.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

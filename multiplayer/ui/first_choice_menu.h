@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "media/play_session.h"
 #include "platform/image_list.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ui/game.h"
-#include "app/ui/game_window.h"
+#include "core/ui/game.h"
+#include "core/ui/game_window.h"
 #include "mapview/ui/main_map.h"
 
 namespace kalvor {

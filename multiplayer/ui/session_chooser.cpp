@@ -1,6 +1,6 @@
 #include "multiplayer/ui/session_chooser.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 
 namespace kalvor {
 

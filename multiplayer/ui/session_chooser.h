@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -3,14 +3,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/ui/game.h"
-#include "app/ui/word_ladder.h"
-#include "turn/economy.h"
-#include "turn/goods.h"
-#include "turn/turn_commands.h"
-#include "world/fixed_string.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "core/ui/game.h"
+#include "core/ui/word_ladder.h"
+#include "turn/realm/economy.h"
+#include "turn/realm/goods.h"
+#include "turn/realm/turn_commands.h"
+#include "state/fixed_string.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 
@@ -143,7 +143,7 @@ Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, layoutDef()) {
 
 int Tverwaltung::barMaximum(int i) { return ClerkStepsMaximum(st(), i + 1); }
 
-// The clerks' pay starts at the program start's rate (core/program_start.h).
+// The clerks' pay starts at the program start's rate (app/program_start.h).
 void Tverwaltung::creation(const ui::Event&) {
     // Leaves the bar's design range through soldchange.
     scrollBar("ScrollBar11").setPosition(st().ClerkPayRate);

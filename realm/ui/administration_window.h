@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

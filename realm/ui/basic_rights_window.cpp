@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/game.h"
-#include "turn/court_acts.h"
+#include "core/ui/game.h"
+#include "turn/realm/court_acts.h"
 
 namespace kalvor {
 

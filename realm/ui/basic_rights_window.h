@@ -5,7 +5,7 @@
 // pays for them and applies their effects.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "help/ui/help_window.h"
 #include "mapview/people_topics.h"
 #include "realm/capital_info.h"
 #include "realm/city_building.h"
 #include "realm/recruitment.h"
-#include "world/guarded.h"
-#include "world/local_player.h"
+#include "state/guarded.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "realm/citizens.h"
 #include "realm/ui/city_view.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "assets/manifest.h"
-#include "world/guarded.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 

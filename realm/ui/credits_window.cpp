@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/ui/level_words.h"
-#include "turn/balance.h"
-#include "turn/credits.h"
-#include "world/local_player.h"
+#include "turn/realm/balance.h"
+#include "turn/realm/credits.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/foreign_affairs.h"
 #include "realm/ui/nation_list.h"
 

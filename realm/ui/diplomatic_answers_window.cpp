@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/tool_bar.h"
 #include "realm/diplomatic_answers.h"
 

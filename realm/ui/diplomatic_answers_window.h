@@ -5,7 +5,7 @@
 // clock; the window shows it until the next answer.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

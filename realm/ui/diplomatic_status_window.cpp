@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/ui/nation_list.h"
 
 namespace kalvor {

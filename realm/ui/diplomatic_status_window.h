@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

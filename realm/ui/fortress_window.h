@@ -3,7 +3,7 @@
 // orders an army, which trains over time and then stands on the tile.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

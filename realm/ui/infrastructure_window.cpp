@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
 #include "realm/map_building.h"
 

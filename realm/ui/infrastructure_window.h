@@ -3,7 +3,7 @@
 // marked for the main map, where dragging over them places the orders.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

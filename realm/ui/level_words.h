@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/fixed_string.h"
+#include "state/fixed_string.h"
 
 namespace kalvor {
 

@@ -1,6 +1,6 @@
 #include "realm/ui/map_clicks.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
 #include "realm/map_building.h"
 #include "realm/ui/fortress_window.h"

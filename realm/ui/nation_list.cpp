@@ -2,8 +2,8 @@
 
 #include "platform/controls.h"
 #include "world/gen/data/world_tables.h"
-#include "world/nations.h"
-#include "world/players.h"
+#include "state/nations.h"
+#include "state/players.h"
 
 namespace kalvor {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/ui/level_words.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

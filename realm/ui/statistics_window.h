@@ -5,7 +5,7 @@
 // three buttons choose four, eight or twelve months a pixel.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "armies/army_common.h"
 #include "realm/ui/level_words.h"
-#include "turn/ai_common.h"
-#include "turn/army_pay.h"
-#include "world/local_player.h"
+#include "turn/computers/ai_common.h"
+#include "turn/realm/army_pay.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

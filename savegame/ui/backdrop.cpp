@@ -1,6 +1,6 @@
 #include "savegame/ui/backdrop.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "assets/sounds.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"

@@ -1,7 +1,7 @@
 // The black backdrop behind all game windows, covering the whole screen.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "platform/audio.h"
 
 namespace kalvor {

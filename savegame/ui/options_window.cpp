@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "app/ui/game.h"
-#include "app/ui/start_window.h"
+#include "core/ui/game.h"
 #include "assets/sounds.h"
 #include "help/ui/help_index_window.h"
 #include "mapview/ui/main_map.h"
@@ -116,7 +115,7 @@ Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) {
     for (const char* name : {"Button3", "Button2", "Button4"}) button(name).showHint = false;
 }
 
-// The game speed starts at the program start's 2 (core/program_start.h).
+// The game speed starts at the program start's 2 (app/program_start.h).
 void Toptionen::FormCreate(const ui::Event&) {
     const GameState& s = st();
     // The pictures follow the people that player 1 has at this moment; a

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "platform/audio.h"
 
 namespace kalvor {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

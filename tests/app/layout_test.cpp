@@ -2,8 +2,8 @@
 // controls inside their window.
 #include <gtest/gtest.h>
 
-#include "app/ui/empty_window.h"
-#include "app/ui/game_window.h"
+#include "core/ui/empty_window.h"
+#include "core/ui/game_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -3,13 +3,13 @@
 // closing it ends the program.
 #include <gtest/gtest.h>
 
-#include "core/program_start.h"
+#include "app/program_start.h"
 
 #include <array>
 #include <map>
 #include <string>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "app/ui/start_window.h"
 #include "help/ui/help_window.h"
 #include "multiplayer/ui/first_choice_menu.h"

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/game.h"
-#include "app/ui/game_window.h"
-#include "core/window_core.h"
+#include "core/ui/game.h"
+#include "core/ui/game_window.h"
+#include "core/ui/window_core.h"
 
 namespace kalvor {
 namespace {

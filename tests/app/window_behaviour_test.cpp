@@ -6,8 +6,9 @@
 
 #include <stdexcept>
 
-#include "app/ui/empty_window.h"
-#include "app/ui/game_window.h"
+#include "core/ui/empty_window.h"
+#include "events/ui/event_window.h"
+#include "core/ui/game_window.h"
 #include "help/ui/help_window.h"
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/capital_window.h"

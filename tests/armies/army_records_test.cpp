@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "core/game_state.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/outbox.h"
+#include "state/game_state.h"
+#include "core/message_payloads.h"
+#include "core/outbox.h"
 #include "armies/army_records.h"
 #include "tests/support/test_game.h"
 

@@ -6,7 +6,7 @@
 #include "armies/fort_zones.h"
 #include "armies/sight.h"
 #include "tests/armies/month_fixture.h"
-#include "turn/army_stages.h"
+#include "armies/army_stages.h"
 
 using namespace kalvor;
 using kalvor::testing::MonthFixture;

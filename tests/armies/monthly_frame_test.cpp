@@ -3,7 +3,7 @@
 // map passes on every machine.
 #include "armies/monthly_step.h"
 #include "tests/armies/month_fixture.h"
-#include "turn/yearly_turn.h"
+#include "turn/clock/yearly_turn.h"
 
 using namespace kalvor;
 using kalvor::testing::MonthFixture;

@@ -9,7 +9,7 @@
 
 #include "core/sim.h"
 #include "armies/movement.h"
-#include "turn/clock_rows.h"
+#include "turn/clock/clock_rows.h"
 
 namespace kalvor {
 namespace {

@@ -2,7 +2,7 @@
 // loaded into which entries, and where its pieces land on the pictures.
 #include <gtest/gtest.h>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "assets/manifest.h"
 #include "mapview/ui/people_graphics.h"
 #include "tests/support/test_game.h"

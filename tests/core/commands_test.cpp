@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "core/command_list.h"
-#include "core/program_start.h"
+#include "app/program_start.h"
 #include "core/sim.h"
-#include "core/sim_runner.h"
-#include "core/state_schema.h"
-#include "multiplayer/messages.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "app/sim_runner.h"
+#include "state/state_schema.h"
+#include "core/messages.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "realm/city_building.h"
 #include "realm/foreign_affairs.h"
-#include "turn/credits.h"
-#include "turn/turn_commands.h"
+#include "turn/realm/credits.h"
+#include "turn/realm/turn_commands.h"
 #include "world/game_commands.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 namespace {

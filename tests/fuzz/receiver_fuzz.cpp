@@ -19,10 +19,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "core/sim.h"
-#include "core/sim_runner.h"
-#include "multiplayer/messages.h"
+#include "app/sim_runner.h"
+#include "core/messages.h"
 #include "multiplayer/receiver.h"
 #include "tests/support/net_machines.h"
 

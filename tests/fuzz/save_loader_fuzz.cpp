@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "core/sim.h"
-#include "core/sim_runner.h"
+#include "app/sim_runner.h"
 #include "savegame/save_file.h"
 
 using namespace kalvor;

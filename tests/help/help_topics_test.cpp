@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/embedded.h"
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "help/help_topics.h"
 
 namespace kalvor {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"

@@ -10,7 +10,7 @@
 #include "help/ui/help_window.h"
 #include "mapview/ui/army_window.h"
 #include "tests/mapview/map_fixture.h"
-#include "turn/clock_rows.h"
+#include "turn/clock/clock_rows.h"
 
 namespace kalvor {
 namespace {

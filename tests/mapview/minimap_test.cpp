@@ -8,7 +8,7 @@
 #include <set>
 
 #include "mapview/ui/minimap_painters.h"
-#include "mapview/view_scroll.h"
+#include "state/view_scroll.h"
 #include "tests/mapview/map_fixture.h"
 
 namespace kalvor {

@@ -2,8 +2,8 @@
 // the exile notice and the help topics.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
-#include "app/ui/empty_window.h"
+#include "core/ui/game.h"
+#include "core/ui/empty_window.h"
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/administration_window.h"
 #include "realm/ui/agents_window.h"

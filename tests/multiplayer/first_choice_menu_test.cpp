@@ -1,7 +1,7 @@
 // The first-choice menu's frame and the game-wide pause and resume.
 #include <gtest/gtest.h>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"
 #include "multiplayer/ui/game_timers.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/sim.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/messages.h"
+#include "core/message_payloads.h"
+#include "core/messages.h"
 #include "multiplayer/receiver.h"
 
 namespace kalvor {

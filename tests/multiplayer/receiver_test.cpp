@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/program_start.h"
+#include "app/program_start.h"
 #include "core/sim.h"
-#include "core/state_schema.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/messages.h"
-#include "multiplayer/outbox.h"
+#include "state/state_schema.h"
+#include "core/message_payloads.h"
+#include "core/messages.h"
+#include "core/outbox.h"
 #include "multiplayer/start_transfer.h"
 #include "tests/support/net_machines.h"
 

@@ -11,9 +11,9 @@
 
 #include "core/command_list.h"
 #include "core/sim.h"
-#include "core/state_schema.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "state/state_schema.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "tests/support/network_games.h"
 #include "tests/support/shared_fields.h"
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/command_list.h"
-#include "core/program_start.h"
+#include "app/program_start.h"
 #include "core/sim.h"
-#include "core/state_schema.h"
-#include "multiplayer/net_role.h"
-#include "multiplayer/outbox.h"
+#include "state/state_schema.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
 #include "multiplayer/receiver.h"
 #include "multiplayer/sender.h"
 #include "multiplayer/start_transfer.h"

@@ -2,10 +2,10 @@
 // motivation, the wage step, the salary bill and the status words.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/ui/administration_window.h"
 #include "tests/support/test_game.h"
-#include "turn/economy.h"
+#include "turn/realm/economy.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -3,8 +3,8 @@
 // and opening the window ends a donation whose box is not ticked.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
-#include "core/sim_runner.h"
+#include "core/ui/game.h"
+#include "app/sim_runner.h"
 #include "realm/ui/basic_rights_window.h"
 #include "tests/realm/window_shots.h"
 #include "tests/support/test_game.h"

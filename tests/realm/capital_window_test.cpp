@@ -3,8 +3,8 @@
 // the military page, and the drawing of walls, buildings and citizens.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
-#include "core/state_schema.h"
+#include "core/ui/game.h"
+#include "state/state_schema.h"
 #include "realm/ui/capital_window.h"
 #include "savegame/ui/options_window.h"
 #include "world/ui/nation_story_window.h"

@@ -9,7 +9,7 @@
 #include "core/sim.h"
 #include "tests/support/posted.h"
 #include "realm/city_building.h"
-#include "turn/construction_jobs.h"
+#include "turn/realm/construction_jobs.h"
 
 using namespace kalvor;
 

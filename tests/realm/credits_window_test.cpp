@@ -2,11 +2,11 @@
 // one, the running credits, and the balance page's seventeen lines.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/ui/credits_window.h"
 #include "tests/realm/window_shots.h"
 #include "tests/support/test_game.h"
-#include "turn/credits.h"
+#include "turn/realm/credits.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;

@@ -5,7 +5,7 @@
 // a running game.
 #include <gtest/gtest.h>
 
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "help/ui/help_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/sim.h"
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "help/ui/help_window.h"
 #include "platform/text.h"
 #include "tests/realm/foreign_windows_fixture.h"

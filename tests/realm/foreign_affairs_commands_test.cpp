@@ -8,7 +8,7 @@
 
 #include "core/command_list.h"
 #include "core/sim.h"
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "realm/foreign_affairs.h"
 
 namespace kalvor {

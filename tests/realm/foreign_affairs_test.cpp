@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "core/sim.h"
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "realm/agents.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/outbox.h"
+#include "core/message_payloads.h"
+#include "core/outbox.h"
 #include "realm/foreign_affairs.h"
 
 namespace kalvor {

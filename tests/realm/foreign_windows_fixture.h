@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui/game.h"
-#include "core/state_schema.h"
+#include "core/ui/game.h"
+#include "state/state_schema.h"
 #include "realm/ui/agents_window.h"
 #include "realm/ui/diplomacy_window.h"
 #include "realm/ui/diplomatic_answers_window.h"
@@ -17,7 +17,7 @@
 #include "multiplayer/ui/first_choice_menu.h"
 #include "world/ui/basic_settings.h"
 #include "tests/support/test_game.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 #include "world/ui/nation_story_window.h"
 
 namespace kalvor::testing {

@@ -2,7 +2,7 @@
 // main map's hand-over of clicks and building drags to the realm's windows.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "realm/recruitment.h"
 #include "realm/ui/fortress_window.h"

@@ -6,7 +6,7 @@
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "realm/map_building.h"
-#include "turn/construction_jobs.h"
+#include "turn/realm/construction_jobs.h"
 
 using namespace kalvor;
 

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "core/sim.h"
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "realm/statistics.h"
 
 using namespace kalvor;

@@ -3,7 +3,7 @@
 // sampler's own coarsening of the scale as the chart fills.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "realm/statistics.h"
 #include "realm/ui/statistics_window.h"
 #include "tests/realm/window_shots.h"

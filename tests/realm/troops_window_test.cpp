@@ -3,8 +3,8 @@
 // tournament bars, and the smithies' production boxes.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
-#include "armies/army_table.h"
+#include "core/ui/game.h"
+#include "state/army_table.h"
 #include "realm/ui/troops_window.h"
 #include "tests/realm/window_shots.h"
 #include "tests/support/test_game.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/people_graphics.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "tests/support/test_game.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/sim.h"
-#include "core/sim_runner.h"
-#include "core/state_schema.h"
+#include "app/sim_runner.h"
+#include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
-#include "turn/clock_rows.h"
+#include "turn/clock/clock_rows.h"
 
 namespace kalvor {
 namespace {

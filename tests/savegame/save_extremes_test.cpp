@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/sim.h"
-#include "core/sim_runner.h"
+#include "app/sim_runner.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_fixture.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_fixture.h"
 

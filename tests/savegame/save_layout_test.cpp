@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "core/random.h"
+#include "state/random.h"
 #include "core/sim.h"
 
 namespace kalvor::testing {

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/random.h"
+#include "state/random.h"
 
 namespace kalvor::testing {
 

@@ -3,7 +3,7 @@
 // target hand blocks to such machines.
 #pragma once
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 namespace kalvor::testing {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game_state.h"
-#include "multiplayer/message_payloads.h"
-#include "multiplayer/outbox.h"
+#include "state/game_state.h"
+#include "core/message_payloads.h"
+#include "core/outbox.h"
 
 namespace kalvor {
 

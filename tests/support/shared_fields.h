@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state_schema.h"
+#include "state/state_schema.h"
 
 namespace kalvor::testing {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "platform/platform.h"
 
 namespace kalvor::testing {

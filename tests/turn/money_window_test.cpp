@@ -3,10 +3,10 @@
 // words for prosperity and crime.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "tests/support/test_game.h"
-#include "turn/economy.h"
-#include "turn/goods.h"
+#include "turn/realm/economy.h"
+#include "turn/realm/goods.h"
 #include "turn/ui/money_window.h"
 
 using namespace kalvor;

@@ -4,14 +4,14 @@
 // the player's own realm, capital and army in figures and words.
 #include <gtest/gtest.h>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "mapview/ui/army_window.h"
 #include "realm/ui/administration_window.h"
 #include "realm/ui/capital_window.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
 #include "turn/ui/money_window.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 #include "world/ui/nation_story_window.h"
 
 namespace kalvor {

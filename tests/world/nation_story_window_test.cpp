@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "mapview/ui/main_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/game_timers.h"

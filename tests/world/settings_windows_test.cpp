@@ -4,7 +4,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include "multiplayer/outbox.h"
+#include "core/outbox.h"
 
 #include <functional>
 #include <map>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "help/ui/help_window.h"
 #include "help/ui/help_index_window.h"
 #include "multiplayer/ui/first_choice_menu.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 
 using namespace kalvor;
 

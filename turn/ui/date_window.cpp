@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "armies/monthly_step.h"
 #include "mapview/ui/map_sprites.h"
-#include "world/local_player.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 

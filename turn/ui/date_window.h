@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 #include "platform/image_list.h"
 
 namespace kalvor {

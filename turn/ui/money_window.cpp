@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/game.h"
-#include "app/ui/word_ladder.h"
-#include "turn/economy.h"
-#include "turn/goods.h"
-#include "turn/turn_commands.h"
-#include "world/local_player.h"
+#include "core/ui/game.h"
+#include "core/ui/word_ladder.h"
+#include "turn/realm/economy.h"
+#include "turn/realm/goods.h"
+#include "turn/realm/turn_commands.h"
+#include "state/local_player.h"
 
 namespace kalvor {
 
@@ -220,7 +220,7 @@ void Tgeld::showRegionalControls(bool on) {
         find(n)->setVisible(on);
 }
 
-// The tax rate starts at the program start's (core/program_start.h).
+// The tax rate starts at the program start's (app/program_start.h).
 void Tgeld::creation(const ui::Event&) {
     get<ui::ComboBox>("ComboBox1").setItemIndex(0);
     showRegionalControls(false);

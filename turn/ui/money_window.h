@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/ui/game_window.h"
-#include "world/table.h"
-#include "world/regions.h"
+#include "core/ui/game_window.h"
+#include "state/table.h"
+#include "state/regions.h"
 
 namespace kalvor {
 

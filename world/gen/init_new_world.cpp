@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/sim.h"
-#include "multiplayer/net_role.h"
+#include "state/net_role.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/gen_util.h"
 #include "world/gen/init_new_world_phases.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/ui/game.h"
-#include "multiplayer/net_role.h"
-#include "turn/turn_commands.h"
+#include "core/ui/game.h"
+#include "state/net_role.h"
+#include "turn/realm/turn_commands.h"
 #include "world/game_commands.h"
 #include "help/ui/help_window.h"
 #include "help/ui/help_index_window.h"
@@ -220,7 +220,7 @@ bool IssueSetting(GameWindow& w, uint8_t NewGameSettings::*field, int value) {
 }
 
 // The defaults of a new game are the program start's
-// (core/program_start.h). The controls of the four settings windows start
+// (app/program_start.h). The controls of the four settings windows start
 // in the matching states by their layouts.
 void Tstarteinstellungen::einstellungsstart(const ui::Event&) {}
 

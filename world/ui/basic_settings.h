@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/game_state.h"
-#include "app/ui/game_window.h"
+#include "state/game_state.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

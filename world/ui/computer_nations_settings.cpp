@@ -1,6 +1,6 @@
 #include "world/ui/computer_nations_settings.h"
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "world/ui/basic_settings.h"
 
 namespace kalvor {

@@ -3,7 +3,7 @@
 // among them, and whether goods are placed as in history.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

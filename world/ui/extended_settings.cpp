@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/ui/game.h"
-#include "multiplayer/net_role.h"
+#include "core/ui/game.h"
+#include "state/net_role.h"
 #include "world/game_commands.h"
 #include "world/new_game_defaults.h"
 #include "world/ui/computer_nations_settings.h"

@@ -3,7 +3,7 @@
 // of every setting of the four settings windows to its default.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -1,13 +1,12 @@
 #include "world/ui/game_start.h"
 
-#include "app/ui/game.h"
-#include "app/ui/start_window.h"
+#include "core/ui/game.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"
 #include "savegame/ui/backdrop.h"
 #include "turn/ui/date_window.h"
 #include "world/new_game.h"
-#include "app/ui/empty_window.h"
+#include "core/ui/empty_window.h"
 
 namespace kalvor {
 
@@ -20,7 +19,7 @@ void ApplyScreenLayout(Game& game) {
     Windows& w = game.w;
     // The set-up's invisible windows go out of sight.
     if (w.startwerte) w.startwerte->setBounds(w.startwerte->left(), -30, w.startwerte->width(), 10);
-    if (w.start) w.start->setBounds(w.start->left(), -30, w.start->width(), 5);
+    if (GameWindow* start = game.window(WindowId::start)) start->setBounds(start->left(), -30, start->width(), 5);
     const ScreenLayout* l = ScreenLayoutFor(game.st().ScreenMode);
     GameWindow* map = w.Hauptkarte2;
     GameWindow* bar = w.hauptkarte;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/game.h"
+#include "core/ui/game.h"
 #include "world/ui/basic_settings.h"
 
 namespace kalvor {

@@ -2,7 +2,7 @@
 // players' own regions and how many regions each player starts with.
 #pragma once
 
-#include "app/ui/game_window.h"
+#include "core/ui/game_window.h"
 
 namespace kalvor {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string_view>
 
-#include "core/random.h"
+#include "state/random.h"
 #include "tests/support/test_game.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/person_names.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "world/fixed_string.h"
+#include "state/fixed_string.h"
 #include "world/gen/data/world_tables.h"
 
 using namespace kalvor;

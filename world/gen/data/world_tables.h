@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "world/table.h"
+#include "state/table.h"
 
 namespace kalvor::gen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_state.h"
+#include "state/game_state.h"
 #include "world/gen/maps/map_gen.h"
 #include "world/map_shapes.h"
 

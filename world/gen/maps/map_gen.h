@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "world/map_layers.h"
+#include "state/map_layers.h"
 
 namespace kalvor {
 class Sim;

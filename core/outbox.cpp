@@ -1,0 +1,256 @@
+#include "core/outbox.h"
+
+#include <cstring>
+
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+
+namespace kalvor {
+
+namespace {
+
+// The entry `i` places behind the front (0 the front), 1-based.
+int entryAt(const GameState& st, int i) {
+    const int head = st.OutboxHead >= 1 && st.OutboxHead <= kOutboxCapacity ? st.OutboxHead : 1;
+    return (head - 1 + i) % kOutboxCapacity + 1;
+}
+
+// Whether this machine may send the row's messages now.
+bool maySend(const GameState& st, const MessageRow& row) {
+    if (PhaseOf(st) == NetPhase::None) return false;
+    const NetRole role = RoleOf(st);
+    return row.from == MessageFrom::Host ? role == NetRole::Host : role == NetRole::Joined;
+}
+
+uint32_t keyOf(const MessageRow& row, const Payload& p) { return row.key ? row.key(p) : 0; }
+
+void store(GameState& st, int e, const OutgoingMessage& m, uint32_t key) {
+    st.OutboxType[e] = m.type;
+    st.OutboxTo[e] = m.to;
+    st.OutboxKey[e] = key;
+    std::memcpy(&st.OutboxPayload[e][1], m.payload.data(), kOutboxPayloadBytes);
+}
+
+void push(GameState& st, const OutgoingMessage& m, uint32_t key) {
+    if (st.OutboxCount == 0) st.OutboxHead = 1;
+    store(st, entryAt(st, st.OutboxCount), m, key);
+    st.OutboxCount = static_cast<uint16_t>(st.OutboxCount + 1);
+    if (st.OutgoingSyncCode == 0) st.OutgoingSyncCode = static_cast<int16_t>(st.OutboxType[entryAt(st, 0)]);
+}
+
+// The front message's header has gone: its data is due.
+bool frontStarted(const GameState& st) {
+    return st.OutboxCount > 0 && st.OutgoingSyncCode == 10000 + st.OutboxType[entryAt(st, 0)];
+}
+
+void bytesOfInt32(uint8_t* p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+}  // namespace
+
+bool PostMessage(GameState& st, const OutgoingMessage& m) {
+    const MessageRow* row = FindMessage(m.type);
+    if (!row || !maySend(st, *row)) return false;
+    const uint32_t key = keyOf(*row, m.payload);
+    if (row->key) {
+        // The same thing still waiting takes the later values, unless its
+        // header has already gone.
+        for (int i = frontStarted(st) ? 1 : 0; i < st.OutboxCount; ++i) {
+            const int e = entryAt(st, i);
+            if (st.OutboxType[e] == m.type && st.OutboxKey[e] == key && st.OutboxTo[e] == m.to) {
+                store(st, e, m, key);
+                return true;
+            }
+        }
+    }
+    if (st.OutboxCount >= kOutboxCapacity) {
+        if (st.OutboxDropped < UINT32_MAX) ++st.OutboxDropped;
+        return false;
+    }
+    push(st, m, key);
+    return true;
+}
+
+bool PostChain(GameState& st, std::span<const OutgoingMessage> chain) {
+    for (const OutgoingMessage& m : chain) {
+        const MessageRow* row = FindMessage(m.type);
+        if (!row || !maySend(st, *row)) return false;
+    }
+    if (st.OutboxCount + chain.size() > static_cast<std::size_t>(kOutboxCapacity)) {
+        const uint64_t dropped = uint64_t{st.OutboxDropped} + chain.size();
+        st.OutboxDropped = static_cast<uint32_t>(dropped > UINT32_MAX ? UINT32_MAX : dropped);
+        return false;
+    }
+    for (const OutgoingMessage& m : chain) push(st, m, 0);
+    return true;
+}
+
+int OutboxWaiting(const GameState& st) { return st.OutboxCount; }
+
+bool OutboxHolds(const GameState& st, uint16_t type) {
+    for (int i = 0; i < st.OutboxCount; ++i)
+        if (st.OutboxType[entryAt(st, i)] == type) return true;
+    return false;
+}
+
+OutgoingMessage OutboxEntry(const GameState& st, int i) {
+    OutgoingMessage m;
+    if (i < 0 || i >= st.OutboxCount) return m;
+    const int e = entryAt(st, i);
+    m.type = st.OutboxType[e];
+    m.to = st.OutboxTo[e];
+    std::memcpy(m.payload.data(), &st.OutboxPayload[e][1], kOutboxPayloadBytes);
+    return m;
+}
+
+std::vector<OutgoingBlock> TakeNextBlocks(GameState& st) {
+    std::vector<OutgoingBlock> out;
+    if (st.OutboxCount == 0) {
+        st.OutgoingSyncCode = 0;
+        return out;
+    }
+    const int e = entryAt(st, 0);
+    const uint16_t type = st.OutboxType[e];
+    const MessageRow* row = FindMessage(type);
+    const BlockTo toHost = row && row->to == Addressing::Host ? BlockTo::Host : BlockTo::All;
+    if (!frontStarted(st)) {
+        OutgoingBlock b;
+        bytesOfInt32(b.bytes.data(), block::kHeader);
+        b.bytes[4] = static_cast<uint8_t>(type & 0xFF);
+        b.bytes[5] = static_cast<uint8_t>(type >> 8);
+        b.to = toHost;
+        // A message to one player announces itself to that player alone.
+        if (row && row->to == Addressing::Player) {
+            b.to = BlockTo::Player;
+            b.player = st.OutboxTo[e];
+        }
+        out.push_back(b);
+        st.OutgoingSyncCode = static_cast<int16_t>(10000 + type);
+        return out;
+    }
+    OutgoingBlock b;
+    bytesOfInt32(b.bytes.data(), row && row->from == MessageFrom::Joined ? block::kJoinedData : block::kHostData);
+    std::memcpy(b.bytes.data() + 4, &st.OutboxPayload[e][1], kOutboxPayloadBytes);
+    if (row && row->to == Addressing::EachJoined) {
+        for (int p = 2; p <= st.JoinedPlayerCount + 1 && p <= kPlayerCount; ++p) {
+            b.to = BlockTo::Player;
+            b.player = p;
+            out.push_back(b);
+        }
+    } else if (row && row->to == Addressing::Player) {
+        b.to = BlockTo::Player;
+        b.player = st.OutboxTo[e];
+        out.push_back(b);
+    } else {
+        b.to = toHost;
+        out.push_back(b);
+    }
+    st.OutboxHead = static_cast<uint16_t>(entryAt(st, 1));
+    st.OutboxCount = static_cast<uint16_t>(st.OutboxCount - 1);
+    st.OutgoingSyncCode = st.OutboxCount > 0 ? static_cast<int16_t>(st.OutboxType[entryAt(st, 0)]) : 0;
+    return out;
+}
+
+// ---- The queue procedures -----------------------------------------------------
+
+namespace {
+msg::TileInstallations tileState(const GameState& st, int x, int y) {
+    msg::TileInstallations m;
+    m.Fortification = st.FortificationLayer(x, y);
+    m.AgrarianDepot = st.AgrarianDepotLayer(x, y);
+    m.ObservationPost = st.ObservationPostLayer(x, y);
+    m.Settlement = st.SettlementLayer(x, y);
+    m.TileX = static_cast<int16_t>(x);
+    m.TileY = static_cast<uint8_t>(y);
+    return m;
+}
+}  // namespace
+
+void QueueNetTile(GameState& st, int x, int y) {
+    if (!RunningAs(st, NetRole::Host) || !inMap(x, y)) return;
+    PostMessage(st, 738, tileState(st, x, y));
+}
+
+void QueueNetArmyTile(GameState& st, int army) {
+    if (army < 1 || army > kArmySlotCount) return;
+    QueueNetTile(st, st.ArmyPosX[army], st.ArmyPosY[army]);
+}
+
+void QueueNetTileCapture(GameState& st, int x, int y, int army) {
+    if (!NetworkGameRunning(st) || !inMap(x, y) || army < 1 || army > kArmySlotCount) return;
+    msg::TileTaken m;
+    m.Motivation = st.ArmyMotivation[army];
+    m.Experience = st.ArmyExperience[army];
+    m.Army = static_cast<int16_t>(army);
+    m.TileX = static_cast<int16_t>(x);
+    m.TileY = static_cast<uint8_t>(y);
+    PostMessage(st, 780, m);
+}
+
+void QueueNetFortChange(GameState& st, int x, int y, int value, int army) {
+    if (!NetworkGameRunning(st) || !inMap(x, y) || army < 1 || army > kArmySlotCount) return;
+    msg::FortChanged m;
+    m.Motivation = st.ArmyMotivation[army];
+    m.Experience = st.ArmyExperience[army];
+    m.Army = static_cast<int16_t>(army);
+    m.TileX = static_cast<int16_t>(x);
+    m.TileY = static_cast<uint8_t>(y);
+    m.FortValue = static_cast<uint8_t>(value);
+    PostMessage(st, 781, m);
+}
+
+void QueueNetJobTile(GameState& st, int slot) {
+    if (!NetworkGameRunning(st) || slot < 1 || slot > kJobSlots) return;
+    const int x = st.JobX[slot], y = st.JobY[slot];
+    if (!inMap(x, y)) return;
+    PostMessage(st, RoleOf(st) == NetRole::Host ? 738 : 752, tileState(st, x, y));
+}
+
+void QueueNetArmyState(GameState& st, int army, int nation) {
+    if (RoleOf(st) != NetRole::Host || army < 1 || army > kArmySlotCount) return;
+    msg::NewArmy m;
+    m.Size = st.ArmySize[army];
+    m.Nation = static_cast<uint8_t>(nation);
+    m.Kind = st.ArmyKind[army];
+    m.Army = static_cast<int16_t>(army);
+    PostMessage(st, 736, m);
+}
+
+void QueueNetArmyRemoval(GameState& st, int army, int reason) {
+    if (!RunningAs(st, NetRole::Host) || army < 1 || army > kArmySlotCount) return;
+    PostMessage(st, 779, msg::ArmyRemoved{.Army = static_cast<int16_t>(army), .Reason = static_cast<uint8_t>(reason)});
+}
+
+void PostNetNationEvent(GameState& st, int region) {
+    if (!NetworkGameRunning(st)) return;
+    PostMessage(st, 740, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(region)});
+}
+
+void PostNetClientNationEvent(GameState& st, int value) {
+    if (!RunningAs(st, NetRole::Joined)) return;
+    PostMessage(st, 760, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(value)});
+}
+
+namespace {
+// Nation n's column of the relation matrix (the rows mirror it).
+msg::Relations relationsOf(const GameState& st, int nation) {
+    msg::Relations m;
+    for (int i = 1; i <= kNationCount; ++i) m.Relation[i] = st.DiplomacyMatrix[i][nation];
+    m.Nation = static_cast<uint8_t>(nation);
+    return m;
+}
+}  // namespace
+
+void PostNetRelations(GameState& st, int nation) {
+    if (!NetworkGameRunning(st) || nation < 1 || nation > kNationCount) return;
+    PostMessage(st, RoleOf(st) == NetRole::Host ? 732 : 750, relationsOf(st, nation));
+}
+
+void PostNetOwnRelations(GameState& st) {
+    if (!NetworkGameRunning(st)) return;
+    PostMessage(st, RoleOf(st) == NetRole::Host ? 786 : 761, relationsOf(st, playerNation(st.LocalPlayer)));
+}
+
+}  // namespace kalvor

@@ -1,0 +1,112 @@
+// What the rules leave for the other players of a network game. Rule code
+// never sends and never writes the outbox's fields: it posts a message
+// (type and payload) and the sender takes the outbox's blocks one per tick,
+// first in, first out. So two posts in one tick both leave, in the order
+// they were posted, and a chain posted as one (the monthly chain) leaves
+// whole, nothing between its messages.
+//
+// A post is refused (false, nothing queued) on a machine that is in no
+// network game or whose role does not send that type, and when the type's
+// row does not take that payload. A keyed type (a tile's installations, a
+// region's figures, a request) already waiting takes the later values in
+// its place. A post that finds the outbox full is counted in OutboxDropped.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "state/game_state.h"
+#include "core/messages.h"
+
+namespace kalvor {
+
+// A message to post: its type, payload and (for a message to one player)
+// that player.
+struct OutgoingMessage {
+    uint16_t type = 0;
+    uint8_t to = 0;
+    Payload payload{};
+};
+
+template <typename P>
+OutgoingMessage MakeMessage(uint16_t type, const P& payload, int toPlayer = 0) {
+    OutgoingMessage m;
+    m.type = type;
+    m.to = static_cast<uint8_t>(toPlayer);
+    m.payload = EncodePayload(payload);
+    return m;
+}
+
+// Posts one message; see above.
+bool PostMessage(GameState& st, const OutgoingMessage& m);
+template <typename P>
+bool PostMessage(GameState& st, uint16_t type, const P& payload, int toPlayer = 0) {
+    const MessageRow* row = FindMessage(type);
+    if (!row || row->payload != &MessageRow::infoOf<P>()) return false;
+    return PostMessage(st, MakeMessage(type, payload, toPlayer));
+}
+// Posts messages that leave one after another: all, or (with too little
+// room) none, each of them counted as dropped.
+bool PostChain(GameState& st, std::span<const OutgoingMessage> chain);
+
+// Messages waiting, whether one of `type` is among them, and the one `i`
+// places behind the front (0 the front; i below OutboxWaiting).
+int OutboxWaiting(const GameState& st);
+bool OutboxHolds(const GameState& st, uint16_t type);
+OutgoingMessage OutboxEntry(const GameState& st, int i);
+
+// Where a block goes.
+enum class BlockTo : uint8_t { All, Host, Player };
+struct OutgoingBlock {
+    Block bytes{};
+    BlockTo to = BlockTo::All;
+    int player = 0;  // BlockTo::Player: 2..6
+};
+
+// The sender's tick: the header of the front message, or its data block
+// (one per joined player for a message addressed to each), after which the
+// message leaves the outbox. Nothing when the outbox is empty. A message
+// to one player goes, header and data, to that player alone.
+std::vector<OutgoingBlock> TakeNextBlocks(GameState& st);
+
+// The host's monthly chain (712, 713, the army list 714.., 730, 731), from
+// the state as it is now, as one chain. The army list goes on from where
+// last month's stopped when it took more than its sixteen blocks.
+bool PostMonthlyChain(GameState& st);
+
+// ---- What the rules post, by what happened -----------------------------------
+
+// Host only: the installations of tile (x, y) changed (message 738).
+void QueueNetTile(GameState& st, int x, int y);
+// Host only: the installations under army `army` changed (message 738).
+void QueueNetArmyTile(GameState& st, int army);
+// A running network game: army `army` took tile (x, y) (message 780).
+void QueueNetTileCapture(GameState& st, int x, int y, int army);
+// A running network game: the fortification of tile (x, y), damaged by army
+// `army`, is now `value` (message 781).
+void QueueNetFortChange(GameState& st, int x, int y, int value, int army);
+// Any machine of a running game: the tile of map job `slot` changed (738
+// from the host, 752 from a joined player).
+void QueueNetJobTile(GameState& st, int slot);
+// Host only: army `army` of nation `nation` was raised (message 736).
+void QueueNetArmyState(GameState& st, int army, int nation);
+// A running game's host: army `army` was removed for `reason` (779).
+void QueueNetArmyRemoval(GameState& st, int army, int reason);
+// A running game: the regional random event just raised (RandomEventKind)
+// struck `region` (message 740).
+void PostNetNationEvent(GameState& st, int region);
+// A joined player of a running game: the realm event just raised
+// (RandomEventKind), with its good where it has one (message 760).
+void PostNetClientNationEvent(GameState& st, int value);
+// A running network game: relations of `nation` changed; its column of the
+// relation matrix leaves as 732 from the host, 750 from a joined player. A
+// column of the same nation still waiting takes the later values.
+void PostNetRelations(GameState& st, int nation);
+// A running network game: the local player's own relations changed by a
+// nation's answer; the local nation's column leaves as 786 from the host,
+// 761 from a joined player.
+void PostNetOwnRelations(GameState& st);
+
+}  // namespace kalvor

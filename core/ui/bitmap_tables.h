@@ -1,0 +1,29 @@
+// Pictures shared between windows: filled by several windows as they are
+// made, released together when the program ends. Entries are 1-based and
+// empty until filled; releasing an empty entry does nothing.
+#pragma once
+
+#include <memory>
+
+#include "platform/bitmap.h"
+#include "state/table.h"
+
+namespace kalvor {
+
+using BitmapSlot = std::unique_ptr<ui::Bitmap>;
+
+struct BitmapTables {
+    Arr<BitmapSlot, 1, 19> CityViewBitmaps;
+    Arr<BitmapSlot, 1, 30> ToolbarBitmaps;
+    Arr<BitmapSlot, 1, 33> PictureBitmaps;
+    Arr<BitmapSlot, 1, 84> OrnamentBitmaps;
+    Arr<BitmapSlot, 1, 41> CitizenBitmaps;
+    BitmapSlot SpriteWorkBitmap;
+    BitmapSlot SpriteMaskBitmap;
+
+    // How many entries are filled now (tests check that the end releases
+    // everything).
+    int filledCount() const;
+};
+
+}  // namespace kalvor

@@ -1,0 +1,79 @@
+#include "core/ui/event_log.h"
+
+#include <cstdlib>
+
+#include "core/ui/game.h"
+#include "core/ui/game_window.h"
+#include "state/game_state.h"
+
+namespace kalvor {
+
+std::unique_ptr<EventLog> EventLog::fromEnvironment() {
+    const char* path = std::getenv("KALVOR_EVENT_LOG");
+    if (!path || !*path) return nullptr;
+    std::FILE* f = std::fopen(path, "w");
+    if (!f) return nullptr;
+    return std::make_unique<EventLog>(f);
+}
+
+EventLog::~EventLog() {
+    for (const std::string& l : pending_) std::fprintf(file_, "%s\n", l.c_str());
+    std::fclose(file_);
+}
+
+void EventLog::notice(const Notice& n, const GameState& st) {
+    switch (n.kind) {
+        case NoticeKind::ScreenLayout:
+            line("started " + std::to_string(st.ScreenWidth) + "x" + std::to_string(st.ScreenHeight));
+            break;
+        case NoticeKind::ViewMoved:
+            line("jump " + std::to_string(st.ViewOriginX) + " " + std::to_string(st.ViewOriginY));
+            break;
+        default: break;
+    }
+}
+
+void EventLog::afterFrame(Game& game) {
+    const auto& windows = game.windows();
+    places_.resize(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const GameWindow& w = *windows[i];
+        const WindowId id = w.windowId();
+        if (id == WindowId::None) continue;
+        const Place now{w.visible(), w.left(), w.top(), w.width(), w.height()};
+        Place& was = places_[i];
+        if (now == was) continue;
+        const std::string where = std::string(windowName(id)) + " " + std::to_string(now.x) + " " +
+                                  std::to_string(now.y) + " " + std::to_string(now.w) + " " + std::to_string(now.h);
+        if (now.shown && !was.shown) line("shown " + where);
+        else if (!now.shown && was.shown) line(std::string("hidden ") + windowName(id));
+        else if (now.shown) line("moved " + where);
+        was = now;
+    }
+    const GameState& s = game.st();
+    if (s.GameSpeed != speed_) {
+        speed_ = s.GameSpeed;
+        line("speed " + std::to_string(speed_));
+    }
+    if (s.Month != month_ || s.Year != year_) {
+        month_ = s.Month;
+        year_ = s.Year;
+        if (month_ != 0) line("month " + std::to_string(month_) + " " + std::to_string(700 + year_));
+    }
+    if (first_ || s.ViewOriginX != viewX_ || s.ViewOriginY != viewY_) {
+        viewX_ = s.ViewOriginX;
+        viewY_ = s.ViewOriginY;
+        if (!first_) line("view " + std::to_string(viewX_) + " " + std::to_string(viewY_));
+    }
+    if (s.EndCode != endCode_) {
+        endCode_ = s.EndCode;
+        if (endCode_ != 0) line("ended " + std::to_string(endCode_));
+    }
+    first_ = false;
+    if (pending_.empty()) return;
+    for (const std::string& l : pending_) std::fprintf(file_, "%s\n", l.c_str());
+    pending_.clear();
+    std::fflush(file_);
+}
+
+}  // namespace kalvor

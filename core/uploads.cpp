@@ -1,0 +1,100 @@
+#include "core/uploads.h"
+
+#include "state/game_state.h"
+
+namespace kalvor {
+
+namespace {
+using T = TroopKindValueTable;
+using Bytes = PerPlayerTroop<uint8_t> T::*;
+using Words = PerPlayerTroop<uint16_t> T::*;
+
+// The ten kinds whose values are bytes, in the message's order.
+constexpr Bytes kFieldPower[10] = {&T::FieldPowerLightInfantry, &T::FieldPowerHeavyInfantry,
+                                   &T::FieldPowerEliteInfantry, &T::FieldPowerLightCavalry,
+                                   &T::FieldPowerHeavyCavalry,  &T::FieldPowerMountedArchers,
+                                   &T::FieldPowerArchers,       &T::FieldPowerEliteArchers,
+                                   &T::FieldPowerCamelWarriors, &T::FieldPowerMountainWarriors};
+constexpr Bytes kSiegePower[10] = {&T::SiegePowerLightInfantry, &T::SiegePowerHeavyInfantry,
+                                   &T::SiegePowerEliteInfantry, &T::SiegePowerLightCavalry,
+                                   &T::SiegePowerHeavyCavalry,  &T::SiegePowerMountedArchers,
+                                   &T::SiegePowerArchers,       &T::SiegePowerEliteArchers,
+                                   &T::SiegePowerCamelWarriors, &T::SiegePowerMountainWarriors};
+// Every kind's speed in troop-kind order.
+constexpr Bytes kSpeed[16] = {&T::SpeedLightInfantry, &T::SpeedHeavyInfantry, &T::SpeedEliteInfantry,
+                              &T::SpeedLightCavalry,  &T::SpeedHeavyCavalry,  &T::SpeedMountedArchers,
+                              &T::SpeedArchers,       &T::SpeedEliteArchers,  &T::SpeedCatapults,
+                              &T::SpeedSiegeTowers,   &T::SpeedRamDevices,    &T::SpeedMobileLadders,
+                              &T::SpeedGalleys,       &T::SpeedSailingShips,  &T::SpeedCamelWarriors,
+                              &T::SpeedMountainWarriors};
+// The six devices and ships.
+constexpr Words kDeviceField[6] = {&T::FieldPowerCatapults,     &T::FieldPowerSiegeTowers, &T::FieldPowerRamDevices,
+                                   &T::FieldPowerMobileLadders, &T::FieldPowerGalleys,     &T::FieldPowerSailingShips};
+constexpr Words kDeviceSiege[6] = {&T::SiegePowerCatapults,     &T::SiegePowerSiegeTowers, &T::SiegePowerRamDevices,
+                                   &T::SiegePowerMobileLadders, &T::SiegePowerGalleys,     &T::SiegePowerSailingShips};
+
+int firstArmy(int p) { return firstPlayerArmySlot(p); }
+}  // namespace
+
+msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
+    msg::RegionUpload m;
+    m.Inhabitants = s.RegionInhabitants[r];
+    m.Moslems = s.RegionMoslems[r];
+    m.Christians = s.RegionChristians[r];
+    m.Pagans = s.RegionPagans[r];
+    m.Volunteers = s.RegionVolunteers[r];
+    m.Prosperity = static_cast<int16_t>(s.RegionProsperity[r]);
+    m.Mood = static_cast<int16_t>(s.RegionMood[r]);
+    m.Region = static_cast<uint8_t>(r);
+    return m;
+}
+
+msg::NationUpload NationUploadOf(const GameState& s, int p) {
+    msg::NationUpload m;
+    const T& t = s;
+    for (int i = 0; i < 10; ++i) {
+        m.FieldPower[i + 1] = (t.*kFieldPower[i])[p];
+        m.SiegePower[i + 1] = (t.*kSiegePower[i])[p];
+    }
+    for (int i = 0; i < 16; ++i) m.Speed[i + 1] = (t.*kSpeed[i])[p];
+    for (int i = 0; i < 6; ++i) {
+        m.DeviceFieldPower[i + 1] = (t.*kDeviceField[i])[p];
+        m.DeviceSiegePower[i + 1] = (t.*kDeviceSiege[i])[p];
+    }
+    for (int k = 1; k <= 20; ++k) {
+        m.Motivation[k] = s.ArmyMotivation[firstArmy(p) + k - 1];
+        m.Experience[k] = s.ArmyExperience[firstArmy(p) + k - 1];
+    }
+    const int n = playerNation(p);
+    m.Guidance = s.NationArmyGuidance[n];
+    m.ArmyExperience = s.NationArmyExperience[n];
+    for (int i = 1; i <= kNationCount; ++i) m.Relation[i] = s.DiplomacyMatrix[n][i];
+    m.Player = static_cast<uint8_t>(p);
+    return m;
+}
+
+void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::Check& c) {
+    const int p = m.Player;
+    if (p < 2 || p > kPlayerCount) return;
+    T& t = s;
+    for (int i = 0; i < 10; ++i) {
+        (t.*kFieldPower[i])[p] = m.FieldPower[i + 1];
+        (t.*kSiegePower[i])[p] = m.SiegePower[i + 1];
+    }
+    for (int i = 0; i < 16; ++i) (t.*kSpeed[i])[p] = m.Speed[i + 1];
+    for (int i = 0; i < 6; ++i) {
+        (t.*kDeviceField[i])[p] = m.DeviceFieldPower[i + 1];
+        (t.*kDeviceSiege[i])[p] = m.DeviceSiegePower[i + 1];
+    }
+    for (int k = 1; k <= 20; ++k) {
+        s.ArmyMotivation[firstArmy(p) + k - 1] = m.Motivation[k];
+        s.ArmyExperience[firstArmy(p) + k - 1] = m.Experience[k];
+    }
+    const int n = playerNation(p);
+    s.NationArmyGuidance[n] = static_cast<uint16_t>(m.Guidance);
+    s.NationArmyExperience[n] = static_cast<uint16_t>(m.ArmyExperience);
+    for (int i = 1; i <= kNationCount; ++i)
+        if (c.good(m, m.Relation[i])) s.DiplomacyMatrix[n][i] = m.Relation[i];
+}
+
+}  // namespace kalvor

@@ -1,0 +1,23 @@
+// What a joined player's machine tells the host once a year of its realm
+// (the figures of each of its regions, its troop values, armies and
+// relations), and how the host takes it.
+#pragma once
+
+#include "core/record.h"
+#include "core/message_payloads.h"
+
+namespace kalvor {
+
+struct GameState;
+
+// Region r's figures (message 747).
+msg::RegionUpload RegionUploadOf(const GameState& st, int r);
+// Player p's troop values, the motivation and experience of its twenty
+// armies, its nation's guidance and army experience and its relations
+// (message 749).
+msg::NationUpload NationUploadOf(const GameState& st, int player);
+// At the host: the upload's values go into the tables of its player (the
+// relations into that nation's row only); values out of range are left.
+void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::Check& check);
+
+}  // namespace kalvor

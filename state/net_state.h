@@ -1,0 +1,78 @@
+// This machine's part in a network game: its player and role (asked through
+// state/net_role.h), where its sender stands, the outbox of messages
+// waiting to leave, and the cursors of the start transfer and the army list.
+#pragma once
+
+#include <cstdint>
+
+#include "state/state_fields.h"
+#include "state/table.h"
+
+namespace kalvor {
+
+// The messages waiting to leave, first in, first out: rule code posts
+// through core/outbox.h and the sender takes one block per tick from
+// the front. Each entry holds its message's type, the player it goes to
+// (for a message to one player), its coalescing key and its payload as it
+// was when posted. A post that finds the outbox full is counted, never
+// dropped silently.
+// The whole start transfer (at most 725 messages) fits with room to spare.
+inline constexpr int kOutboxCapacity = 1024;
+inline constexpr int kOutboxPayloadBytes = 256;
+
+struct SyncOutbox {
+#define KALVOR_FIELDS_SyncOutbox(F) \
+    F(OutboxHead, unsaved, uint16_t) /* entry of the front message, 1..capacity */ \
+    F(OutboxCount, unsaved, uint16_t) /* messages waiting */ \
+    F(OutboxDropped, unsaved, uint32_t) /* posts that found the outbox full */ \
+    F(OutboxType, unsaved, Arr<uint16_t, 1, kOutboxCapacity>) \
+    F(OutboxTo, unsaved, Arr<uint8_t, 1, kOutboxCapacity>) /* player of a message to one player */ \
+    F(OutboxKey, unsaved, Arr<uint32_t, 1, kOutboxCapacity>) \
+    F(OutboxPayload, unsaved, Arr2<uint8_t, 1, kOutboxCapacity, 1, kOutboxPayloadBytes>)
+    KALVOR_STATE_FIELDS(SyncOutbox, KALVOR_FIELDS_SyncOutbox)
+    KALVOR_STATE_SCOPE(SyncOutbox, machine)
+};
+
+struct NetState {
+#define KALVOR_FIELDS_NetState(F) \
+    /* The player at this machine: 1 for the single player and the host, */ \
+    /* 2..6 for a joined player. The player's nation is 46 + LocalPlayer. */ \
+    F(LocalPlayer, unsaved, uint8_t) \
+    F(MultiplayerMode, unsaved, uint8_t) /* 0 single player, 1 set-up and start transfer, 3 running */ \
+    F(HostFlag, unsaved, uint8_t) /* this machine hosts a network game */ \
+    F(ClientFlag, unsaved, uint8_t) /* this machine has joined one */ \
+    F(JoinedPlayerCount, unsaved, uint8_t) \
+    /* Where the sender stands: 0 idle, a type whose header goes next, or */ \
+    /* 10000 + type whose data block goes next. Only the outbox writes it. */ \
+    F(OutgoingSyncCode, unsaved, int16_t) \
+    F(NetPlayerId, unsaved, Arr<int32_t, 1, 5>) \
+    F(NetHostId, unsaved, int32_t) \
+ \
+    /* The start transfer's cursor over the map and the diplomacy table. */ \
+    F(SyncTileX, unsaved, uint16_t) \
+    F(SyncTileY, unsaved, int32_t) /* low byte used */ \
+    /* The monthly army list's place among the army slots: 0 at the start of */ \
+    /* a list, else the slot after the last one sent. */ \
+    F(SyncArmyArg, unsaved, uint16_t) \
+    F(SyncFortValue, saved, uint8_t) /* kept only so that the save file round-trips it */ \
+    F(EndCountdown, unsaved, uint8_t) /* seconds after the end message */ \
+ \
+    /* The receiver: the type the last accepted header of each sending */ \
+    /* player (1..6) announced, 0 while no data block is expected from it. */ \
+    F(IncomingSyncType, unsaved, Arr<uint16_t, 1, 6>) \
+    /* A joined machine: the start message it takes next from the host; */ \
+    /* 0 before the world's transfer begins (the settings, then 2). */ \
+    F(StartNextType, unsaved, uint16_t) \
+    /* The host: the joined players whose people came (710), by player. */ \
+    F(StartReplied, unsaved, Arr<uint8_t, 1, 6>) \
+    F(StartReplyCount, unsaved, int16_t) \
+    /* The sounds of the monthly army list: each army's contact as last */ \
+    /* reported (4 while it goes on), the local nation's and the others'. */ \
+    F(OwnArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
+    F(OtherArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
+    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */
+    KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
+    KALVOR_STATE_SCOPE(NetState, machine)
+};
+
+}  // namespace kalvor

@@ -1,0 +1,411 @@
+// The table of network messages: ids and senders as the protocol has them,
+// payloads laid out where the protocol puts their fields, every received
+// type handled, every payload read back at the ends of its fields' ranges,
+// and what a receiving machine does with a message.
+#include "core/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/command_list.h"
+#include "core/sim.h"
+#include "app/sim_runner.h"
+#include "state/state_schema.h"
+#include "mapview/army_info.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
+#include "tests/support/posted.h"
+#include "state/local_player.h"
+
+namespace kalvor {
+namespace {
+
+// The row of every type the game sends today, with its sender and where
+// its blocks go.
+struct Expected {
+    uint16_t first, last;
+    MessageFrom from;
+    Addressing to;
+};
+constexpr MessageFrom H = MessageFrom::Host, J = MessageFrom::Joined;
+constexpr Addressing All = Addressing::All, Host = Addressing::Host;
+constexpr Addressing Player = Addressing::Player;
+const Expected kRows[] = {
+    {1, 1, H, All},     {2, 10, H, All},    {11, 11, H, All},   {12, 12, H, All},   {13, 13, H, All},
+    {14, 14, H, All},   {15, 15, H, All},   {16, 25, H, All},   {26, 26, H, Player}, {27, 619, H, All},
+    {620, 639, H, All}, {640, 669, H, All}, {670, 670, H, All}, {671, 679, H, All}, {680, 689, H, All},
+    {690, 709, H, All}, {710, 710, J, Host}, {711, 711, H, All}, {766, 778, H, All},
+    {712, 712, H, All}, {713, 713, H, All}, {714, 729, H, All},
+    {730, 730, H, All}, {731, 731, H, All}, {732, 732, H, All}, {733, 733, H, All}, {734, 734, H, All},
+    {735, 735, H, All}, {736, 736, H, All}, {737, 737, H, All}, {738, 738, H, All}, {739, 739, H, All},
+    {740, 740, H, All}, {741, 741, H, All}, {743, 743, H, All}, {744, 744, J, Host}, {745, 745, J, Host},
+    {746, 746, J, Host}, {747, 747, J, Host}, {748, 748, J, Host}, {749, 749, J, Host}, {750, 750, J, Host},
+    {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
+    {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
+};
+
+TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
+    ASSERT_EQ(MessageTable().size(), std::size(kRows));
+    for (const Expected& e : kRows) {
+        SCOPED_TRACE(e.first);
+        const MessageRow* row = FindMessage(e.first);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->first, e.first);
+        EXPECT_EQ(row->last, e.last);
+        EXPECT_EQ(row->from, e.from);
+        EXPECT_EQ(row->to, e.to);
+        EXPECT_TRUE(row->receive) << "every type the game sends is applied where it arrives";
+        EXPECT_LE(row->payload->bytes, static_cast<size_t>(kPayloadBytes));
+    }
+    // No two rows share an id.
+    std::vector<const MessageRow*> rows;
+    for (const MessageRow& r : MessageTable()) rows.push_back(&r);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            EXPECT_TRUE(rows[i]->last < rows[j]->first || rows[j]->last < rows[i]->first)
+                << rows[i]->first << " and " << rows[j]->first;
+    EXPECT_EQ(FindMessage(0), nullptr);
+    EXPECT_EQ(FindMessage(742), nullptr) << "the persons' messages join with their part";
+    EXPECT_EQ(FindMessage(793), nullptr);
+}
+
+// Where a field lies in the 260-byte block (the payload starts at byte 4).
+TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
+    struct Place {
+        uint16_t type;
+        const char* field;
+        int element;  // 1-based element of an array field
+        size_t blockOffset;
+        int width;
+    };
+    const Place places[] = {
+        {1, "RandomProduction", 1, 4, 1},    {1, "OptionalAims", 1, 7, 1},     {1, "OptionalAims", 8, 14, 1},
+        {1, "AiRegionDistribution", 1, 15, 1}, {1, "Difficulty", 1, 34, 1}, {1, "MapHeight", 1, 35, 1},
+        {1, "MapWidth", 1, 38, 2},           {2, "Second", 1, 104, 1},        {712, "Inhabitants", 50, 200, 4},
+        {712, "GameSpeed", 1, 204, 1},       {714, "Army", 1, 4, 2},          {714, "PosX", 1, 42, 2},
+        {714, "TargetX", 19, 116, 2},        {714, "ContactKind", 1, 118, 1}, {714, "ForcedMarch", 1, 137, 1},
+        {714, "StrengthIndex", 1, 156, 1},   {714, "TargetY", 1, 175, 1},     {714, "PosY", 1, 194, 1},
+        {714, "ProgressX", 1, 213, 1},       {714, "ProgressY", 19, 250, 1},  {730, "Owner", 100, 103, 1},
+        {731, "Prosperity", 1, 4, 2},        {732, "Relation", 52, 55, 1},    {732, "Nation", 1, 56, 1},
+        {733, "Garrison", 1, 8, 1},          {733, "TileX", 1, 10, 2},        {733, "TileY", 1, 12, 1},
+        {734, "Pagans", 1, 16, 4},           {734, "Region", 1, 20, 1},       {735, "Wall", 1, 8, 1},
+        {735, "Garrison", 1, 12, 4},         {735, "Region", 1, 16, 1},       {736, "Nation", 1, 6, 1},
+        {736, "Army", 1, 8, 2},              {737, "ArmyLow", 1, 9, 1},       {737, "Size", 1, 10, 2},
+        {737, "Supply", 1, 16, 2},           {737, "Army", 1, 18, 2},         {738, "Settlement", 1, 7, 1},
+        {738, "TileX", 1, 8, 2},             {738, "TileY", 1, 10, 1},        {739, "GridCode", 1, 4, 1},
+        {739, "Column", 1, 6, 1},            {739, "Row", 1, 7, 1},           {740, "Arg", 1, 5, 1},
+        {743, "Player", 1, 6, 1},            {747, "Volunteers", 1, 20, 4},   {747, "Prosperity", 1, 24, 2},
+        {747, "Mood", 1, 26, 2},             {747, "Region", 1, 28, 1},       {748, "Army", 1, 4, 2},
+        {749, "SiegePower", 1, 14, 1},       {749, "Speed", 16, 39, 1},       {749, "DeviceFieldPower", 1, 40, 2},
+        {749, "DeviceSiegePower", 1, 52, 2}, {749, "Motivation", 1, 64, 2},   {749, "Experience", 20, 142, 2},
+        {749, "Guidance", 1, 144, 4},        {749, "ArmyExperience", 1, 148, 4}, {749, "Relation", 1, 152, 1},
+        {749, "Player", 1, 204, 1},          {753, "TargetY", 1, 4, 1},       {753, "ForcedMarch", 1, 5, 1},
+        {753, "TargetX", 1, 6, 2},           {753, "Army", 1, 8, 2},          {779, "Reason", 1, 6, 1},
+        {780, "Army", 1, 8, 2},              {780, "TileY", 1, 12, 1},        {781, "FortValue", 1, 13, 1},
+        {782, "PosX", 1, 10, 2},             {782, "PosY", 1, 12, 1},         {782, "HomeRegion", 1, 15, 1},
+        {782, "Army", 1, 16, 2},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(std::to_string(p.type) + " " + p.field);
+        const MessageRow* row = FindMessage(p.type);
+        ASSERT_NE(row, nullptr);
+        const record::FieldDesc* f = nullptr;
+        for (const record::FieldDesc& d : row->payload->fields)
+            if (d.name == p.field) f = &d;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->width, p.width);
+        EXPECT_EQ(4 + f->offset + static_cast<size_t>((p.element - 1) * f->width), p.blockOffset);
+    }
+}
+
+// Writes `value` into every element of every field of a row's payload.
+Payload filled(const MessageRow& row, bool high) {
+    Payload p{};
+    for (const record::FieldDesc& f : row.payload->fields) {
+        if (f.pad) continue;
+        const auto u = static_cast<uint32_t>(static_cast<int32_t>(high ? f.hi : f.lo));
+        for (int e = 0; e < f.count; ++e)
+            for (int b = 0; b < f.width; ++b)
+                p[f.offset + static_cast<size_t>(e * f.width + b)] = static_cast<uint8_t>(u >> (8 * b));
+    }
+    return p;
+}
+
+// Every payload, every field at the bottom and at the top of its range,
+// reads back to the same bytes through its record, and in range.
+TEST(MessageTable, EveryPayloadReadsBackAtTheEndsOfItsRanges) {
+    for (const MessageRow& row : MessageTable()) {
+        for (bool high : {false, true}) {
+            SCOPED_TRACE(std::to_string(row.first) + (high ? " at the top" : " at the bottom"));
+            const Payload bytes = filled(row, high);
+            Payload again{};
+            ASSERT_TRUE(ReencodePayload(row.first, bytes, again));
+            EXPECT_TRUE(bytes == again);
+            EXPECT_EQ(PayloadValuesOutOfRange(row.first, bytes), 0);
+        }
+    }
+    // Beyond the ends: a field of 1..375 with 0 and 376.
+    msg::ArmyRemoved r{.Army = 0, .Reason = 1};
+    EXPECT_EQ(PayloadValuesOutOfRange(779, EncodePayload(r)), 1);
+    r.Army = 376;
+    r.Reason = 4;
+    EXPECT_EQ(PayloadValuesOutOfRange(779, EncodePayload(r)), 2);
+}
+
+// The host takes the joined players' types, every other machine the
+// host's; a type no row holds nobody takes.
+TEST(MessageTable, EachRoleTakesTheOtherSidesTypes) {
+    auto st = std::make_unique<GameState>();
+    st->MultiplayerMode = 3;
+    st->HostFlag = 1;
+    EXPECT_TRUE(AcceptsMessage(*st, 753));
+    EXPECT_TRUE(AcceptsMessage(*st, 782));
+    EXPECT_FALSE(AcceptsMessage(*st, 712)) << "a host never takes its own types";
+    st->HostFlag = 0;
+    st->ClientFlag = 1;
+    EXPECT_TRUE(AcceptsMessage(*st, 712));
+    EXPECT_TRUE(AcceptsMessage(*st, 1));
+    EXPECT_FALSE(AcceptsMessage(*st, 744)) << "a joined machine never takes a joined player's request";
+    EXPECT_FALSE(AcceptsMessage(*st, 742));
+    EXPECT_FALSE(AcceptsMessage(*st, 0));
+}
+
+// ---- What arrives --------------------------------------------------------------
+
+struct Machines {
+    Sim host{41}, joined{41};
+    Machines() {
+        StartWindowlessGame(host, 1);
+        joined.st() = host.st();
+        host.st().MultiplayerMode = 3;
+        host.st().HostFlag = 1;
+        GameState& j = joined.st();
+        j.MultiplayerMode = 3;
+        j.ClientFlag = 1;
+        j.LocalPlayer = 2;
+    }
+    // Every block the sender of `from` sends now goes to `to`, which
+    // applies each message as its receiver does. The blocks' kinds and
+    // addresses are checked on the way.
+    static int deliver(Sim& from, Sim& to, int fromPlayer) {
+        int messages = 0;
+        uint16_t announced = 0;
+        for (int tick = 0; tick < 1000 && OutboxWaiting(from.st()) > 0; ++tick) {
+            for (const OutgoingBlock& b : TakeNextBlocks(from.st())) {
+                int32_t kind = 0;
+                std::memcpy(&kind, b.bytes.data(), 4);
+                if (kind == block::kHeader) {
+                    announced = static_cast<uint16_t>(b.bytes[4] | (b.bytes[5] << 8));
+                    if (!AcceptsMessage(to.st(), announced)) announced = 0;
+                    continue;
+                }
+                EXPECT_EQ(kind, fromPlayer == 1 ? block::kHostData : block::kJoinedData);
+                if (fromPlayer != 1) {
+                    EXPECT_EQ(b.to, BlockTo::Host);
+                }
+                if (announced == 0) continue;
+                ReceiveMessage(to, announced, fromPlayer, std::span<const uint8_t>(b.bytes).subspan(4));
+                announced = 0;
+                ++messages;
+            }
+        }
+        return messages;
+    }
+};
+
+// A joined player's order and building reach the host as commands: the
+// host's copy of the army takes the target and the march and restarts from
+// its tile's centre; the host's grid takes the whole site.
+TEST(Messages, AJoinedPlayersCommandsAreIssuedAtTheHost) {
+    Machines m;
+    for (Sim* sim : {&m.host, &m.joined}) {
+        GameState& s = sim->st();
+        s.ArmySize[276] = 900;
+        s.ArmyKind[276] = 1;
+        s.ArmyOwner[276] = 48;
+        s.ArmyPosX[276] = 70;
+        s.ArmyPosY[276] = 60;
+        s.ArmyProgressX[276] = 12;
+        s.ArmyProgressY[276] = 77;
+        s.RegionOwner[9] = 48;
+        s.NationGold[48] = 50000;
+        s.RegionCitySize[9] = 6;
+        for (int a = 1; a <= 12; ++a)
+            for (int b = 1; b <= 12; ++b) s.CityGrid[9][a][b] = a <= 6 && b <= 6 ? citysquare::kMeadow : 0;
+    }
+    m.joined.st().CityJobKind.fill(0);
+    m.joined.st().JobKind.fill(0);
+    ASSERT_TRUE(m.joined.issue(2, cmd::OrderArmy{.TargetY = 66, .ForcedMarch = 1, .TargetX = 80, .Army = 276}));
+    ASSERT_TRUE(m.joined.issue(2, cmd::BuildInCapital{.Region = 9, .Column = 2, .Row = 3, .Building = 11}));
+    EXPECT_EQ(m.joined.st().ArmyProgressX[276], 12) << "its own machine moves it on from where it stands";
+    EXPECT_EQ(Machines::deliver(m.joined, m.host, 2), 2);
+
+    const GameState& h = m.host.st();
+    EXPECT_EQ(h.ArmyTargetX[276], 80);
+    EXPECT_EQ(h.ArmyTargetY[276], 66);
+    EXPECT_EQ(h.ArmyForcedMarch[276], 1);
+    EXPECT_EQ(h.ArmyProgressX[276], 50);
+    EXPECT_EQ(h.ArmyProgressY[276], 50);
+    for (int a = 2; a <= 4; ++a)
+        for (int b = 3; b <= 4; ++b) EXPECT_EQ(h.CityGrid[9][a][b], 35) << a << "," << b;
+    EXPECT_LT(m.joined.st().NationGold[48], 50000) << "the builder's machine pays";
+    EXPECT_EQ(h.NationGold[48], 50000);
+
+    // An order for another player's army, or one outside the map, is refused.
+    PostMessage(m.joined.st(), 753, msg::ArmyOrder{.TargetY = 5, .ForcedMarch = 0, .TargetX = 5, .Army = 256});
+    PostMessage(m.joined.st(), 753, msg::ArmyOrder{.TargetY = 231, .ForcedMarch = 0, .TargetX = 5, .Army = 276});
+    Machines::deliver(m.joined, m.host, 2);
+    EXPECT_EQ(h.ArmyTargetX[276], 80);
+    EXPECT_NE(h.ArmyTargetX[256], 5);
+}
+
+// A selection on a joined machine asks the host, which answers with the
+// army's details, the army named in full.
+TEST(Messages, ASelectedArmysDetailsComeBackFromTheHost) {
+    Machines m;
+    GameState& h = m.host.st();
+    h.ArmySize[300] = 4321;
+    h.ArmyPosX[300] = 33;
+    h.ArmyPosY[300] = 44;
+    h.ArmyCondition[300] = 77;
+    h.ArmySupply[300] = 1234;
+    m.joined.st().ArmyPosX[300] = 33;
+    ASSERT_TRUE(m.joined.issue(2, cmd::RequestArmyDetails{.Army = 300}));
+    EXPECT_EQ(PostedTypes(m.joined.st()), (std::vector<uint16_t>{748}));
+    EXPECT_EQ(Machines::deliver(m.joined, m.host, 2), 1);
+    EXPECT_EQ(PostedTypes(h), (std::vector<uint16_t>{737}));
+    EXPECT_EQ(Machines::deliver(m.host, m.joined, 1), 1);
+    EXPECT_EQ(m.joined.st().ArmySize[300], 4321);
+    EXPECT_EQ(m.joined.st().ArmyCondition[300], 77);
+    EXPECT_EQ(m.joined.st().ArmySupply[300], 1234);
+}
+
+// A host's change of nation 50's relations sets both halves of the table;
+// a nation outside 1..52 changes nothing.
+TEST(Messages, RelationsStaySymmetric) {
+    Machines m;
+    GameState& h = m.host.st();
+    h.DiplomacyMatrix[3][50] = 11;
+    msg::Relations r;
+    for (int i = 1; i <= kNationCount; ++i) r.Relation[i] = h.DiplomacyMatrix[i][50];
+    r.Nation = 50;
+    ASSERT_TRUE(PostMessage(h, 732, r));
+    Machines::deliver(m.host, m.joined, 1);
+    EXPECT_EQ(m.joined.st().DiplomacyMatrix[3][50], 11);
+    EXPECT_EQ(m.joined.st().DiplomacyMatrix[50][3], 11);
+    const uint64_t before = GameStateHash(m.joined.st());
+    r.Nation = 53;
+    r.Relation[3] = 2;
+    ASSERT_TRUE(ReceiveMessage(m.joined, 732, 1, EncodePayload(r)));
+    EXPECT_EQ(GameStateHash(m.joined.st()), before);
+}
+
+// The host's secession in year 45 gives region 16 to nation 6 only where
+// nation 1 held it.
+TEST(Messages, ASecessionTakesOnlyNationOnesRegions) {
+    for (const int owner : {1, 2}) {
+        Machines m;
+        GameState& j = m.joined.st();
+        j.Year = 45;
+        j.RegionOwner[16] = static_cast<uint8_t>(owner);
+        j.RegionOwner[11] = 1;
+        ASSERT_TRUE(ReceiveMessage(m.joined, 741, 1, Payload{}));
+        EXPECT_EQ(j.RegionOwner[16], owner == 1 ? 6 : 2);
+        EXPECT_EQ(j.RegionOwner[11], 6);
+        EXPECT_EQ(j.SecessionDone[2], 1);
+    }
+}
+
+// A removal on the host empties the slot on the joined machine and its men
+// go home; an army outside 1..375 is left alone. A random event is stored
+// with its kind and arms the window; an unknown kind changes nothing.
+TEST(Messages, RemovalsAndRandomEventsArrive) {
+    Machines m;
+    GameState& j = m.joined.st();
+    j.ArmySize[10] = 800;
+    j.ArmyKind[10] = 1;
+    j.ArmyPosX[10] = 40;
+    j.ArmyHomeRegion[10] = 7;
+    const int32_t volunteers = j.RegionVolunteers[7];
+    ASSERT_TRUE(ReceiveMessage(m.joined, 779, 1, EncodePayload(msg::ArmyRemoved{.Army = 10, .Reason = 1})));
+    EXPECT_EQ(j.ArmyPosX[10], 0);
+    EXPECT_EQ(j.RegionVolunteers[7], volunteers + 400);
+    const uint64_t before = GameStateHash(j);
+    ReceiveMessage(m.joined, 779, 1, EncodePayload(msg::ArmyRemoved{.Army = 400, .Reason = 1}));
+    EXPECT_EQ(GameStateHash(j), before);
+
+    j.AleateventTrigger = 5;
+    ASSERT_TRUE(ReceiveMessage(m.joined, 740, 1, EncodePayload(msg::NationEvent{.Kind = 5, .Arg = 31})));
+    EXPECT_EQ(j.RandomEventVolcano, 31);
+    EXPECT_EQ(j.RandomEventKind, 5) << "the window shows the event that came";
+    EXPECT_EQ(j.AleateventTrigger, 0);
+    j.AleateventTrigger = 5;
+    ReceiveMessage(m.joined, 740, 1, EncodePayload(msg::NationEvent{.Kind = 99, .Arg = 31}));
+    EXPECT_EQ(j.AleateventTrigger, 5);
+
+    // A message of the wrong side, or from no player, changes nothing.
+    EXPECT_FALSE(ReceiveMessage(m.joined, 753, 2, Payload{}));
+    EXPECT_FALSE(ReceiveMessage(m.joined, 741, 0, Payload{}));
+}
+
+// The month's chain carries every army on the map, the host's strength
+// figure worked out for each, and goes on next month where a long list
+// stopped; an army that fills the last place of a block is not lost.
+TEST(Messages, TheArmyListCarriesEveryArmy) {
+    for (const int armies : {19, 20, 330}) {
+        SCOPED_TRACE(armies);
+        Machines m;
+        GameState& h = m.host.st();
+        for (int a = 1; a <= kArmySlotCount; ++a) {
+            h.ArmySize[a] = 0;
+            h.ArmyPosX[a] = 0;
+        }
+        for (int k = 0; k < armies; ++k) {
+            const int a = 1 + k;
+            h.ArmySize[a] = 100;
+            h.ArmyPosX[a] = static_cast<uint16_t>(10 + k % 300);
+            h.ArmyPosY[a] = 20;
+            if (isComputerArmySlot(a)) h.ArmyAwaitingMuster[a] = 0;
+        }
+        // The first army's figure as the host's map works it out.
+        h.ArmyFieldPower[1] = 100;
+        h.ArmySize[1] = 10000;
+        h.ArmyCondition[1] = 100;
+        h.ArmyExperience[1] = 5000;
+        h.ArmyMotivation[1] = 5000;
+        h.ArmyOwner[1] = 3;
+        h.NationArmyGuidance[3] = 5000;
+        ASSERT_EQ(StrengthIndex(h, 1), 24);
+        std::vector<int> seen;
+        for (int month = 0; month < 2; ++month) {
+            ASSERT_TRUE(PostMonthlyChain(h));
+            if (month == 0) {
+                const msg::ArmyList first = PostedPayloads<msg::ArmyList>(h, 714).at(0);
+                EXPECT_EQ(first.Army[1], 1);
+                EXPECT_EQ(first.StrengthIndex[1], 24) << "the host sends every army's figure";
+            }
+            for (const msg::ArmyList& b : [&] {
+                     std::vector<msg::ArmyList> all;
+                     for (uint16_t t = 714; t <= 729; ++t)
+                         for (const msg::ArmyList& x : PostedPayloads<msg::ArmyList>(h, t)) all.push_back(x);
+                     return all;
+                 }())
+                for (int g = 1; g <= msg::kArmyListEntries && b.Army[g] != msg::kArmyListEnd && b.Army[g] != 0; ++g)
+                    seen.push_back(b.Army[g]);
+            h.OutboxCount = 0;
+            if (h.SyncArmyArg == 0) break;
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen.size(), static_cast<size_t>(armies));
+    }
+}
+
+}  // namespace
+}  // namespace kalvor

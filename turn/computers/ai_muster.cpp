@@ -1,0 +1,145 @@
+#include "turn/computers/ai_muster.h"
+
+#include <vector>
+
+#include "core/sim.h"
+#include "armies/army_records.h"
+#include "turn/computers/ai_common.h"
+
+namespace kalvor {
+
+namespace {
+
+// Siege value by kind: for most owners, for nation 2, for nations 14 and 15.
+struct SiegeValue {
+    uint16_t plain, owner2, owners14and15;
+};
+constexpr SiegeValue kSiegeValues[17] = {
+    {0, 0, 0},                                                                     // no kind
+    {2, 2, 1},          {2, 2, 2},          {4, 4, 4},          {2, 2, 2},          // LI HI EI LC
+    {2, 2, 2},          {4, 4, 4},          {4, 4, 4},          {8, 8, 8},          // HC MA A EA
+    {3000, 6000, 3000}, {2500, 2500, 2500}, {2500, 2500, 2500}, {2500, 5000, 2500},  // CA ST RD ML
+    {2000, 3500, 2000}, {4000, 7000, 4000},                                         // GA SS
+    {2, 2, 2},          {2, 2, 2},                                                  // CW MW
+};
+
+// A muster at a fortification needs more than this many volunteers in the
+// fortification's region; a muster at a capital more than the negative
+// figure (land troops only).
+constexpr int32_t kFortVolunteers = 1000;
+constexpr int32_t kCapitalVolunteers = -3000;
+
+struct FortTile {
+    int x, y, kind;
+};
+
+// The nation's castles, strongholds and naval ports in walk order (rows
+// from the north, within a row from the west): the only tiles where the
+// fortification search does anything.
+std::vector<FortTile> ownFortifications(const GameState& s, int n) {
+    std::vector<FortTile> tiles;
+    for (int y = 1; y <= kMapRows; ++y)
+        for (int x = 1; x <= kMapColumns; ++x) {
+            const int f = s.FortificationLayer(x, y);
+            if (f >= fortification::kCastle && f <= fortification::kNavalPort && s.OwnerLayer(x, y) == n)
+                tiles.push_back({x, y, f});
+        }
+    return tiles;
+}
+
+void musterAtTile(GameState& s, int a, int x, int y) { MusterArmyAtTile(s, a, x, y); }
+
+bool waiting(const GameState& s, int a) { return s.ArmyAwaitingMuster[a] != 0; }
+
+void fortificationSearch(Sim& sim, int n, int a, const std::vector<FortTile>& forts) {
+    GameState& s = sim.st();
+    const int kind = s.ArmyKind[a];
+    const int z = s.ArmySize[a];
+    if (troop::isShipKind(kind)) {
+        for (const FortTile& t : forts) {
+            if (!waiting(s, a)) return;
+            if (t.kind != fortification::kNavalPort || sim.Random(5) != 1) continue;
+            if (EnemyTileNear(s, n, t.x, t.y, true)) musterAtTile(s, a, t.x, t.y);
+        }
+        return;
+    }
+    if (kind < 1 || kind > 16) return;
+    for (const FortTile& t : forts) {
+        if (!waiting(s, a)) return;
+        const int region = s.RegionLayer(t.x, t.y);
+        if (!isRegion(region) || s.RegionVolunteers[region] <= kFortVolunteers) continue;
+        // A castle takes armies of up to 4000 men only.
+        if (t.kind == fortification::kCastle && z >= 4001) continue;
+        if (sim.Random(2) != 1) continue;
+        if (EnemyTileNear(s, n, t.x, t.y, false)) musterAtTile(s, a, t.x, t.y);
+    }
+}
+
+void capitalSearch(Sim& sim, int n, int a) {
+    GameState& s = sim.st();
+    const int kind = s.ArmyKind[a];
+    for (int r = 1; r <= kRegionCount && waiting(s, a); ++r) {
+        if (s.RegionOwner[r] != n || sim.Random(5) != 1) continue;
+        bool fits = false;
+        if (troop::isLandKind(kind))
+            fits = s.RegionVolunteers[r] > kCapitalVolunteers;
+        else if (kind >= troop::kCatapults && kind <= troop::kMobileLadders)
+            fits = true;
+        else if (troop::isShipKind(kind))
+            fits = s.RegionCoastal[r] != 0;
+        if (!fits) continue;
+        MusterArmyAtPlace(s, a, r);
+    }
+}
+
+}  // namespace
+
+uint16_t MusterSiegePower(int kind, int owner) {
+    if (kind < 1 || kind > 16) return 0;
+    const SiegeValue& v = kSiegeValues[kind];
+    if (owner == 2) return v.owner2;
+    if (owner == 14 || owner == 15) return v.owners14and15;
+    return v.plain;
+}
+
+bool EnemyTileNear(const GameState& s, int n, int x, int y, bool coastOnly) {
+    for (int dy = -15; dy <= 14; ++dy)
+        for (int dx = -15; dx <= 14; ++dx) {
+            const int tx = x + dx, ty = y + dy;
+            if (!inMap(tx, ty)) continue;
+            const int o = s.OwnerLayer(tx, ty);
+            if (o == 0 || o == n || o > kNationCount || !ai::AtWar(s.DiplomacyMatrix[n][o])) continue;
+            if (coastOnly && !terrain::isCoast(s.TerrainCodeLayer(tx, ty))) continue;
+            return true;
+        }
+    return false;
+}
+
+void ComputerTroopTallyAndMuster(Sim& sim, int n) {
+    GameState& s = sim.st();
+    if (!isComputerNation(n)) return;
+    for (int kind = 1; kind <= 16; ++kind) ai::AddTroopTally(s, n, kind, -int64_t{ai::TroopTally(s, n, kind)});
+
+    std::vector<FortTile> forts;
+    bool fortsListed = false;
+    for (int a = 1; a <= kComputerArmySlotCount; ++a) {
+        if (s.ArmyOwner[a] != n) continue;
+        const int z = s.ArmySize[a];
+        if (!waiting(s, a)) {
+            ai::AddTroopTally(s, n, s.ArmyKind[a], z);
+            continue;
+        }
+        // A waiting army is not counted this year, mustered or not.
+        if (const uint16_t siege = MusterSiegePower(s.ArmyKind[a], n); siege != 0) s.ArmySiegePower[a] = siege;
+        if (z < 6001) {
+            if (!fortsListed) {
+                forts = ownFortifications(s, n);
+                fortsListed = true;
+            }
+            fortificationSearch(sim, n, a, forts);
+        }
+        if (waiting(s, a)) capitalSearch(sim, n, a);
+    }
+}
+
+}  // namespace kalvor

@@ -1,0 +1,252 @@
+// The aims of the game and its end: each world turn the local player's
+// realm is measured against the twelve ways to be crowned emperor, the
+// seven defeats and the optional aims chosen at the start (or, on the
+// besieged-centre map, survival and conquest); an end shows the end text,
+// and a warning comes once before it.
+#include <algorithm>
+
+#include "core/sim.h"
+#include "core/message_payloads.h"
+#include "state/net_role.h"
+#include "core/outbox.h"
+#include "turn/world/world_phases.h"
+#include "state/local_player.h"
+
+namespace kalvor {
+
+namespace {
+constexpr int16_t kHostEndMessage = 743;
+constexpr int16_t kJoinedEndMessage = 765;
+
+// Everything the tests read of the local realm, gathered once.
+struct Realm {
+    const GameState& s;
+    int nation;
+    int64_t subjects, prosperity, mood, credit, power, provinces;
+    int inventions;  // of cannon, musket, potato and corn
+
+    Realm(const GameState& st, int n)
+        : s(st),
+          nation(n),
+          subjects(st.NationSubjects[n]),
+          prosperity(st.NationProsperity[n]),
+          mood(st.RealmMood),
+          credit(st.Creditworthiness[st.LocalPlayer]),
+          power(int64_t{st.NationFieldPower[n]} + st.NationSiegePower[n] + st.NationNavalPower[n]),
+          provinces(st.NationProvinces[n]),
+          inventions((st.MilitaryInventions[8] != 0) + (st.MilitaryInventions[9] != 0) +
+                     (st.AgrarianInventions[4] != 0) + (st.AgrarianInventions[5] != 0)) {}
+
+    bool other(int n) const { return n != nation; }
+    // Other nations whose relation toward the player is above `level`.
+    int hostileAbove(int level) const {
+        int count = 0;
+        for (int n = 1; n <= kNationCount; ++n)
+            if (other(n) && s.DiplomacyMatrix[n][nation] > level) ++count;
+        return count;
+    }
+    int64_t strength(int n) const {
+        const int64_t p = int64_t{s.NationFieldPower[n]} + s.NationSiegePower[n] + s.NationNavalPower[n];
+        return p / 100 * (s.NationArmyMotivation[n] / 1000) * (s.NationArmyExperience[n] / 500) *
+               (s.NationArmyGuidance[n] / 1000);
+    }
+    int strongerOrEqual(bool strictly) const {
+        const int64_t mine = strength(nation);
+        int count = 0;
+        for (int n = 1; n <= kNationCount; ++n)
+            if (other(n) && (strictly ? strength(n) > mine : strength(n) >= mine)) ++count;
+        return count;
+    }
+    int64_t wealth() const {
+        return int64_t{s.NationGold[nation]} + s.StockTotal + s.IronParts + s.WoodParts + s.BronzeParts;
+    }
+    // Failed comparisons of "the biggest country".
+    int biggerThanMe() const {
+        int fails = 0;
+        for (int n = 1; n <= kNationCount; ++n) {
+            if (!other(n)) continue;
+            if (subjects < int64_t{s.NationSubjects[n]} / 10 * 11) ++fails;
+            if (prosperity < int64_t{s.NationProsperity[n]} / 5 * 6) ++fails;
+        }
+        return fails;
+    }
+    int happierThanHalfMe() const {
+        int count = 0;
+        for (int n = 1; n <= kNationCount; ++n)
+            if (other(n) && prosperity < 2 * int64_t{s.NationProsperity[n]}) ++count;
+        return count;
+    }
+    // The own region that outshines every other in prosperity and people
+    // with at least `needed` of its 198 comparisons; 0 when there is none.
+    int mostPowerfulRegion(int needed) const {
+        for (int r = 1; r <= kRegionCount; ++r) {
+            if (s.RegionOwner[r] != nation) continue;
+            int wins = 0;
+            for (int q = 1; q <= kRegionCount; ++q) {
+                if (q == r) continue;
+                if (int64_t{s.RegionProsperity[q]} / 5 * 6 < s.RegionProsperity[r]) ++wins;
+                if (int64_t{s.RegionInhabitants[q]} / 10 * 11 < s.RegionInhabitants[r]) ++wins;
+            }
+            if (wins >= needed) return r;
+        }
+        return 0;
+    }
+};
+
+bool aimChosen(const GameState& s, int aim) { return s.OptionalAims[aim] == 1; }
+bool aimsCount(const GameState& s) { return s.MapType == 1 || s.MapType == 2; }
+
+// The per-region tests of codes 4, 5 and 6 with their thresholds; the last
+// holding region names the end or the warning.
+void regionTests(GameState& s, int nation, uint8_t& code, int64_t people, int prosperity, int mood) {
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (s.RegionOwner[r] != nation) continue;
+        auto hit = [&](uint8_t c) {
+            code = c;
+            s.WarningRegionName = s.RegionName[r];
+        };
+        if (s.RegionInhabitants[r] > people) hit(4);
+        if (s.RegionProsperity[r] > prosperity) hit(5);
+        if (s.RegionMood[r] > mood) hit(6);
+    }
+}
+
+void endTests(GameState& s, const Realm& m) {
+    uint8_t& code = s.EndCode;
+    if (m.subjects > 40000000) code = 1;
+    if (m.prosperity > 40000) code = 2;
+    if (m.mood > 40000) code = 3;
+    regionTests(s, m.nation, code, 10000000, 55000, 55000);
+    if (m.credit > 1000000) code = 7;
+    if (m.power > 500000) code = 8;
+    if (int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 65000) code = 9;
+    if (m.hostileAbove(3) == 0) code = 10;
+    if (m.inventions == 4) code = 11;
+    if (m.provinces > 50) code = 12;
+
+    if (m.provinces == 0) {
+        code = 101;
+    } else {
+        int64_t inhabitants = 0, prosperity = 0, mood = 0;
+        for (int r = 1; r <= kRegionCount; ++r) {
+            if (s.RegionOwner[r] != m.nation) continue;
+            inhabitants += s.RegionInhabitants[r] / m.provinces;
+            prosperity += s.RegionProsperity[r] / m.provinces;
+            mood += s.RegionMood[r] / m.provinces;
+        }
+        if (inhabitants < 30000) code = 102;
+        if (prosperity < 2000) code = 103;
+        if (mood < 2000) code = 104;
+    }
+    if (s.CreditRisk > 200) code = 105;
+    if (int64_t{s.Criminality} + s.Corruption > 50000) code = 106;
+    if (s.NationArmyMotivation[m.nation] < 2000) code = 107;
+
+    if (aimsCount(s)) {
+        if (aimChosen(s, 1) && m.hostileAbove(4) == 0) code = 201;
+        if (aimChosen(s, 2) && m.inventions >= 2) code = 202;
+        if (aimChosen(s, 3) && m.strongerOrEqual(false) == 0) code = 203;
+        if (aimChosen(s, 4) && m.wealth() > 4999999) code = 204;
+        if (aimChosen(s, 5) && s.LossBalance > 14999999) code = 205;
+        if (aimChosen(s, 6) && m.biggerThanMe() == 0) code = 206;
+        if (aimChosen(s, 7) && m.happierThanHalfMe() == 0) code = 207;
+        if (aimChosen(s, 8)) {
+            if (const int r = m.mostPowerfulRegion(198)) {
+                code = 208;
+                s.WarningRegionName = s.RegionName[r];
+            }
+        }
+    } else if (s.MapType == 3) {
+        if (s.Year == 60) code = 108;
+        for (int r : {8, 81, 85})
+            if (s.RegionOwner[r] == m.nation) code = 109;
+    }
+}
+
+void warningTests(GameState& s, const Realm& m) {
+    uint8_t& code = s.WarningCode;
+    if (m.subjects > 38000000) code = 1;
+    if (m.prosperity > 38000) code = 2;
+    if (m.mood > 38000) code = 3;
+    regionTests(s, m.nation, code, 9500000, 52000, 52000);
+    if (m.credit > 950000) code = 7;
+    if (m.power > 475000) code = 8;
+    // At 95 per cent of the end's own threshold of 65,000, as every other
+    // warning lies below its end.
+    if (int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 61750) code = 9;
+    if (m.hostileAbove(3) == 1) code = 10;
+    if (m.inventions == 3) code = 11;
+    if (m.provinces > 46 + s.LocalPlayer) code = 12;
+    if (m.provinces == 0) code = 101;
+    if (m.subjects < 35000) code = 102;
+    if (m.prosperity < 2200) code = 103;
+    if (m.mood < 2200) code = 104;
+    if (s.CreditRisk > 190) code = 105;
+    if (int64_t{s.Criminality} + s.Corruption > 47000) code = 106;
+    if (s.NationArmyMotivation[m.nation] < 2200) code = 107;
+    if (aimsCount(s)) {
+        if (aimChosen(s, 1) && m.hostileAbove(4) == 2) code = 201;
+        if (aimChosen(s, 2) && m.inventions >= 1) code = 202;
+        if (aimChosen(s, 3) && m.strongerOrEqual(true) == 1) code = 203;
+        if (aimChosen(s, 4) && m.wealth() > 4749999) code = 204;
+        if (aimChosen(s, 5) && s.LossBalance > 11999999) code = 205;
+        if (aimChosen(s, 6) && m.biggerThanMe() == 1) code = 206;
+        if (aimChosen(s, 7) && m.happierThanHalfMe() == 1) code = 207;
+        if (aimChosen(s, 8)) {
+            if (const int r = m.mostPowerfulRegion(197)) {
+                code = 208;
+                s.WarningRegionName = s.RegionName[r];
+            }
+        }
+    }
+    if (s.MapType == 3 && s.Year == 58) code = 108;
+}
+
+bool emperorOrAim(int code) { return (code >= 1 && code <= 12) || (code >= 201 && code <= 208); }
+
+// The other players hear of this player's warning and end.
+void postEndNews(GameState& s) {
+    const msg::EndNews m{.WarningCode = s.WarningCode, .EndCode = s.EndCode, .Player = s.LocalPlayer};
+    PostMessage(s, RoleOf(s) == NetRole::Host ? kHostEndMessage : kJoinedEndMessage, m);
+}
+
+void announce(GameState& s, int code) {
+    if (!NetworkGameRunning(s)) return;
+    if (RoleOf(s) == NetRole::Host || emperorOrAim(code)) postEndNews(s);
+}
+}  // namespace
+
+void AimsAndEndOfGame(Sim& sim) {
+    GameState& s = sim.st();
+    const int nation = LocalNation(s);
+    if (nation == 0) return;
+    const Realm realm(s, nation);
+    // The tests run every year; an end once reached is never taken back,
+    // though a later test that holds may name another.
+    endTests(s, realm);
+    if (s.EndCode != 0) {
+        sim.show(WindowId::nationtext);
+        sim.bringToFront(WindowId::nationtext);
+        if (s.EndShown == 0 && NetworkGameRunning(s)) {
+            s.EndShown = 1;
+            announce(s, s.EndCode);
+        }
+    }
+    if (s.EnemyEndCode != 0 && s.EndShown == 0) {
+        s.EndShown = 1;
+        sim.show(WindowId::nationtext);
+    }
+    warningTests(s, realm);
+    if (s.WarningCode != 0 && s.WarningShown == 0) {
+        sim.show(WindowId::vorinfo);
+        sim.bringToFront(WindowId::vorinfo);
+        s.WarningShown = 1;
+        if (NetworkGameRunning(s)) postEndNews(s);
+    }
+    if (s.EnemyWarningCode != 0 && s.WarningShown == 0) {
+        s.WarningShown = 1;
+        sim.show(WindowId::vorinfo);
+    }
+}
+
+}  // namespace kalvor
