@@ -48,7 +48,9 @@ TEST(EventTable, EveryRowsContentAndAnswersNameWhatExists) {
                 EXPECT_EQ(fields, command->info->values) << a.control << " fills another number of fields";
             }
         }
-        if (row.rightClickAnswer != CommandId::None) EXPECT_NE(FindCommand(row.rightClickAnswer), nullptr);
+        if (row.rightClickAnswer != CommandId::None) {
+            EXPECT_NE(FindCommand(row.rightClickAnswer), nullptr);
+        }
         EXPECT_TRUE(ui::checkLayout(EventWindow::layoutOf(row.window)).empty())
             << ::testing::PrintToString(ui::checkLayout(EventWindow::layoutOf(row.window)));
     }

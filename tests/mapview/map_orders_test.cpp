@@ -7,6 +7,7 @@
 #include "tests/support/posted.h"
 
 #include "mapview/map_orders.h"
+#include "events/ui/event_window.h"
 #include "help/ui/help_window.h"
 #include "mapview/ui/army_window.h"
 #include "realm/ui/capital_window.h"
@@ -181,6 +182,8 @@ TEST_F(MapOrders, ArmiesOnACapitalAndTheCapitalAreBothInReach) {
         armyWindow().hide();
         f.square().hide();
         f.t.g().w.help->hide();
+        // The trade talk opens on its own a few seconds into the game.
+        f.t.g().w.handelverhandlung->hide();
         f.t.loop().advance(1000);  // never a double click
         f.t.desktop().click(x, y);
     };
