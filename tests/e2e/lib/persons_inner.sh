@@ -44,7 +44,7 @@ shot "$out/03_enlisted.png"
 # the window) names him, and the dismissal button beside it (220, 44,
 # 70 x 21) lets him go: the row empties at once, the button goes at the
 # window's next refresh.
-click_for '^shown personen ' 535 740 || fail "no persons window"
+click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 row="160x13+$((px + 36))+$((py + 48))"
 button="70x21+$((px + 220))+$((py + 44))"
