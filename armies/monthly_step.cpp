@@ -42,17 +42,17 @@ void MonthlyNetworkPhase(Sim& sim) {
     GameState& s = sim.st();
     if (RunningAs(s, NetRole::Host)) {
         // Last month's chain still waiting means this month's is skipped.
-        if (!OutboxHolds(s, 712)) PostMonthlyChain(s);
+        if (!OutboxHolds(s, msgid::MonthInhabitants)) PostMonthlyChain(s);
         return;
     }
     if (!RunningAs(s, NetRole::Joined)) return;
     // A joined player asks the host for what its open windows show.
-    if (sim.shown(WindowId::bollwerke)) PostMessage(s, 744, msg::Empty{});
+    if (sim.shown(WindowId::bollwerke)) PostMessage(s, msgid::FortressRequest, msg::Empty{});
     if (sim.shown(WindowId::stadtansicht2)) {
         if (s.CityViewPage == 1)
-            PostMessage(s, 745, msg::Empty{});
+            PostMessage(s, msgid::CapitalPeopleRequest, msg::Empty{});
         else if (s.CityViewPage == 3)
-            PostMessage(s, 746, msg::Empty{});
+            PostMessage(s, msgid::CapitalForcesRequest, msg::Empty{});
     }
 }
 

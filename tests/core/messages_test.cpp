@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,10 +197,10 @@ struct Machines {
         uint16_t announced = 0;
         for (int tick = 0; tick < 1000 && OutboxWaiting(from.st()) > 0; ++tick) {
             for (const OutgoingBlock& b : TakeNextBlocks(from.st())) {
-                int32_t kind = 0;
-                std::memcpy(&kind, b.bytes.data(), 4);
+                const BlockHead head = ReadBlockHead(b.bytes);
+                const int32_t kind = head.kind;
                 if (kind == block::kHeader) {
-                    announced = static_cast<uint16_t>(b.bytes[4] | (b.bytes[5] << 8));
+                    announced = static_cast<uint16_t>(head.type);
                     if (!AcceptsMessage(to.st(), announced)) announced = 0;
                     continue;
                 }

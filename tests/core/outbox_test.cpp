@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,10 +30,9 @@ struct Host {
             const std::vector<OutgoingBlock> blocks = TakeNextBlocks(*st);
             EXPECT_EQ(blocks.size(), 1u) << "one block per tick";
             for (const OutgoingBlock& b : blocks) {
-                int32_t kind = 0;
-                std::memcpy(&kind, b.bytes.data(), 4);
-                if (kind == block::kHeader) type = static_cast<uint16_t>(b.bytes[4] | (b.bytes[5] << 8));
-                out.emplace_back(kind, type);
+                const BlockHead head = ReadBlockHead(b.bytes);
+                if (head.kind == block::kHeader) type = static_cast<uint16_t>(head.type);
+                out.emplace_back(head.kind, type);
             }
         }
         return out;
@@ -152,9 +150,7 @@ TEST(Outbox, JoinedBlocksGoToTheHost) {
     const auto data = TakeNextBlocks(joined);
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].to, BlockTo::Host);
-    int32_t kind = 0;
-    std::memcpy(&kind, data[0].bytes.data(), 4);
-    EXPECT_EQ(kind, block::kJoinedData);
+    EXPECT_EQ(ReadBlockHead(data[0].bytes).kind, block::kJoinedData);
     EXPECT_EQ(data[0].bytes[4] | (data[0].bytes[5] << 8), 300);
     for (size_t i = 6; i < data[0].bytes.size(); ++i) EXPECT_EQ(data[0].bytes[i], 0) << i;
 }
