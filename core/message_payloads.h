@@ -221,7 +221,7 @@ struct Relations {
     KALVOR_RECORD(Relations, KALVOR_RECORD_Relations)
 };
 
-// FortressTile: the host's last clicked fortress tile.
+// FortressTile: a fortress tile's garrison and its region's volunteers.
 struct FortressTile {
 #define KALVOR_RECORD_FortressTile(F) \
     F(Volunteers, kI32Min, kI32Max, int32_t) \
@@ -231,7 +231,7 @@ struct FortressTile {
     F(TileY, 1, 230, uint8_t)
     KALVOR_RECORD(FortressTile, KALVOR_RECORD_FortressTile)
 };
-// CapitalPeople: the mood and confessions of the host's shown capital.
+// CapitalPeople: the mood and confessions of a capital's region.
 struct CapitalPeople {
 #define KALVOR_RECORD_CapitalPeople(F) \
     F(Mood, 0, 65535, int32_t) \
@@ -241,7 +241,7 @@ struct CapitalPeople {
     F(Region, 1, 100, uint8_t)
     KALVOR_RECORD(CapitalPeople, KALVOR_RECORD_CapitalPeople)
 };
-// CapitalForces: the volunteers, wall and garrison of the host's shown capital.
+// CapitalForces: the volunteers, wall and garrison of a capital's region.
 struct CapitalForces {
 #define KALVOR_RECORD_CapitalForces(F) \
     F(Volunteers, kI32Min, kI32Max, int32_t) \
@@ -323,6 +323,21 @@ struct EndNews {
     F(EndCode, 0, 255, uint8_t) \
     F(Player, 1, 6, uint8_t)
     KALVOR_RECORD(EndNews, KALVOR_RECORD_EndNews)
+};
+
+// FortressRequest: a joined player asks for the volunteers and garrison of
+// the fortress tile its fortress window shows.
+struct FortressRequest {
+#define KALVOR_RECORD_FortressRequest(F) \
+    F(TileX, 1, 330, int16_t) \
+    F(TileY, 1, 230, uint8_t)
+    KALVOR_RECORD(FortressRequest, KALVOR_RECORD_FortressRequest)
+};
+// CapitalPeopleRequest, CapitalForcesRequest: a joined player asks for the
+// people or the forces of the capital its capital window shows.
+struct CapitalRequest {
+#define KALVOR_RECORD_CapitalRequest(F) F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(CapitalRequest, KALVOR_RECORD_CapitalRequest)
 };
 
 // RegionUpload: a joined player's region, once a year.

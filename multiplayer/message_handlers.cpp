@@ -6,7 +6,9 @@
 //
 // A message from a joined player names nothing but that player's own: its
 // number, its nation, its armies, its regions and tiles. What names
-// anything else is left.
+// anything else is left. A request only asks: it may name any fortress or
+// capital the player's window shows, and the host answers with its own
+// values of that one.
 #include <algorithm>
 
 #include "armies/army_records.h"
@@ -246,11 +248,14 @@ void OnGameEnds(Sim& sim, const Received&, const Empty&, const Check&) { sim.not
 
 // ---- From a joined player, at the host -----------------------------------
 
-// The answers are built from the host's own fortress click and capital.
-void OnFortressRequest(Sim& sim, const Received&, const Empty&, const Check&) {
+// A request is answered from its own fields, the fortress or capital the
+// asking player's window shows, with the host's values of it; the host's
+// own windows have nothing to do with it. A request that names no tile or
+// region on the map gets no answer.
+void OnFortressRequest(Sim& sim, const Received&, const FortressRequest& m, const Check& c) {
+    if (!c.good(m, m.TileX) || !c.good(m, m.TileY) || !inMap(m.TileX, m.TileY)) return;
     GameState& s = sim.st();
-    const int x = s.ViewOriginX + s.FortressClickX / 50 + 1, y = s.ViewOriginY + s.FortressClickY / 50 + 1;
-    if (!inMap(x, y)) return;
+    const int x = m.TileX, y = m.TileY;
     const int r = s.RegionLayer(x, y);
     PostMessage(s, msgid::FortressTile,
                 FortressTile{.Volunteers = region(r) ? s.RegionVolunteers[r] : 0,
@@ -259,10 +264,10 @@ void OnFortressRequest(Sim& sim, const Received&, const Empty&, const Check&) {
                              .TileY = static_cast<uint8_t>(y)});
 }
 
-void OnCapitalPeopleRequest(Sim& sim, const Received&, const Empty&, const Check&) {
+void OnCapitalPeopleRequest(Sim& sim, const Received&, const CapitalRequest& m, const Check& c) {
+    if (!c.good(m, m.Region)) return;
     GameState& s = sim.st();
-    const int r = s.SelectedCity;
-    if (!region(r)) return;
+    const int r = m.Region;
     PostMessage(s, msgid::CapitalPeople,
                 CapitalPeople{.Mood = static_cast<int32_t>(static_cast<uint16_t>(s.RegionMood[r])),
                               .Christians = s.RegionChristians[r],
@@ -271,10 +276,10 @@ void OnCapitalPeopleRequest(Sim& sim, const Received&, const Empty&, const Check
                               .Region = static_cast<uint8_t>(r)});
 }
 
-void OnCapitalForcesRequest(Sim& sim, const Received&, const Empty&, const Check&) {
+void OnCapitalForcesRequest(Sim& sim, const Received&, const CapitalRequest& m, const Check& c) {
+    if (!c.good(m, m.Region)) return;
     GameState& s = sim.st();
-    const int r = s.SelectedCity;
-    if (!region(r)) return;
+    const int r = m.Region;
     PostMessage(s, msgid::CapitalForces,
                 CapitalForces{.Volunteers = s.RegionVolunteers[r],
                               .Wall = s.RegionWall[r],

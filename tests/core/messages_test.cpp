@@ -109,6 +109,10 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {780, "Army", 1, 8, 2},              {780, "TileY", 1, 12, 1},        {781, "FortValue", 1, 13, 1},
         {782, "PosX", 1, 10, 2},             {782, "PosY", 1, 12, 1},         {782, "HomeRegion", 1, 15, 1},
         {782, "Army", 1, 16, 2},
+        // The requests name what they ask about in the bytes that used to
+        // carry nothing.
+        {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},
+        {746, "Region", 1, 4, 1},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);

@@ -99,7 +99,8 @@ TEST(Outbox, OverflowIsCountedNeverSilent) {
 
 // A tile posted again while it waits is one message with the later
 // values, in its first place; once its header has gone, a new one waits.
-// A request waits once however often it is made.
+// A request waits once however often it is made, asking for what the
+// last one named.
 TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     Host h;
     ASSERT_TRUE(PostMessage(*h.st, 738, tile(5, 6, 1)));
@@ -117,8 +118,10 @@ TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     GameState joined{};
     joined.MultiplayerMode = 3;
     joined.ClientFlag = 1;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PostMessage(joined, 744, msg::Empty{}));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(PostMessage(joined, 744, msg::FortressRequest{.TileX = static_cast<int16_t>(10 + i), .TileY = 9}));
     EXPECT_EQ(PostedTypes(joined), (std::vector<uint16_t>{744}));
+    EXPECT_EQ(PostedPayloads<msg::FortressRequest>(joined, 744)[0].TileX, 12);
 }
 
 // Only a machine of a network game posts, and only the types of its side;
@@ -129,7 +132,7 @@ TEST(Outbox, OnlyTheSendingSidePosts) {
     QueueNetTile(*alone, 5, 5);
     EXPECT_EQ(OutboxWaiting(*alone), 0);
     Host h;
-    EXPECT_FALSE(PostMessage(*h.st, 744, msg::Empty{})) << "a request is a joined player's";
+    EXPECT_FALSE(PostMessage(*h.st, 744, msg::FortressRequest{.TileX = 5, .TileY = 5})) << "a request is a joined player's";
     EXPECT_FALSE(PostMessage(*h.st, 741, msg::NationEvent{})) << "741 carries nothing";
     EXPECT_FALSE(PostMessage(*h.st, 3, msg::Empty{})) << "no row";
     EXPECT_EQ(OutboxWaiting(*h.st), 0);
