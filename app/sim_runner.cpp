@@ -94,7 +94,7 @@ std::string YearLine(const Sim& sim) {
     char line[160];
     std::snprintf(line, sizeof line, "%02d/%d  gold %d  regions %d  armies %d  nations %d  hash %016llx",
                   s.Month, 700 + s.Year, s.NationGold[nation], regions, armies, alive,
-                  static_cast<unsigned long long>(StateHash(s)));
+                  static_cast<unsigned long long>(SavedGameHash(s)));
     return line;
 }
 

@@ -44,7 +44,8 @@ std::string EndLine(const Sim& sim);
 
 // One line of the runner's yearly report: the date, the local player's
 // gold and regions, the armies in the field, the nations alive and the
-// state hash.
+// hash of what a save of the game holds (so a game saved, loaded and played
+// on reports the same hashes as the game played straight).
 std::string YearLine(const Sim& sim);
 
 // The runner's years: plays up to `years` game years, handing `print` a

@@ -1,5 +1,6 @@
 #include "armies/sight.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -42,6 +43,31 @@ const std::array<std::vector<Offset>, 5>& shapes() {
     return all;
 }
 
+// A shape as runs of cells down its columns: column dx covers dy from `top`
+// to `bottom`.
+struct ColumnRun {
+    int dx, top, bottom;
+};
+
+std::vector<ColumnRun> columnRuns(std::span<const Offset> cells) {
+    std::vector<ColumnRun> runs;
+    for (int dx = -128; dx <= 127; ++dx) {
+        std::array<bool, 256> in{};
+        bool any = false;
+        for (const Offset& o : cells)
+            if (o.dx == dx) in[static_cast<std::size_t>(o.dy + 128)] = any = true;
+        if (!any) continue;
+        for (int dy = -128; dy <= 127; ++dy) {
+            if (!in[static_cast<std::size_t>(dy + 128)]) continue;
+            int end = dy;
+            while (end < 127 && in[static_cast<std::size_t>(end + 1 + 128)]) ++end;
+            runs.push_back({dx, dy, end});
+            dy = end;
+        }
+    }
+    return runs;
+}
+
 bool suits(uint16_t terrain, Ground g) {
     switch (g) {
         case Ground::Land: return terrain > 1;
@@ -75,6 +101,82 @@ bool SharesSight(const GameState& st, int owner) {
     return r == relation::kClosestAlly || r == relation::kAlly || r == relation::kSelf;
 }
 
+namespace {
+
+// The union of many stamps, each written once: a stamp adds its column runs
+// to a count per cell of its ground (as a start and an end mark down each
+// column), and the cells counted at least once are watched at the end. The
+// work is a few marks per column of a stamp and one pass over the rows
+// the stamps reached, however many stamps overlap: a map full of
+// watchtowers costs little more than an ordinary one.
+class SightCover {
+public:
+    void add(int x, int y, SightShape shape, Ground ground) {
+        if (marks_.empty()) {
+            marks_.assign(static_cast<std::size_t>(kMapColumns) * kColumnMarks * kGrounds, 0);
+            reach_.assign(static_cast<std::size_t>(kMapColumns), {kMapRows + 1, 0});
+        }
+        const auto g = static_cast<std::size_t>(ground);
+        for (const ColumnRun& r : runs()[static_cast<std::size_t>(shape)]) {
+            const int cx = x + r.dx;
+            if (cx < 1 || cx > kMapColumns) continue;
+            const int top = std::max(1, y + r.top), bottom = std::min(kMapRows, y + r.bottom);
+            if (top > bottom) continue;
+            const std::size_t column = static_cast<std::size_t>(cx - 1) * kColumnMarks;
+            ++marks_[(column + static_cast<std::size_t>(top - 1)) * kGrounds + g];
+            --marks_[(column + static_cast<std::size_t>(bottom)) * kGrounds + g];
+            Reach& reach = reach_[static_cast<std::size_t>(cx - 1)];
+            reach.top = std::min(reach.top, top);
+            reach.bottom = std::max(reach.bottom, bottom);
+        }
+    }
+
+    // Sets every covered cell whose terrain suits a ground it is covered on
+    // to `value`.
+    void apply(GameState& st, uint8_t value) const {
+        if (marks_.empty()) return;
+        for (int x = 1; x <= kMapColumns; ++x) {
+            const Reach& reach = reach_[static_cast<std::size_t>(x - 1)];
+            const std::size_t column = static_cast<std::size_t>(x - 1) * kColumnMarks;
+            int32_t land = 0, sea = 0, everywhere = 0;
+            for (int y = reach.top; y <= reach.bottom; ++y) {
+                const int32_t* m = &marks_[(column + static_cast<std::size_t>(y - 1)) * kGrounds];
+                land += m[static_cast<std::size_t>(Ground::Land)];
+                sea += m[static_cast<std::size_t>(Ground::Sea)];
+                everywhere += m[static_cast<std::size_t>(Ground::Everywhere)];
+                if (everywhere == 0 && land == 0 && sea == 0) continue;
+                const uint16_t terrain = st.TerrainCodeLayer(x, y);
+                if (everywhere > 0 || (land > 0 && suits(terrain, Ground::Land)) ||
+                    (sea > 0 && suits(terrain, Ground::Sea)))
+                    st.ScoutingLayer(x, y) = value;
+            }
+        }
+    }
+
+private:
+    static constexpr int kColumnMarks = kMapRows + 1;
+    static constexpr std::size_t kGrounds = 3;
+
+    // The rows of a column that stamps reached.
+    struct Reach {
+        int top, bottom;
+    };
+
+    static const std::array<std::vector<ColumnRun>, 5>& runs() {
+        static const std::array<std::vector<ColumnRun>, 5> all = [] {
+            std::array<std::vector<ColumnRun>, 5> r;
+            for (std::size_t k = 0; k < r.size(); ++k) r[k] = columnRuns(shapes()[k]);
+            return r;
+        }();
+        return all;
+    }
+
+    std::vector<int32_t> marks_;
+    std::vector<Reach> reach_;
+};
+
+}  // namespace
+
 void UpdateStructureSight(Sim& sim) {
     GameState& st = sim.st();
     if (st.AllArmiesVisible != 0) return;
@@ -88,38 +190,39 @@ void UpdateStructureSight(Sim& sim) {
     constexpr uint8_t W = scouting::kWatched;
 
     // Every stamp only writes 2, so the order of the tiles does not matter:
-    // column by column, as the layers are stored.
+    // the stamps are gathered and written together.
+    SightCover cover;
     for (int x = 1; x <= kMapColumns; ++x)
         for (int y = 1; y <= kMapRows; ++y) {
             const int owner = st.OwnerLayer(x, y);
             if (!sharing(owner)) continue;
             switch (st.FortificationLayer(x, y)) {
-                case 1: StampSight(st, x, y, SightShape::Disc3, Ground::Land, W); break;
-                case 2: StampSight(st, x, y, SightShape::Disc5, Ground::Land, W); break;
-                case 3: StampSight(st, x, y, SightShape::Disc5, Ground::Sea, W); break;
+                case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                case 2: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
+                case 3: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
                 default: break;
             }
             switch (st.AgrarianDepotLayer(x, y)) {
-                case 1: case 3: StampSight(st, x, y, SightShape::Square3, Ground::Land, W); break;
-                case 2: case 4: StampSight(st, x, y, SightShape::Disc3, Ground::Land, W); break;
+                case 1: case 3: cover.add(x, y, SightShape::Square3, Ground::Land); break;
+                case 2: case 4: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
                 default: break;
             }
             switch (st.SettlementLayer(x, y)) {
-                case 1: StampSight(st, x, y, SightShape::Disc3, Ground::Land, W); break;
-                case 2: case 3: StampSight(st, x, y, SightShape::Disc5, Ground::Land, W); break;
-                case 4: StampSight(st, x, y, SightShape::Disc5, Ground::Sea, W); break;
+                case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                case 2: case 3: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
+                case 4: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
                 default: break;
             }
             switch (st.ObservationPostLayer(x, y)) {
-                case 1: StampSight(st, x, y, SightShape::Disc15, Ground::Sea, W); break;
-                case 2: StampSight(st, x, y, SightShape::Disc15, Ground::Land, W); break;
-                case 3: StampSight(st, x, y, SightShape::Disc30, Ground::Land, W); break;
+                case 1: cover.add(x, y, SightShape::Disc15, Ground::Sea); break;
+                case 2: cover.add(x, y, SightShape::Disc15, Ground::Land); break;
+                case 3: cover.add(x, y, SightShape::Disc30, Ground::Land); break;
                 default: break;
             }
             const int terrain = st.TerrainCodeLayer(x, y);
             if (terrain >= 201 && terrain <= 300) {
                 const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
-                StampSight(st, x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere, W);
+                cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere);
             }
             if (owner != 0 && st.ProductionLayer(x, y) > 4) {
                 st.ScoutingLayer(x, y) = W;
@@ -133,6 +236,7 @@ void UpdateStructureSight(Sim& sim) {
                     }
             }
         }
+    cover.apply(st, W);
 }
 
 }  // namespace kalvor

@@ -503,16 +503,19 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
             return c;
         }
         case 27: {  // open book
+            // The diplomatic status window writes its lines across both
+            // pages, from the top left almost to the foot: the pages fill
+            // the picture, unruled, and the red ribbon that marks the page
+            // hangs out at the foot on the right, beside the lines' ends.
             Canvas c = sceneBase(w, h, Velvet, seed, ui::rgb(60, 40, 30));
             inked(c, [&](Canvas& l) {
                 for (int side : {-1, 1}) {
-                    double x0 = w * 0.5, x1 = w * 0.5 + side * w * 0.42;
-                    l.fillPolygon({{x0, h * 0.18}, {x1, h * 0.12}, {x1, h * 0.88}, {x0, h * 0.92}},
+                    double x0 = w * 0.5, x1 = w * 0.5 + side * w * 0.49;
+                    l.fillPolygon({{x0, h * 0.02}, {x1, h * 0.01}, {x1, h * 0.96}, {x0, h * 0.98}},
                                   [&](int x, int y) { return parchmentAt(x, y, w, h, seed + 3); });
-                    for (double y = h * 0.22; y < h * 0.82; y += h * 0.045)
-                        l.thickLine({x0 + side * w * 0.05, y}, {x1 - side * w * 0.05, y - h * 0.01}, 1.0, ui::rgb(120, 100, 80));
                 }
-                l.fillRect(w * 0.14, h * 0.2, w * 0.22, h * 0.3, ui::rgb(170, 30, 30));
+                l.thickLine({w * 0.5, h * 0.02}, {w * 0.5, h * 0.98}, 1.0, ui::rgb(205, 182, 140));
+                l.fillRect(w * 0.88, h * 0.93, w * 0.91, h, ui::rgb(170, 30, 30));
             });
             return c;
         }

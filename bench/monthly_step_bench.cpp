@@ -12,6 +12,7 @@
 #include "armies/monthly_step.h"
 #include "armies/army_stages.h"
 #include "turn/clock/yearly_turn.h"
+#include "state/local_player.h"
 #include "world/new_game.h"
 
 using namespace kalvor;
@@ -102,6 +103,20 @@ void BM_MonthPhase(benchmark::State& state) {
     });
 }
 
+// The territory's sight on a map the player owns whole, where every tile
+// carries a structure of every kind (the widest watchtower among them):
+// the most sight any map can give, against the ordinary month's phase.
+void BM_StructureSightEverywhere(benchmark::State& state) {
+    auto sim = game();
+    GameState& st = sim->st();
+    st.OwnerLayer.fill(static_cast<uint8_t>(LocalNation(st)));
+    st.FortificationLayer.fill(2);
+    st.AgrarianDepotLayer.fill(2);
+    st.SettlementLayer.fill(3);
+    st.ObservationPostLayer.fill(3);
+    for (auto _ : state) UpdateStructureSight(*sim);
+}
+
 // A game that has run five years at top speed: what its months and its
 // yearly army passes cost, for their shares of the simulation year (twelve
 // months and 12 x 47 turn steps, each with an army pass and army sight).
@@ -134,3 +149,4 @@ BENCHMARK(BM_RunningGameMonth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunningGameArmyPassAndSight)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthlyStep375)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthPhase)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StructureSightEverywhere)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,11 @@
 #include "events/event_windows.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/sim.h"
+#include "events/end_warnings.h"
 #include "core/game_clock.h"
 
 namespace kalvor {
@@ -95,8 +97,9 @@ const EventWindowDef kEventWindows[] = {
     {.window = W::eigagentfang, .poll = P::ContentFirst, .trigger = &T::EigagentfangTrigger, .interval = 2500,
      .accumulator = &A::EigagentfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::No, .helpValue = 1076},
-    {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No},
-    {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189},
+    {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No, .view = EndWarningView},
+    {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189,
+     .view = SecessionNoticeView},
     {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
     {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
      .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
@@ -182,6 +185,29 @@ void RearmYearlyEventWindows(Sim& sim) {
             s.*d.trigger = 0;
 }
 
+EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
+    EventContent content;
+    if (!d.view) return content;
+    EventView view;
+    d.view(s, view);
+    content.lists = std::move(view.lists);
+    std::vector<EventText>& out = content.captions;
+    const EventData& data = EventDataOf(windowName(d.window));
+    for (const std::string& name : view.groups) {
+        const std::vector<EventText>* group = data.group(name);
+        if (!group) continue;
+        for (const EventText& t : *group) {
+            EventText filled{t.control, FillEventFields(s, t.text)};
+            auto same = [&](const EventText& o) { return o.control == t.control; };
+            if (auto it = std::find_if(out.begin(), out.end(), same); it != out.end())
+                *it = std::move(filled);
+            else
+                out.push_back(std::move(filled));
+        }
+    }
+    return content;
+}
+
 void PollEventWindow(Sim& sim, const EventWindowDef& d) {
     GameState& s = sim.st();
     switch (d.poll) {
@@ -197,14 +223,14 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
             if (d.poll == EventPoll::Ordinary) {
                 // The content applies the event even where the window stays
                 // hidden; the window then shows what it left in the state.
-                if (d.content) d.content(sim);
+                if (d.effect) d.effect(sim);
                 showUnlessExiled(sim, d);
                 return;
             }
             // The family and agents' windows look first and show themselves
             // only when there is something to report; the family windows
             // also put away what they showed last when there is nothing.
-            if (d.content && d.content(sim))
+            if (d.effect && d.effect(sim))
                 showUnlessExiled(sim, d);
             else if (d.poll == EventPoll::ContentOrHide)
                 sim.hide(d.window);
@@ -218,7 +244,7 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
                 sim.show(d.window);
                 sim.bringToFront(d.window);
             }
-            if (sim.shown(d.window) && d.content) d.content(sim);
+            if (sim.shown(d.window) && d.effect) d.effect(sim);
             return;
         }
         case EventPoll::TradeTalk: {
@@ -228,11 +254,11 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
                 sim.show(d.window);
                 sim.bringToFront(d.window);
             }
-            if (sim.shown(d.window) && d.content) d.content(sim);
+            if (sim.shown(d.window) && d.effect) d.effect(sim);
             return;
         }
         case EventPoll::Report:
-            if (d.content && d.content(sim)) showUnlessExiled(sim, d);
+            if (d.effect && d.effect(sim)) showUnlessExiled(sim, d);
             return;
         case EventPoll::None: return;
     }

@@ -12,9 +12,15 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/commands.h"
+#include "events/event_data.h"
 #include "state/window_list.h"
 #include "state/trigger_counters.h"
 #include "state/clock_state.h"
@@ -41,6 +47,26 @@ enum class YearlyLapse : uint8_t { No, Always, InExile };
 // year, or in the year the ruler comes back from exile.
 enum class YearlyArming : uint8_t { No, EveryYear, ExileReturn };
 
+// What the rules pick for an event window to show: the groups of its data
+// file's texts, applied in order (a later group's text of a control takes
+// the place of an earlier one's; no group: the window keeps what it
+// shows), and the entries of its lists and combo boxes.
+struct EventView {
+    std::vector<std::string> groups;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+};
+
+// An answer of an event window: the control the player answers with, the
+// command it issues, and the controls whose choice gives the command's
+// fields, in the order of the command's record (a list or combo box: its
+// chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
+// checked; a scroll bar: its position; an edit: its number).
+struct EventAnswer {
+    std::string_view control;
+    CommandId command = CommandId::None;
+    std::array<std::string_view, 4> fields{};
+};
+
 struct EventWindowDef {
     WindowId window = WindowId::None;
     EventPoll poll = EventPoll::None;
@@ -53,13 +79,18 @@ struct EventWindowDef {
     YearlyLapse lapse = YearlyLapse::No;       // hidden at the local realm's yearly step
     YearlyArming rearm = YearlyArming::No;     // armed afresh at the local realm's yearly step
     uint16_t helpValue = 0;  // written to HelpTopicIndex by a double click; 0: none
-    // What the window shows and applies when it takes its event; true when
-    // there is something to show (a content-first window hides itself
-    // otherwise). nullptr: nothing yet.
-    bool (*content)(Sim&) = nullptr;
-    // The commands the window's answers issue (its buttons and choices,
-    // each a row of core/commands.h); the window itself only issues them.
-    std::span<const CommandId> answers{};
+    // What the window shows: the groups of texts of its data file
+    // (events/data/<object name>.txt, events/event_data.h) that stand for
+    // the event in the state, and the entries of its lists. nullptr: the
+    // window has no content yet (the empty window stands in).
+    void (*view)(const GameState&, EventView&) = nullptr;
+    // The event's effect when the window takes it: applied where the
+    // window stays hidden too; true when there is something to show (a
+    // content-first window hides itself otherwise). nullptr: none.
+    bool (*effect)(Sim&) = nullptr;
+    // The window's answers: its buttons and choices, each a command of the
+    // command table (core/commands.h), which the window only issues.
+    std::span<const EventAnswer> answers{};
     // The answer a right click gives besides hiding the window (the army
     // and trade negotiations give back their weapon parts); None: nothing.
     CommandId rightClickAnswer = CommandId::None;
@@ -84,6 +115,16 @@ void HideLapsedEventWindows(Sim& sim);
 // The arming at the local realm's yearly step: the counters of the windows
 // whose row says so start afresh.
 void RearmYearlyEventWindows(Sim& sim);
+
+// What the window shows for the event in the state: the texts of the
+// groups its view picks, their fields filled from the state, one per
+// control in the order the controls first appear (none for a window
+// without content, or when the view picks no group), and its lists.
+struct EventContent {
+    std::vector<EventText> captions;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+};
+EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 
 // One tick of a window's poller (speed gate included).
 void PollEventWindow(Sim& sim, const EventWindowDef& def);

@@ -61,6 +61,7 @@ MapPress PressMainMap(const GameState& st, LocalState& view, int x, int y) {
     TileUnderPress(st, x, y, tx, ty);
     const int code = cellCode(st, x, y);
     const bool explored = st.ScoutingLayer.valueAt(tx, ty) > 0;
+    const int armed = st.MapCursorCross && st.BuildType == 0 ? kComputerArmySlotCount + st.TargetingArmy : 0;
 
     if (st.MapCursorCross) {
         view.MapCursorCross = 0;
@@ -95,7 +96,17 @@ MapPress PressMainMap(const GameState& st, LocalState& view, int x, int y) {
             view.ArmyTargetArmed = 1;
             view.TargetingArmy = static_cast<uint8_t>(a - kComputerArmySlotCount);
         }
-        if (code < terrain::kCapitalBase && explored) out.showArmyWindow = true;
+        // On a capital too: its window opens as well, and the army stays in
+        // reach.
+        if (explored) out.showArmyWindow = true;
+    }
+    // The armed army pressed again where it stands in a capital: no order,
+    // the capital opens (its tile would otherwise open only beside the
+    // army's icon).
+    if (armed != 0 && out.selectedArmy == armed && code >= terrain::kCapitalBase && explored) {
+        out.order.reset();
+        view.MapCursorCross = 0;
+        view.ArmyTargetArmed = 0;
     }
     if (st.MapCursorCross) return out;
 

@@ -45,8 +45,10 @@ struct MapPress {
 };
 // A left press at picture pixel (x, y): the pressed square ends an armed
 // order, the armies under the press are selected (the last hit wins) and an
-// own one arms an order. Changes this machine's view only; the main map
-// then issues the order and shows the windows.
+// own one arms an order; the window of the army hit shows, on a capital too.
+// The armed army pressed again in a capital gives no order and arms none:
+// the capital's window opens then. Changes this machine's view only; the
+// main map then issues the order and shows the windows.
 MapPress PressMainMap(const GameState& st, LocalState& view, int x, int y);
 // A right press: an armed order is dropped (the cross goes).
 void RightPressMainMap(LocalState& view);

@@ -81,7 +81,7 @@ MediaResult ReadImageLibrary(std::span<const uint8_t> bytes, ImageLibrary& lib) 
         pos += static_cast<std::size_t>(size);
         read.images.push_back(std::move(e));
     }
-    if (pos != bytes.size()) return fail(lib, "The image library goes on after its last image");
+    // Whatever follows the last image is not the library's.
     lib = std::move(read);
     return {};
 }

@@ -61,7 +61,7 @@ MediaResult ReadMapLibrary(std::span<const uint8_t> bytes, MapLibrary& lib) {
             maps.push_back(std::move(m));
         }
     }
-    if (pos != bytes.size()) return fail(lib, "The map library goes on after its last map");
+    // Whatever follows the last map is not the library's.
     lib.maps = std::move(maps);
     return {};
 }

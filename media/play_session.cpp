@@ -131,6 +131,10 @@ void TGMLPlay::setNetwork(std::shared_ptr<SessionNetwork> network) {
 }
 
 void TGMLPlay::EnumProviders() {
+    // The list is made anew: a failed enumeration leaves it empty, never
+    // the providers of an earlier one.
+    Providers.clear();
+    ProviderCount = 0;
     std::vector<std::string> found;
     const int32_t r = network_->providers(found);
     if (r != 0) {

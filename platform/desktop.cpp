@@ -7,6 +7,12 @@
 
 namespace kalvor::ui {
 
+namespace {
+// The three layers of forms, bottom first.
+constexpr int kBehind = 0, kNormal = 1, kOnTop = 2;
+int layerOf(const Form& f) { return f.stayOnTop ? kOnTop : f.stayBehind ? kBehind : kNormal; }
+}  // namespace
+
 // --- Form --------------------------------------------------------------------
 
 Form::Form(std::string name) : Control(Kind::Form, std::move(name)) { Control::setVisible(false); }
@@ -29,9 +35,10 @@ void Form::setVisible(bool v) {
         // Showing a form puts it in front and makes it the active one.
         desktop_->bringToFront(this);
     } else if (was && desktop_->activeForm() == this) {
+        // The front one of the others that are shown, those on top aside.
         Form* next = nullptr;
         for (Form* f : desktop_->forms())
-            if (f != this && f->visible() && !f->stayOnTop) next = f;
+            if (f != this && f->visible() && !f->stayOnTop && (!next || layerOf(*f) >= layerOf(*next))) next = f;
         desktop_->activate(next);
     }
 }
@@ -146,10 +153,11 @@ bool Desktop::dirty() const {
 const Bitmap& Desktop::compose() {
     screen_.resetClip();
     screen_.fill(kBlack);
-    // Normal forms first, then those that stay on top; each group in z-order.
-    for (int pass = 0; pass < 2; ++pass)
+    // The forms that stay behind first, then the normal ones, then those
+    // that stay on top; each group in z-order.
+    for (int layer = kBehind; layer <= kOnTop; ++layer)
         for (Form* f : forms_) {
-            if (!f->visible() || f->stayOnTop != (pass == 1)) continue;
+            if (!f->visible() || layerOf(*f) != layer) continue;
             screen_.draw(f->surface(), f->left(), f->top());
         }
     closeHiddenDropDown();
@@ -161,6 +169,9 @@ const Bitmap& Desktop::compose() {
         bool bar = dropBar_->visible();
         int rowW = r.w - 2 - (bar ? dropBar_->width() : 0);
         const auto& items = dropDown_->items();
+        // The rows stay inside the frame: the last one's letters do not
+        // run over it.
+        screen_.setClip({r.x + 1, r.y + 1, r.w - 2, r.h - 2});
         for (int row = 0; row < dropDownRows(); ++row) {
             int i = dropTop_ + row;
             if (i >= static_cast<int>(items.size())) break;
@@ -170,6 +181,7 @@ const Bitmap& Desktop::compose() {
             drawCaption(screen_, r.x + 3, y, rowW - 4, items[static_cast<size_t>(i)], sel ? kWhite : kBlack,
                         dropDown_->font());
         }
+        screen_.resetClip();
         if (bar) dropBar_->paintAll(screen_, dropBar_->left(), dropBar_->top());
     }
     if (!hintText_.empty()) {
@@ -189,10 +201,10 @@ Form* Desktop::formAt(int x, int y) const {
     // A modal dialog takes all input while it runs.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         if ((*it)->inModal_ && (*it)->visible()) return (*it)->bounds().contains(x, y) ? *it : nullptr;
-    for (int pass = 1; pass >= 0; --pass)
+    for (int layer = kOnTop; layer >= kBehind; --layer)
         for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
             Form* f = *it;
-            if (f->visible() && f->stayOnTop == (pass == 1) && f->bounds().contains(x, y)) return f;
+            if (f->visible() && layerOf(*f) == layer && f->bounds().contains(x, y)) return f;
         }
     return nullptr;
 }
@@ -246,7 +258,17 @@ int Desktop::dropDownRowHeight() const { return dropDown_ ? textHeight(dropDown_
 
 int Desktop::dropDownRows() const {
     if (!dropDown_) return 0;
-    return std::max(1, std::min(static_cast<int>(dropDown_->items().size()), std::max(1, dropDown_->dropDownCount)));
+    const int rows =
+        std::max(1, std::min(static_cast<int>(dropDown_->items().size()), std::max(1, dropDown_->dropDownCount)));
+    // A list with room for its rows neither below its box nor above it
+    // shows as many as the larger side holds (and scrolls through the
+    // rest), so that no row lies beyond the desktop's edge.
+    int x = 0, y = 0;
+    screenPos(*dropDown_, x, y);
+    const int ih = dropDownRowHeight();
+    const int below = height() - y - dropDown_->height(), above = y;
+    if (rows * ih + 2 <= std::max(below, above)) return rows;
+    return std::clamp((std::max(below, above) - 2) / ih, 1, rows);
 }
 
 Rect Desktop::dropDownRect() const {

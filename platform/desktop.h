@@ -42,6 +42,9 @@ public:
     static constexpr int kModalCancel = 2;
 
     bool stayOnTop = false;
+    // Lies behind every other form (the map, the backdrop): a press on it
+    // or its showing brings it to the front of those behind only.
+    bool stayBehind = false;
     bool maximised = false;  // always covers the whole desktop
     Cursor cursor() const { return cursor_; }
     void setCursor(Cursor c) { cursor_ = c; }
@@ -90,7 +93,9 @@ public:
     Backend* backend() const { return backend_; }
     bool headless() const { return !backend_ || backend_->headless(); }
 
-    // Forms in z-order, bottom first.
+    // Forms in z-order, bottom first; the forms that stay behind lie under
+    // the others and those that stay on top above them, whatever this
+    // order says.
     const std::vector<Form*>& forms() const { return forms_; }
     void add(Form* f);
     void remove(Form* f);

@@ -22,6 +22,7 @@ std::vector<std::string> buildForm(Form& form, const FormDef& def, const Handler
     form.setColor(def.color);
     form.title = def.caption;
     form.stayOnTop = def.stayOnTop;
+    form.stayBehind = def.stayBehind;
     bindTo(form.onCreate, def.onCreate, lookup, missing, def.name);
     bindTo(form.onDestroy, def.onDestroy, lookup, missing, def.name);
     bindTo(form.onActivate, def.onActivate, lookup, missing, def.name);

@@ -76,7 +76,8 @@ struct FormDef {
     Color color = kFaceColor;
     bool visible = false;
     bool stayOnTop = false;
-    bool maximised = false;  // fills the desktop
+    bool stayBehind = false;  // under every other form
+    bool maximised = false;   // fills the desktop
     std::string_view onCreate = {};
     std::string_view onDestroy = {};
     std::string_view onActivate = {};

@@ -8,6 +8,7 @@
 #include "turn/realm/construction_jobs.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
+#include "world/gen/map_passes.h"
 
 namespace kalvor {
 
@@ -195,53 +196,17 @@ void EndBuildDrag(LocalState& view) {
     view.BuildOptionLayer.fill(0);
 }
 
-namespace {
-// A road joins the road tiles around it, and a capital: a road dragged out
-// of a town starts at its gate.
-bool joins(const GameState& s, int x, int y, Heading h) {
-    const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
-    if (!inMap(nx, ny)) return false;
-    return s.RoadLayer(nx, ny) != 0 || terrain::isCapital(s.TerrainCodeLayer(nx, ny));
-}
-
-// The pieces of road tile (x, y) afresh from what it joins: every pair of
-// the piece table whose two sides both join, planes 1, 2, 3 in turn (a
-// fourth overwrites plane 3); with no such pair, the end of a road, the
-// straight piece through the last side that joins (SE, S, SW, W, NW, N, NE,
-// E); nothing for a road that joins nothing. True when a piece changed.
-bool setRoadPieces(GameState& s, int x, int y) {
-    uint8_t pieces[4] = {};
-    int plane = 1;
-    for (uint8_t c = 1; c <= kPieceCount; ++c) {
-        if (!joins(s, x, y, kPieceJoins[c].a) || !joins(s, x, y, kPieceJoins[c].b)) continue;
-        pieces[plane] = c;
-        if (plane < 3) ++plane;
-    }
-    if (pieces[1] == 0) {
-        static constexpr Heading kEndOrder[] = {kSE, kS, kSW, kW, kNW, kN, kNE, kE};
-        for (Heading h : kEndOrder)
-            if (joins(s, x, y, h)) pieces[1] = straightPiece(h);
-    }
-    bool changed = false;
-    for (int p = 1; p <= 3; ++p) {
-        changed |= s.RoadPieceLayers[p](x, y) != pieces[p];
-        s.RoadPieceLayers[p](x, y) = pieces[p];
-    }
-    return changed;
-}
-}  // namespace
-
 void ChooseRoadPieces(Sim& sim, int x, int y) {
     GameState& s = sim.st();
     if (!inMap(x, y)) return;
     // The new tile and the road tiles around it, whose ends now reach it:
     // a road dragged square by square stays one line.
-    setRoadPieces(s, x, y);
+    ChooseRoadPiecesAt(s, x, y);
     for (int h = 1; h <= 8; ++h) {
         const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
         if (!inMap(nx, ny) || s.RoadLayer(nx, ny) == 0) continue;
         // A neighbour whose pieces changed reaches the other players too.
-        if (setRoadPieces(s, nx, ny) && s.MultiplayerMode == 3) QueueNetTile(s, nx, ny);
+        if (ChooseRoadPiecesAt(s, nx, ny) && s.MultiplayerMode == 3) QueueNetTile(s, nx, ny);
     }
 }
 

@@ -10,6 +10,20 @@
 
 namespace kalvor {
 
+namespace {
+// Why the fortress refuses an order, by the code its window shows.
+const char* fortressRefusal(int code) {
+    switch (code) {
+        case fortcode::kNoGold: return "not enough gold for the army";
+        case fortcode::kNoVolunteers: return "not enough volunteers for the army";
+        case fortcode::kTooSmall: return "the army is too small";
+        case fortcode::kShipsNeedPort: return "ships are built in naval ports only";
+        case fortcode::kNoSlot: return "every army slot of the player is in use";
+        default: return "the fortress trains an army already";
+    }
+}
+}  // namespace
+
 Refusal CheckBuildInCapital(const GameState& s, int player, const cmd::BuildInCapital& c) {
     if (const char* why = CityBuildingRefusal(s, player, c.Region, c.Column, c.Row, c.Building)) return {why};
     return {};
@@ -44,6 +58,7 @@ Refusal CheckRecruitInFortress(const GameState& s, int player, const cmd::Recrui
     if (s.OwnerLayer(c.X, c.Y) != playerNation(player) || fort < fortification::kCastle ||
         fort > fortification::kNavalPort)
         return {"not a fortress of the realm"};
+    if (const int code = FortressOrderRefusal(s, c.X, c.Y, c.Kind, c.Count)) return {fortressRefusal(code), code};
     return {};
 }
 int ApplyRecruitInFortress(Sim& sim, int, const cmd::RecruitInFortress& c) {

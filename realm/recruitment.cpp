@@ -175,6 +175,7 @@ NoticeLines CapitalRefusalLines(CapitalRefusal r) {
             return {"The army, which shall be recruited,", "is too small. The order is", "cancelled."};
         case CapitalRefusal::Ships: return {"Ships can only be built in maritime", "capitals or naval ports.", ""};
         case CapitalRefusal::NoSlot: return {"You can not maintain more than 20", "armies at the same time.", ""};
+        case CapitalRefusal::Training: return {"The recruitment and training of", "an army is in process.", ""};
         default: return {"", "", ""};
     }
 }
@@ -193,6 +194,7 @@ CapitalRefusal CapitalOrderRefusal(const GameState& s, int r, int kind, int coun
     // Nothing, a wrong kind or more men than an army can count is no order.
     const int64_t men = RecruitMen(kind, count);
     if (!k || !isRegion(r) || n == 0 || count <= 0 || men > 65535) return CapitalRefusal::Invalid;
+    if (s.CityRecruitRate[r] != 0) return CapitalRefusal::Training;
     const int64_t cost = men * k->goldPerMan;
     CapitalRefusal refusal = CapitalRefusal::None;
     if (s.NationGold[n] < cost) refusal = CapitalRefusal::Gold;
@@ -316,6 +318,7 @@ int RefreshFortressCode(const GameState& s, int x, int y) {
     int code = s.RecruitmentLayer(x, y);
     if (training(code)) return code;
     if (code >= 1 && code <= 3) code = 0;
+    if (s.FortressNoticeCode != 0 && s.FortressNoticeX == x && s.FortressNoticeY == y) code = s.FortressNoticeCode;
     const int r = s.RegionLayer(x, y);
     const int n = LocalNation(s);
     if (!isRegion(r) || s.RegionVolunteers[r] < 200) code = fortcode::kFewVolunteers;
@@ -335,53 +338,65 @@ int FortressSliderMax(const GameState& s, int x, int y, int kind) {
     return static_cast<int>(Clamp(max, 1, cap));
 }
 
-int OrderFortressArmy(Sim& sim, int x, int y, int kind, int count, bool forced) {
-    GameState& s = sim.st();
+int FortressOrderRefusal(const GameState& s, int x, int y, int kind, int count) {
+    if (!inMap(x, y)) return fortcode::kTooSmall;
+    if (const int code = s.RecruitmentLayer(x, y); training(code)) return code;
     const RecruitKind* k = recruitKind(kind);
-    const int n = LocalNation(s);
-    if (!inMap(x, y)) return fortcode::kIdle;
-    uint8_t& code = s.RecruitmentLayer(x, y);
-    if (training(code)) return code;
     const int r = s.RegionLayer(x, y);
+    const int n = LocalNation(s);
     const int64_t men = RecruitMen(kind, count);
     // No kind, no men or no region is no order; it is shown as too small.
-    if (!k || n == 0 || !isRegion(r) || count <= 0 || men > 65535) {
-        code = fortcode::kTooSmall;
-        s.FortressTickCount = 0;
-        return code;
-    }
-    const int64_t price = men * k->goldPerMan;
-    code = fortcode::kTesting;
-    if (s.NationGold[n] < price) code = fortcode::kNoGold;
+    if (!k || n == 0 || !isRegion(r) || count <= 0 || men > 65535) return fortcode::kTooSmall;
+    int code = 0;
+    if (s.NationGold[n] < men * k->goldPerMan) code = fortcode::kNoGold;
     if (s.RegionVolunteers[r] / 2 < men) code = fortcode::kNoVolunteers;
     if (troop::isLandKind(kind) && men < 500) code = fortcode::kTooSmall;
     if (troop::isShipKind(kind) && s.FortificationLayer(x, y) != fortification::kNavalPort)
         code = fortcode::kShipsNeedPort;
-    if (code == fortcode::kTesting) {
-        if (const int a = freePlayerSlot(s)) {
-            const int slot = a - 255;
-            const int size = static_cast<int>(troop::isDeviceKind(kind) ? men / 100 : men);
-            AddSat(s.NationGold[n], -price);
-            ai::AddTroopTally(s, n, kind, size);
-            s.ArmySiegePower[a] = k->fortressSiege;
-            s.ArmyFieldPower[a] = k->fortressField;
-            int64_t rate = men * 110 / s.RegionVolunteers[r] + k->constant;
-            s.FortressRecruitPenalty[slot] = forced ? k->constant : 0;
-            CreditWeaponParts(s, kind, static_cast<int32_t>(price));
-            AddSat(s.RegionVolunteers[r], -men);
-            AddSat(s.NationVolunteers[n], -men);
-            fillArmy(s, a, kind, n, r, size);
-            rate -= s.FortressRecruitPenalty[slot];
-            s.FortressRecruitRate[slot] = static_cast<uint8_t>(Clamp(rate, 0, 255));
-            s.FortressRecruitProgress[slot] = 0;
-            code = static_cast<uint8_t>(slot + 20);
-            s.FortressRecruitActive = 1;
-        } else {
-            code = fortcode::kNoSlot;
-        }
-    }
-    if (!training(code)) s.FortressTickCount = 0;
+    if (code == 0 && freePlayerSlot(s) == 0) code = fortcode::kNoSlot;
     return code;
+}
+
+int OrderFortressArmy(Sim& sim, int x, int y, int kind, int count, bool forced) {
+    GameState& s = sim.st();
+    if (const int refused = FortressOrderRefusal(s, x, y, kind, count)) {
+        NoteFortressRefusal(s, x, y, refused);
+        return refused;
+    }
+    const RecruitKind* k = recruitKind(kind);
+    const int n = LocalNation(s);
+    const int r = s.RegionLayer(x, y);
+    const int64_t men = RecruitMen(kind, count);
+    const int64_t price = men * k->goldPerMan;
+    const int a = freePlayerSlot(s);
+    const int slot = a - 255;
+    const int size = static_cast<int>(troop::isDeviceKind(kind) ? men / 100 : men);
+    AddSat(s.NationGold[n], -price);
+    ai::AddTroopTally(s, n, kind, size);
+    s.ArmySiegePower[a] = k->fortressSiege;
+    s.ArmyFieldPower[a] = k->fortressField;
+    int64_t rate = men * 110 / s.RegionVolunteers[r] + k->constant;
+    s.FortressRecruitPenalty[slot] = forced ? k->constant : 0;
+    CreditWeaponParts(s, kind, static_cast<int32_t>(price));
+    AddSat(s.RegionVolunteers[r], -men);
+    AddSat(s.NationVolunteers[n], -men);
+    fillArmy(s, a, kind, n, r, size);
+    rate -= s.FortressRecruitPenalty[slot];
+    s.FortressRecruitRate[slot] = static_cast<uint8_t>(Clamp(rate, 0, 255));
+    s.FortressRecruitProgress[slot] = 0;
+    s.FortressRecruitActive = 1;
+    uint8_t& code = s.RecruitmentLayer(x, y);
+    code = static_cast<uint8_t>(slot + 20);
+    return code;
+}
+
+void NoteFortressRefusal(LocalState& view, int x, int y, int code) {
+    const bool notice = (code >= fortcode::kNoGold && code <= fortcode::kShipsNeedPort) || code == fortcode::kNoSlot;
+    if (!notice || !inMap(x, y)) return;
+    view.FortressNoticeX = static_cast<uint16_t>(x);
+    view.FortressNoticeY = static_cast<uint8_t>(y);
+    view.FortressNoticeCode = static_cast<uint8_t>(code);
+    view.FortressNoticeTicks = 0;
 }
 
 void FortressTrainingStep(Sim& sim) {
@@ -408,8 +423,13 @@ void FortressTrainingStep(Sim& sim) {
 }
 
 void FortressNoticeTick(GameState& s) {
-    // The count goes on past 3 until an order sets it back; it stops at its
-    // top rather than wrap (a loaded file may start it anywhere).
+    // This machine's notice of a refused order lasts until the third tick
+    // after the refusal.
+    if (s.FortressNoticeCode != 0 && ++s.FortressNoticeTicks >= 3) s.FortressNoticeCode = 0;
+    // A game saved by an earlier version may hold a refusal's code on the
+    // tile itself: the count, started again at that refusal, lifts it on
+    // its third tick. The count goes on past 3 and stops at its top rather
+    // than wrap (a loaded file may start it anywhere).
     AddSat(s.FortressTickCount, 1);
     if (s.FortressTickCount != 3) return;
     for (int y = 1; y <= kMapRows; ++y)

@@ -13,6 +13,7 @@ namespace kalvor {
 class Sim;
 class GameClock;
 struct GameState;
+struct LocalState;
 
 // What a troop kind costs and how it trains.
 struct RecruitKind {
@@ -36,7 +37,7 @@ using NoticeLines = std::array<std::string_view, 3>;
 
 // ---- Capitals --------------------------------------------------------------
 
-enum class CapitalRefusal : uint8_t { None, Gold, Volunteers, TooSmall, Ships, NoSlot, Invalid };
+enum class CapitalRefusal : uint8_t { None, Gold, Volunteers, TooSmall, Ships, NoSlot, Invalid, Training };
 // The lines the notice box shows for a refusal.
 NoticeLines CapitalRefusalLines(CapitalRefusal r);
 
@@ -47,7 +48,8 @@ int CapitalSliderMax(const GameState& st, int region, int kind);
 // Why an order in the capital of `region` of `count` men (pieces for
 // devices and ships) of `kind` would be refused (the last test that fails
 // wins); None when it would be taken. An order of nothing or of more than a
-// 16-bit army is Invalid.
+// 16-bit army is Invalid; a capital trains one army at a time (Training:
+// another order would leave the first army's slot taken and never placed).
 CapitalRefusal CapitalOrderRefusal(const GameState& st, int region, int kind, int count);
 // The order, forced or not. A refusal changes nothing but the notice
 // counter.
@@ -78,17 +80,31 @@ NoticeLines FortressCodeLines(int code);
 
 // What the fortress window shows for an own fortress tile: a training
 // tile's code; on any other the region's volunteers, the gold and the exile
-// are tested again (a refused order's code stays when none of them fails).
-// The window shows the code; the tile keeps its own.
+// are tested again (the notice of an order refused there stays when none
+// of them fails). The window shows the code; the tile keeps its own.
 int RefreshFortressCode(const GameState& st, int x, int y);
 // The soldier bar's maximum at the fortress on (x, y) for a kind (0 none).
 int FortressSliderMax(const GameState& st, int x, int y, int kind);
-// The order at the fortress on (x, y). Returns the tile's new code.
+// Why an order at the fortress on (x, y) of `count` men (pieces for devices
+// and ships) of `kind` would be refused, as the code the window shows for
+// it: a training tile's own code; too small for no kind, no men, no region
+// or more than a 16-bit army; else no gold, no volunteers (half the
+// region's), too small, ships away from a naval port, the last test that
+// fails winning; then no free army slot. 0 when the order would be taken.
+int FortressOrderRefusal(const GameState& st, int x, int y, int kind, int count);
+// The order at the fortress on (x, y), forced or not. Returns the tile's
+// new training code; a refused order returns its refusal code and changes
+// nothing but this machine's notice of it.
 int OrderFortressArmy(Sim& sim, int x, int y, int kind, int count, bool forced);
+// Keeps the notice of an order refused with `code` at the fortress on
+// (x, y) on this machine (the refusals of an order's tests and of the army
+// limit; any other code is no notice) until the notice timer lifts it.
+void NoteFortressRefusal(LocalState& view, int x, int y, int code);
 // One working tick of the fortresses' training over the whole map.
 void FortressTrainingStep(Sim& sim);
-// The fortress notice timer's tick (2000 ms): on its third tick every
-// refused tile offers its controls again.
+// The fortress notice timer's tick (2000 ms): on the third tick after an
+// order was refused its notice ends and the fortress offers its controls
+// again.
 void FortressNoticeTick(GameState& st);
 
 // The weapon-part credit of a kind's group for an order of `cost` gold.

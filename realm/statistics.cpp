@@ -50,6 +50,7 @@ int64_t garrisons(const GameState& s, int nation) {
 bool isLocalPlayer(const GameState& s, int player) {
     return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
 }
+constexpr const char* kNotThisMachine = "the chart is this machine's player's";
 
 void statisticsTick(Sim& sim, int) { StatisticsSamplerTick(sim); }
 
@@ -151,16 +152,28 @@ void AddStatisticsClockRows(GameClock& clock) {
     for (const ClockRow& r : kRows) clock.add(r);
 }
 
+const char* StatIndicatorRefusal(const GameState& s, int player, int k) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (k < 1 || k > kStatIndicators) return "no such indicator";
+    return nullptr;
+}
+
 bool SetStatIndicatorShown(Sim& sim, int player, int k, bool shown) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || k < 1 || k > kStatIndicators) return false;
+    if (StatIndicatorRefusal(s, player, k)) return false;
     s.StatIndicatorShown[k] = shown ? 1 : 0;
     return true;
 }
 
+const char* StatScaleRefusal(const GameState& s, int player, int scale) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (scale < 1 || scale > 3) return "no such scale";
+    return nullptr;
+}
+
 bool SetStatScale(Sim& sim, int player, int scale) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || scale < 1 || scale > 3) return false;
+    if (StatScaleRefusal(s, player, scale)) return false;
     s.StatScale = static_cast<uint8_t>(scale);
     return true;
 }

@@ -43,11 +43,14 @@ void AddStatisticsClockRows(GameClock& clock);
 
 // ---- The player's choices -----------------------------------------------------
 // Refused (false, nothing changed) unless `player` is the player at this
-// machine and the arguments are in range.
+// machine and the arguments are in range; each *Refusal says why (nullptr:
+// the choice is taken), and the choice's command checks it.
 
 // Shows or hides indicator k (1..8) in the chart.
+const char* StatIndicatorRefusal(const GameState& st, int player, int k);
 bool SetStatIndicatorShown(Sim& sim, int player, int k, bool shown);
 // Samples per chart column: 1 four months, 2 eight months, 3 twelve.
+const char* StatScaleRefusal(const GameState& st, int player, int scale);
 bool SetStatScale(Sim& sim, int player, int scale);
 
 }  // namespace kalvor

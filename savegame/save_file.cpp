@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -108,6 +109,32 @@ struct Writer {
             r = std::to_chars(buf, buf + sizeof buf, readCell(p, it.cell));
         out.append(buf, r.ptr);
         out += "\r\n";
+        return true;
+    }
+};
+
+// A hash of the values the writer writes, line by line, each as the
+// writer reads it (a flag as 0 or 1, a text with its control characters as
+// spaces, a value written as 0 as 0): two states hash alike exactly when
+// their save files are alike.
+struct Hasher {
+    GameState& s;
+    uint64_t h = 0xcbf29ce484222325ull;
+
+    void add(uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
+
+    bool operator()(const Item& it, const Index& idx, int) {
+        if (it.form == Form::Text) {
+            const std::string_view t = it.text(s, idx);
+            add(t.size());
+            for (char c : t) add(static_cast<unsigned char>(c) < 0x20 ? ' ' : static_cast<unsigned char>(c));
+            return true;
+        }
+        const void* p = it.at(s, idx);
+        if (it.form == Form::Flag) add(readCell(p, it.cell) != 0 ? 1 : 0);
+        else if (it.zeroOnWrite) add(0);
+        else if (it.cell == Cell::U64) add(*static_cast<const uint64_t*>(p));
+        else add(static_cast<uint64_t>(readCell(p, it.cell)));
         return true;
     }
 };
@@ -334,6 +361,14 @@ std::string SaveGameText(const GameState& st) {
     return out;
 }
 
+uint64_t SavedGameHash(const GameState& st) {
+    Hasher v{const_cast<GameState&>(st)};  // reads only, as the writer does
+    walk(save::FixedLayout(), v);
+    v.add(0x7E);  // the trailer's mark
+    walk(save::TrailerLayout(), v);
+    return v.h;
+}
+
 SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_view source) {
     // Ctrl-Z ends the text.
     if (const std::size_t z = text.find('\x1A'); z != std::string_view::npos) text = text.substr(0, z);
@@ -414,15 +449,45 @@ SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
     return {};
 }
 
+std::size_t LargestSaveFileBytes() {
+    static const std::size_t largest = [] {
+        auto digits = [](int64_t v) {
+            std::size_t n = v < 0 ? 2 : 1;
+            for (uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); u >= 10; u /= 10) ++n;
+            return n;
+        };
+        std::size_t total = 0;
+        auto widest = [&](const Item& it, const Index&, int) {
+            std::size_t w = 0;
+            if (it.form == Form::Text) w = static_cast<std::size_t>(it.hi);
+            else if (it.form == Form::Flag) w = std::string_view("FALSE").size();
+            else if (it.cell == Cell::U64) w = 20;
+            else w = std::max(digits(it.lo), digits(it.hi));
+            total += w + 2;
+            return true;
+        };
+        walk(save::FixedLayout(), widest);
+        total += std::string_view(save::kTrailerMark).size() + 2;
+        walk(save::TrailerLayout(), widest);
+        return total;
+    }();
+    return largest;
+}
+
 SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     if (networkGame(sim.st())) return SaveResult::failure("A saved game cannot be loaded into a network game.");
     std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SaveResult::failure(systemError("The saved game could not be read", path, errno));
+    // No saved game is larger than its every line at its widest: reading
+    // stops one byte beyond, so an endless file (a device, a pipe that
+    // never closes its end) is never read to the end of memory.
+    const std::size_t largest = LargestSaveFileBytes();
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        text.reserve(std::min(static_cast<std::size_t>(info.st_size), largest + 1));
     char buf[1 << 16];
-    for (;;) {
+    while (text.size() <= largest) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
@@ -434,6 +499,14 @@ SaveResult LoadGameFile(Sim& sim, const std::string& path) {
         text.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    // Ctrl-Z ends a saved game's text; whatever follows it is not read.
+    if (text.size() > largest) {
+        const std::size_t z = text.find('\x1A');
+        if (z == std::string::npos || z > largest)
+            return SaveResult::failure(path + ": the file is larger than any saved game can be (" +
+                                       std::to_string(largest) + " bytes)");
+        text.resize(z);
+    }
     // Everything the file does not hold keeps the running game's value; the
     // running game changes only once the whole file has been read and checked.
     auto staging = std::make_unique<GameState>(sim.st());

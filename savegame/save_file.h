@@ -9,6 +9,7 @@
 // a failure names the line and the item and changes nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ struct SaveResult {
 // The whole file as text, as it would be written for this state.
 std::string SaveGameText(const GameState& st);
 
+// A hash of what a save of this state holds: equal for two states exactly
+// when their save files are (but for the rare collision), whatever working
+// values and windows the file leaves out.
+uint64_t SavedGameHash(const GameState& st);
+
 // Parses `text` into `into` (which should start as a copy of the running
 // state: what the file does not hold keeps its value) and derives the road
 // layer and the screen size. On failure `into` is half-filled and must be
@@ -47,9 +53,14 @@ SaveResult CheckLoadedState(const GameState& st, std::string_view source = kSave
 // Writes the game to `path` atomically. Refused in a network game.
 SaveResult SaveGameFile(const Sim& sim, const std::string& path = kSaveFileName);
 
+// The most bytes a saved game can take: every line at the widest value it
+// may hold, with CR LF, the trailer included.
+std::size_t LargestSaveFileBytes();
+
 // Reads `path` and, when the whole file is good, replaces the running game
 // with it in one step. Refused in a network game. On failure the running
-// game is unchanged.
+// game is unchanged. A file larger than any saved game can be (an endless
+// one too) is refused once that much is read.
 SaveResult LoadGameFile(Sim& sim, const std::string& path = kSaveFileName);
 
 }  // namespace kalvor

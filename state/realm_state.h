@@ -21,8 +21,8 @@ struct CityViewState {
 
 // What this machine's management windows have chosen: the capital shown,
 // its page and size, the building picked for it with the marks of where it
-// fits, the notice of a refused recruitment, and the fortress tile last
-// clicked.
+// fits, the notices of a refused recruitment in a capital and in a
+// fortress, and the fortress tile last clicked.
 struct RealmViewState {
 #define KALVOR_FIELDS_RealmViewState(F) \
     F(SelectedCity, unsaved, uint8_t) /* region whose capital is shown */ \
@@ -34,7 +34,13 @@ struct RealmViewState {
     /* [region][column 1..12][row 1..12]: where the building being placed may go. */ \
     F(CityGridMask, unsaved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
     F(FortressClickX, saved, uint16_t) /* pixel of the last click on a fortified tile */ \
-    F(FortressClickY, saved, uint16_t)
+    F(FortressClickY, saved, uint16_t) \
+    /* The fortress tile whose order was refused, the refusal's code there (0 none) */ \
+    /* and the fortress notice ticks since. */ \
+    F(FortressNoticeX, unsaved, uint16_t) \
+    F(FortressNoticeY, unsaved, uint8_t) \
+    F(FortressNoticeCode, unsaved, uint8_t) \
+    F(FortressNoticeTicks, unsaved, uint8_t)
     KALVOR_STATE_FIELDS(RealmViewState, KALVOR_FIELDS_RealmViewState)
     KALVOR_STATE_SCOPE(RealmViewState, machine)
 };

@@ -213,5 +213,29 @@ const FieldDesc* FindField(std::string_view fullName) {
     return nullptr;
 }
 
+std::optional<std::string> FieldElementText(const GameState& st, std::string_view fullName,
+                                            std::span<const int> index) {
+    const FieldDesc* desc = FindField(fullName);
+    if (!desc || desc->layer || static_cast<int>(index.size()) != desc->dims) return std::nullopt;
+    for (int i = 0; i < desc->dims; ++i)
+        if (index[static_cast<size_t>(i)] < desc->dim[i].lo || index[static_cast<size_t>(i)] > desc->dim[i].hi)
+            return std::nullopt;
+    std::optional<std::string> out;
+    forEachField(st, [&](const FieldDesc& d, const auto& value) {
+        if (out || d.offset != desc->offset || d.layer) return;
+        forEachElement(value, [&](const int* at, const auto& e) {
+            if (out) return;
+            for (int i = 0; i < d.dims; ++i)
+                if (at[i] != index[static_cast<size_t>(i)]) return;
+            using E = std::remove_cvref_t<decltype(e)>;
+            if constexpr (IsText<E>::value)
+                out = std::string(e.str());
+            else
+                out = std::to_string(static_cast<int64_t>(e));
+        });
+    });
+    return out;
+}
+
 }  // namespace schema
 }  // namespace kalvor

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -265,6 +267,11 @@ bool CountsForSharedHash(const FieldDesc& d);
 bool CountsForGameHash(const FieldDesc& d);
 // The field of that full name ("WindowDrag.DragActive"); nullptr if none.
 const FieldDesc* FindField(std::string_view fullName);
+// One element of a field as text: a name as it stands, a number in
+// decimal. Empty when no field has that name, when it is a map layer, or
+// when the indexes (1-based, one per dimension) lie outside its ranges.
+std::optional<std::string> FieldElementText(const GameState& st, std::string_view fullName,
+                                            std::span<const int> index);
 
 template <typename Visit>
 void forEachField(GameState& st, Visit&& visit) {

@@ -9,8 +9,10 @@
 namespace kalvor {
 
 // X(object, class, body, mouse, hide): the window's object name and class;
-// its body (Own: a class and layout of its own; Empty: not yet laid out,
-// the one generic empty window stands in); how it answers the mouse (see
+// its body (Own: a class and layout of its own; Event: an event window,
+// laid out and filled from its event row and data file, events/ui/
+// event_window.h; Empty: not yet laid out, the one generic empty window
+// stands in); how it answers the mouse (see
 // WindowMouse); and what a right click does besides hiding it (see
 // HideExtra).
 #define KALVOR_WINDOWS(X) \
@@ -33,57 +35,57 @@ namespace kalvor {
     X(verwaltung, Tverwaltung, Own, Standard, None) \
     X(reichsvolk, Treichsvolk, Own, Standard, TimerOff) \
     X(auswahl2, Tauswahl2, Own, DragOnly, None) \
-    X(effectevent, Teffectevent, Empty, Standard, None) \
-    X(invention, Tinvention, Empty, Standard, None) \
-    X(minister1, Tminister1, Empty, Standard, None) \
-    X(agrarinvent, Tagrarinvent, Empty, Standard, None) \
-    X(entdeckung, Tentdeckung, Empty, Standard, None) \
-    X(minister2, Tminister2, Empty, Standard, None) \
-    X(minister3, Tminister3, Empty, Standard, None) \
-    X(minister4, Tminister4, Empty, Standard, None) \
-    X(minister5, Tminister5, Empty, Standard, None) \
-    X(minister6, Tminister6, Empty, Standard, None) \
-    X(ratgeber, Tratgeber, Empty, Standard, None) \
-    X(bauinvent, Tbauinvent, Empty, Standard, None) \
-    X(geoforsch, Tgeoforsch, Empty, Standard, None) \
-    X(information, Tinformation, Empty, Standard, None) \
-    X(todfunktionaer, Ttodfunktionaer, Empty, Standard, None) \
-    X(volkverhandlung, Tvolkverhandlung, Empty, Standard, None) \
+    X(effectevent, Teffectevent, Event, Standard, None) \
+    X(invention, Tinvention, Event, Standard, None) \
+    X(minister1, Tminister1, Event, Standard, None) \
+    X(agrarinvent, Tagrarinvent, Event, Standard, None) \
+    X(entdeckung, Tentdeckung, Event, Standard, None) \
+    X(minister2, Tminister2, Event, Standard, None) \
+    X(minister3, Tminister3, Event, Standard, None) \
+    X(minister4, Tminister4, Event, Standard, None) \
+    X(minister5, Tminister5, Event, Standard, None) \
+    X(minister6, Tminister6, Event, Standard, None) \
+    X(ratgeber, Tratgeber, Event, Standard, None) \
+    X(bauinvent, Tbauinvent, Event, Standard, None) \
+    X(geoforsch, Tgeoforsch, Event, Standard, None) \
+    X(information, Tinformation, Event, Standard, None) \
+    X(todfunktionaer, Ttodfunktionaer, Event, Standard, None) \
+    X(volkverhandlung, Tvolkverhandlung, Event, Standard, None) \
     X(Hauptkarte2, THauptkarte2, Own, Fixed, None) \
     X(kleinkarte, Tkleinkarte, Own, Standard, None) \
-    X(armeeverhandlung, Tarmeeverhandlung, Empty, Standard, None) \
-    X(handelverhandlung, Thandelverhandlung, Empty, Standard, None) \
-    X(verwandte, Tverwandte, Empty, Standard, None) \
-    X(verwandtentod, Tverwandtentod, Empty, Standard, None) \
-    X(adult, Tadult, Empty, Standard, None) \
-    X(eheangebot, Teheangebot, Empty, Standard, None) \
-    X(agententat, Tagententat, Empty, Standard, None) \
-    X(agentenfang, Tagentenfang, Empty, Standard, None) \
+    X(armeeverhandlung, Tarmeeverhandlung, Event, Standard, None) \
+    X(handelverhandlung, Thandelverhandlung, Event, Standard, None) \
+    X(verwandte, Tverwandte, Event, Standard, None) \
+    X(verwandtentod, Tverwandtentod, Event, Standard, None) \
+    X(adult, Tadult, Event, Standard, None) \
+    X(eheangebot, Teheangebot, Event, Standard, None) \
+    X(agententat, Tagententat, Event, Standard, None) \
+    X(agentenfang, Tagentenfang, Event, Standard, None) \
     X(diploevent, Tdiploevent, Own, HideOnly, None) \
-    X(effectreaction, Teffectreaction, Empty, Standard, None) \
-    X(kolonie, Tkolonie, Empty, Standard, None) \
-    X(handelevent, Thandelevent, Empty, Standard, None) \
-    X(grundrechtevent, Tgrundrechtevent, Empty, Standard, None) \
-    X(aleatevent, Taleatevent, Empty, Standard, None) \
+    X(effectreaction, Teffectreaction, Event, Standard, None) \
+    X(kolonie, Tkolonie, Event, Standard, None) \
+    X(handelevent, Thandelevent, Event, Standard, None) \
+    X(grundrechtevent, Tgrundrechtevent, Event, Standard, None) \
+    X(aleatevent, Taleatevent, Event, Standard, None) \
     X(armeedisplay, Tarmeedisplay, Own, Standard, None) \
     X(terraindisplay, Tterraindisplay, Own, Standard, None) \
     X(help, Thelp, Own, Standard, None) \
     X(starteinstellungen, Tstarteinstellungen, Own, DragOnly, None) \
     X(auswahl3, Tauswahl3, Own, DragOnly, None) \
     X(stadtansicht2, Tstadtansicht2, Own, Standard, CapitalView) \
-    X(eigagenttat, Teigagenttat, Empty, Standard, None) \
-    X(eigagentfang, Teigagentfang, Empty, Standard, None) \
+    X(eigagenttat, Teigagenttat, Event, Standard, None) \
+    X(eigagentfang, Teigagentfang, Event, Standard, None) \
     X(statistik, Tstatistik, Own, Standard, None) \
     X(infra, Tinfra, Own, Standard, ArrowCursor) \
     X(nationtext, Tnationtext, Own, Standard, None) \
-    X(vorinfo, Tvorinfo, Own, Standard, None) \
-    X(sezession, Tsezession, Own, Standard, None) \
+    X(vorinfo, Tvorinfo, Event, Standard, None) \
+    X(sezession, Tsezession, Event, Standard, None) \
     X(bollwerke, Tbollwerke, Own, Standard, None) \
-    X(beratung, Tberatung, Empty, Standard, None) \
-    X(nationhandel, Tnationhandel, Empty, Standard, None) \
+    X(beratung, Tberatung, Event, Standard, None) \
+    X(nationhandel, Tnationhandel, Event, Standard, None) \
     X(erstwahl, Terstwahl, Own, Fixed, None) \
     X(Form2, TForm2, Own, Fixed, None) \
-    X(agentopfer, Tagentopfer, Empty, Standard, None) \
+    X(agentopfer, Tagentopfer, Event, Standard, None) \
     X(help2, Thelp2, Own, Standard, None)
 
 enum class WindowId : uint8_t {
@@ -103,7 +105,7 @@ inline constexpr int kWindowCount = 0
 constexpr int windowIndex(WindowId w) { return static_cast<int>(w); }
 constexpr bool isWindow(int i) { return i >= 1 && i <= kWindowCount; }
 
-enum class WindowBody : uint8_t { Own, Empty };
+enum class WindowBody : uint8_t { Own, Event, Empty };
 
 // The gestures every window shares, in the variant the window uses:
 //  Standard: a right click hides the window; a left or middle press starts

@@ -80,10 +80,30 @@ void GameWindow::setVisible(bool v) {
         const int l = std::clamp(left(), 0, std::max(0, d.width() - width()));
         const int t = std::clamp(top(), 0, std::max(0, d.height() - height()));
         if (l != left() || t != top()) setBounds(l, t, width(), height());
+        keepClearOfDateBox();
     }
     ui::Form::setVisible(v);
     const int i = windowIndex(id_);
     if (isWindow(i)) local().WindowVisible[i] = visible() ? 1 : 0;
+}
+
+void GameWindow::keepClearOfDateBox() {
+    const GameWindow* box = game.window(WindowId::annual);
+    if (!box || box == this || !box->visible()) return;
+    const ui::Rect date = box->keptClear();
+    if (date.intersect(bounds()).empty()) return;
+    const ui::Desktop& d = game.desktop();
+    // Below the box where the window fits on the screen there; else beside
+    // it, on the nearer side where it fits; else below it all the same, as
+    // the top of a window holds its caption and its first controls.
+    const int below = date.y + date.h;
+    if (below + height() <= d.height()) return setBounds(left(), below, width(), height());
+    const int toLeft = date.x - width(), toRight = date.x + date.w;
+    const bool leftFits = toLeft >= 0, rightFits = toRight + width() <= d.width();
+    if (leftFits && (!rightFits || left() - toLeft <= toRight - left()))
+        return setBounds(toLeft, top(), width(), height());
+    if (rightFits) return setBounds(toRight, top(), width(), height());
+    setBounds(left(), below, width(), height());
 }
 
 void GameWindow::build() {

@@ -49,8 +49,16 @@ public:
     // The window's row in the window list, set when the game makes it.
     WindowId windowId() const { return id_; }
     void setWindowId(WindowId id) { id_ = id; }
-    // Showing and hiding keep the core's record of shown windows true.
+    // Showing and hiding keep the core's record of shown windows true. A
+    // window the player can move opens wholly on the screen where it fits
+    // and clear of the date box.
     void setVisible(bool v) override;
+    // Moves the window out from under the date box (shown in a game), if
+    // it lies there: below it, else beside it.
+    void keepClearOfDateBox();
+    // Where the windows that open keep clear of this one (the date box's
+    // reach); empty for the others.
+    virtual ui::Rect keptClear() const { return {}; }
     // Redraws what the window shows from the state (a notice of the core).
     virtual void refresh() {}
 

@@ -30,7 +30,8 @@ constexpr ui::TimerDef kTimers[] = {
 
 // Borderless and fixed: no drag, no hiding by a right click. The game start
 // sizes the window and its picture for the screen; until then the window
-// is hidden.
+// is hidden. The realm's windows lie over the map: a click on the map
+// leaves them in front of it.
 const ui::FormDef kLayout{
     .name = "Hauptkarte2",
     .className = "THauptkarte2",
@@ -39,6 +40,7 @@ const ui::FormDef kLayout{
     .width = 644,
     .height = 465,
     .color = ui::kBlack,
+    .stayBehind = true,
     .onCreate = "FormCreate",
     .onActivate = "kartenaktiv",
     .controls = kControls,
@@ -119,7 +121,7 @@ void THauptkarte2::scrolling(const ui::Event& e) {
 // A left press: the map's meaning of it (core), then the order it gives,
 // the request a joined player sends for the army it selected, and the
 // information windows it opens.
-void THauptkarte2::press(int x, int y) {
+MapPress THauptkarte2::press(int x, int y) {
     core().bringToFront(WindowId::hauptkarte);
     core().hide(WindowId::armeedisplay);
     const MapPress p = PressMainMap(st(), local(), x, y);
@@ -134,6 +136,7 @@ void THauptkarte2::press(int x, int y) {
         core().show(WindowId::terraindisplay);
         core().bringToFront(WindowId::terraindisplay);
     }
+    return p;
 }
 
 void THauptkarte2::kartenclick(const ui::Event& e) {
@@ -141,9 +144,9 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
         RightPressMainMap(local());
     } else if (e.button == ui::MouseButton::Left) {
         StartMapBuilding(game);
-        press(e.x, e.y);
+        const MapPress p = press(e.x, e.y);
         // A press that armed no order may open the capital or fortress
-        // under it.
+        // under it; the window of an army pressed there stays in front.
         const auto& s = st();
         if (!s.MapCursorCross) {
             int x, y;
@@ -153,6 +156,7 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
                 const int code =
                     c <= kMaxViewColumns && r <= kMaxViewRows ? s.ViewTerrainCache[c][r] : s.TerrainCodeLayer(x, y);
                 OpenRealmWindowAt(game, e.x, e.y, x, y, code);
+                if (p.showArmyWindow) core().bringToFront(WindowId::armeedisplay);
             }
         }
     }

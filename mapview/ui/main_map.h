@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/ui/game_window.h"
+#include "mapview/map_orders.h"
 #include "mapview/ui/map_renderer.h"
 #include "mapview/ui/map_sprites.h"
 
@@ -28,8 +29,8 @@ public:
     // the armies under it and opens the army or square window; a right
     // press drops an armed order.
     void kartenclick(const ui::Event& e);
-    // A left press on the map picture at (x, y).
-    void press(int x, int y);
+    // A left press on the map picture at (x, y): what it meant.
+    MapPress press(int x, int y);
     // Release of any button: the cursor shows whether an order waits.
     void Image211MouseUp(const ui::Event& e);
     void Image211DblClick(const ui::Event& e);

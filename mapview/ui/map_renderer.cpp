@@ -167,6 +167,39 @@ void FillViewTerrainCache(const GameState& st, LocalState& view) {
             view.ViewTerrainCache[c][r] = st.TerrainCodeLayer.valueAt(st.ViewOriginX + c, st.ViewOriginY + r, 0);
 }
 
+ui::Rect OutsideTown(const ui::Bitmap& town, const ui::Bitmap& ground, int heading) {
+    if (heading < kN || heading > kNW || town.width() < kTilePixels || town.height() < kTilePixels ||
+        ground.width() < kTilePixels || ground.height() < kTilePixels)
+        return {};
+    const int dx = kHeadingDx[static_cast<size_t>(heading)], dy = kHeadingDy[static_cast<size_t>(heading)];
+    constexpr int kLast = kTilePixels - 1, kMiddle = kTilePixels / 2, kBand = 7;
+    // Steps from the edge inward: u across the columns, v across the rows,
+    // each 0 at the edge the road comes from (either count for a road
+    // straight out of the side, where the other stays within the band).
+    auto onStep = [&](int x, int y, int step) {
+        const int u = dx > 0 ? kLast - x : x, v = dy > 0 ? kLast - y : y;
+        if (dx == 0) return v == step && std::abs(x - kMiddle) <= kBand;
+        if (dy == 0) return u == step && std::abs(y - kMiddle) <= kBand;
+        return std::max(u, v) == step && std::abs(u - v) <= kBand;
+    };
+    int clear = 0;  // steps that show only the ground
+    for (; clear < kMiddle; ++clear) {
+        bool ground_only = true;
+        for (int y = 0; y < kTilePixels && ground_only; ++y)
+            for (int x = 0; x < kTilePixels && ground_only; ++x)
+                if (onStep(x, y, clear) && town.pixel(x, y) != ground.pixel(x, y)) ground_only = false;
+        if (!ground_only) break;
+    }
+    // A pixel of meadow stays between the road's end and the town.
+    const int n = std::max(0, clear - 1);
+    int x0 = kMiddle - kBand, x1 = kMiddle + kBand + 1, y0 = kMiddle - kBand, y1 = kMiddle + kBand + 1;
+    if (dx > 0) x0 = kTilePixels - n, x1 = kTilePixels;
+    if (dx < 0) x0 = 0, x1 = n;
+    if (dy > 0) y0 = kTilePixels - n, y1 = kTilePixels;
+    if (dy < 0) y0 = 0, y1 = n;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // ---- the renderer ------------------------------------------------------------
 
 MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
@@ -181,6 +214,15 @@ MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
     }
     smallCapital_ = ref("kleinstadt1.bmp");
     largeCapital_ = ref("milstadt2.bmp");
+    // Where the roads that reach a capital show on its tile: between the
+    // town and the tile's edge, where the picture shows its meadow.
+    const SpriteRef meadow = ref("wiese.bmp");
+    const SpriteRef capitals[2] = {smallCapital_, largeCapital_};
+    auto picture = [&](SpriteRef r) -> const ui::Bitmap& { return lists_.list(r.list).picture(r.index); };
+    for (size_t great = 0; great < 2; ++great)
+        if (capitals[great].valid() && meadow.valid())
+            for (int h = kN; h <= kNW; ++h)
+                outsideTown_[great][static_cast<size_t>(h)] = OutsideTown(picture(capitals[great]), picture(meadow), h);
 
     const char* agrar[] = {"", "agrar1", "agrar2", "depot", "depotanlage"};
     for (int i = 1; i <= 4; ++i) agrarian_[static_cast<size_t>(i)] = {ref(bmp(agrar[i])), 0, 0};
@@ -223,6 +265,26 @@ MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
                            "mobpalisade", "galeere", "segler",          "kamelreiter", "gebirgler"};
     for (int k = 1; k <= 16; ++k) armyIcon_[static_cast<size_t>(k)] = ref(bmp(icons[k]));
     for (int n = 1; n <= 5; ++n) stars_[static_cast<size_t>(n)] = ref(num(n) + "-stern.bmp");
+}
+
+// The roads that reach a capital lead on up to its town: toward each
+// neighbour whose road points at the capital, the straight piece that way,
+// drawn only between the town and the tile's edge.
+void MapRenderer::drawRoadsIntoCapital(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y,
+                                       int px, int py, bool great) const {
+    for (int h = kN; h <= kNW; ++h) {
+        const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
+        if (!inMap(nx, ny)) continue;
+        const int back = (h + 3) % 8 + 1;
+        bool leads = false;
+        for (int p = 1; p <= 3; ++p) leads = leads || pieceJoins(st.RoadPieceLayers[p](nx, ny), back);
+        if (!leads) continue;
+        const ui::Rect outside = outsideTown_[great ? 1 : 0][static_cast<size_t>(h)];
+        const ui::Rect clip = canvas.clip();
+        canvas.setClip(ui::Rect{px + outside.x, py + outside.y, outside.w, outside.h}.intersect(clip));
+        drawCounted(view, canvas, px, py, {road_[straightPiece(h)], 0, 0});
+        canvas.setClip(clip);
+    }
 }
 
 void MapRenderer::drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
@@ -276,7 +338,9 @@ void MapRenderer::DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap&
     if (code >= 201) {
         const int region = st.RegionLayer(x, y);
         const int32_t people = region >= 1 && region <= 100 ? st.RegionInhabitants[region] : 0;
-        lists_.draw(canvas, px, py, people >= 1000000 ? largeCapital_ : smallCapital_);
+        const bool great = people >= 1000000;
+        lists_.draw(canvas, px, py, great ? largeCapital_ : smallCapital_);
+        drawRoadsIntoCapital(st, view, canvas, x, y, px, py, great);
     } else {
         const int overlay = st.OverlayLayer(x, y);
         if (overlay == 0) lists_.draw(canvas, px, py, ground_[static_cast<size_t>(code)]);

@@ -64,6 +64,13 @@ std::string MultiTilePictureFile(int overlay);
 // The main map's view cache: the terrain of every visible tile.
 void FillViewTerrainCache(const GameState& st, LocalState& view);
 
+// The part of a capital's tile between its town and the tile's edge toward
+// `heading` (1..8), where a road that reaches the capital from that side is
+// drawn: along the road's way (a band along the tile's middle, or the
+// diagonal into a corner), from the edge inward as far as the town's
+// picture shows only the `ground` it stands on, less a pixel.
+ui::Rect OutsideTown(const ui::Bitmap& town, const ui::Bitmap& ground, int heading);
+
 // A structure picture with its offset inside the tile.
 struct PlacedSprite {
     SpriteRef ref;
@@ -86,12 +93,15 @@ public:
 
 private:
     void drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const;
+    void drawRoadsIntoCapital(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px, int py,
+                              bool great) const;
 
     const MapImageLists& lists_;
     std::array<SpriteRef, 301> ground_{};   // by terrain code
     std::array<SpriteRef, 256> overlay_{};  // by OverlayLayer value
     std::array<SpriteRef, 256> multi_{};    // multi-tile pictures by OverlayLayer value
     SpriteRef smallCapital_, largeCapital_;
+    std::array<std::array<ui::Rect, 9>, 2> outsideTown_{};  // [capital of a million][heading]
     std::array<PlacedSprite, 5> agrarian_{};
     std::array<PlacedSprite, 9> fortification_{};
     std::array<PlacedSprite, 9> settlement_{};

@@ -184,6 +184,7 @@ void Tkleinkarte::viewMoved(int oldX, int oldY) {
     for (int l : {game.desktop().width() - width(), 0}) {
         if (l < 0 || covers(l)) continue;
         setBounds(l, top(), width(), height());
+        keepClearOfDateBox();
         return;
     }
 }

@@ -145,15 +145,23 @@ void Thauptkarte::hauptkartensize(const ui::Event&) {
             game.files().get(art::toolbarPictureFile(n), kIcons[icon].width, kIconHeight));
     }
     for (int n = 1; n <= kIconCount; ++n) drawIcon(n, kIconCount + n);
+    drawBackground();
+}
 
+// The background tiles of the local player's people; a people without a
+// picture leaves the plain background.
+void Thauptkarte::drawBackground() {
     const auto& s = st();
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= 6 ? s.PlayerPeople[s.LocalPlayer] : 0;
-    if (const int k = backgroundPicture(people)) {
-        const auto& slot = game.bitmaps.PictureBitmaps[k];
-        const ui::Bitmap& tile = slot ? *slot : game.files().get(art::optionsPictureFile(k), 77, 57);
-        ui::Bitmap& bg = image("Image16").canvas();
-        for (int i = 1; i <= 17; ++i) bg.draw(tile, {0, 0, 77, 57}, 77 * (i - 1), 0);
+    const int k = backgroundPicture(people);
+    ui::Bitmap& bg = image("Image16").canvas();
+    if (k == 0) {
+        bg.fillRect({0, 0, bg.width(), bg.height()}, ui::kWhite);
+        return;
     }
+    const auto& slot = game.bitmaps.PictureBitmaps[k];
+    const ui::Bitmap& tile = slot ? *slot : game.files().get(art::optionsPictureFile(k), 77, 57);
+    for (int i = 1; i <= 17; ++i) bg.draw(tile, {0, 0, 77, 57}, 77 * (i - 1), 0);
 }
 
 void Thauptkarte::drawIcon(int n, int entry) {

@@ -20,6 +20,8 @@ public:
     void hauptkartensize(const ui::Event& e);
     // Activation: the exile display.
     void allgemeinsicht(const ui::Event& e);
+    // A loaded game may be another people's: the background follows it.
+    void refresh() override { drawBackground(); }
 
     void geldicon(const ui::Event& e);
     void krediticon(const ui::Event& e);
@@ -46,6 +48,7 @@ public:
 
 private:
     void drawIcon(int n, int entry);
+    void drawBackground();
     void openWindow(GameWindow* w, bool enableTimer);
 };
 

@@ -6,7 +6,7 @@ namespace kalvor::media {
 
 MediaResult BackgroundImageItem::makeSurface() {
     surface.reset();
-    position = region.left;
+    position = 0;
     if (!screen) return MediaResult::failure("The background has no screen");
     std::string error;
     if (stretch && screen->backBuffer())

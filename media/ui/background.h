@@ -33,7 +33,9 @@ struct BackgroundImageItem {
     bool stretch = true;
     int32_t position = 0;
 
-    // The picture's surface, the scroll position at the band's first column.
+    // The picture's surface; the scroll position starts at 0 (a band that
+    // begins further right shows from its first column until the position
+    // reaches it).
     MediaResult makeSurface();
     // One frame: moves the position and draws the band.
     void scroll();

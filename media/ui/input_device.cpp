@@ -2,15 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kalvor::media {
 
 struct InputDevice::Controller {
-    SDL_GameController* pad = nullptr;
+    SDL_Joystick* stick = nullptr;
     ~Controller() {
-        if (pad) SDL_GameControllerClose(pad);
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        if (stick) SDL_JoystickClose(stick);
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 };
 
@@ -62,15 +63,16 @@ MediaResult InputDevice::initialize(SDL_Window* mainWindow) {
             }
             break;
         case InputDeviceKind::JoyStick: {
-            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
                 const std::string why = SDL_GetError();
                 release();
-                return MediaResult::failure("Game controllers cannot be used: " + why);
+                return MediaResult::failure("Joysticks cannot be used: " + why);
             }
+            // The first joystick attached, whatever kind it is: its first
+            // two axes are X and Y.
             controller_ = std::make_unique<Controller>();
-            for (int i = 0; i < SDL_NumJoysticks() && !controller_->pad; ++i)
-                if (SDL_IsGameController(i)) controller_->pad = SDL_GameControllerOpen(i);
-            if (!controller_->pad) {
+            if (SDL_NumJoysticks() > 0) controller_->stick = SDL_JoystickOpen(0);
+            if (!controller_->stick) {
                 release();
                 return MediaResult::failure("No joystick is attached");
             }
@@ -147,13 +149,14 @@ MouseState InputDevice::readMouse() {
 
 JoystickState InputDevice::pollJoystick() {
     JoystickState s;
-    if (!controller_ || !controller_->pad) return s;
-    SDL_GameControllerUpdate();
-    s.x = MapJoystickAxis(SDL_GameControllerGetAxis(controller_->pad, SDL_CONTROLLER_AXIS_LEFTX), xAxis);
-    s.y = MapJoystickAxis(SDL_GameControllerGetAxis(controller_->pad, SDL_CONTROLLER_AXIS_LEFTY), yAxis);
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX && b < 32; ++b)
-        if (SDL_GameControllerGetButton(controller_->pad, static_cast<SDL_GameControllerButton>(b)))
-            s.buttons |= 1u << b;
+    if (!controller_ || !controller_->stick) return s;
+    SDL_Joystick* stick = controller_->stick;
+    SDL_JoystickUpdate();
+    s.x = MapJoystickAxis(SDL_JoystickGetAxis(stick, 0), xAxis);
+    s.y = MapJoystickAxis(SDL_JoystickGetAxis(stick, 1), yAxis);
+    const int buttons = std::min(SDL_JoystickNumButtons(stick), 32);
+    for (int b = 0; b < buttons; ++b)
+        if (SDL_JoystickGetButton(stick, b)) s.buttons |= 1u << b;
     return s;
 }
 

@@ -34,7 +34,7 @@ struct MouseState {
 
 struct JoystickState {
     int32_t x = 0, y = 0;  // -1000 .. 1000
-    uint32_t buttons = 0;  // bit n: controller button n held
+    uint32_t buttons = 0;  // bit n: the joystick's button n held
 };
 
 class InputDevice {
@@ -49,8 +49,8 @@ public:
     AxisSettings xAxis, yAxis;
 
     // Opens, configures and takes the chosen device for `mainWindow`,
-    // letting go of any device held before. Without a game controller
-    // attached, JoyStick fails with "No joystick is attached".
+    // letting go of any device held before. JoyStick takes the first
+    // joystick attached, and fails with "No joystick is attached" without one.
     MediaResult initialize(SDL_Window* mainWindow);
     // Lets go of the device.
     void release();
@@ -60,7 +60,7 @@ public:
     bool keyDown(int scancode) const;
     // Mouse: the movement and wheel since the last read, and the buttons.
     MouseState readMouse();
-    // Joystick: the controller's state now.
+    // Joystick: its state now.
     JoystickState pollJoystick();
 
 private:

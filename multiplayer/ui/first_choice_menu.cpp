@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/ui/game.h"
-#include "app/ui/start_window.h"
 #include "mapview/ui/people_graphics.h"
 #include "state/net_role.h"
 #include "multiplayer/ui/game_timers.h"
@@ -241,7 +240,7 @@ void Terstwahl::Timer1Timer(const ui::Event&) {
 // The end countdown: the program closes on the third second after the end
 // message.
 void Terstwahl::Timer3Timer(const ui::Event&) {
-    if (core().countEndSecond()) game.w.start->close();
+    if (core().countEndSecond()) game.window(WindowId::start)->close();
 }
 
 void Terstwahl::Button2Click(const ui::Event&) {
@@ -360,7 +359,7 @@ void Terstwahl::returnToMenu() {
     game.w.starteinstellungen->button("Button4").setVisible(true);
     game.w.optionen->scrollBar("ScrollBar1").setVisible(true);
     for (const auto& win : game.windows())
-        if (win.get() != this && win.get() != static_cast<GameWindow*>(game.w.start) &&
+        if (win.get() != this && win.get() != game.window(WindowId::start) &&
             win.get() != static_cast<GameWindow*>(game.w.hintergrund))
             win->hide();
     title.clear();
@@ -372,7 +371,7 @@ void Terstwahl::returnToMenu() {
     bringToFront();
 }
 
-void Terstwahl::quitbuttonClick(const ui::Event&) { game.w.start->close(); }
+void Terstwahl::quitbuttonClick(const ui::Event&) { game.window(WindowId::start)->close(); }
 
 void Terstwahl::Label1DblClick(const ui::Event&) { showHelp(45); }
 

@@ -245,14 +245,18 @@ void Tverwaltung::aktiv(const ui::Event&) {
     PayRateText = utf8Prefix(std::to_string(s.ClerkPayRate), 2);
     label("eingabesoldl").setCaption(PayRateText);
 
-    // Maxima first, then positions; a bar that moves runs its handler and
-    // its count follows the bar.
-    for (int i = 0; i < kRows; ++i) scrollBar(kClerkRows[static_cast<std::size_t>(i)].barName).setMax(barMaximum(i));
+    // The bars take the stored counts and the wage rate as they stand,
+    // placed without running their handlers: they may still show another
+    // game (the one a load replaced), and opening the window decides
+    // nothing. Only a count above what its bar now allows comes down to
+    // the bar's top; a count between two steps keeps its value.
+    scrollBar("ScrollBar11").initialise(1, kMaxClerkPayRate, s.ClerkPayRate);
     for (int i = 0; i < kRows; ++i) {
-        const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
-        const int64_t count = ClerkCountOf(s, i + 1);
-        ui::ScrollBar& bar = scrollBar(row.barName);
-        bar.setPosition(static_cast<int>(Clamp(count / ClerkKinds()[static_cast<std::size_t>(i)].step, 0, bar.max())));
+        ui::ScrollBar& bar = scrollBar(kClerkRows[static_cast<std::size_t>(i)].barName);
+        const int64_t steps = ClerkCountOf(s, i + 1) / ClerkKinds()[static_cast<std::size_t>(i)].step;
+        const int max = barMaximum(i);
+        bar.initialise(0, max, static_cast<int>(Clamp(steps, 0, max)));
+        if (steps > max) clerkChange(i);
     }
 }
 

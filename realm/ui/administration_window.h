@@ -20,6 +20,8 @@ public:
 
     void creation(const ui::Event&);
     void aktiv(const ui::Event&);
+    // A loaded game: the window on view shows it as an opening would.
+    void refresh() override { aktiv(ui::Event{}); }
     // A clerk bar moved: row 0..9 in the order tax collectors, security
     // clerks, leading clerks, teachers, clergymen, diplomats, agents,
     // informants, physicians, masons.

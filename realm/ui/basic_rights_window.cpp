@@ -263,23 +263,39 @@ void Tgrundrechte::confessionBox(int confession) {
     }
 }
 
-// Shows the choices as they stand, the automatic internal affairs' too;
-// showing them changes none. Of several donations (only the automatic
-// affairs make more than one) the bar shows the last in the order
-// Moslems, Christians, Pagans, with only that confession's box.
-void Tgrundrechte::politik(const ui::Event&) {
-    const GameState& s = st();
-    loading_ = true;
+// Opening the window shows the choices as they stand, the automatic
+// internal affairs' too. The donation bar moves to the donation it shows
+// (of several, the last in the order Moslems, Christians, Pagans, each read
+// after the bar's move for the one before) with only that confession's box
+// in sight; the boxes keep their ticks, so a move of the bar ends a donation
+// whose box is not ticked, as any move of the bar does. The other bars and
+// boxes only show what the state holds.
+void Tgrundrechte::politik(const ui::Event&) { showChoices(true); }
+
+// A refresh (a game loaded while the window is open) shows the state and
+// decides nothing; the shown donation's box is ticked, since the loaded
+// game chose it.
+void Tgrundrechte::refresh() { showChoices(false); }
+
+void Tgrundrechte::showChoices(bool opening) {
+    loading_ = !opening;
+    ui::ScrollBar& bar = scrollBar("ScrollBar6");
     int shown = 0;
-    for (int c : {2, 1, 3})
-        if (donationOf(s, c) > 0) shown = c;
-    scrollBar("ScrollBar6").setPosition(shown ? donationOf(s, shown) : 0);
-    label("Label13").setCaption(std::to_string(shown ? donationOf(s, shown) : 0));
+    for (int c : {2, 1, 3}) {
+        const int level = donationOf(st(), c);
+        if (level == 0) continue;
+        bar.setPosition(level);
+        shown = c;
+    }
+    if (shown == 0) bar.setPosition(0);
+    label("Label13").setCaption(std::to_string(bar.position()));
+    loading_ = true;
     for (int k = 1; k <= 3; ++k) {
         ui::CheckBox& box = checkBox(kConfessions[static_cast<std::size_t>(k)].box);
         box.setVisible(k == shown);
-        if (shown) box.setChecked(k == shown);
+        if (shown && !opening) box.setChecked(k == shown);
     }
+    const GameState& s = st();
     for (std::size_t i = 0; i < kActs.size(); ++i) {
         const int count = countOf(s, kActs[i].act);
         scrollBar(kActs[i].bar).setPosition(count);

@@ -23,13 +23,14 @@ public:
     void religion(const ui::Event&);     // the donation bar
     void confessionBox(int confession);  // 1 Christians, 2 Moslems, 3 Pagans
 
-    void refresh() override { politik(ui::Event{}); }
+    void refresh() override;
 
 private:
     void decideRight(int right, bool granted);
     void decideLibertyOfReligion(bool granted);
     void decideActs(int row, int count);
     void decideDonation(int confession, int level);
+    void showChoices(bool opening);
 
     // While the window shows the state in its controls, the controls'
     // handlers decide nothing.

@@ -21,7 +21,6 @@ constexpr ui::Color kSilver = ui::rgb(192, 192, 192);
 constexpr ui::Color kRed = ui::rgb(255, 0, 0);
 constexpr ui::Color kGreen = ui::rgb(0, 128, 0);
 constexpr int kBarWidth = 220;
-constexpr int kOwnerCaptionWidth = 45;
 
 ui::ControlDef label(std::string_view name, int left, int top, int width, std::string_view caption,
                      std::string_view parent = {}, std::string_view hint = {},
@@ -81,34 +80,36 @@ std::vector<ui::ControlDef> makeControls() {
         std::string_view cap, capName, valName, hint, dbl;
         int left, top;
     };
+    // Two columns of captions and values; the left one's values have room
+    // for the longest names of regions, capitals and nations.
+    struct Column {
+        int captionLeft, captionWidth, valueLeft, valueWidth;
+    };
+    constexpr Column kLeftColumn{8, 78, 88, 133}, kRightColumn{225, 106, 335, 90};
     const Row rows[] = {
         {"Region:", "Label2", "regionnamel", "This is the region, of which the city is capital.", "FormDblClick", 8, 18},
         {"Capital:", "Label3", "stadtnamel", "This is the name of this city.", "FormDblClick", 8, 34},
         {"Inhabitants:", "Label5", "stadtvolkl", "This is the quantity of inhabitants of the region.", "FormDblClick", 8, 50},
         {"Prosperity:", "Label9", "wohlstandl", "High prosperity allows high tax-earnings.", "ProsperityDblClick", 8, 66},
         {"Mood Of People:", "Label10", "stimmungl", "Are the subjects content, the tax-rate can be higher.", "MoodDblClick", 8, 82},
+        {"Nation:", "Label4", "stadtbesitzerl", "This is the owner of the region.", "OwnerDblClick", 8, 98},
         {"Number Of Christians:", "Label6", "christenl",
-         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 215, 18},
+         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 225, 18},
         {"Number Of Moslems:", "Label7", "moslemsl",
-         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 215, 34},
+         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 225, 34},
         {"Number Of Pagans:", "Label8", "heidenl",
-         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 215, 50},
+         "The relations to foreign rulers depend partly on the religion of your subjects.", "ReligionDblClick", 225, 50},
         {"Most Important Good:", "Label11", "rohstoffl", "This is the good, which is produced and traded most frequently.",
-         "TradeDblClick", 215, 66},
+         "TradeDblClick", 225, 66},
     };
     for (const Row& r : rows) {
-        c.push_back(label(r.capName, r.left, r.top, 110, r.cap, "GroupBox1", r.hint, r.dbl));
-        c.push_back(label(r.valName, r.left + 115, r.top, 95, "", "GroupBox1", r.hint, r.dbl));
+        const Column& col = r.left == kLeftColumn.captionLeft ? kLeftColumn : kRightColumn;
+        c.push_back(label(r.capName, col.captionLeft, r.top, col.captionWidth, r.cap, "GroupBox1", r.hint, r.dbl));
+        c.push_back(label(r.valName, col.valueLeft, r.top, col.valueWidth, "", "GroupBox1", r.hint, r.dbl));
     }
-    // The nation's name is long: its value follows its short caption and
-    // runs up to the regional particularity beside it (and is cut there).
-    constexpr std::string_view kOwnerHint = "This is the owner of the region.";
-    c.push_back(label("Label4", 8, 98, kOwnerCaptionWidth, "Nation:", "GroupBox1", kOwnerHint, "OwnerDblClick"));
-    c.push_back(label("stadtbesitzerl", 8 + kOwnerCaptionWidth, 98, 207 - 8 - kOwnerCaptionWidth, "", "GroupBox1",
-                      kOwnerHint, "OwnerDblClick"));
     constexpr std::string_view kPartHint = "Some regions offer the player an advantage as long as he rules them.";
-    c.push_back(label("Label12", 215, 82, 200, "Regional Particularities", "GroupBox1", kPartHint));
-    c.push_back(label("mangell", 215, 98, 210, "", "GroupBox1", kPartHint));
+    c.push_back(label("Label12", 225, 82, 200, "Regional Particularities", "GroupBox1", kPartHint));
+    c.push_back(label("mangell", 225, 98, 200, "", "GroupBox1", kPartHint));
     constexpr std::string_view kCapHint =
         "Buildings normally do not funcion with 100 percent capacity. The capacity of 6 structures is listed here.";
     c.push_back(label("Label65", 8, 122, 200, "Capacity Of City-Structures:", "GroupBox1", kCapHint));

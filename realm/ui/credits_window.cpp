@@ -71,6 +71,8 @@ ui::ControlDef label(std::string_view name, int left, int top, int width, std::s
 }
 
 constexpr int kBoxTop = 84, kBoxWidth = 156, kBoxHeight = 136;
+// The lender's line in a box, indented under its caption.
+constexpr int kNameLeft = 16, kNameWidth = kBoxWidth - kNameLeft - 6;
 constexpr int boxLeft(int k) { return 40 + 162 * (k - 1); }
 
 // Names for the fixed captions inside the boxes: six in an offer box,
@@ -99,32 +101,33 @@ std::vector<ui::ControlDef> makeControls() {
     std::size_t n = 0;
     for (int k = 1; k <= kCreditSlots; ++k) {
         const SlotNames& s = kSlots[static_cast<std::size_t>(k - 1)];
-        const int left = boxLeft(k);
-        c.push_back({.name = s.offerBox, .kind = Kind::GroupBox, .left = left, .top = kBoxTop, .width = kBoxWidth,
-                     .height = kBoxHeight, .caption = s.offerCaption, .onDblClick = "FormDblClick",
-                     .visible = false});
-        c.push_back(label(names[n++], 8, 20, 52, "Creditor:", "FormDblClick", s.offerBox));
-        c.push_back(label(s.creditor, 62, 20, 90, "", "FormDblClick", s.offerBox));
-        c.push_back(label(names[n++], 8, 38, 52, "Amount:", "FormDblClick", s.offerBox));
-        c.push_back(label(s.amount, 62, 38, 90, "", "FormDblClick", s.offerBox));
-        c.push_back(label(names[n++], 8, 56, 52, "Duration:", "FormDblClick", s.offerBox));
-        c.push_back(label(s.years, 62, 56, 30, "", "FormDblClick", s.offerBox));
-        c.push_back(label(names[n++], 96, 56, 40, "Years", "FormDblClick", s.offerBox));
-        c.push_back(label(names[n++], 8, 74, 52, "Rate:", "FormDblClick", s.offerBox));
-        c.push_back(label(s.rate, 62, 74, 30, "", "FormDblClick", s.offerBox));
-        c.push_back(label(names[n++], 96, 74, 16, "%", "FormDblClick", s.offerBox));
-        c.push_back({.name = s.button, .kind = Kind::Button, .left = 40, .top = 100, .width = 76, .height = 22,
+        // A box of slot k, hidden until the page shows it, with its lender.
+        // The lender's name is longer than the column of figures: it has a
+        // line of its own under its caption.
+        auto box = [&](std::string_view name, std::string_view caption, std::string_view creditor) {
+            c.push_back({.name = name, .kind = Kind::GroupBox, .left = boxLeft(k), .top = kBoxTop,
+                         .width = kBoxWidth, .height = kBoxHeight, .caption = caption, .onDblClick = "FormDblClick",
+                         .visible = false});
+            c.push_back(label(names[n++], 8, 18, 52, "Creditor:", "FormDblClick", name));
+            c.push_back(label(creditor, kNameLeft, 32, kNameWidth, "", "FormDblClick", name));
+        };
+        box(s.offerBox, s.offerCaption, s.creditor);
+        c.push_back(label(names[n++], 8, 50, 52, "Amount:", "FormDblClick", s.offerBox));
+        c.push_back(label(s.amount, 62, 50, 90, "", "FormDblClick", s.offerBox));
+        c.push_back(label(names[n++], 8, 66, 52, "Duration:", "FormDblClick", s.offerBox));
+        c.push_back(label(s.years, 62, 66, 30, "", "FormDblClick", s.offerBox));
+        c.push_back(label(names[n++], 96, 66, 40, "Years", "FormDblClick", s.offerBox));
+        c.push_back(label(names[n++], 8, 82, 52, "Rate:", "FormDblClick", s.offerBox));
+        c.push_back(label(s.rate, 62, 82, 30, "", "FormDblClick", s.offerBox));
+        c.push_back(label(names[n++], 96, 82, 16, "%", "FormDblClick", s.offerBox));
+        c.push_back({.name = s.button, .kind = Kind::Button, .left = 40, .top = 104, .width = 76, .height = 22,
                      .caption = s.buttonCaption, .onClick = s.buttonHandler, .parent = s.offerBox});
 
-        c.push_back({.name = s.runningBox, .kind = Kind::GroupBox, .left = left, .top = kBoxTop, .width = kBoxWidth,
-                     .height = kBoxHeight, .caption = s.runningCaption, .onDblClick = "FormDblClick",
-                     .visible = false});
-        c.push_back(label(names[n++], 8, 20, 52, "Creditor:", "FormDblClick", s.runningBox));
-        c.push_back(label(s.runningCreditor, 62, 20, 90, "", "FormDblClick", s.runningBox));
-        c.push_back(label(names[n++], 8, 38, 52, "Debt:", "FormDblClick", s.runningBox));
-        c.push_back(label(s.debt, 62, 38, 90, "", "FormDblClick", s.runningBox));
-        c.push_back(label(names[n++], 8, 56, 88, "Repayment-Date:", "FormDblClick", s.runningBox));
-        c.push_back(label(s.dueYear, 98, 56, 50, "", "FormDblClick", s.runningBox));
+        box(s.runningBox, s.runningCaption, s.runningCreditor);
+        c.push_back(label(names[n++], 8, 50, 52, "Debt:", "FormDblClick", s.runningBox));
+        c.push_back(label(s.debt, 62, 50, 90, "", "FormDblClick", s.runningBox));
+        c.push_back(label(names[n++], 8, 66, 88, "Repayment-Date:", "FormDblClick", s.runningBox));
+        c.push_back(label(s.dueYear, 98, 66, 50, "", "FormDblClick", s.runningBox));
     }
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const BalanceLine& l = kLines[i];

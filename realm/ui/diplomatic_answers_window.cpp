@@ -6,6 +6,7 @@
 
 #include "core/ui/game.h"
 #include "mapview/ui/tool_bar.h"
+#include "platform/text.h"
 #include "realm/diplomatic_answers.h"
 
 namespace kalvor {
@@ -30,7 +31,9 @@ const std::vector<ui::ControlDef>& controls() {
         label("Label2", 16, 30, 264),
         label("Label3", 16, 54, 60, "Offerer:"),
         label("Label4", 80, 54, 200),
-        label("Label5", 16, 74, 60, "Amount:"),
+        // Its caption gives way to the name of a nation that wishes a
+        // tribute: the line runs the window's width.
+        label("Label5", 16, 74, 264, "Amount:"),
         label("Label6", 80, 74, 100),
         {.name = "Button1", .kind = Kind::Button, .left = 196, .top = 86, .width = 80, .height = 25,
          .caption = "Accept", .hint = kHint, .onClick = "tributzahl", .visible = false},
@@ -55,6 +58,15 @@ const ui::FormDef& layoutDef() {
 }
 }  // namespace
 
+std::array<std::string, 2> AnswerLinesAsShown(const AnswerLines& lines, int width) {
+    std::array<std::string, 2> shown{std::string(lines.first), std::string(lines.second)};
+    if (lines.second.empty()) return shown;
+    const bool hyphen = lines.first.ends_with('-');
+    const std::string joined = shown[0] + (hyphen ? "" : " ") + shown[1];
+    if (ui::textWidth(joined) <= width) shown = {joined, ""};
+    return shown;
+}
+
 Tdiploevent::Tdiploevent(Game& game) : GameWindow(game, layoutDef()) {
     bind("tributzahl", &Tdiploevent::tributzahl);
     build();
@@ -77,8 +89,9 @@ void Tdiploevent::refresh() {
     const int n = s.DiploMessageNation;
     const AnswerLines lines = DiplomaticAnswerLines(message);
     if (message == answer::kNone || !isComputerNation(n)) return;
-    label("Label1").setCaption(lines.first);
-    label("Label2").setCaption(lines.second);
+    const auto shown = AnswerLinesAsShown(lines, label("Label1").width());
+    label("Label1").setCaption(shown[0]);
+    label("Label2").setCaption(shown[1]);
     const std::string name(s.NationName[n].str());
     if (IsTributeWish(message)) {
         label("Label4").setCaption("Gold");

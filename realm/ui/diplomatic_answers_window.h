@@ -5,9 +5,18 @@
 // clock; the window shows it until the next answer.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "core/ui/game_window.h"
+#include "realm/diplomatic_answers.h"
 
 namespace kalvor {
+
+// A message's two lines as the window shows them on lines `width` pixels
+// wide: one sentence on the first line where it fits there (a word broken
+// at its hyphen joined again), else the two lines as they are.
+std::array<std::string, 2> AnswerLinesAsShown(const AnswerLines& lines, int width);
 
 class Tdiploevent : public GameWindow {
 public:

@@ -202,8 +202,13 @@ void Tbollwerke::Button1Click(const ui::Event&) {
                                                           .Kind = static_cast<uint8_t>(kind),
                                                           .Count = scrollBar("ScrollBar1").position(),
                                                           .Forced = checkBox("CheckBox1").checked() ? uint8_t{1} : uint8_t{0}});
-    // The tile shows the order's outcome: a training slot or why it failed.
-    const int code = done ? done.code : st().RecruitmentLayer.valueAt(x, y);
+    // The window shows the order's outcome: a training slot or why it was
+    // refused, a refusal until the notice timer's third tick.
+    int code = done ? done.code : done.refused.code;
+    if (!done) {
+        if (code == 0) code = st().RecruitmentLayer.valueAt(x, y);
+        NoteFortressRefusal(local(), x, y, code);
+    }
     for (auto n : {"ComboBox1", "ScrollBar1", "Label10", "CheckBox1", "Button1"}) find(n)->hide();
     setLines(code);
 }

@@ -6,6 +6,7 @@
 #include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
 #include "realm/map_building.h"
+#include "realm/ui/map_clicks.h"
 
 namespace kalvor {
 
@@ -106,6 +107,8 @@ Tinfra::Tinfra(Game& game) : GameWindow(game, layoutDef()) {
     };
     for (auto [name, topic] : kTopics) bind(name, [this, t = topic](const ui::Event&) { showHelp(t); });
     build();
+    for (const char* column : {"Image1", "Image2"})
+        image(column).onMouseUp = [this](const ui::Event& e) { symbolReleased(e); };
 }
 
 void Tinfra::FormCreate(const ui::Event&) {
@@ -140,6 +143,21 @@ void Tinfra::choose(int column, const ui::Event& e) {
         return;
     }
     ChooseInstallation(st(), local(), column, e.y);
+}
+
+// A symbol dragged out of the window and let go over the main map places
+// its kind there; let go on the window, the choice waits for a drag on the
+// map.
+void Tinfra::symbolReleased(const ui::Event& e) {
+    THauptkarte2* map = game.w.Hauptkarte2;
+    if (e.button != ui::MouseButton::Left || !e.sender || !map || st().BuildType == 0) return;
+    ui::Desktop& desktop = game.desktop();
+    int x, y, mx, my;
+    if (!desktop.screenPos(*e.sender, x, y) || !desktop.screenPos(map->mapImage(), mx, my)) return;
+    x += e.x;
+    y += e.y;
+    if (desktop.controlAt(x, y) != &map->mapImage()) return;
+    DropMapBuilding(game, x - mx, y - my);
 }
 
 void Tinfra::Image1MouseDown(const ui::Event& e) { choose(1, e); }

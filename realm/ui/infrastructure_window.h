@@ -18,6 +18,8 @@ public:
 
 private:
     void choose(int column, const ui::Event& e);
+    // A symbol pressed and let go over the main map.
+    void symbolReleased(const ui::Event& e);
     void paintSymbols();
 };
 

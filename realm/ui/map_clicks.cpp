@@ -1,6 +1,7 @@
 #include "realm/ui/map_clicks.h"
 
 #include "core/ui/game.h"
+#include "mapview/map_orders.h"
 #include "mapview/ui/main_map.h"
 #include "realm/map_building.h"
 #include "realm/ui/fortress_window.h"
@@ -42,6 +43,17 @@ void EndMapBuilding(Game& game) {
     const bool was = s.BuildType != 0 || s.BuildButtonHeld != 0;
     EndBuildDrag(game.local());
     if (was && game.w.Hauptkarte2) game.w.Hauptkarte2->setCursor(ui::Cursor::Arrow);
+}
+
+void DropMapBuilding(Game& game, int x, int y) {
+    THauptkarte2* map = game.w.Hauptkarte2;
+    if (!map) return;
+    if (StartMapBuilding(game)) {
+        int tx, ty;
+        TileUnderPress(game.st(), x, y, tx, ty);
+        DragMapBuilding(game, tx, ty);
+    }
+    map->Image211MouseUp(ui::Event{});
 }
 
 }  // namespace kalvor

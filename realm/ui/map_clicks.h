@@ -23,5 +23,10 @@ bool StartMapBuilding(Game& game);
 void DragMapBuilding(Game& game, int tx, int ty);
 // Any button released over the map: the choice and every mark end.
 void EndMapBuilding(Game& game);
+// A symbol of the infrastructure window dragged onto the map and let go at
+// pixel (x, y) of the map's picture: the chosen kind goes on the tile there
+// (where it may stand), and the release ends the choice as any release
+// over the map does.
+void DropMapBuilding(Game& game, int x, int y);
 
 }  // namespace kalvor

@@ -1,9 +1,12 @@
 #include "realm/ui/statistics_window.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/ui/game.h"
+#include "platform/text.h"
 #include "realm/statistics.h"
 
 namespace kalvor {
@@ -200,13 +203,50 @@ void Tstatistik::refresh() {
 
 // ---- Drawing ------------------------------------------------------------------
 
+int Tstatistik::scale() {
+    const int c = st().StatScale;
+    return c >= 1 && c <= 3 ? c : 1;
+}
+
+int StatColumnOfYear(int year, int scale) {
+    // A sample every four months from the first month of the game on:
+    // sample 1 stands for January 700, and every year is three samples.
+    return (3 * (year - 700) + 1) / scale;
+}
+
+// The chart's white ground with its two axes: the years along the bottom,
+// a line at every decade (closer as the scale coarsens) and the year
+// written about every thirty pixels (every 10, 20 or 30 years); the
+// figures' heights along the left edge, a tick at every quarter. The
+// lines lie under the figures drawn later.
 void Tstatistik::ClearStatisticsChart() {
-    image("Image1").canvas().fillRect({0, 0, kChartWidth, kChartHeight}, ui::kWhite);
+    ui::Bitmap& canvas = image("Image1").canvas();
+    canvas.fillRect({0, 0, kChartWidth, kChartHeight}, ui::kWhite);
+    const int c = scale();
+    for (int k = 1;; ++k) {
+        const int x = StatColumnOfYear(700 + 10 * k, c) - 1;
+        if (x >= kChartWidth) break;
+        canvas.fillRect({x, 0, 1, kChartHeight - 1}, kStatGridColour);
+        canvas.fillRect({x, kChartHeight - 4, 1, 3}, kStatAxisColour);
+    }
+    for (int year = 700;; year += 10 * c) {
+        const std::string text = std::to_string(year);
+        const int x = std::max(0, StatColumnOfYear(year, c) - 1) + 2;
+        const int w = ui::textWidth(text), h = ui::textHeight();
+        if (x + w > kChartWidth) break;
+        // On white: the decade lines stop short of the year.
+        canvas.fillRect({x, kChartHeight - 4 - h, w, h}, ui::kWhite);
+        ui::drawText(canvas, x, kChartHeight - 4 - h, text, kStatAxisColour);
+    }
+    for (int y = kChartHeight / 4; y < kChartHeight; y += kChartHeight / 4)
+        canvas.fillRect({1, y - 1, 3, 1}, kStatAxisColour);
+    canvas.fillRect({0, 0, 1, kChartHeight}, kStatAxisColour);
+    canvas.fillRect({0, kChartHeight - 1, kChartWidth, 1}, kStatAxisColour);
 }
 
 void Tstatistik::drawSample(int smp) {
     const GameState& s = st();
-    const int scale = s.StatScale >= 1 && s.StatScale <= 3 ? s.StatScale : 1;
+    const int scale = this->scale();
     if (smp < 1 || smp > kStatSamples || smp > kChartWidth * scale) return;
     const int x = smp / scale;
     if (x < 2) return;
@@ -221,8 +261,7 @@ void Tstatistik::drawSample(int smp) {
 }
 
 void Tstatistik::DrawStatisticsChart() {
-    const int scale = st().StatScale >= 1 && st().StatScale <= 3 ? st().StatScale : 1;
-    for (int smp = 1; smp <= kChartWidth * scale; ++smp) drawSample(smp);
+    for (int smp = 1; smp <= kChartWidth * scale(); ++smp) drawSample(smp);
 }
 
 }  // namespace kalvor

@@ -23,6 +23,7 @@ public:
     void refresh() override;
 
     void DrawStatisticsChart();
+    // Paints the chart's ground: white, with the axes and the years.
     void ClearStatisticsChart();
     // Paints sample s's cells of the shown indicators.
     void drawSample(int s);
@@ -34,6 +35,8 @@ public:
     static constexpr int kChartWidth = 243, kChartHeight = 200;
 
 private:
+    // Samples per column as the state has it (1..3).
+    int scale();
     void decideIndicatorShown(int k, bool shown);
     void decideScale(int scale);
 
@@ -48,5 +51,12 @@ private:
 
 // The colour of indicator k (1..8).
 ui::Color StatIndicatorColour(int k);
+
+// The chart's axes and year numbers, and the decade lines across it.
+inline constexpr ui::Color kStatAxisColour = ui::rgb(96, 96, 96);
+inline constexpr ui::Color kStatGridColour = ui::rgb(224, 224, 224);
+// The chart column (from 1) where the year begins at 1, 2 or 3 samples a
+// column.
+int StatColumnOfYear(int year, int scale);
 
 }  // namespace kalvor

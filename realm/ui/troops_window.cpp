@@ -1,6 +1,7 @@
 #include "realm/ui/troops_window.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/ui/game.h"
@@ -323,18 +324,33 @@ void Ttruppen::RefreshTroopsForm() {
     checkBox("CheckBox3").setChecked(s.BronzePartsProduction == 1);
 
     // The pay bar offers what a pay concession allows now.
-    const PayRateRange r = SoldierPayRateRange(s);
-    scrollBar("ScrollBar18").setRange(r.lo, r.hi);
+    showPayRate();
 }
 
-// The bars take the stored choices when the window is shown (the refresh
-// has set the pay bar's range); a bar that must move into its range stores
-// the value it shows.
+// The pay bar stands at the stored rate within what a pay concession allows
+// now, placed without running its handler: it may still show the rate of
+// another game (the one a load replaced). A stored rate outside that range
+// comes into it.
+void Ttruppen::showPayRate() {
+    const GameState& s = st();
+    const PayRateRange r = SoldierPayRateRange(s);
+    ui::ScrollBar& pay = scrollBar("ScrollBar18");
+    pay.initialise(r.lo, r.hi, s.SoldierPayRate);
+    if (pay.position() != s.SoldierPayRate) {
+        decidePayRate(pay.position());
+        label("Label72").setCaption(CutNumber(st().SoldierPayRate, 2));
+    }
+}
+
+// The manoeuvre and tournament bars take the stored choices when the
+// window is shown (the refresh has placed the pay bar), placed as the pay
+// bar is.
 void Ttruppen::loadPolicy() {
     const GameState& s = st();
-    scrollBar("ScrollBar18").setPosition(s.SoldierPayRate);
-    scrollBar("ScrollBar15").setPosition(s.Manoeuvres);
-    scrollBar("ScrollBar16").setPosition(s.Tournaments);
+    for (auto [name, value] : {std::pair{"ScrollBar15", s.Manoeuvres}, std::pair{"ScrollBar16", s.Tournaments}}) {
+        ui::ScrollBar& bar = scrollBar(name);
+        bar.initialise(bar.min(), bar.max(), value);
+    }
 }
 
 // ---- The controls -------------------------------------------------------------

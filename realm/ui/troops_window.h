@@ -38,6 +38,7 @@ private:
     void decideProduction(int part, bool on);
 
     void loadPolicy();
+    void showPayRate();
 };
 
 // The words for the army's motivation, experience and guidance at an

@@ -28,6 +28,7 @@ const ui::FormDef kLayout{
     .height = 348,
     .color = ui::kBlack,
     .visible = true,
+    .stayBehind = true,  // behind every window, the map too
     .maximised = true,
     .onCreate = "FormCreate",
     .onClick = "FormClick",

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/ui/game.h"
-#include "app/ui/start_window.h"
 #include "assets/sounds.h"
 #include "help/ui/help_index_window.h"
 #include "mapview/ui/main_map.h"

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/ui/game_window.h"
+#include "platform/text.h"
 #include "tests/support/test_game.h"
+#include "world/gen/data/world_tables.h"
 
 using namespace kalvor;
 
@@ -35,4 +37,39 @@ TEST(WindowLayouts, EveryCaptionFitsItsControl) {
         }
     }
     EXPECT_GT(checked, 100) << "the walk reached the windows' captions";
+}
+
+// Every line that names a nation holds the longest of the game's names
+// whole, inside the box or window it stands in: the creditors of the
+// credits window, the owners of a capital, a fortress, an army, a square
+// and the mini map's region, and the nation that answers the player.
+TEST(WindowLayouts, EveryNationsNameFitsWhereANationIsNamed) {
+    kalvor::testing::TestGame t;
+    std::string widest;
+    auto consider = [&widest](std::string_view name) {
+        if (ui::textWidth(name) > ui::textWidth(widest)) widest = std::string(name);
+    };
+    for (int n = 1; n <= 46; ++n) consider(gen::kNationNames[n]);
+    for (int p = 1; p <= 16; ++p) consider(gen::kPeopleTitles[p]);
+    ASSERT_EQ(widest, "Caliphate Of The Abbassides");
+    const struct {
+        WindowId window;
+        std::string_view label;
+    } places[] = {
+        {WindowId::kredite, "kredit1"},        {WindowId::kredite, "kredit2"},   {WindowId::kredite, "kredit3"},
+        {WindowId::kredite, "rkredit1"},       {WindowId::kredite, "rkredit2"},  {WindowId::kredite, "rkredit3"},
+        {WindowId::stadtansicht2, "stadtbesitzerl"}, {WindowId::bollwerke, "Label4"},
+        {WindowId::armeedisplay, "Label2"},    {WindowId::terraindisplay, "label2"},
+        {WindowId::kleinkarte, "reichl"},      {WindowId::diploevent, "Label4"}, {WindowId::diploevent, "Label5"},
+    };
+    for (const auto& p : places) {
+        GameWindow& w = *t.g().window(p.window);
+        const ui::Label& l = w.label(p.label);
+        SCOPED_TRACE(w.name() + "." + std::string(p.label));
+        EXPECT_GE(l.width(), ui::textWidth(widest, l.font()));
+        // A group box's frame takes two pixels at its right.
+        const ui::Control* parent = l.parent();
+        const int room = parent == &w ? w.width() : parent->width() - 2;
+        EXPECT_LE(l.left() + l.width(), room);
+    }
 }

@@ -23,6 +23,7 @@
 #include "realm/ui/administration_window.h"
 #include "savegame/ui/options_window.h"
 #include "turn/ui/money_window.h"
+#include "tests/support/sanitized.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
 #include "world/new_game_defaults.h"
@@ -305,6 +306,36 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
     const SaveResult bad = LoadWindowlessGame(damaged, path);
     EXPECT_FALSE(bad);
     EXPECT_NE(bad.message.find("line 3 (item"), std::string::npos) << bad.message;
+    std::filesystem::remove(path);
+}
+
+// A game saved at year 50, loaded into a fresh program and played to year
+// 100 reports the same years as the game played straight, hashes included:
+// the hash is that of what the save holds, not of the working values and
+// windows it leaves out. (Under the sanitizers: saved at year 3, played to
+// year 6.)
+TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
+    const int half = testing::kSanitized ? 3 : 50;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();
+    auto into = [](std::vector<std::string>& lines) { return [&lines](const std::string& l) { lines.push_back(l); }; };
+    Sim straight(5);  // a game that lasts beyond year 100
+    StartWindowlessGame(straight, 1);
+    std::vector<std::string> before, after, again;
+    RunYears(straight, half, into(before));
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(half));
+    ASSERT_TRUE(SaveGameFile(straight, path));
+    RunYears(straight, half, into(after));
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(half));
+
+    Sim loaded(0);
+    const SaveResult r = LoadWindowlessGame(loaded, path);
+    ASSERT_TRUE(r) << r.message;
+    RunYears(loaded, half, into(again));
+    EXPECT_EQ(again, after);
+    std::set<std::string> hashes;
+    for (const std::string& l : after) hashes.insert(l.substr(l.find("hash")));
+    EXPECT_GT(hashes.size(), after.size() / 2) << "the hash follows the game";
     std::filesystem::remove(path);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/ui/empty_window.h"
+#include "events/ui/event_window.h"
 #include "core/ui/game_window.h"
 #include "help/ui/help_window.h"
 #include "realm/ui/infrastructure_window.h"

@@ -1,5 +1,6 @@
 // The month's map phases: territory sight and the army sight that fades,
 // owners and border stones, regrowth and depots, and the capitals' grids.
+#include <memory>
 #include <set>
 
 #include "armies/fort_zones.h"
@@ -108,6 +109,76 @@ TEST_F(Sight, OnlyAlliesAndTheOwnNationShareTheirTerritory) {
         st.DiplomacyMatrix[9][47] = rel;
         UpdateStructureSight(sim);
         EXPECT_EQ(countValue(st, scouting::kWatched), seen) << int{rel};
+    }
+}
+
+// The territory's sight is the union of every structure's stamp, stamped
+// one by one here: on random maps thick with structures of every kind, at
+// the map's edges too, and on a map where every tile is a watchtower.
+TEST_F(Sight, TerritorySightIsEveryStampOfTheStructures) {
+    auto stampOneByOne = [](GameState& g) {
+        constexpr uint8_t W = scouting::kWatched;
+        for (uint8_t& v : g.ScoutingLayer)
+            if (v == W) v = scouting::kExplored;
+        for (int x = 1; x <= kMapColumns; ++x)
+            for (int y = 1; y <= kMapRows; ++y) {
+                const int owner = g.OwnerLayer(x, y);
+                if (owner > kNationCount || !SharesSight(g, owner)) continue;
+                const SightShape fort[] = {SightShape::Disc3, SightShape::Disc5, SightShape::Disc5};
+                if (int f = g.FortificationLayer(x, y); f >= 1 && f <= 3)
+                    StampSight(g, x, y, fort[f - 1], f == 3 ? Ground::Sea : Ground::Land, W);
+                if (int a = g.AgrarianDepotLayer(x, y); a >= 1 && a <= 4)
+                    StampSight(g, x, y, a % 2 ? SightShape::Square3 : SightShape::Disc3, Ground::Land, W);
+                if (int t = g.SettlementLayer(x, y); t >= 1 && t <= 4)
+                    StampSight(g, x, y, t == 1 ? SightShape::Disc3 : SightShape::Disc5, t == 4 ? Ground::Sea : Ground::Land,
+                               W);
+                if (int o = g.ObservationPostLayer(x, y); o >= 1 && o <= 3)
+                    StampSight(g, x, y, o == 3 ? SightShape::Disc30 : SightShape::Disc15,
+                               o == 1 ? Ground::Sea : Ground::Land, W);
+                if (int c = g.TerrainCodeLayer(x, y); c >= 201 && c <= 300)
+                    StampSight(g, x, y, g.RegionInhabitants[c - 200] >= 2000000 ? SightShape::Disc15 : SightShape::Disc5,
+                               Ground::Everywhere, W);
+                if (owner != 0 && g.ProductionLayer(x, y) > 4) {
+                    g.ScoutingLayer(x, y) = W;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            if (inMap(x + dx, y + dy) && g.TerrainCodeLayer(x + dx, y + dy) == 1 &&
+                                g.OwnerLayer(x + dx, y + dy) <= kNationCount &&
+                                SharesSight(g, g.OwnerLayer(x + dx, y + dy)))
+                                g.ScoutingLayer(x + dx, y + dy) = W;
+                }
+            }
+    };
+    st.DiplomacyMatrix[9][47] = relation::kAlly;
+    st.DiplomacyMatrix[10][47] = relation::kFriendly;
+    st.RegionInhabitants[3] = 2000000;
+    uint64_t seed = 88172645463325252ull;
+    auto next = [&](int n) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<int>(seed % static_cast<uint64_t>(n));
+    };
+    for (int map = 0; map < 4; ++map) {
+        SCOPED_TRACE(map);
+        const int rare = map == 3 ? 1 : 40;  // the last map: every tile a structure
+        for (int x = 1; x <= kMapColumns; ++x)
+            for (int y = 1; y <= kMapRows; ++y) {
+                st.TerrainCodeLayer(x, y) = static_cast<uint16_t>(next(3) == 0 ? 1 : next(40) == 0 ? 201 + next(6) : 30);
+                const int owners[] = {0, 47, 9, 10, 200};
+                st.OwnerLayer(x, y) = static_cast<uint8_t>(owners[next(5)]);
+                st.FortificationLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(5) : 0);
+                st.AgrarianDepotLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(6) : 0);
+                st.SettlementLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(6) : 0);
+                st.ObservationPostLayer(x, y) = static_cast<uint8_t>(map == 3 ? 3 : next(rare * 4) == 0 ? next(5) : 0);
+                st.ProductionLayer(x, y) = static_cast<uint8_t>(next(8));
+                st.ScoutingLayer(x, y) = static_cast<uint8_t>(next(3));
+            }
+        auto expected = std::make_unique<GameState>(st);
+        stampOneByOne(*expected);
+        UpdateStructureSight(sim);
+        EXPECT_TRUE(st.ScoutingLayer.v == expected->ScoutingLayer.v);
+        EXPECT_GT(countValue(st, scouting::kWatched), 0);
     }
 }
 

@@ -5,8 +5,9 @@
 # raises an army on the military page and sees it stand on the capital's
 # tile of the map, presses the army and a square a few tiles away and sees
 # it walk there at triple speed, and last chooses the road in the
-# infrastructure window and drags around the capital to build roads. Keeps
-# screenshots of every step in the output folder.
+# infrastructure window, drags out of the capital to build a road that leads
+# into the town, and drops the road's symbol onto the map, which ends the
+# choice and its marks. Keeps screenshots of every step in the output folder.
 set -u
 game="$1"
 out="$2/capital"

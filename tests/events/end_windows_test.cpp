@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "events/ui/secession_notice.h"
-#include "events/ui/end_warning.h"
+#include "events/ui/event_window.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;

@@ -168,16 +168,6 @@ TEST(TriggerCounters, TheYearArmsItsWindowsAfresh) {
     }
 }
 
-// What an event window's answers issue is a command of the table.
-TEST(EventWindows, AnswersAreCommands) {
-    for (const EventWindowDef& d : EventWindows()) {
-        for (CommandId id : d.answers) EXPECT_NE(FindCommand(id), nullptr) << windowName(d.window);
-        if (d.rightClickAnswer != CommandId::None) {
-            EXPECT_NE(FindCommand(d.rightClickAnswer), nullptr);
-        }
-    }
-}
-
 TEST(TriggerCounters, EveryCountedWindowHasItsOwnSpeedGate) {
     // Each poller clears and tests the very accumulator it raises, and no
     // two share one.

@@ -1,6 +1,7 @@
 // libFuzzer target: the IL10 image library reader. Any input must give a
-// clear result; a library that is read must write back to the same bytes,
-// and every one of its images must convert to pixels.
+// clear result; a library that is read must write back to the bytes it
+// was read from (what follows its last image is not its own), and every
+// one of its images must convert to pixels.
 //
 // Each input is read twice: as it stands, and behind a made header (the
 // signature, the input's first four bytes as the count, a palette of
@@ -21,7 +22,7 @@ void check(std::span<const uint8_t> bytes) {
     kalvor::media::ImageLibrary lib;
     if (kalvor::media::ReadImageLibrary(bytes, lib)) {
         const auto back = kalvor::media::WriteImageLibrary(lib);
-        if (back.size() != bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin())) std::abort();
+        if (back.size() > bytes.size() || !std::equal(back.begin(), back.end(), bytes.begin())) std::abort();
         for (int i = 0; i < lib.count(); ++i) {
             const auto& e = lib.images[static_cast<std::size_t>(i)];
             if (kalvor::media::ImagePixels(lib, i).size() != static_cast<std::size_t>(e.width) * e.height) std::abort();

@@ -7,8 +7,10 @@
 #include "tests/support/posted.h"
 
 #include "mapview/map_orders.h"
+#include "events/ui/event_window.h"
 #include "help/ui/help_window.h"
 #include "mapview/ui/army_window.h"
+#include "realm/ui/capital_window.h"
 #include "tests/mapview/map_fixture.h"
 #include "turn/clock/clock_rows.h"
 
@@ -161,8 +163,69 @@ TEST_F(MapOrders, UnexploredAndCapitalSquares) {
     f.square().hide();
     pressTile(27, 35);
     EXPECT_EQ(st.SelectedArmy, 12);
-    EXPECT_FALSE(armyWindow().visible());
+    EXPECT_TRUE(armyWindow().visible()) << "an army on a capital is shown as anywhere";
     EXPECT_FALSE(f.square().visible());
+}
+
+// A tile that holds a capital and armies: a press on a foreign army opens
+// the capital's window and shows the army in front of it; a press on an own
+// army arms its order and shows it, and a second press on it, where it
+// stands, opens the capital and gives no order; beside the army's icon the
+// capital opens at once.
+TEST_F(MapOrders, ArmiesOnACapitalAndTheCapitalAreBothInReach) {
+    GameWindow& capital = *f.t.g().w.stadtansicht2;
+    st.TerrainCodeLayer(27, 35) = 230;
+    st.RegionCitySize[30] = 3;
+    FillViewTerrainCache(st, st);
+    auto press = [&](int x, int y) {
+        capital.hide();
+        armyWindow().hide();
+        f.square().hide();
+        f.t.g().w.help->hide();
+        // The trade talk opens on its own a few seconds into the game.
+        f.t.g().w.handelverhandlung->hide();
+        f.t.loop().advance(1000);  // never a double click
+        f.t.desktop().click(x, y);
+    };
+    const IconPosition icon{(27 - 21) * 50 + 5, (35 - 31) * 50 + 5};
+
+    f.army(12, 27, 35, troop::kLightInfantry, 3);
+    press(icon.x + 15, icon.y + 15);
+    EXPECT_EQ(st.SelectedArmy, 12);
+    EXPECT_TRUE(capital.visible());
+    EXPECT_EQ(st.SelectedCity, 30);
+    EXPECT_TRUE(armyWindow().visible());
+    EXPECT_EQ(f.t.desktop().forms().back(), &armyWindow()) << "the army in front of its capital";
+    EXPECT_FALSE(f.square().visible());
+    st.ArmyPosX[12] = 0;
+
+    f.army(256, 27, 35, troop::kLightInfantry, 47);
+    press(icon.x + 15, icon.y + 15);
+    EXPECT_EQ(st.SelectedArmy, 256);
+    EXPECT_EQ(cursor(), ui::Cursor::Cross);
+    EXPECT_TRUE(armyWindow().visible());
+    EXPECT_TRUE(armyWindow().checkBox("CheckBox1").visible());
+    EXPECT_FALSE(capital.visible()) << "the press armed an order";
+    press(icon.x + 15, icon.y + 15);
+    EXPECT_TRUE(capital.visible()) << "pressed again where it stands";
+    EXPECT_EQ(cursor(), ui::Cursor::Arrow);
+    EXPECT_EQ(st.ArmyTargetArmed, 0);
+    EXPECT_EQ(st.ArmyTargetX[256], 0) << "no order";
+    press(px(30), py(38));
+    EXPECT_EQ(st.ArmyTargetX[256], 0) << "nothing was armed";
+
+    // Armed, and another square pressed: the order goes as anywhere.
+    press(icon.x + 15, icon.y + 15);
+    press(px(30), py(38));
+    EXPECT_EQ(st.ArmyTargetX[256], 30);
+    EXPECT_FALSE(capital.visible());
+
+    // Beside the icon the capital opens; the army is not pressed.
+    st.SelectedArmy = 0;
+    press(icon.x + 40, icon.y + 40);
+    EXPECT_TRUE(capital.visible());
+    EXPECT_EQ(st.SelectedArmy, 0);
+    EXPECT_EQ(cursor(), ui::Cursor::Arrow);
 }
 
 // A joined player's press on an army asks the host for it (748), and its

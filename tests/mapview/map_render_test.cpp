@@ -30,6 +30,11 @@ struct MainMapFrame : ::testing::Test {
         st.ViewRows = 4;
     }
     const MapImageLists& lists() { return f.map().ImageLists; }
+    const ui::Bitmap& picture(const char* file) {
+        const SpriteRef r = lists().find(file);
+        EXPECT_TRUE(r.valid()) << file;
+        return lists().list(r.list).picture(r.index);
+    }
     const ui::Bitmap& frame() { return f.map().mapImage().picture(); }
     ui::Bitmap render() {
         f.map().RenderMapFrame();
@@ -208,6 +213,71 @@ TEST_F(MainMapFrame, CapitalPictureFollowsTheInhabitants) {
     shot = render();
     EXPECT_EQ(shot.pixel(px(12) + 20, py(12) + 20), pic("kleinstadt1.bmp", 20, 20));
     EXPECT_EQ(shot.pixel(px(12) + 25, py(12) + 2), pic("kleinstadt1.bmp", 25, 2));
+}
+
+// A road that reaches a capital leads on up to the town's wall: between the
+// wall and the tile's edge on that side the road piece shows; on a side
+// whose road passes by, and inside the wall, the town picture stays whole.
+TEST_F(MainMapFrame, RoadsLeadUpToTheCapitalsWall) {
+    for (const bool great : {false, true}) {
+        SCOPED_TRACE(great ? "capital of a million" : "capital");
+        const char* town = great ? "milstadt2.bmp" : "kleinstadt1.bmp";
+        st.TerrainCodeLayer(13, 12) = 202;
+        st.RegionLayer(13, 12) = 2;
+        st.RegionInhabitants[2] = great ? 1000000 : 999999;
+        st.RoadPieceLayers[1](14, 12) = 14;  // E: through W, into the capital
+        st.RoadPieceLayers[2](12, 11) = 2;   // NW: through SE, into the capital
+        st.RoadPieceLayers[1](12, 13) = 6;   // SW: N to S, past the capital
+        st.RoadPieceLayers[1](13, 13) = 15;  // S: SE to SW, past the capital
+        const ui::Bitmap shot = render();
+        auto changed = [&](ui::Rect r) {
+            int n = 0;
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x)
+                    if (shot.pixel(px(13) + x, py(12) + y) != pic(town, x, y)) ++n;
+            return n;
+        };
+        const auto outside = [&](int h) { return OutsideTown(picture(town), picture("wiese.bmp"), h); };
+        EXPECT_GT(changed(outside(kE)), 10);
+        EXPECT_GT(changed(outside(kNW)), 10);
+        EXPECT_EQ(changed(outside(kSW)), 0);
+        EXPECT_EQ(changed(outside(kS)), 0);
+        EXPECT_EQ(changed({0, 0, 50, 50}), changed(outside(kE)) + changed(outside(kNW)))
+            << "the town's picture stays whole elsewhere";
+        // Where the road shows, it is the road's picture.
+        EXPECT_EQ(shot.pixel(px(13) + 49, py(12) + 25), pic("strasse14.bmp", 49, 25));
+    }
+}
+
+// Where a road leads into a capital the picture shows its meadow: the
+// road ends a pixel short of the town, and comes close to it from every
+// side (the town's wall lies near the middle of its tile).
+TEST_F(MainMapFrame, RoadsIntoACapitalEndJustShortOfTheTown) {
+    for (const char* town : {"kleinstadt1.bmp", "milstadt2.bmp"})
+        for (int h = kN; h <= kNW; ++h) {
+            SCOPED_TRACE(std::string(town) + " heading " + std::to_string(h));
+            const ui::Rect r = OutsideTown(picture(town), picture("wiese.bmp"), h);
+            int reach = h == kE || h == kW ? r.w : r.h;  // steps from the edge inward
+            if (h != kN && h != kS && h != kE && h != kW) reach = std::min(r.w, r.h);
+            EXPECT_GE(reach, 3);
+            EXPECT_LE(reach, 20);
+            // Along the road's way, every pixel is the meadow's.
+            auto onWay = [h](int x, int y) {
+                switch (h) {
+                    case kN: case kS: return std::abs(x - 25) <= 7;
+                    case kE: case kW: return std::abs(y - 25) <= 7;
+                    case kNE: case kSW: return std::abs(49 - x - y) <= 7;
+                    default: return std::abs(x - y) <= 7;
+                }
+            };
+            for (int y = r.y; y < r.y + r.h; ++y)
+                for (int x = r.x; x < r.x + r.w; ++x)
+                    if (onWay(x, y)) {
+                        ASSERT_EQ(pic(town, x, y), pic("wiese.bmp", x, y)) << x << ", " << y;
+                    }
+        }
+    ui::Bitmap empty;
+    EXPECT_EQ(OutsideTown(empty, picture("wiese.bmp"), kE).w, 0) << "no picture, no road";
 }
 
 TEST_F(MainMapFrame, WhatIsCountedAsDrawn) {

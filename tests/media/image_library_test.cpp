@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,7 @@ TEST(ImageLibrary, DamagedStreamsAreRefusedAndLeaveNothing) {
          }),
          "ends inside the rows of image 4"},
         {"cut inside the last rows", std::vector<uint8_t>(good.begin(), good.end() - 1), "ends inside the rows of image 3"},
-        {"a byte after the last image", with([](auto& b) { b.push_back(0); }), "goes on after its last image"},
+        {"a header one byte short", std::vector<uint8_t>(good.begin(), good.begin() + 1035), "ends inside its header"},
         {"cut inside the palette", std::vector<uint8_t>(good.begin(), good.begin() + 1000), "ends inside its header"},
         {"empty", {}, "ends inside its header"},
     };
@@ -117,6 +118,39 @@ TEST(ImageLibrary, DamagedStreamsAreRefusedAndLeaveNothing) {
         EXPECT_FALSE(r);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
         EXPECT_TRUE(lib.images.empty());
+    }
+}
+
+// The header is 1,036 bytes: a library of one pixel takes 1,036 + 20 + 4
+// bytes and reads with one byte less refused; what follows the last image
+// is not the library's and is left unread.
+TEST(ImageLibrary, TheHeaderAndTheRecordsEndWhereTheirSizesSay) {
+    ImageLibrary one = MakeImageLibrary();
+    one.images.resize(1);
+    one.images[0].resize(1, 1);
+    one.images[0].rows[0] = 7;
+    const std::vector<uint8_t> bytes = WriteImageLibrary(one);
+    ASSERT_EQ(bytes.size(), 1036u + 20 + 4);
+    EXPECT_EQ(bytes[1036], 1) << "the image's header follows the palette";
+
+    ImageLibrary lib;
+    ASSERT_TRUE(ReadImageLibrary(bytes, lib));
+    ASSERT_EQ(lib.count(), 1);
+    EXPECT_EQ(lib.images[0].width, 1);
+    EXPECT_EQ(lib.images[0].index(0, 0), 7);
+    EXPECT_EQ(lib.palette[255], one.palette[255]) << "the palette's last entry ends the header";
+    const MediaResult cut = ReadImageLibrary(std::span(bytes).first(bytes.size() - 1), lib);
+    EXPECT_FALSE(cut);
+    EXPECT_NE(cut.error.find("holds at most 0"), std::string::npos) << cut.error;
+
+    for (const std::vector<uint8_t>& after : {std::vector<uint8_t>{0}, std::vector<uint8_t>(5000, 0xC3)}) {
+        SCOPED_TRACE(after.size());
+        std::vector<uint8_t> longer = WriteImageLibrary(MakeImageLibrary());
+        const std::vector<uint8_t> own = longer;
+        longer.insert(longer.end(), after.begin(), after.end());
+        ASSERT_TRUE(ReadImageLibrary(longer, lib));
+        EXPECT_EQ(lib.count(), 4);
+        EXPECT_EQ(WriteImageLibrary(lib), own);
     }
 }
 

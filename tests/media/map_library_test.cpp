@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,46 @@ TEST(MapLibrary, ANegativeLastIndexIsAnEmptyLibraryWhateverTheSignature) {
     EXPECT_EQ(lib.maps[1].width, 7);
 }
 
+// Last index 0 is one map; what follows the last map, or an empty
+// library's last index, is not the library's and is left unread.
+TEST(MapLibrary, OneMapAndBytesAfterTheLast) {
+    MapLibrary one = twoMaps();
+    one.maps.resize(1);
+    const std::vector<uint8_t> bytes = WriteMapLibrary(one);
+    ASSERT_EQ(bytes.size(), 8u + 32 + 3);
+    EXPECT_EQ(bytes[4], 0);
+    MapLibrary lib;
+    ASSERT_TRUE(ReadMapLibrary(bytes, lib));
+    ASSERT_EQ(lib.maps.size(), 1u);
+    EXPECT_EQ(lib.lastIndex(), 0);
+    EXPECT_EQ(lib.maps[0].nameText(), "coast");
+    EXPECT_EQ(lib.maps[0].data, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(WriteMapLibrary(lib), bytes);
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> own, after;
+        std::size_t maps;
+    };
+    const std::vector<Case> cases = {
+        {"one map and a byte", bytes, {0}, 1},
+        {"two maps and a record's worth", WriteMapLibrary(twoMaps()), std::vector<uint8_t>(40, 0x11), 2},
+        {"any four bytes, -1 and a byte", {0, 1, 2, 3, 0xFF, 0xFF, 0xFF, 0xFF}, {0}, 0},
+        {"any four bytes, -1 and more", {'z', 'z', 'z', 'z', 0xFF, 0xFF, 0xFF, 0xFF}, std::vector<uint8_t>(300, 9), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> longer = c.own;
+        longer.insert(longer.end(), c.after.begin(), c.after.end());
+        MapLibrary read = twoMaps();
+        ASSERT_TRUE(ReadMapLibrary(longer, read));
+        EXPECT_EQ(read.maps.size(), c.maps);
+        std::vector<uint8_t> own = c.own;
+        std::copy_n("ML01", 4, own.begin());
+        EXPECT_EQ(WriteMapLibrary(read), own);
+    }
+}
+
 TEST(MapLibrary, DamagedStreamsAreRefusedAndLeaveNothing) {
     const std::vector<uint8_t> good = WriteMapLibrary(twoMaps());
     auto with = [&](auto change) {
@@ -100,8 +141,6 @@ TEST(MapLibrary, DamagedStreamsAreRefusedAndLeaveNothing) {
          "ends inside the record of map 1"},
         {"cut early inside a record", std::vector<uint8_t>(good.begin(), good.begin() + 8 + 35 + 20),
          "counts 2 maps but holds at most 1"},
-        {"a byte after the last map", with([](auto& b) { b.push_back(0); }), "goes on after its last map"},
-        {"bytes after an empty library", {'M', 'L', '0', '1', 0xFF, 0xFF, 0xFF, 0xFF, 0}, "goes on after its last map"},
         {"shorter than its last index", {'M', 'L', '0', '1', 0xFF}, "ends before its last index"},
     };
     for (const Case& c : cases) {

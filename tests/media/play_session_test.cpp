@@ -83,6 +83,19 @@ struct NoProviders : SessionNetwork {
     }
 };
 
+// A network whose enumeration lists two providers until it is told to fail.
+struct FailingProviders : NoProviders {
+    int32_t failure = 0;
+    int32_t providers(std::vector<std::string>& out) override {
+        if (failure != 0) {
+            out = {"half a list"};
+            return failure;
+        }
+        out = {"Wire", "Radio"};
+        return 0;
+    }
+};
+
 }  // namespace
 
 TEST(PlaySession, FailureTextsShowTheCodeInUpperCaseHex) {
@@ -123,6 +136,20 @@ TEST(PlaySession, ProvidersAndAFailedConnection) {
     // A later call with a good name connects.
     n.host();
     EXPECT_TRUE(n.play->Receiving());
+}
+
+TEST(PlaySession, AFailedEnumerationLeavesNoProviders) {
+    auto net = std::make_shared<FailingProviders>();
+    std::vector<std::string> errors;
+    TGMLPlay play(net);
+    play.onError = [&](const std::string& t) { errors.push_back(t); };
+    EXPECT_EQ(play.Providers, (std::vector<std::string>{"Wire", "Radio"}));
+    EXPECT_EQ(play.ProviderCount, 2);
+    net->failure = 0x55;
+    play.EnumProviders();
+    EXPECT_EQ(errors, std::vector<std::string>{"Enum Servers Failed :55"});
+    EXPECT_TRUE(play.Providers.empty());
+    EXPECT_EQ(play.ProviderCount, 0) << "the count follows the list";
 }
 
 TEST(PlaySession, HostAndJoinFillBothListsAllFirst) {

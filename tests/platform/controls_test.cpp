@@ -269,6 +269,43 @@ TEST(Forms, StayOnTopAndModalDialogs) {
     EXPECT_EQ(d.messages[0], "No sessions running on this provider.");
 }
 
+// A form that stays behind (the map) takes presses and comes to the front
+// of the other forms behind, never over a normal form; hiding the front
+// window hands the activation to the next normal one before the map.
+TEST(Forms, FormsThatStayBehindLieUnderTheOthers) {
+    auto p = Platform::headless(640, 480);
+    Desktop& d = p->desktop();
+    Form backdrop("backdrop"), map("map"), window("window"), other("other");
+    for (Form* f : {&backdrop, &map, &window, &other}) f->attach(d);
+    backdrop.setBounds(0, 0, 640, 480);
+    map.setBounds(0, 0, 600, 400);
+    window.setBounds(100, 100, 100, 100);
+    other.setBounds(400, 100, 100, 100);
+    backdrop.setColor(kBlack);
+    map.setColor(rgb(0, 128, 0));
+    window.setColor(rgb(200, 0, 0));
+    for (Form* f : {&backdrop, &map}) f->stayBehind = true;
+    int mapPresses = 0;
+    map.onMouseDown = [&](const Event&) { ++mapPresses; };
+    window.show();
+    other.show();
+    map.show();
+    backdrop.show();
+    EXPECT_EQ(d.formAt(150, 150), &window) << "shown after it, the map lies under the window";
+    EXPECT_EQ(d.formAt(50, 50), &backdrop) << "the forms behind keep their order among themselves";
+    map.bringToFront();
+    d.click(50, 50);
+    EXPECT_EQ(mapPresses, 1);
+    EXPECT_EQ(d.activeForm(), &map);
+    EXPECT_EQ(d.formAt(150, 150), &window) << "a press on the map leaves the window over it";
+    EXPECT_EQ(d.compose().pixel(150, 150), rgb(200, 0, 0));
+    EXPECT_EQ(d.compose().pixel(50, 50), rgb(0, 128, 0));
+    d.click(150, 150);
+    EXPECT_EQ(d.activeForm(), &window);
+    window.hide();
+    EXPECT_EQ(d.activeForm(), &other) << "the next normal form, not the map shown last";
+}
+
 TEST(Forms, HintAppearsAfterHovering) {
     auto p = Platform::headless(640, 480);
     Form form("f");

@@ -12,6 +12,7 @@
 
 #include "platform/desktop.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 
 using namespace kalvor::ui;
 
@@ -136,6 +137,44 @@ TEST(DropDownList, KeysMarkAndEnterChoosesEscapeChoosesNothing) {
     EXPECT_EQ(combo.itemIndex(), 0);
     s.d.keyDown(SDLK_HOME);
     EXPECT_EQ(changes, 3) << "a key that changes nothing runs nothing";
+}
+
+// A list of thirty rows whose box stands low on a small screen has room
+// neither below nor above it for them all: it shows the rows the larger
+// side holds, wholly on the desktop, and scrolls to its last entry there.
+TEST(DropDownList, ALongListStaysOnTheDesktopAndReachesItsLastEntry) {
+    struct Case {
+        int boxTop;      // in the form at (20, 20), on a desktop 480 high
+        bool below;      // where the list drops
+        int rows;
+    };
+    // A row is a text line and one pixel; the frame takes two.
+    Screen probe;
+    const int ih = textHeight() + 1;
+    const Case cases[] = {
+        {30, true, 30},                                // (50 + 21) + 30 rows fit below
+        {200, true, (480 - 220 - 21 - 2) / ih},        // more room below than above
+        {260, false, (280 - 2) / ih},                  // more room above
+        {440 - 21, false, 30},                         // 30 rows fit above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxTop);
+        Screen s;
+        s.form.setBounds(20, 20, 400, 460);
+        auto& combo = s.add(std::make_unique<ComboBox>("Nations"), 10, c.boxTop, 200, 21);
+        combo.items() = regionNames(53);
+        combo.dropDownCount = 30;
+        s.d.clickControl(combo);
+        const Rect r = s.d.dropDownRect();
+        EXPECT_EQ(r.h, c.rows * ih + 2);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.y + r.h, 480);
+        EXPECT_EQ(r.y < 20 + c.boxTop, !c.below);
+        s.d.keyDown(SDLK_END);
+        EXPECT_EQ(s.d.dropDownTop() + c.rows, 53) << "the last entry is the last row shown";
+        s.d.click(r.x + 10, r.y + 1 + (c.rows - 1) * ih + 2);
+        EXPECT_EQ(combo.text(), "Region 53");
+    }
 }
 
 TEST(DropDownList, TheOpenListHidesTheHintsOfWhatLiesUnderIt) {

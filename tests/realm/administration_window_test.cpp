@@ -96,6 +96,10 @@ TEST(AdministrationWindow, TheSalaryBillAndItsText) {
     EXPECT_EQ(a.text("eintreiberl").size(), 7u) << "a count wider than its label keeps its leading digits";
 }
 
+// Opening the window shows the counts as they stand, wherever the bars
+// stood before (another game's, before a load): a count between two steps
+// keeps its value until the player moves its bar, and only a count above
+// the bar's top comes down to it.
 TEST(AdministrationWindow, ACountOffTheBarsStepStaysUntilTheBarMoves) {
     Admin a;
     a.open();
@@ -105,13 +109,54 @@ TEST(AdministrationWindow, ACountOffTheBarsStepStaysUntilTheBarMoves) {
     EXPECT_EQ(a.bar("eintreiberbar").position(), 12);
     EXPECT_EQ(a.s.TaxCollectors, 1250);
     a.bar("eintreiberbar").setPosition(3);
-    a.open();
-    EXPECT_EQ(a.s.TaxCollectors, 300);
+    EXPECT_EQ(a.s.TaxCollectors, 300) << "a bar the player moves sets its count";
     a.s.TaxCollectors = 1250;
+    a.open();
+    EXPECT_EQ(a.s.TaxCollectors, 1250) << "the bar stood at 3";
+    EXPECT_EQ(a.bar("eintreiberbar").position(), 12);
     a.bar("eintreiberbar").setPosition(0);
     a.s.TaxCollectors = 1250;
     a.open();
-    EXPECT_EQ(a.s.TaxCollectors, 1200);
+    EXPECT_EQ(a.s.TaxCollectors, 1250) << "the bar stood at 0";
+    EXPECT_EQ(a.text("eintreiberl"), "1250");
+
+    // The tax collectors' bar reaches 400 here: 40,099 lies on its top step,
+    // 40,100 above it.
+    a.s.TaxCollectors = 40099;
+    a.open();
+    EXPECT_EQ(a.s.TaxCollectors, 40099);
+    a.s.TaxCollectors = 40100;
+    a.s.ClerkTotal = 0;
+    a.open();
+    EXPECT_EQ(a.bar("eintreiberbar").position(), 400);
+    EXPECT_EQ(a.s.TaxCollectors, 40000);
+    EXPECT_EQ(a.text("eintreiberl"), "40000");
+    EXPECT_EQ(a.s.ClerkTotal, 40000) << "the head count follows the cut";
+}
+
+// The wage bar shows the stored rate at every opening, so that the player's
+// next step starts from the rate of the game on view, a loaded one too.
+TEST(AdministrationWindow, TheWageBarShowsTheStoredRate) {
+    Admin a;
+    a.open();
+    a.bar("ScrollBar11").setPosition(12);
+    a.s.ClerkPayRate = 3;  // a loaded game's
+    const uint16_t bill = a.s.ClerkCost;
+    a.open();
+    EXPECT_EQ(a.bar("ScrollBar11").position(), 3);
+    EXPECT_EQ(a.s.ClerkPayRate, 3);
+    EXPECT_EQ(a.s.ClerkCost, bill) << "opening decides nothing";
+    EXPECT_EQ(a.text("eingabesoldl"), "3");
+    a.bar("ScrollBar11").setPosition(a.bar("ScrollBar11").position() + 1);
+    EXPECT_EQ(a.s.ClerkPayRate, 4);
+
+    // A game loaded while the window is on view shows at once.
+    a.s.ClerkPayRate = 9;
+    a.s.TaxCollectors = 700;
+    a.w.refresh();
+    EXPECT_EQ(a.bar("ScrollBar11").position(), 9);
+    EXPECT_EQ(a.bar("eintreiberbar").position(), 7);
+    EXPECT_EQ(a.text("eintreiberl"), "700");
 }
 
 TEST(AdministrationWindow, StatusWordsByInformerLevel) {

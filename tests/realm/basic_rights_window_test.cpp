@@ -1,6 +1,6 @@
 // The basic rights window: the rights, liberty of religion against the
 // smallest confession, the yearly acts, the donation to one confession,
-// and opening the window changes nothing of what it shows.
+// and opening the window ends a donation whose box is not ticked.
 #include <gtest/gtest.h>
 
 #include "core/ui/game.h"
@@ -136,24 +136,49 @@ TEST(BasicRightsWindow, ADonationGoesToOneConfession) {
     EXPECT_EQ(f.s.DonationChristians + f.s.DonationMoslems + f.s.DonationPagans, 0);
 }
 
-TEST(BasicRightsWindow, OpeningTheWindowKeepsADonationTheCourtSetItself) {
+TEST(BasicRightsWindow, OpeningTheWindowEndsADonationWhoseBoxIsNotTicked) {
     Rights f;
     f.open();
-    // The automatic internal affairs give 2 to the Christians while the
-    // window's Christians box is unticked (and the Moslems box ticked).
-    f.bar("ScrollBar6").setPosition(1);
-    f.click("CheckBox7");
-    f.s.DonationMoslems = 0;
+    // The automatic internal affairs give 2 to the Christians while no
+    // confession box is ticked.
     f.s.DonationChristians = 2;
     f.open();
-    EXPECT_EQ(f.s.DonationChristians, 2) << "opening the window changes nothing";
-    EXPECT_EQ(f.s.DonationMoslems, 0);
+    EXPECT_EQ(f.s.DonationChristians, 0) << "the bar's move ends the donation of an unticked box";
     EXPECT_EQ(f.bar("ScrollBar6").position(), 2);
     EXPECT_TRUE(f.box("CheckBox6").visible());
-    EXPECT_TRUE(f.box("CheckBox6").checked());
+    EXPECT_FALSE(f.box("CheckBox6").checked());
     EXPECT_FALSE(f.box("CheckBox7").visible());
     EXPECT_FALSE(f.box("CheckBox8").visible());
-    // The other choices the court made show as they are too.
+
+    // A donation to the ticked confession stays, at another level too.
+    f.click("CheckBox6");
+    ASSERT_EQ(f.s.DonationChristians, 2);
+    f.s.DonationChristians = 4;
+    f.open();
+    EXPECT_EQ(f.s.DonationChristians, 4);
+    EXPECT_EQ(f.bar("ScrollBar6").position(), 4);
+    EXPECT_EQ(f.w.label("Label13").caption(), "4");
+
+    // Where the bar need not move, nothing runs and the donation stays.
+    f.s.DonationChristians = 0;
+    f.s.DonationPagans = 4;
+    f.open();
+    EXPECT_EQ(f.s.DonationPagans, 4);
+    EXPECT_TRUE(f.box("CheckBox8").visible());
+    EXPECT_FALSE(f.box("CheckBox6").visible());
+
+    // Of two donations the Moslems' is read first: the bar's move to it
+    // hands the Christians' box its level and ends the Moslems' one.
+    f.s.DonationPagans = 0;
+    f.s.DonationMoslems = 1;
+    f.s.DonationChristians = 3;
+    f.open();
+    EXPECT_EQ(f.s.DonationMoslems, 0);
+    EXPECT_EQ(f.s.DonationChristians, 1);
+    EXPECT_TRUE(f.box("CheckBox6").visible());
+    EXPECT_FALSE(f.box("CheckBox7").visible());
+
+    // The other choices the court made show as they are.
     f.s.Orations = 3;
     f.s.RepressiveJustice = 1;
     f.s.PagansSuppressed = 1;
@@ -162,6 +187,19 @@ TEST(BasicRightsWindow, OpeningTheWindowKeepsADonationTheCourtSetItself) {
     EXPECT_TRUE(f.box("CheckBox2").checked());
     EXPECT_FALSE(f.box("CheckBox3").checked());
     EXPECT_EQ(f.s.PagansSuppressed, 1);
+}
+
+TEST(BasicRightsWindow, AGameLoadedWhileTheWindowIsOpenKeepsItsDonation) {
+    Rights f;
+    f.open();
+    // The loaded game donates 3 to the Pagans; no box was ticked here.
+    f.s.DonationPagans = 3;
+    f.w.refresh();
+    EXPECT_EQ(f.s.DonationPagans, 3);
+    EXPECT_EQ(f.bar("ScrollBar6").position(), 3);
+    EXPECT_TRUE(f.box("CheckBox8").checked());
+    f.open();
+    EXPECT_EQ(f.s.DonationPagans, 3) << "the loaded game's choice is the window's choice";
 }
 
 }  // namespace

@@ -151,7 +151,9 @@ TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
 
 // No label of the information page draws its text over another's: the
 // longest nation names of the game, and one of the full 35 characters, on
-// the nation's row beside the longest regional particularity.
+// the nation's row beside the longest regional particularity. The nation's
+// name stands in the column of the other values and the game's own names
+// show whole.
 TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
     const std::string_view owners[] = {"Caliphate Of The Abbassides", "Kingdom Of The Romans",
                                        "Kingdom Of The Tuaregs", "Abcdefghijklmnopqrstuvwxyzabcdefghi"};
@@ -183,7 +185,11 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
                     EXPECT_TRUE(drawn[i].r.intersect(drawn[j].r).empty()) << drawn[i].name << " and " << drawn[j].name;
             const std::string shown = cw.w.label("stadtbesitzerl").caption();
             EXPECT_EQ(shown, std::string(name).substr(0, shown.size())) << "the name, cut where it would run over";
-            EXPECT_GE(shown.size(), 21u) << "room for the game's own names";
+            if (name != owners[3]) {
+                EXPECT_EQ(shown, name) << "room for the game's own names";
+            }
+            for (const char* value : {"regionnamel", "stadtnamel", "stadtvolkl", "wohlstandl", "stimmungl"})
+                EXPECT_EQ(cw.w.label("stadtbesitzerl").left(), cw.w.label(value).left()) << "in the column of " << value;
             if (name == owners[1] && region == 88)
                 kalvor::testing::saveScreenshot(*cw.t.platform, "capital-window-information.bmp");
         }

@@ -186,8 +186,8 @@ TEST(DiplomaticAnswersWindow, ShowsTheAnswerAndAcceptsATributeWhileItIsUp) {
     f.s.DiploMessageNation = kFrankRealm;
     w.refresh();
     f.open(w);
-    EXPECT_EQ(f.text(w, "Label1"), "A single payment of tribute would");
-    EXPECT_EQ(f.text(w, "Label2"), "please the souvereign:");
+    EXPECT_EQ(f.text(w, "Label1"), "A single payment of tribute would please the souvereign:");
+    EXPECT_EQ(f.text(w, "Label2"), "") << "one sentence on one line, where it fits";
     EXPECT_EQ(f.text(w, "Label3"), "") << "emptied by every working tick";
     EXPECT_EQ(f.text(w, "Label4"), "Gold");
     EXPECT_EQ(f.text(w, "Label5"), std::string(f.s.NationName[kFrankRealm].str()));
@@ -219,10 +219,12 @@ TEST(DiplomaticAnswersWindow, ShowsTheAnswerAndAcceptsATributeWhileItIsUp) {
     w.tributzahl(ui::Event{});
     EXPECT_EQ(f.gameHash(), before);
 
-    // Every answer's lines fit the window.
+    // Every answer's lines fit the window, as given and as shown.
     for (int m = 1; m <= answer::kLast; ++m) {
         const AnswerLines lines = DiplomaticAnswerLines(m);
         for (std::string_view line : {lines.first, lines.second})
+            EXPECT_LE(ui::textWidth(line, w.label("Label1").font()), w.label("Label1").width()) << line;
+        for (const std::string& line : AnswerLinesAsShown(lines, w.label("Label1").width()))
             EXPECT_LE(ui::textWidth(line, w.label("Label1").font()), w.label("Label1").width()) << line;
     }
 
@@ -233,6 +235,43 @@ TEST(DiplomaticAnswersWindow, ShowsTheAnswerAndAcceptsATributeWhileItIsUp) {
     f.open(w);
     f.t.desktop().doubleClickControl(w.label("Label1"));
     EXPECT_EQ(f.s.HelpTopicIndex, 35);
+}
+
+// A message that fits one line of the window is one sentence there, its
+// words as they stand; one too long keeps its two lines as given.
+TEST(DiplomaticAnswersWindow, AShortMessageIsOneLine) {
+    struct Case {
+        std::string_view first, second, shownFirst, shownSecond;
+    };
+    const Case cases[] = {
+        {"This land declares", "war:", "This land declares war:", ""},
+        {"Your country wages war", "with:", "Your country wages war with:", ""},
+        {"Now there exists an assisstance-", "treaty with:", "Now there exists an assisstance-treaty with:", ""},
+        {"Now you wage war with:", "", "Now you wage war with:", ""},
+        {"Against all your enemies now exists a", "concerted-attack-treaty with:",
+         "Against all your enemies now exists a", "concerted-attack-treaty with:"},
+        {"The exchange of informations is a good idea", "thinks a foreign ruler:",
+         "The exchange of informations is a good idea", "thinks a foreign ruler:"},
+    };
+    for (const Case& c : cases) {
+        const auto shown = AnswerLinesAsShown({c.first, c.second}, 264);
+        EXPECT_EQ(shown[0], c.shownFirst);
+        EXPECT_EQ(shown[1], c.shownSecond);
+    }
+    // A window narrower than the sentence keeps the two lines.
+    const auto narrow = AnswerLinesAsShown({"This land declares", "war:"}, ui::textWidth("This land declares war:") - 1);
+    EXPECT_EQ(narrow[0], "This land declares");
+    EXPECT_EQ(narrow[1], "war:");
+
+    // In the window: the war declared with its nation's name below.
+    ForeignWindows f;
+    f.s.DiploMessage = answer::kWar + 3;
+    f.s.DiploMessageNation = kFrankRealm;
+    f.answers.refresh();
+    EXPECT_EQ(DiplomaticAnswerLines(f.s.DiploMessage).first, "This land declares");
+    EXPECT_EQ(f.text(f.answers, "Label1"), "This land declares war:");
+    EXPECT_EQ(f.text(f.answers, "Label2"), "");
+    EXPECT_EQ(f.text(f.answers, "Label4"), std::string(f.s.NationName[kFrankRealm].str()));
 }
 
 TEST(AgentsWindow, MissionBoxesSendTheAgentsAgainstTheNationChosen) {
@@ -317,7 +356,8 @@ TEST(DiplomacyFixture, ADeclarationOfWarIsAnsweredByTheNation) {
     EXPECT_EQ(f.s.WarPending[target], 0);
     EXPECT_EQ(f.s.DiplomacyMatrix[target][f.N], relation::kWar);
     EXPECT_TRUE(relation::isHostile(f.s.DiplomacyMatrix[f.N][target]));
-    EXPECT_EQ(f.text(f.answers, "Label1"), DiplomaticAnswerLines(f.s.DiploMessage).first);
+    EXPECT_EQ(f.text(f.answers, "Label1"),
+              AnswerLinesAsShown(DiplomaticAnswerLines(f.s.DiploMessage), f.answers.label("Label1").width())[0]);
     kalvor::testing::saveScreenshot(*f.t.platform, "diplomacy_war_answered.bmp");
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/game.h"
+#include "mapview/ui/main_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "realm/recruitment.h"
 #include "realm/ui/fortress_window.h"
 #include "realm/ui/infrastructure_window.h"
 #include "realm/ui/map_clicks.h"
 #include "realm/ui/capital_window.h"
+#include "state/state_schema.h"
 #include "tests/support/test_game.h"
 
 using namespace kalvor;
@@ -77,6 +79,29 @@ TEST(FortressWindow, OwnFortressRecruitsAndPlacesTheArmyOnItsTile) {
     EXPECT_EQ(r.s.ArmySize[256], 600);
 }
 
+TEST(FortressWindow, ARefusedOrderShowsWhyUntilTheThirdNoticeTick) {
+    Realm r;
+    Tbollwerke& w = *r.t.g().w.bollwerke;
+    OpenRealmWindowAt(r.t.g(), 120, 70, 103, 52, 1);
+    w.scrollBar("ScrollBar1").setPosition(499);
+    const uint64_t game = GameStateHash(r.s);
+    r.press(w, "Button1", 10, 10);
+    EXPECT_EQ(w.label("Label1").caption(), "The army, which you want to");
+    EXPECT_EQ(w.label("Label3").caption(), "is cancelled.");
+    EXPECT_FALSE(w.button("Button1").visible());
+    EXPECT_EQ(r.s.RecruitmentLayer(103, 52), 0);
+    EXPECT_EQ(GameStateHash(r.s), game) << "a refused order changes nothing of the game";
+    kalvor::testing::saveScreenshot(*r.t.platform, "fortress_refused.bmp");
+    for (int tick = 1; tick <= 2; ++tick) {
+        r.t.sim().advance(2000);
+        EXPECT_FALSE(w.button("Button1").visible()) << "notice tick " << tick;
+        EXPECT_EQ(w.label("Label1").caption(), "The army, which you want to") << "notice tick " << tick;
+    }
+    r.t.sim().advance(2000);
+    EXPECT_TRUE(w.button("Button1").visible());
+    EXPECT_EQ(w.label("Label1").caption(), "Cathegory:");
+}
+
 TEST(FortressWindow, ForeignFortressShowsWhatTheSpiesKnow) {
     Realm r;
     r.s.OwnerLayer(103, 52) = 5;
@@ -127,4 +152,42 @@ TEST(InfraWindow, ChoosingAKindMarksTilesAndTheDragOrdersThem) {
     EXPECT_EQ(r.s.BuildType, 0);
     EXPECT_EQ(r.s.BuildOptionLayer(120, 60), 0);
     EXPECT_EQ(r.s.RoadPieceLayers[1](112, 60), 14) << "a road between its E and W neighbours";
+}
+
+// A symbol dragged out of the window and let go over the map places its kind
+// on the tile there and ends the choice with its marks; let go on the
+// window, the choice waits for a drag on the map.
+TEST(InfraWindow, ASymbolDraggedOntoTheMapBuildsWhereItIsLetGo) {
+    Realm r;
+    THauptkarte2& map = *r.t.g().w.Hauptkarte2;
+    map.show();
+    map.setBounds(-1, 0, 1024, 713);
+    map.mapImage().setBounds(1, 0, 1024, 713);
+    Tinfra& w = *r.t.g().w.infra;
+    w.show();
+    w.bringToFront();
+    int sx = 0, sy = 0;
+    ASSERT_TRUE(r.t.desktop().screenPos(w.image("Image2"), sx, sy));
+    sx += 10;
+    sy += 160;  // the road's symbol
+
+    // A click on the symbol: the tiles are marked and stay so.
+    r.t.desktop().click(sx, sy, ui::MouseButton::Left);
+    EXPECT_EQ(r.s.BuildType, 17);
+    EXPECT_EQ(r.s.BuildOptionLayer(110, 60), 1);
+
+    // Pressed again a while later (not a double click), dragged and let go
+    // on tile (110, 60), view cell (10, 10).
+    r.t.loop().advance(1000);
+    const int mx = 9 * 50 + 25, my = 9 * 50 + 25;
+    ASSERT_EQ(r.t.desktop().controlAt(mx, my), &map.mapImage());
+    r.t.desktop().mouseDown(sx, sy, ui::MouseButton::Left);
+    r.t.desktop().mouseMove(sx, sy + 200);
+    r.t.desktop().mouseMove(mx, my);
+    r.t.desktop().mouseUp(mx, my, ui::MouseButton::Left);
+    EXPECT_EQ(r.s.RoadLayer(110, 60), 1);
+    EXPECT_EQ(r.s.RoadLayer(110, 56), 0) << "the tiles on the way keep their ground";
+    EXPECT_EQ(r.s.NationGold[N], 50000 - 100);
+    EXPECT_EQ(r.s.BuildType, 0);
+    for (int x = 100; x <= 120; ++x) ASSERT_EQ(r.s.BuildOptionLayer(x, 60), 0) << x;
 }

@@ -243,18 +243,61 @@ TEST(FortressRecruitment, OrderCodesAndTheNoticeTimerLiftsThem) {
     };
     for (const Case& c : cases) {
         Fortress f(60, 60, c.fort);
+        EXPECT_EQ(FortressOrderRefusal(f.s, f.x, f.y, c.kind, c.count), c.code) << c.kind << " x " << c.count;
         EXPECT_EQ(OrderFortressArmy(f.sim, f.x, f.y, c.kind, c.count, false), c.code) << c.kind << " x " << c.count;
         EXPECT_EQ(f.s.ArmySize[kFirstSlot], 0);
         EXPECT_EQ(f.s.NationGold[N], 100000);
+        EXPECT_EQ(f.s.RecruitmentLayer(f.x, f.y), 0) << "the refusal is this machine's notice, not the tile's";
         FortressNoticeTick(f.s);
         FortressNoticeTick(f.s);
-        EXPECT_EQ(f.s.RecruitmentLayer(f.x, f.y), c.code);
+        EXPECT_EQ(RefreshFortressCode(f.s, f.x, f.y), c.code);
+        f.s.RegionLayer(f.x + 1, f.y) = R;
+        EXPECT_EQ(RefreshFortressCode(f.s, f.x + 1, f.y), 0) << "another fortress offers its controls";
         FortressNoticeTick(f.s);
-        EXPECT_EQ(f.s.RecruitmentLayer(f.x, f.y), 0) << "third notice tick";
+        EXPECT_EQ(RefreshFortressCode(f.s, f.x, f.y), 0) << "third notice tick";
     }
     Fortress full(60, 60);
     for (int a = kFirstSlot; a < kFirstSlot + 20; ++a) full.s.ArmySize[a] = 1;
     EXPECT_EQ(OrderFortressArmy(full.sim, 60, 60, 1, 500, false), fortcode::kNoSlot);
+    EXPECT_EQ(RefreshFortressCode(full.s, 60, 60), fortcode::kNoSlot);
+
+    // A second refusal starts the notice's three ticks again.
+    Fortress twice(60, 60);
+    OrderFortressArmy(twice.sim, 60, 60, 1, 499, false);
+    FortressNoticeTick(twice.s);
+    FortressNoticeTick(twice.s);
+    OrderFortressArmy(twice.sim, 60, 60, 13, 1, false);
+    FortressNoticeTick(twice.s);
+    FortressNoticeTick(twice.s);
+    EXPECT_EQ(RefreshFortressCode(twice.s, 60, 60), fortcode::kShipsNeedPort);
+    FortressNoticeTick(twice.s);
+    EXPECT_EQ(RefreshFortressCode(twice.s, 60, 60), 0);
+}
+
+TEST(FortressRecruitment, ARefusalSavedOnTheTileLiftsOnTheThirdTick) {
+    // A game saved while a refusal's code stood on the tile itself, its
+    // notice count started again at that refusal.
+    Fortress f(60, 60);
+    f.s.RecruitmentLayer(60, 60) = fortcode::kNoGold;
+    f.s.RecruitmentLayer(70, 70) = 21;  // a training stays
+    f.s.FortressTickCount = 1;
+    FortressNoticeTick(f.s);
+    EXPECT_EQ(RefreshFortressCode(f.s, 60, 60), fortcode::kNoGold);
+    FortressNoticeTick(f.s);
+    EXPECT_EQ(f.s.RecruitmentLayer(60, 60), 0);
+    EXPECT_EQ(f.s.RecruitmentLayer(70, 70), 21);
+}
+
+TEST(CapitalRecruitment, ACapitalTrainsOneArmyAtATime) {
+    Realm r;
+    ASSERT_EQ(OrderCapitalArmy(r.sim, R, 1, 500, false), CapitalRefusal::None);
+    EXPECT_EQ(CapitalOrderRefusal(r.s, R, 1, 500), CapitalRefusal::Training);
+    EXPECT_EQ(OrderCapitalArmy(r.sim, R, 1, 500, false), CapitalRefusal::Training);
+    EXPECT_EQ(r.s.RegionRecruitArmy[R], 1) << "the first army keeps the capital";
+    EXPECT_EQ(r.s.ArmySize[kFirstSlot + 1], 0);
+    r.s.GameSpeed = 3;
+    r.msUntilPlaced(kFirstSlot);
+    EXPECT_EQ(OrderCapitalArmy(r.sim, R, 1, 500, false), CapitalRefusal::None) << "placed, the capital trains again";
 }
 
 TEST(FortressRecruitment, FortressInTheLastColumnTrainsAndPlacesItsArmy) {

@@ -3,8 +3,12 @@
 // sampler's own coarsening of the scale as the chart fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/ui/game.h"
 #include "realm/statistics.h"
+#include "platform/text.h"
 #include "realm/ui/statistics_window.h"
 #include "tests/realm/window_shots.h"
 #include "tests/support/test_game.h"
@@ -48,7 +52,7 @@ TEST(StatisticsWindow, TwoIndicatorsOnOnePointStayVisible) {
     f.open();
     EXPECT_EQ(f.at(10, 50), kBlack) << "the last code drawn wins the pixel";
     EXPECT_EQ(f.at(10, 60), ui::rgb(0, 0, 255)) << "a joining point in its line's colour";
-    EXPECT_EQ(f.at(1, 70), kWhite);
+    EXPECT_EQ(f.at(1, 70), kStatAxisColour) << "the first column is the axis";
     EXPECT_EQ(f.at(11, 50), kWhite);
 
     f.box("CheckBox2", false);  // people hidden
@@ -100,6 +104,63 @@ TEST(StatisticsWindow, ScalesPutSamplesIntoColumns) {
     EXPECT_EQ(f.at(243, 200), kRed);
 }
 
+// The chart's ground: the axes along the left and the bottom edge, a line
+// at every decade where the year begins (sample 3 (year - 700) + 1, in the
+// column of that sample at the scale), and the year written beside every
+// tenth, twentieth or thirtieth year's line. The figures lie over all of it.
+TEST(StatisticsWindow, TheChartShowsItsAxesAndTheYearsAtTheChosenScale) {
+    struct Case {
+        int scale;
+        std::string_view button;
+        int decades[3];  // the columns of 710, 720, 730
+        int years[2];    // the first two years written after 700
+    };
+    const Case cases[] = {
+        {1, "RadioButton1", {31, 61, 91}, {710, 720}},
+        {2, "RadioButton2", {15, 30, 45}, {720, 740}},
+        {3, "RadioButton3", {10, 20, 30}, {730, 760}},
+    };
+    Statistics f;
+    f.s.StatHistory[1][31][100] = stat::kGold;   // on the line of 710 at four months a pixel
+    f.s.StatHistory[1][12][200] = stat::kPeople;  // on the time axis
+    f.open();
+    // Whether the year stands right of the line in column x, on white
+    // above the time axis, as the text alone would look.
+    auto writes = [&f](int year, int x) {
+        const std::string text = std::to_string(year);
+        ui::Bitmap alone(ui::textWidth(text), ui::textHeight());
+        alone.fill(kWhite);
+        ui::drawText(alone, 0, 0, text, kStatAxisColour);
+        const int left = std::max(1, x) + 2, top = 200 - 3 - ui::textHeight();
+        for (int i = 0; i < alone.width(); ++i)
+            for (int j = 0; j < alone.height(); ++j)
+                if (f.at(left + i, top + j) != alone.pixel(i, j)) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        f.t.desktop().clickControl(f.w.radio(c.button));
+        ASSERT_EQ(f.s.StatScale, c.scale);
+        for (int y : {1, 100, 199}) EXPECT_EQ(f.at(1, y), kStatAxisColour) << "the left axis, row " << y;
+        for (int x : {2, 100, 243}) EXPECT_EQ(f.at(x, 200), kStatAxisColour) << "the time axis, column " << x;
+        EXPECT_EQ(f.at(2, 50), kStatAxisColour) << "a tick at a quarter of the height";
+        EXPECT_EQ(f.at(2, 60), kWhite);
+        for (int i = 0; i < 3; ++i) {
+            const int x = c.decades[i];
+            EXPECT_EQ(StatColumnOfYear(710 + 10 * i, c.scale), x);
+            EXPECT_EQ(f.at(x, 60), kStatGridColour) << "the line of " << 710 + 10 * i;
+            EXPECT_EQ(f.at(x + 1, 60), kWhite);
+            EXPECT_EQ(f.at(x - 1, 60), kWhite);
+        }
+        EXPECT_TRUE(writes(700, 1));
+        EXPECT_TRUE(writes(c.years[0], StatColumnOfYear(c.years[0], c.scale)));
+        EXPECT_TRUE(writes(c.years[1], StatColumnOfYear(c.years[1], c.scale)));
+    }
+    f.t.desktop().clickControl(f.w.radio("RadioButton1"));
+    EXPECT_EQ(f.at(31, 100), kRed) << "a figure on a decade's line";
+    EXPECT_EQ(f.at(12, 200), kBlack) << "a figure on the time axis";
+}
+
 TEST(StatisticsWindow, TheSamplerDrawsIntoTheShownChartAndCoarsensIt) {
     Statistics f;
     f.s.TaxInformationLevel = 1;  // gold alone of the three
@@ -115,6 +176,8 @@ TEST(StatisticsWindow, TheSamplerDrawsIntoTheShownChartAndCoarsensIt) {
     EXPECT_FALSE(f.w.radio("RadioButton1").enabled());
     EXPECT_EQ(f.at(121, 120), kRed) << "the chart is drawn anew at the new scale";
     EXPECT_EQ(f.at(242, 120), kWhite);
+    EXPECT_EQ(f.at(15, 60), kStatGridColour) << "with its years at the new scale";
+    EXPECT_EQ(f.at(31, 60), kWhite);
 
     // Eight months chosen before: the sampler changes nothing.
     Statistics g;

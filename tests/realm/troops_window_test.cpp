@@ -160,6 +160,42 @@ TEST(TroopsWindow, ThePayBarFollowsAConcessionAndNeverTurnsUpsideDown) {
     EXPECT_EQ(f.s.SoldierPayRate, 7);
 }
 
+// A game loaded while the window is on view, or before it opens: the bars
+// show its choices wherever they stood, and nothing is decided for it. A
+// pay rate outside what its concession allows comes into range.
+TEST(TroopsWindow, TheBarsShowALoadedGamesChoicesWhereverTheyStood) {
+    Troops f;
+    ui::ScrollBar& pay = f.w.scrollBar("ScrollBar18");
+    f.open();
+    pay.setPosition(12);
+    f.w.scrollBar("ScrollBar15").setPosition(3);
+    // The loaded game halved the pay at rate 9 (no more than 4) and pays 3.
+    f.s.ArmyPayDivisor = 2;
+    f.s.ArmyPayRateBefore = 9;
+    f.s.SoldierPayRate = 3;
+    f.s.Manoeuvres = 1;
+    f.w.refresh();
+    EXPECT_EQ(f.s.SoldierPayRate, 3);
+    EXPECT_EQ(pay.position(), 3);
+    EXPECT_EQ(pay.max(), 4);
+    EXPECT_EQ(f.text("Label72"), "3");
+    f.w.hide();
+    pay.initialise(1, 15, 15);  // as another game left it
+    f.w.show();
+    EXPECT_EQ(f.s.SoldierPayRate, 3);
+    EXPECT_EQ(f.s.Manoeuvres, 1);
+    EXPECT_EQ(f.w.scrollBar("ScrollBar15").position(), 1);
+
+    // At the top of the concession and just above it.
+    f.s.SoldierPayRate = 4;
+    f.open();
+    EXPECT_EQ(f.s.SoldierPayRate, 4);
+    f.s.SoldierPayRate = 5;
+    f.open();
+    EXPECT_EQ(f.s.SoldierPayRate, 4);
+    EXPECT_EQ(f.text("Label72"), "4");
+}
+
 TEST(TroopsWindow, ManoeuvresAndTournamentsBars) {
     Troops f;
     f.s.Manoeuvres = 2;

@@ -1,17 +1,26 @@
-// The options window's "Save Game" and "Load Game" in a running game.
+// The options window's "Save Game" and "Load Game" in a running game, and
+// the windows after a load: a loaded game is the saved game, so opening the
+// tool bar's windows shows it and changes nothing of it, whatever they
+// showed before, and the tool bar wears the loaded realm's background.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "assets/manifest.h"
+#include "mapview/ui/main_map.h"
+#include "mapview/ui/tool_bar.h"
 #include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
+#include "turn/realm/turn_commands.h"
 #include "turn/ui/date_window.h"
+#include "turn/ui/money_window.h"
 #include "world/ui/nation_story_window.h"
 
 using namespace kalvor;
@@ -44,6 +53,42 @@ void startGame(TestGame& t) {
     t.g().w.nationtext->show();
     t.g().w.nationtext->Button1Click(ui::Event{});  // "Close": the world is made, the clock runs
 }
+
+std::string fileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The first line (counted from 1) where two files differ, 0 where none.
+int firstDifferentLine(const std::string& a, const std::string& b) {
+    int line = 1;
+    for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i]) return line;
+        if (a[i] == '\n') ++line;
+    }
+    return 0;
+}
+
+// Every icon of the tool bar, clicked in turn.
+void openEveryToolBarWindow(TestGame& t) {
+    Thauptkarte& bar = *t.g().w.hauptkarte;
+    for (auto click : {&Thauptkarte::geldicon, &Thauptkarte::krediticon, &Thauptkarte::verwaltungicon,
+                       &Thauptkarte::infraicon, &Thauptkarte::reichsvolkicon, &Thauptkarte::grundrechteicon,
+                       &Thauptkarte::personenicon, &Thauptkarte::fortschritticon, &Thauptkarte::truppenicon,
+                       &Thauptkarte::diplomatieicon, &Thauptkarte::agentenicon, &Thauptkarte::diplstaticon,
+                       &Thauptkarte::zugicon, &Thauptkarte::statclick, &Thauptkarte::optionenicon})
+        (bar.*click)(ui::Event{});
+}
+
+void closeEveryWindow(TestGame& t) {
+    for (const auto& w : t.g().windows())
+        if (w.get() != static_cast<GameWindow*>(t.g().w.hauptkarte) &&
+            w.get() != static_cast<GameWindow*>(t.g().w.Hauptkarte2) && w->visible())
+            w->hide();
+}
+
+void save(TestGame& t) { t.g().w.optionen->Button3Click(ui::Event{}); }
+void load(TestGame& t) { t.g().w.optionen->Button2Click(ui::Event{}); }
 
 }  // namespace
 
@@ -111,4 +156,93 @@ TEST(OptionsSaveLoad, NetworkGameIsNeitherSavedNorLoaded) {
     EXPECT_EQ(fs::file_size("savegame.sav"), size);
     EXPECT_EQ(StateHash(t.st()), before);
     EXPECT_EQ(t.st().Year, 40);
+}
+
+// The saved game has played a year, so that its tax ceiling and the clerks'
+// bar maxima are its own; its tax rate lies below the start rate that a
+// fresh program's money window holds, and its clerks' counts are those of a
+// new game, between the bars' steps.
+TEST(OptionsSaveLoad, EveryToolBarWindowOpenedAfterALoadLeavesTheSaveAsItWas) {
+    InTempDir here;
+    std::string saved;
+    int savedRate = 0;
+    {
+        TestGame first(3);
+        startGame(first);
+        for (int i = 0; i < 60 && first.st().Year < 1; ++i) first.loop().advance(1667);
+        ASSERT_GE(first.st().Year, 1);
+        first.g().w.hauptkarte->geldicon(ui::Event{});
+        const int ceiling = TaxCeiling(first.st());
+        ASSERT_GE(ceiling, 2);
+        first.g().w.geld->scrollBar("ScrollBar1").setPosition(std::min(ceiling, 20) - 1);
+        savedRate = first.st().TaxRate;
+        ASSERT_LT(savedRate, ceiling);
+        bool offStep = false;
+        for (int k = 1; k <= kClerkKinds; ++k)
+            offStep |= ClerkCountOf(first.st(), k) % ClerkKinds()[static_cast<std::size_t>(k - 1)].step != 0;
+        ASSERT_TRUE(offStep);
+        save(first);
+        ASSERT_TRUE(first.desktop().messages.empty());
+        saved = fileText("savegame.sav");
+        ASSERT_FALSE(saved.empty());
+    }
+
+    // A fresh program whose windows never showed a game; one whose windows
+    // showed its own new game and were closed before the load; one whose
+    // windows stay open through the load.
+    enum Before { Never, OpenedAndClosed, LeftOpen };
+    for (const Before before : {Never, OpenedAndClosed, LeftOpen}) {
+        SCOPED_TRACE(before == Never     ? "windows never opened"
+                     : before == LeftOpen ? "windows left open"
+                                          : "windows opened and closed");
+        TestGame t(11);
+        startGame(t);
+        if (before != Never) openEveryToolBarWindow(t);
+        if (before == OpenedAndClosed) closeEveryWindow(t);
+        std::ofstream("savegame.sav", std::ios::binary) << saved;
+        load(t);
+        ASSERT_TRUE(t.desktop().messages.empty());
+        EXPECT_EQ(t.st().TaxRate, savedRate);
+        openEveryToolBarWindow(t);
+        EXPECT_EQ(t.st().TaxRate, savedRate);
+        EXPECT_EQ(t.g().w.geld->label("steuerratel").caption(), std::to_string(savedRate));
+        save(t);
+        EXPECT_EQ(firstDifferentLine(fileText("savegame.sav"), saved), 0) << "the line where the saves differ";
+    }
+}
+
+// The saved realm is of people 5 (the first window texture), the program
+// that loads it of people 6 (the third).
+TEST(OptionsSaveLoad, TheToolBarWearsTheLoadedRealmsBackground) {
+    InTempDir here;
+    {
+        TestGame first(3);
+        startGame(first);
+        first.st().PlayerPeople[1] = 5;
+        save(first);
+        ASSERT_TRUE(first.desktop().messages.empty());
+    }
+    TestGame t(11);
+    startGame(t);
+    t.st().PlayerPeople[1] = 6;
+    Thauptkarte& bar = *t.g().w.hauptkarte;
+    bar.hauptkartensize(ui::Event{});
+    auto tile = [&](int k) -> const ui::Bitmap& {
+        const auto& slot = t.g().bitmaps.PictureBitmaps[k];
+        return slot ? *slot : t.g().files().get(art::optionsPictureFile(k), 77, 57);
+    };
+    auto wears = [&](int k) {
+        const ui::Bitmap& bg = bar.image("Image16").picture();
+        for (int i = 0; i < 17; ++i)
+            for (int y = 0; y < 54; y += 9)
+                for (int x = 0; x < 77 && 77 * i + x < bg.width(); x += 7)
+                    if (bg.pixel(77 * i + x, y) != tile(k).pixel(x, y)) return false;
+        return true;
+    };
+    ASSERT_TRUE(wears(3));
+    ASSERT_FALSE(wears(1)) << "the two textures must tell apart";
+    load(t);
+    ASSERT_TRUE(t.desktop().messages.empty());
+    EXPECT_EQ(t.st().PlayerPeople[1], 5);
+    EXPECT_TRUE(wears(1));
 }

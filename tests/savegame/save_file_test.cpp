@@ -21,6 +21,7 @@ namespace kalvor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::EachSaveLine;
 using testing::NewWorld;
 
 // A folder of its own for each test.
@@ -237,6 +238,32 @@ TEST_F(SaveFile, LargeNumbersAreWrittenInFull) {
     EXPECT_EQ(back->BorderLayer(4, 4), 1);
 }
 
+// The hash of what a save holds: alike for a state and the state its file
+// loads into, whatever the file leaves out; different for any value it
+// holds.
+TEST_F(SaveFile, TheSavedHashIsThatOfTheFile) {
+    auto st = std::make_unique<GameState>(world_->st());
+    const uint64_t h = SavedGameHash(*st);
+    EXPECT_EQ(SavedGameHash(*st), h);
+    auto back = std::make_unique<GameState>(world_->st());
+    back->Year = 77;
+    back->ScreenWidth = 1;
+    ASSERT_TRUE(ParseSaveText(SaveGameText(*st), *back));
+    EXPECT_EQ(SavedGameHash(*back), h);
+
+    st->TaskbarWindow = 0x12345678;  // written as 0
+    st->BorderLayer(4, 4) = st->BorderLayer(4, 4) ? 2 : 0;  // a flag is written TRUE or FALSE
+    EXPECT_EQ(SavedGameHash(*st), h);
+    st->Year = static_cast<uint8_t>(st->Year + 1);
+    EXPECT_NE(SavedGameHash(*st), h);
+    st->Year = world_->st().Year;
+    st->NationName[3] = "Another";
+    EXPECT_NE(SavedGameHash(*st), h);
+    st->NationName[3] = world_->st().NationName[3];
+    st->BorderLayer(330, 230) = st->BorderLayer(330, 230) ? 0 : 1;
+    EXPECT_NE(SavedGameHash(*st), h);
+}
+
 TEST_F(SaveFile, LoadingDerivesRoadsAndScreenSize) {
     auto st = std::make_unique<GameState>(world_->st());
     st->RoadPieceLayers[1](10, 12) = 6;
@@ -370,6 +397,60 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         EXPECT_EQ(running->st().TerrainCodeLayer.v, copy->TerrainCodeLayer.v);
         EXPECT_EQ(running->st().RoadLayer.v, copy->RoadLayer.v);
     }
+}
+
+// No saved game is larger than every line at its widest value. A file of
+// exactly that is read (and judged by its values); one byte more, or an
+// endless file, is refused for its size, unless Ctrl-Z ends the text in
+// time.
+TEST_F(SaveFile, AFileLargerThanAnySaveIsRefused) {
+    std::string widest;
+    auto line = [&](const save::Item& it) {
+        if (it.form == save::Form::Text) widest.append(static_cast<std::size_t>(it.hi), 'x');
+        else if (it.form == save::Form::Flag) widest += "FALSE";
+        else if (it.cell == save::Cell::U64) widest += "18446744073709551615";
+        else {
+            const std::string lo = std::to_string(it.lo), hi = std::to_string(it.hi);
+            widest += lo.size() > hi.size() ? lo : hi;
+        }
+        widest += "\r\n";
+    };
+    EachSaveLine(save::FixedLayout(), save::FixedLayout().root, line);
+    widest += save::kTrailerMark;
+    widest += "\r\n";
+    EachSaveLine(save::TrailerLayout(), save::TrailerLayout().root, line);
+    EXPECT_EQ(widest.size(), LargestSaveFileBytes());
+    EXPECT_GT(LargestSaveFileBytes(), text_->size());
+
+    struct Case {
+        const char* what;
+        std::string text;
+        bool tooLarge;
+    };
+    const std::vector<Case> cases = {
+        {"the widest file", widest, false},
+        {"a byte more", widest + "0", true},
+        {"the widest file, Ctrl-Z and more", widest + "\x1A" + std::string(70000, 'z'), false},
+        {"a good file, Ctrl-Z and more", *text_ + "\x1A" + std::string(LargestSaveFileBytes(), 'z'), false},
+        {"Ctrl-Z a byte too late", widest + "0\x1A", true},
+    };
+    TempDir d;
+    const std::string path = d / "savegame.sav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, c.text);
+        auto running = std::make_unique<Sim>(11);
+        running->st() = world_->st();
+        const SaveResult r = LoadGameFile(*running, path);
+        EXPECT_EQ(r.message.find("larger than any saved game") != std::string::npos, c.tooLarge) << r.message;
+    }
+    auto running = std::make_unique<Sim>(11);
+    running->st() = world_->st();
+    running->st().Year = 9;
+    const SaveResult r = LoadGameFile(*running, "/dev/zero");
+    EXPECT_EQ(r.message, "/dev/zero: the file is larger than any saved game can be (" +
+                             std::to_string(LargestSaveFileBytes()) + " bytes)");
+    EXPECT_EQ(running->st().Year, 9);
 }
 
 TEST_F(SaveFile, NetworkGameRefusesSaveAndLoad) {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/sim.h"
+#include "savegame/save_items.h"
 #include "world/new_game_defaults.h"
 #include "world/gen/init_new_world.h"
 
@@ -24,6 +26,18 @@ inline std::unique_ptr<Sim> NewWorld(uint64_t seed = 1) {
     DefaultSettings(sim->st());
     InitNewWorld(*sim);
     return sim;
+}
+
+// Calls line(item) for every line of the layout, in writing order.
+template <typename F>
+void EachSaveLine(const save::Layout& l, const std::vector<save::Node>& nodes, F& line) {
+    for (const save::Node& n : nodes) {
+        if (n.item >= 0) {
+            line(l.items[static_cast<std::size_t>(n.item)]);
+            continue;
+        }
+        for (int k = n.lo; k <= n.hi; ++k) EachSaveLine(l, n.body, line);
+    }
 }
 
 }  // namespace kalvor::testing

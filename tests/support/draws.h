@@ -3,6 +3,9 @@
 // table can name the draws its rule makes and what they give.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -45,6 +48,19 @@ inline bool NoDrawSince(const Sim& sim, const RandomWords& before) {
     for (int i = 1; i <= 4; ++i)
         if (now[i] != before[i]) return false;
     return true;
+}
+
+// Whether `hits` in `trials` draws is the share of a chance of one in
+// `odds`: nearer to 1/odds than to one in odds - 1 or one in odds + 1, so a
+// rule that draws with a neighbouring number fails.
+inline ::testing::AssertionResult ShareIsOneIn(int64_t hits, int64_t trials, int odds) {
+    const double share = static_cast<double>(hits) / static_cast<double>(trials);
+    const double off = std::abs(share - 1.0 / odds);
+    for (int other : {odds - 1, odds + 1})
+        if (other >= 1 && std::abs(share - 1.0 / other) <= off)
+            return ::testing::AssertionFailure() << hits << " in " << trials << " is nearer one in " << other
+                                                 << " than one in " << odds;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kalvor::testing

@@ -156,4 +156,73 @@ TEST(MoneyWindow, RegionalRatesForEveryOwnRegion) {
     EXPECT_NE(m.text("goldl"), oneRegion);
 }
 
+// Opening the window shows the rates the realm holds, whatever its controls
+// showed before (another game's, before a load), and decides nothing: no
+// rate changes and the expected earnings are not summed anew. Only a rate
+// above the ceiling comes down to it.
+TEST(MoneyWindow, OpeningShowsTheRatesAsTheyStandWhateverTheControlsShowedBefore) {
+    Money m;
+    m.open();
+    m.bar("ScrollBar1").setPosition(40);
+    m.bar("ScrollBar2").setPosition(30);
+    // The game changes under the window as a load would change it.
+    m.s.TaxRate = 16;
+    m.s.MaxTaxRate = 17;
+    m.s.GoodsShare = 5;
+    m.s.RegionalRates = 1;
+    m.s.TaxEarningsGold = 4321;  // summed by the game at its own rates
+    m.open();
+    EXPECT_EQ(m.s.TaxRate, 16) << "the bar stood above the new ceiling; the rate lies below it";
+    EXPECT_EQ(m.s.GoodsShare, 5);
+    EXPECT_EQ(m.s.RegionalRates, 1);
+    EXPECT_EQ(m.s.TaxEarningsGold, 4321) << "nothing summed anew";
+    EXPECT_EQ(m.bar("ScrollBar1").position(), 16);
+    EXPECT_EQ(m.bar("ScrollBar1").max(), 17);
+    EXPECT_EQ(m.bar("ScrollBar2").position(), 5);
+    EXPECT_TRUE(m.w.checkBox("CheckBox1").checked());
+    EXPECT_TRUE(m.bar("ScrollBar3").visible()) << "the regional controls follow the flag";
+    EXPECT_EQ(m.text("steuerratel"), "16");
+    EXPECT_EQ(m.text("goldl"), "4321");
+
+    // Choosing a region shows its rates and decides nothing either.
+    m.s.RegionTaxRate[2] = 9;
+    m.s.RegionGoodsShare[2] = 50;
+    m.list().chooseByUser(1);
+    EXPECT_EQ(m.bar("ScrollBar3").position(), 9);
+    EXPECT_EQ(m.bar("ScrollBar4").position(), 50);
+    EXPECT_EQ(m.s.TaxEarningsGold, 4321);
+    // A region's rate above the ceiling comes down to it when chosen.
+    m.s.RegionTaxRate[3] = 30;
+    m.list().chooseByUser(2);
+    EXPECT_EQ(m.s.RegionTaxRate[3], 17);
+    EXPECT_EQ(m.text("Label53"), "17");
+
+    // A rate above the ceiling, at 16 and 17 against a ceiling of 16.
+    m.s.RegionalRates = 0;
+    m.s.MaxTaxRate = 16;
+    m.s.TaxRate = 16;
+    m.open();
+    EXPECT_EQ(m.s.TaxRate, 16);
+    m.s.TaxRate = 17;
+    m.open();
+    EXPECT_EQ(m.s.TaxRate, 16);
+    EXPECT_EQ(m.text("steuerratel"), "16");
+}
+
+// A game loaded while the window is on view: the window shows it at once,
+// and the player's next step of the bar starts from the loaded rate.
+TEST(MoneyWindow, AGameLoadedWhileOnViewIsShownAtOnce) {
+    Money m;
+    m.open();
+    m.bar("ScrollBar1").setPosition(40);
+    m.s.TaxRate = 12;
+    m.s.GoodsShare = 3;
+    m.w.refresh();
+    EXPECT_EQ(m.text("steuerratel"), "12");
+    EXPECT_EQ(m.text("naturalratel"), "3");
+    EXPECT_EQ(m.bar("ScrollBar1").position(), 12);
+    m.bar("ScrollBar1").setPosition(m.bar("ScrollBar1").position() + 1);
+    EXPECT_EQ(m.s.TaxRate, 13);
+}
+
 }  // namespace

@@ -59,11 +59,17 @@ void ComputerRelationScores(Sim& sim, int n) {
 
         // A small realm leaves the affinity as it was.
         if (subjects > 31000) {
+            // The believers less a quarter of the subjects, formed in full:
+            // a confession counted at the bottom of its word must not wrap
+            // into the top.
             int32_t& ra = s.ReligiousAffinity[n][p];
+            auto affinity = [&](int32_t believers, int32_t divisor) {
+                StoreSat(ra, DivOr(int64_t{believers} - subjects / 4, int64_t{subjects / divisor}));
+            };
             switch (s.NationReligion[n]) {
-                case 0: ra = DivOr(s.RealmPagans - subjects / 4, subjects / 20000); break;
-                case 1: ra = DivOr(s.RealmChristians - subjects / 4, subjects / 31000); break;
-                case 2: ra = DivOr(s.RealmMoslems - subjects / 4, subjects / 31000); break;
+                case 0: affinity(s.RealmPagans, 20000); break;
+                case 1: affinity(s.RealmChristians, 31000); break;
+                case 2: affinity(s.RealmMoslems, 31000); break;
                 default: break;
             }
         }

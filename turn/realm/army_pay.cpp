@@ -20,6 +20,7 @@ bool isPlayerNation(int nation) { return nation > kComputerNationCount && nation
 bool isLocalPlayer(const GameState& s, int player) {
     return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
 }
+constexpr const char* kNotThisMachine = "the troops' orders are this machine's player's";
 
 // The weapon parts an army of `kind` with n men (or devices, or ships)
 // needs a year.
@@ -136,24 +137,42 @@ PayRateRange SoldierPayRateRange(const GameState& s) {
     return hi < 1 ? PayRateRange{0, 0} : PayRateRange{1, hi};
 }
 
+const char* SoldierPayRefusal(const GameState& s, int player, int rate) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    const PayRateRange r = SoldierPayRateRange(s);
+    if (rate < r.lo || rate > r.hi) return "the rate lies outside what the pay concession allows";
+    return nullptr;
+}
+
 bool SetSoldierPayRate(Sim& sim, int player, int rate) {
     GameState& s = sim.st();
-    const PayRateRange r = SoldierPayRateRange(s);
-    if (!isLocalPlayer(s, player) || rate < r.lo || rate > r.hi) return false;
+    if (SoldierPayRefusal(s, player, rate)) return false;
     s.SoldierPayRate = static_cast<uint8_t>(rate);
     return true;
 }
 
+const char* ManoeuvresRefusal(const GameState& s, int player, int count) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (count < 0 || count > kMaxManoeuvres) return "more manoeuvres than a year holds";
+    return nullptr;
+}
+
 bool SetManoeuvres(Sim& sim, int player, int count) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || count < 0 || count > kMaxManoeuvres) return false;
+    if (ManoeuvresRefusal(s, player, count)) return false;
     s.Manoeuvres = static_cast<uint8_t>(count);
     return true;
 }
 
+const char* WeaponPartsRefusal(const GameState& s, int player, bool on) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (on && s.SmithyCount == 0) return "no smithy to make them";
+    return nullptr;
+}
+
 bool SetWeaponPartProduction(Sim& sim, int player, WeaponPart part, bool on) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || (on && s.SmithyCount == 0)) return false;
+    if (WeaponPartsRefusal(s, player, on)) return false;
     uint8_t* box = nullptr;
     switch (part) {
         case WeaponPart::Iron: box = &s.IronPartsProduction; break;
@@ -170,9 +189,13 @@ void StopWeaponPartsWithoutSmithy(GameState& s) {
     s.IronPartsProduction = s.WoodPartsProduction = s.BronzePartsProduction = 0;
 }
 
+const char* RecountRefusal(const GameState& s, int player) {
+    return isLocalPlayer(s, player) ? nullptr : kNotThisMachine;
+}
+
 bool RecountForces(Sim& sim, int player) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player)) return false;
+    if (RecountRefusal(s, player)) return false;
     TallyNationForces(s);
     StopWeaponPartsWithoutSmithy(s);
     return true;

@@ -15,8 +15,11 @@ struct GameState;
 void YearlyArmyPay(Sim& sim, int nation);
 
 // ---- The player's decisions ---------------------------------------------------
-// Each is refused (false, nothing changed) unless `player` is the player at
-// this machine and its arguments are in range.
+// Each *Refusal says why the decision would be refused (nullptr: it is
+// taken); the decision's command checks it before anything changes, and the
+// setter, refused, returns false and changes nothing. Every decision is
+// refused unless `player` is the player at this machine and its arguments
+// are in range.
 
 // The range of the soldiers' pay rate: 1..15, capped by a pay concession
 // made to rebellious troops while it lasts. A cap below 1 (a concession
@@ -27,13 +30,16 @@ struct PayRateRange {
     int hi;
 };
 PayRateRange SoldierPayRateRange(const GameState& st);
+const char* SoldierPayRefusal(const GameState& st, int player, int rate);
 bool SetSoldierPayRate(Sim& sim, int player, int rate);
 
 // Manoeuvres a year, 0..3 (tournaments are a court act).
+const char* ManoeuvresRefusal(const GameState& st, int player, int count);
 bool SetManoeuvres(Sim& sim, int player, int count);
 
 enum class WeaponPart { Iron, Wood, Bronze };
 // Whether the smithies make `part`. Switching one on needs a smithy.
+const char* WeaponPartsRefusal(const GameState& st, int player, bool on);
 bool SetWeaponPartProduction(Sim& sim, int player, WeaponPart part, bool on);
 // With no smithy left every production stops (the troops window's refresh).
 void StopWeaponPartsWithoutSmithy(GameState& st);
@@ -41,6 +47,7 @@ void StopWeaponPartsWithoutSmithy(GameState& st);
 // The troops window is shown or refreshed: the player's forces are tallied
 // anew (the commanders' guidance gain comes with every tally) and, with no
 // smithy left, every weapon-part production stops.
+const char* RecountRefusal(const GameState& st, int player);
 bool RecountForces(Sim& sim, int player);
 
 }  // namespace kalvor

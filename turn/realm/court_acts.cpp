@@ -69,6 +69,8 @@ void suppress(Sim& sim, int nation, int32_t& suppressed, int32_t other1, int32_t
 
 // Whether a draw of one in `n` (the Random(n) = 1 form) comes up.
 bool oneIn(Sim& sim, int n) { return sim.Random(n) == 1; }
+
+constexpr const char* kNotThisMachine = "the court is this machine's player's";
 }  // namespace
 
 void YearlyCourtActs(Sim& sim, int nation) {
@@ -189,9 +191,15 @@ int CourtActLimit(CourtAct act) {
     return act == CourtAct::Orations || act == CourtAct::Travels ? 3 : 5;
 }
 
+const char* CourtActRefusal(const GameState& s, int player, CourtAct act, int count) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (count < 0 || count > CourtActLimit(act)) return "more than the act's limit a year";
+    return nullptr;
+}
+
 bool SetCourtActCount(Sim& sim, int player, CourtAct act, int count) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || count < 0 || count > CourtActLimit(act)) return false;
+    if (CourtActRefusal(s, player, act, count)) return false;
     uint8_t* target = nullptr;
     switch (act) {
         case CourtAct::Orations: target = &s.Orations; break;
@@ -205,18 +213,27 @@ bool SetCourtActCount(Sim& sim, int player, CourtAct act, int count) {
     return true;
 }
 
+const char* DonationRefusal(const GameState& s, int player, int confession, int level) {
+    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (confession < 0 || confession > 3 || level < 0 || level > kMaxDonation) return "no such donation";
+    return nullptr;
+}
+
 bool SetDonation(Sim& sim, int player, int confession, int level) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player) || confession < 0 || confession > 3 || level < 0 || level > kMaxDonation)
-        return false;
+    if (DonationRefusal(s, player, confession, level)) return false;
     for (int c = 1; c <= 3; ++c)
         field(s, kDonations[c - 1].level) = static_cast<uint8_t>(c == confession ? level : 0);
     return true;
 }
 
+const char* BasicRightRefusal(const GameState& s, int player) {
+    return isLocalPlayer(s, player) ? nullptr : kNotThisMachine;
+}
+
 bool SetBasicRight(Sim& sim, int player, BasicRight right, bool granted) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player)) return false;
+    if (BasicRightRefusal(s, player)) return false;
     const uint8_t v = granted ? 1 : 0;
     switch (right) {
         case BasicRight::SlaveTradeBan: s.SlaveTradeBan = v; return true;
@@ -228,7 +245,7 @@ bool SetBasicRight(Sim& sim, int player, BasicRight right, bool granted) {
 
 bool SetLibertyOfReligion(Sim& sim, int player, bool granted) {
     GameState& s = sim.st();
-    if (!isLocalPlayer(s, player)) return false;
+    if (BasicRightRefusal(s, player)) return false;
     if (granted) {
         s.PagansSuppressed = s.ChristiansSuppressed = s.MoslemsSuppressed = 0;
         return true;

@@ -114,12 +114,18 @@ void YearlyCredits(Sim& sim, int nation) {
     s.CreditRisk = static_cast<uint8_t>(s.CreditRisk * 19 / 20);
 }
 
+const char* CreditOfferRefusal(const GameState& s, int player, int slot) {
+    if (player < 1 || player > kPlayerCount || player != s.LocalPlayer) return "the credits are this machine's player's";
+    if (slot < 1 || slot > kCreditSlots) return "no such credit slot";
+    const CreditSlotValues c = CreditSlotOf(s, slot);
+    if (c.state != creditstate::kFree || c.amount <= 0) return "no offer stands in that slot";
+    return nullptr;
+}
+
 bool AcceptCreditOffer(Sim& sim, int player, int slot) {
     GameState& s = sim.st();
-    if (player < 1 || player > kPlayerCount || player != s.LocalPlayer) return false;
-    if (slot < 1 || slot > kCreditSlots) return false;
+    if (CreditOfferRefusal(s, player, slot)) return false;
     CreditSlot c = CreditSlotOf(s, slot);
-    if (c.state != creditstate::kFree || c.amount <= 0) return false;
     c.state = creditstate::kRunning;
     c.dueYear = static_cast<uint8_t>(s.Year + c.years);
     AddSat(s.NationGold[playerNation(player)], c.amount);

@@ -60,7 +60,8 @@ void YearlyCredits(Sim& sim, int nation);
 // paid out at once, the slot runs and its amount becomes the compounded
 // debt, due in the slot's term. Refused (false, nothing changed) unless the
 // player is the one at this machine and the slot is free with an amount
-// above 0.
+// above 0; CreditOfferRefusal says why (nullptr: it is taken).
+const char* CreditOfferRefusal(const GameState& st, int player, int slot);
 bool AcceptCreditOffer(Sim& sim, int player, int slot);
 
 }  // namespace kalvor

@@ -85,17 +85,17 @@ void YearlyInformationLevels(Sim& sim, int N) {
     if (employed(s, kPatrizia)) ++informers;
     s.InformerLevel = static_cast<uint8_t>(InformationLevelFor(Saturate<uint16_t>(informers)));
 
-    // The average over the nations that field forces: those without any
-    // are left out of the sum as well as the count, so the average stays a
-    // level.
+    // The average: every other nation's level is summed, and the nations
+    // that field forces are counted. The sum of the ones without forces
+    // can lift the quotient above the highest level, where it is held.
     int64_t sum = 0, counted = 0;
     for (int i = 1; i <= kNationCount; ++i) {
         s.EspionageLevel[i] = static_cast<uint8_t>(EspionageLevelOf(s, i));
-        if (i == N || !hasForces(s, i)) continue;
+        if (i == N) continue;
         sum += s.EspionageLevel[i];
-        ++counted;
+        if (hasForces(s, i)) ++counted;
     }
-    s.AverageEspionageLevel = static_cast<uint8_t>(counted == 0 ? 3 : sum / counted);
+    s.AverageEspionageLevel = static_cast<uint8_t>(counted == 0 ? 3 : std::min<int64_t>(sum / counted, 3));
 }
 
 }  // namespace kalvor

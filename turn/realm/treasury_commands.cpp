@@ -22,69 +22,73 @@ constexpr BasicRight kRights[] = {BasicRight::SlaveTradeBan, BasicRight::Repress
 constexpr WeaponPart kParts[] = {WeaponPart::Iron, WeaponPart::Wood, WeaponPart::Bronze};
 }  // namespace
 
-Refusal CheckAcceptCredit(const GameState& s, int, const cmd::AcceptCredit& c) {
-    const CreditSlotValues slot = CreditSlotOf(s, c.Slot);
-    if (slot.state != creditstate::kFree || slot.amount <= 0) return {"no offer stands in that slot"};
-    return {};
+Refusal CheckAcceptCredit(const GameState& s, int player, const cmd::AcceptCredit& c) {
+    return {CreditOfferRefusal(s, player, c.Slot)};
 }
 int ApplyAcceptCredit(Sim& sim, int player, const cmd::AcceptCredit& c) {
     AcceptCreditOffer(sim, player, c.Slot);
     return 0;
 }
 
-Refusal CheckSetCourtAct(const GameState&, int, const cmd::SetCourtAct& c) {
-    if (c.Count > CourtActLimit(actOf(c.Act))) return {"more than the act's limit a year"};
-    return {};
+Refusal CheckSetCourtAct(const GameState& s, int player, const cmd::SetCourtAct& c) {
+    return {CourtActRefusal(s, player, actOf(c.Act), c.Count)};
 }
 int ApplySetCourtAct(Sim& sim, int player, const cmd::SetCourtAct& c) {
     SetCourtActCount(sim, player, actOf(c.Act), c.Count);
     return 0;
 }
 
-Refusal CheckSetDonation(const GameState&, int, const cmd::SetDonation&) { return {}; }
+Refusal CheckSetDonation(const GameState& s, int player, const cmd::SetDonation& c) {
+    return {DonationRefusal(s, player, c.Confession, c.Level)};
+}
 int ApplySetDonation(Sim& sim, int player, const cmd::SetDonation& c) {
     SetDonation(sim, player, c.Confession, c.Level);
     return 0;
 }
 
-Refusal CheckSetBasicRight(const GameState&, int, const cmd::SetBasicRight&) { return {}; }
+Refusal CheckSetBasicRight(const GameState& s, int player, const cmd::SetBasicRight&) {
+    return {BasicRightRefusal(s, player)};
+}
 int ApplySetBasicRight(Sim& sim, int player, const cmd::SetBasicRight& c) {
     SetBasicRight(sim, player, kRights[c.Right - 1], c.Granted == 1);
     return 0;
 }
 
-Refusal CheckSetLibertyOfReligion(const GameState&, int, const cmd::SetLibertyOfReligion&) { return {}; }
+Refusal CheckSetLibertyOfReligion(const GameState& s, int player, const cmd::SetLibertyOfReligion&) {
+    return {BasicRightRefusal(s, player)};
+}
 int ApplySetLibertyOfReligion(Sim& sim, int player, const cmd::SetLibertyOfReligion& c) {
     SetLibertyOfReligion(sim, player, c.Granted == 1);
     return 0;
 }
 
-Refusal CheckSetSoldierPay(const GameState& s, int, const cmd::SetSoldierPay& c) {
-    const PayRateRange r = SoldierPayRateRange(s);
-    if (c.Rate < r.lo || c.Rate > r.hi) return {"the rate lies outside what the pay concession allows"};
-    return {};
+Refusal CheckSetSoldierPay(const GameState& s, int player, const cmd::SetSoldierPay& c) {
+    return {SoldierPayRefusal(s, player, c.Rate)};
 }
 int ApplySetSoldierPay(Sim& sim, int player, const cmd::SetSoldierPay& c) {
     SetSoldierPayRate(sim, player, c.Rate);
     return 0;
 }
 
-Refusal CheckSetManoeuvres(const GameState&, int, const cmd::SetManoeuvres&) { return {}; }
+Refusal CheckSetManoeuvres(const GameState& s, int player, const cmd::SetManoeuvres& c) {
+    return {ManoeuvresRefusal(s, player, c.Count)};
+}
 int ApplySetManoeuvres(Sim& sim, int player, const cmd::SetManoeuvres& c) {
     SetManoeuvres(sim, player, c.Count);
     return 0;
 }
 
-Refusal CheckSetWeaponParts(const GameState& s, int, const cmd::SetWeaponParts& c) {
-    if (c.On == 1 && s.SmithyCount == 0) return {"no smithy to make them"};
-    return {};
+Refusal CheckSetWeaponParts(const GameState& s, int player, const cmd::SetWeaponParts& c) {
+    return {WeaponPartsRefusal(s, player, c.On == 1)};
 }
 int ApplySetWeaponParts(Sim& sim, int player, const cmd::SetWeaponParts& c) {
     SetWeaponPartProduction(sim, player, kParts[c.Part - 1], c.On == 1);
     return 0;
 }
 
-Refusal CheckRecountForces(const GameState&, int, const cmd::RecountForces&) { return {}; }
+Refusal CheckRecountForces(const GameState& s, int player, const cmd::RecountForces&) {
+    return {RecountRefusal(s, player)};
+}
 int ApplyRecountForces(Sim& sim, int player, const cmd::RecountForces&) {
     RecountForces(sim, player);
     return 0;

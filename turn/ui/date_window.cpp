@@ -1,5 +1,6 @@
 #include "turn/ui/date_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ui/game.h"
@@ -147,6 +148,19 @@ void Tannual::refresh() {
     }
     picture.setWidth(width());
     picture.invalidate();
+}
+
+ui::Rect Tannual::reach() const {
+    int l = left(), r = left() + width();
+    // One treasury of each band: the box's places and widths on this screen.
+    for (int32_t gold : {0, 1, 40001, 80001, 120001}) {
+        const TreasuryLook look = TreasuryLookFor(gold, game.st().ScreenMode);
+        if (!look.changes) continue;
+        const int at = look.left >= 0 ? look.left : left();
+        l = std::min(l, at);
+        r = std::max(r, at + look.width);
+    }
+    return {l, top(), r - l, height()};
 }
 
 void Tannual::showDate() {

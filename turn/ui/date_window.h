@@ -38,6 +38,10 @@ public:
     void refresh() override;
     // Shows the month's name and the year 700 + Year.
     void showDate();
+    // Where the box may stand on this screen size, whatever the treasury:
+    // the windows that open keep clear of it.
+    ui::Rect reach() const;
+    ui::Rect keptClear() const override { return reach(); }
 
 private:
     void loadPictures();

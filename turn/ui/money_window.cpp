@@ -230,14 +230,22 @@ void Tgeld::creation(const ui::Event&) {
 
 void Tgeld::FormActivate(const ui::Event&) {
     const GameState& s = st();
-    // A bar above its new maximum, the tax ceiling, moves down, and its
-    // handler sets the lower rate.
+    // The bars and the box take the realm's rates as they stand, without
+    // running their handlers: they may still show another game (the one a
+    // load replaced), and opening the window decides nothing. Only a rate
+    // above the tax ceiling comes down to it, as the bar's new maximum
+    // would take it.
     const int ceiling = TaxCeiling(s);
-    scrollBar("ScrollBar1").setMax(ceiling);
-    scrollBar("ScrollBar3").setMax(ceiling);
+    ui::ScrollBar& rate = scrollBar("ScrollBar1");
+    rate.initialise(0, ceiling, s.TaxRate);
+    if (s.TaxRate > ceiling) issue(cmd::SetTaxRate{.Rate = static_cast<uint8_t>(rate.position())});
+    scrollBar("ScrollBar2").initialise(0, 100, s.GoodsShare);
+    ui::ScrollBar& regional = scrollBar("ScrollBar3");
+    regional.initialise(0, ceiling, regional.position());
 
     // The box follows the realm's flag (a loaded game may have either).
-    checkBox("CheckBox1").setChecked(s.RegionalRates == 1);
+    checkBox("CheckBox1").initialise(s.RegionalRates == 1);
+    showRegionalControls(s.RegionalRates == 1);
 
     ShowTaxEarnings();
     ShowReserves();
@@ -261,11 +269,8 @@ void Tgeld::FormActivate(const ui::Event&) {
         TaxRegionChoice[++k] = static_cast<uint8_t>(r);
     }
     list.invalidate();
-    scrollBar("ScrollBar3").setEnabled(false);
+    regional.setEnabled(false);
     scrollBar("ScrollBar4").setEnabled(false);
-
-    scrollBar("ScrollBar1").setPosition(s.TaxRate);
-    scrollBar("ScrollBar2").setPosition(s.GoodsShare);
 }
 
 void Tgeld::ScrollBar1Change(const ui::Event&) {
@@ -305,6 +310,8 @@ void Tgeld::steuerclick(const ui::Event&) {
     ShowTaxEarnings();
 }
 
+// The regional bars show the chosen region's rates; choosing decides
+// nothing, but a rate above the tax ceiling comes down to it.
 void Tgeld::combochange(const ui::Event&) {
     const int r = chosenRegion();
     if (r == 0) return;
@@ -313,8 +320,12 @@ void Tgeld::combochange(const ui::Event&) {
     auto& share = scrollBar("ScrollBar4");
     rate.setEnabled(true);
     share.setEnabled(true);
-    rate.setPosition(s.RegionTaxRate[r]);
-    share.setPosition(s.RegionGoodsShare[r]);
+    rate.initialise(0, TaxCeiling(s), s.RegionTaxRate[r]);
+    share.initialise(0, 100, s.RegionGoodsShare[r]);
+    if (s.RegionTaxRate[r] > rate.position()) {
+        issue(cmd::SetRegionTaxRate{.Region = static_cast<uint8_t>(r), .Rate = static_cast<uint8_t>(rate.position())});
+        ShowTaxEarnings();
+    }
     label("Label53").setCaption(std::to_string(rate.position()));
     label("Label54").setCaption(std::to_string(share.position()));
 }

@@ -25,6 +25,8 @@ public:
     void steuerclick(const ui::Event&);       // regional rates on or off
     void combochange(const ui::Event&);       // another region chosen
     void timer(const ui::Event&);
+    // A loaded game: the window on view shows it as an opening would.
+    void refresh() override { FormActivate(ui::Event{}); }
 
     void ShowTaxEarnings();
     void ShowReserves();

@@ -139,7 +139,10 @@ void WorldRegionPass(Sim& sim) {
             }
             if (s.RegionProsperity[r] > 15000) {
                 s.RegionProsperity[r] = static_cast<uint16_t>(s.RegionProsperity[r] / 2000 * 1999);
-                if (s.RegionInhabitants[r] < 3000000) s.RegionInhabitants[r] = s.RegionInhabitants[r] / 2500 * 2501;
+                // Held at the word's bottom: a count far below nothing must
+                // not wrap into the top.
+                if (s.RegionInhabitants[r] < 3000000)
+                    StoreSat(s.RegionInhabitants[r], int64_t{s.RegionInhabitants[r] / 2500} * 2501);
             }
             StoreSat(s.RegionVolunteers[r], int64_t{s.RegionVolunteers[r]} * 19 / 20 +
                                                 s.RegionInhabitants[r] / volunteerDivisor(s.RegionOwner[r]));

@@ -4,9 +4,12 @@
 // derive their planes from what the host produced or sent.
 #pragma once
 
+#include "state/map_layers.h"
+
 namespace kalvor {
 
 class Sim;
+struct GameState;
 
 // Host: gives player SetupPlayer its start regions, from its people's
 // homeland where possible (called once per human player).
@@ -32,6 +35,16 @@ void MarkMaritimeCapitals(Sim& sim);
 void LayRoads(Sim& sim);
 // Every machine: the piece codes of every road tile.
 void SetRoadPieces(Sim& sim);
+// Whether road tile (x, y) joins its neighbour towards h: the road tiles
+// around it, and a capital, whose gate every road next to it leads to.
+bool RoadJoins(const GameState& st, int x, int y, Heading h);
+// The pieces of road tile (x, y) afresh from what it joins: every pair of
+// the piece table whose two sides both join, planes 1, 2, 3 in turn (a
+// fourth overwrites plane 3); with no such pair, the end of a road, the
+// straight piece through the last side that joins in the order SE, S, SW,
+// W, NW, N, NE, E; nothing for a road that joins nothing. True when a
+// piece changed.
+bool ChooseRoadPiecesAt(GameState& st, int x, int y);
 // Every machine: the force-centre plane, sea and land.
 void SetForceCentreLayer(Sim& sim);
 

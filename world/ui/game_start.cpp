@@ -1,7 +1,6 @@
 #include "world/ui/game_start.h"
 
 #include "core/ui/game.h"
-#include "app/ui/start_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"
 #include "savegame/ui/backdrop.h"
@@ -20,7 +19,7 @@ void ApplyScreenLayout(Game& game) {
     Windows& w = game.w;
     // The set-up's invisible windows go out of sight.
     if (w.startwerte) w.startwerte->setBounds(w.startwerte->left(), -30, w.startwerte->width(), 10);
-    if (w.start) w.start->setBounds(w.start->left(), -30, w.start->width(), 5);
+    if (GameWindow* start = game.window(WindowId::start)) start->setBounds(start->left(), -30, start->width(), 5);
     const ScreenLayout* l = ScreenLayoutFor(game.st().ScreenMode);
     GameWindow* map = w.Hauptkarte2;
     GameWindow* bar = w.hauptkarte;

@@ -6,7 +6,6 @@
 #include "state/net_role.h"
 #include "world/game_commands.h"
 #include "world/ui/basic_settings.h"
-#include "app/ui/start_window.h"
 #include "mapview/ui/main_map.h"
 #include "multiplayer/ui/game_timers.h"
 #include "world/new_game.h"
@@ -272,7 +271,7 @@ void Tnationtext::Button1Click(const ui::Event&) {
     // After the end of the game, the player's or an enemy's, "Close" ends
     // the program; it never starts another game.
     if (s.EndCode != 0 || s.EnemyEndCode != 0) {
-        game.w.start->close();
+        game.window(WindowId::start)->close();
         return;
     }
     // A joined machine waits for the host's start message. Alone, the main
@@ -287,7 +286,7 @@ void Tnationtext::Timer1Timer(const ui::Event&) {
     const GameState& s = st();
     if (s.EndCode == 0) return;
     if (s.EndCloseCountdown < 255) ++local().EndCloseCountdown;
-    if (s.EndCloseCountdown >= kCloseTicks) game.w.start->close();
+    if (s.EndCloseCountdown >= kCloseTicks) game.window(WindowId::start)->close();
 }
 
 void Tnationtext::Image1DblClick(const ui::Event&) { showHelp(195); }

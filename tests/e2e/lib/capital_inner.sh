@@ -11,12 +11,12 @@ fail() {
 }
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
-# shows the mini map at (460, 11) (a contact may have shown it already,
-# maybe elsewhere); its own-region list (24, 288) centres the main map on
-# the capital of the region chosen, and a right click on its owner line
-# hides it again.
+# shows the mini map at (460, 28), or where a contact showed it last (a
+# contact may have shown it already); its own-region list (24, 288)
+# centres the main map on the capital of the region chosen, and a right
+# click on its owner line hides it again.
 centre() {
-    is_shown kleinkarte || click_for '^shown kleinkarte 460 11 ' 865 740 || return 1
+    is_shown kleinkarte || click_for '^shown kleinkarte ' 865 740 || return 1
     local mx my
     read -r mx my _ < <(window_place kleinkarte)
     click_at $((mx + 60)) $((my + 298))
@@ -247,14 +247,19 @@ done
 mv "$out/walk.png" "$out/12_army_arrived.png"
 echo "capital: the army walked$trail to the tile at $tl, $tt"
 
-# The roads are built with the game standing still.
+# The roads are built with the game standing still, the map centred on the
+# capital (a contact may have moved the view while the speed was set).
 set_speed 0 || fail "the game could not be paused"
-jumped && recentre
+mark
+centre || fail "the mini map did not centre the map on the capital"
 
 # The infrastructure window from the tool bar (fourth icon): the road's
 # symbol (right column at 160, 39; y 148..178) marks the tiles a road may
-# take. The window is hidden again, and a drag over the three squares east
-# of the capital builds a road there, one line out of the capital.
+# take. The window is hidden again, and a drag out of the capital over the
+# three squares east of it builds a road there, one line that leads into
+# the town: the capital's tile shows the road between the town and its
+# east edge. The press on the capital opens its window, which a right click
+# closes again.
 click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
 shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
@@ -262,16 +267,60 @@ click_for '^hidden infra' $((300 + 100)) $((100 + 14)) 3 || fail "the infrastruc
 move_to 900 600
 shot "$out/14_marked.png"
 # A hand moves a little on the square it pressed before it leaves it.
-xdotool mousemove --window "$GAME_WID" 520 325 mousedown 1 mousemove --window "$GAME_WID" 525 325 \
-    mousemove --window "$GAME_WID" 575 325 mousemove --window "$GAME_WID" 625 325 mouseup 1
+mark
+xdotool mousemove --window "$GAME_WID" $cap_x $cap_y mousedown 1 mousemove --window "$GAME_WID" $((cap_x + 5)) $cap_y \
+    mousemove --window "$GAME_WID" 525 325 mousemove --window "$GAME_WID" 575 325 \
+    mousemove --window "$GAME_WID" 625 325 mouseup 1
+wait_for '^shown stadtansicht2 ' || fail "the press on the capital did not open its window"
+# The right click is made again while its answer has not come: it can be
+# lost while the window settles after the drag.
+for _ in 1 2 3; do
+    mark
+    click_at $((win_x + 100)) $((win_y + 170)) 3
+    wait_for '^hidden stadtansicht2' 10 2>/dev/null && break
+done
+is_shown stadtansicht2 && fail "the capital's window stays"
 move_to 900 600
+# The road's end on the capital's tile: the band along the tile's middle
+# between the town's wall (15 pixels right of the middle) and the edge.
 roads_built() {
     shot "$out/15_roads.png"
     roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x50+500+300")
-    [ "$roads" -gt 200 ]
+    into=$(differing "$out/14_marked.png" "$out/15_roads.png" "7x15+$((cap_left + 43))+$((cap_top + 18))")
+    [ "$roads" -gt 200 ] && [ "$into" -gt 20 ]
 }
-wait_until 30 roads_built || fail "the drag built no road east of the capital ($roads pixels changed)"
-echo "capital: a road built east of the capital ($roads pixels changed)"
+wait_until 30 roads_built ||
+    fail "the drag built no road from the capital ($roads pixels changed east of it, $into on its tile)"
+echo "capital: a road built out of the capital ($roads pixels changed east of it, $into on its tile)"
+
+# The road's symbol dragged out of the window and let go over the map
+# builds there and ends the choice: no building mark stays on the map.
+marks() {
+    convert "$1" -crop 1024x713+0+0 +repage -fill black +opaque "rgb(255,230,90)" -fill white \
+        -opaque "rgb(255,230,90)" -format "%[fx:round(mean*w*h)]" info:
+}
+click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
+move_to 900 600
+shot "$out/16_infra.png"
+unmarked=$(marks "$out/16_infra.png")
+click_at $((300 + 160 + 15)) $((100 + 39 + 160))
+move_to 900 600
+marked_now() {
+    shot "$out/17_marked.png"
+    [ "$(marks "$out/17_marked.png")" -gt "$unmarked" ]
+}
+wait_until 30 marked_now || fail "choosing the road marked no tile"
+xdotool mousemove --window "$GAME_WID" $((300 + 160 + 15)) $((100 + 39 + 160)) mousedown 1 \
+    mousemove --window "$GAME_WID" $((300 + 160 + 15)) 450 mousemove --window "$GAME_WID" $cap_x $((cap_y + 150)) \
+    mouseup 1
+move_to 900 600
+marks_gone() {
+    shot "$out/18_dropped.png"
+    left=$(marks "$out/18_dropped.png")
+    [ "$left" -eq "$unmarked" ]
+}
+wait_until 30 marks_gone || fail "the building marks stay after the road's symbol was let go on the map ($left pixels)"
+echo "capital: the road's symbol let go on the map ends the choice and its marks"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"

@@ -164,6 +164,12 @@ shot() {
     import -window "$GAME_WID" "$1"
 }
 
+# Pixels of colour $3 in rectangle $2 of picture $1.
+pixels_of() {
+    convert "$1" -crop "$2" +repage -fill "#010203" -opaque "$3" -fill white +opaque "#010203" \
+        -fill black -opaque "#010203" -negate -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
 # Number of pixels that differ between the same rectangle of two pictures
 # (the whole pictures without a rectangle).
 differing() {

@@ -39,14 +39,14 @@ wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
 
 # The diplomatic status window: the tool bar's diplomatic-status icon (775,
-# 713 on this screen); the window at (90, 16), 462 x 441, its list at
-# (240, 40), the relation's line (Label5) at (40, 120).
-click_for '^shown diplstat 90 16 462 441' 799 740 || fail "no diplomatic status window"
+# 713 on this screen); the window at (90, 28), below the date box, 462 x
+# 441, its list at (240, 40), the relation's line (Label5) at (40, 120).
+click_for '^shown diplstat 90 28 462 441' 799 740 || fail "no diplomatic status window"
 shot "$out/status_first.png"
-choose_franks 420 66
-wait_change "$out/status_first.png" "177x21+330+56" "$out/status_before.png" "the Franks were not chosen"
-convert "$out/status_before.png" -crop 462x441+90+16 +repage "$out/status_franks_before.png"
-click_for '^hidden diplstat' 300 440 3 || fail "a right click did not hide the status window"
+choose_franks 420 78
+wait_change "$out/status_first.png" "177x21+330+68" "$out/status_before.png" "the Franks were not chosen"
+convert "$out/status_before.png" -crop 462x441+90+28 +repage "$out/status_franks_before.png"
+click_for '^hidden diplstat' 300 452 3 || fail "a right click did not hide the status window"
 
 # The diplomacy window: its icon at (636, 713); the window at (120, 40),
 # 398 x 378; the list at (40, 68), the "Menace" box at (48, 252), the
@@ -86,10 +86,10 @@ convert "$out/agents_sabotage.png" -crop 306x272+170+70 +repage "$out/agents_win
 click_for '^hidden agenten' 180 80 3 || fail "a right click did not hide the agents window"
 
 # The status window again: it tells the Franks' relation anew when it comes
-# up, and the war shows in its relation's line (at 130, 136).
-click_for '^shown diplstat 90 16 ' 799 740 || fail "no diplomatic status window the second time"
-wait_change "$out/status_before.png" "392x13+130+136" "$out/status_after.png" "the relation's line did not change"
-convert "$out/status_after.png" -crop 462x441+90+16 +repage "$out/status_franks_after.png"
+# up, and the war shows in its relation's line (at 130, 148).
+click_for '^shown diplstat 90 28 ' 799 740 || fail "no diplomatic status window the second time"
+wait_change "$out/status_before.png" "392x13+130+148" "$out/status_after.png" "the relation's line did not change"
+convert "$out/status_after.png" -crop 462x441+90+28 +repage "$out/status_franks_after.png"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"

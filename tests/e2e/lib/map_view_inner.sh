@@ -46,28 +46,29 @@ wait_until 30 scrolled || fail "the main map did not scroll ($moved pixels chang
 convert "$out/scrolled.png" -crop 1024x713+0+0 +repage "$out/main_map_scrolled.png"
 
 # The whole-map icon of the tool bar (at 844, 713; 43 x 54) shows the mini
-# map at (460, 11) with the red frame of the main map's view.
-click_for '^shown kleinkarte 460 11 ' 865 740 || fail "no mini map"
+# map at (460, 28), below the date box, with the red frame of the main
+# map's view.
+click_for '^shown kleinkarte 460 28 ' 865 740 || fail "no mini map"
 framed() {
     shot "$out/minimap.png"
-    red=$(red_pixels "$out/minimap.png" "332x232+460+11")
+    red=$(red_pixels "$out/minimap.png" "332x232+460+28")
     [ "$red" -gt 40 ]
 }
 wait_until 30 framed || fail "the mini map shows no view frame ($red red pixels)"
-convert "$out/minimap.png" -crop 332x386+460+11 +repage "$out/minimap_window.png"
+convert "$out/minimap.png" -crop 332x386+460+28 +repage "$out/minimap_window.png"
 
 # A click into the mini map moves the main map there, and the frame with it.
-click_for '^view ' $((460 + 60)) $((11 + 60)) || fail "the click into the mini map did not move the view"
+click_for '^view ' $((460 + 60)) $((28 + 60)) || fail "the click into the mini map did not move the view"
 move_to 500 400
 followed() {
     shot "$out/minimap_clicked.png"
-    near=$(red_pixels "$out/minimap_clicked.png" "60x60+$((460 + 30))+$((11 + 30))")
+    near=$(red_pixels "$out/minimap_clicked.png" "60x60+$((460 + 30))+$((28 + 30))")
     jumped=$(differing "$out/minimap.png" "$out/minimap_clicked.png" "1024x400+0+400")
     [ "$near" -gt 20 ] && [ "$jumped" -gt 10000 ]
 }
 wait_until 30 followed ||
     fail "the frame ($near red pixels near the click) or the main map ($jumped pixels changed) did not follow the click"
-convert "$out/minimap_clicked.png" -crop 332x386+460+11 +repage "$out/minimap_window_clicked.png"
+convert "$out/minimap_clicked.png" -crop 332x386+460+28 +repage "$out/minimap_window_clicked.png"
 convert "$out/minimap_clicked.png" -crop 1024x713+0+0 +repage "$out/main_map_clicked.png"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"

@@ -32,30 +32,30 @@ wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
 
 # The money icon is the tool bar's first (at 9, 713; 56 x 54 on this screen); the window
-# opens at (170, 0), 395 x 477.
-click_for '^shown geld 170 0 ' 30 740 || fail "no money window"
+# opens at (170, 28), below the date box, 395 x 477.
+click_for '^shown geld 170 28 ' 30 740 || fail "no money window"
 shot "$out/before.png"
-convert "$out/before.png" -crop 395x477+170+0 +repage "$out/money_before.png"
+convert "$out/before.png" -crop 395x477+170+28 +repage "$out/money_before.png"
 colours=$(convert "$out/money_before.png" -format "%k" info:)
 [ "$colours" -gt 2 ] || fail "the money window is not shown ($colours colours)"
 
-# The tax bar lies at (386, 24), 121 x 16; its left arrow is its first 16
+# The tax bar lies at (386, 52), 121 x 16; its left arrow is its first 16
 # pixels. Each press lowers the rate by one; twenty bring it to 0, where
 # nothing is earned (the figures are shown in thousands at the start).
 for _ in $(seq 1 20); do
-    click_at 393 32
+    click_at 393 60
 done
 
-# The rate beside the bar (at 314, 24) and the earnings column (at 298,
-# 200) change once the presses are taken.
+# The rate beside the bar (at 314, 52) and the earnings column (at 298,
+# 228) change once the presses are taken.
 changed() {
     shot "$out/after.png"
-    rate=$(differing "$out/before.png" "$out/after.png" "40x14+314+24")
-    earnings=$(differing "$out/before.png" "$out/after.png" "80x266+298+200")
+    rate=$(differing "$out/before.png" "$out/after.png" "40x14+314+52")
+    earnings=$(differing "$out/before.png" "$out/after.png" "80x266+298+228")
     [ "$rate" -gt 0 ] && [ "$earnings" -gt 0 ]
 }
 wait_until 30 changed || fail "the tax rate ($rate pixels) or the expected earnings ($earnings pixels) did not change"
-convert "$out/after.png" -crop 395x477+170+0 +repage "$out/money_after.png"
+convert "$out/after.png" -crop 395x477+170+28 +repage "$out/money_after.png"
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 kill "$GAME_PID"

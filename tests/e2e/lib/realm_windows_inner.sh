@@ -19,7 +19,8 @@ keep() { convert "$1" -crop "$2" +repage "$3"; }
 # the windows they open: the credits window at (40, 60), the troops window
 # at (10, 40), the basic rights window at (20, 80), the statistics window
 # at (120, 40), the people window at (200, 100), the money window at
-# (170, 0). A right click on a window's picture hides it.
+# (170, 28) below the date box. A right click on a window's picture hides
+# it.
 open_window() { click_for "^shown $1 " "$2" 740; }
 close_window() { click_for "^hidden $1" "$2" "$3" 3; }
 credits() { open_window kredite 105; }
@@ -27,7 +28,7 @@ credits_off() { close_window kredite 60 80; }
 
 credits_rect="559x269+40+60"
 offer1="156x136+80+144"; offer2="156x136+242+144"; offer3="156x136+404+144"
-gold_line="64x13+466+200"
+gold_line="64x13+466+228"
 troops_rect="620x355+10+40"
 pay_rate="24x13+442+218"
 rights_rect="390x270+20+80"
@@ -43,11 +44,6 @@ differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
 same() { [ "$(differing "$1" "$2" "$3")" -eq 0 ]; }
 # Takes screenshot $1 until its rectangle $2 differs from the one of $3.
 shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
-# Pixels of colour $3 in rectangle $2 of picture $1.
-pixels_of() {
-    convert "$1" -crop "$2" +repage -fill "#010203" -opaque "$3" -fill white +opaque "#010203" \
-        -fill black -opaque "#010203" -negate -format "%[fx:int(mean*w*h+0.5)]" info:
-}
 # Pixels of the chart that are not white: the lines drawn.
 drawn() { pixels_of "$1" "$chart" white | awk -v all=$((243 * 200)) '{ print all - $1 }'; }
 # Takes screenshot $1 until its chart holds more than $2 drawn pixels.
@@ -69,18 +65,19 @@ shot "$out/00-map.png"
 
 # Tax collectors to the most the realm allows, so that from its next year
 # on the realm knows its figures and the statistics record them: the
-# administration window (180, 20) has their bar at (216, 64), 193 x 16.
+# administration window (180, 28), below the date box, has their bar at
+# (216, 64), 193 x 16.
 open_window verwaltung 178 || fail "no administration window"
 shot "$out/00-administration.png"
-drag 449 92 700 92 700 92
-wait_until 10 shows_change "$out/00-administration-clerks.png" "60x13+332+84" "$out/00-administration.png" ||
+drag 449 100 700 100 700 100
+wait_until 10 shows_change "$out/00-administration-clerks.png" "60x13+332+92" "$out/00-administration.png" ||
     fail "the tax collectors did not change"
 close_window verwaltung 200 40 || fail "the administration window stayed"
 
 # ---- Credits: take the first offer ------------------------------------------
 open_window geld 40 || fail "no money window"
 shot "$out/01-money-before.png"
-close_window geld 190 20 || fail "the money window stayed"
+close_window geld 190 48 || fail "the money window stayed"
 credits || fail "no credits window"
 shot "$out/02-credits-offers.png"
 keep "$out/02-credits-offers.png" "$credits_rect" "$out/credits-offers.png"
@@ -95,7 +92,7 @@ credits_off || fail "the credits window stayed"
 open_window geld 40 || fail "no money window"
 wait_until 10 shows_change "$out/04-money-after.png" "$gold_line" "$out/01-money-before.png" ||
     fail "the gold in the money window did not grow with the credit"
-close_window geld 190 20 || fail "the money window stayed"
+close_window geld 190 48 || fail "the money window stayed"
 
 # The balance page before the rights change.
 credits || fail "no credits window"

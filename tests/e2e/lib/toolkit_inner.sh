@@ -47,29 +47,30 @@ begin_game || fail "the game did not start at 1024 x 768"
 # The game stands still while the test looks: no contact moves the view.
 set_speed 0 || fail "the game could not be paused"
 
-# The whole-map icon of the tool bar (844, 713) shows the mini map at (460, 11).
-click_for '^shown kleinkarte 460 11 ' 865 740 || fail "no mini map"
+# The whole-map icon of the tool bar (844, 713) shows the mini map at (460,
+# 28), below the date box.
+click_for '^shown kleinkarte 460 28 ' 865 740 || fail "no mini map"
 move_to 900 600
 shot "$out/minimap-before.png"
 # The region list "Region" at (168, 288) on the mini map: open it. The
-# list drops down four lines below the box (from y 320, 13 pixels a line,
+# list drops down four lines below the box (from y 337, 13 pixels a line,
 # a scroll bar at its right); the wheel scrolls it to its end.
-click_at 696 309
-xdotool mousemove --window "$GAME_WID" 680 340 click --repeat 40 --delay 20 5
+click_at 696 326
+xdotool mousemove --window "$GAME_WID" 680 357 click --repeat 40 --delay 20 5
 shot "$out/region-list-end.png"
 # The fourth line shown is now the 100th region.
-click_for '^view ' 680 366 || fail "choosing the 100th region did not move the view"
+click_for '^view ' 680 383 || fail "choosing the 100th region did not move the view"
 move_to 900 600
 region_100() {
     shot "$out/minimap-region-100.png"
     moved=$(differing "$out/minimap-before.png" "$out/minimap-region-100.png" "1024x400+0+400")
-    frame=$(differing "$out/minimap-before.png" "$out/minimap-region-100.png" "332x232+460+11")
+    frame=$(differing "$out/minimap-before.png" "$out/minimap-region-100.png" "332x232+460+28")
     [ "$moved" -gt 10000 ] && [ "$frame" -gt 20 ]
 }
 wait_until 30 region_100 ||
     fail "the main map ($moved pixels changed) or the mini map's frame ($frame pixels changed) did not move to the 100th region"
 # Right click hides the mini map.
-click_for '^hidden kleinkarte' 600 60 3 || fail "the mini map stays"
+click_for '^hidden kleinkarte' 600 77 3 || fail "the mini map stays"
 
 # --- 3. A window dragged off the screen stays in reach -----------------------------
 

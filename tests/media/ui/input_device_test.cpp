@@ -120,34 +120,55 @@ TEST_F(WindowedInput, JoystickReadsItsAxesThroughDeadZoneAndSaturation) {
     EXPECT_EQ(none.error, "No joystick is attached");
     EXPECT_FALSE(input.acquired());
 
+    // A game controller, and a stick no mapping knows as one; either reads
+    // its first two axes as X and Y.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    ASSERT_TRUE(input.initialize(screen.window()));
-    SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
-    ASSERT_NE(stick, nullptr);
-    struct Case {
-        int16_t x, y;
-        int32_t readsX, readsY;
-    };
-    const Case cases[] = {
-        {0, 0, 0, 0},                // at rest
-        {4915, -4915, 0, 0},         // inside 15 %
-        {18022, -11469, 500, -250},  // half way, 35 %
-        {31129, -32768, 1000, -1000},
-    };
-    for (const Case& c : cases) {
-        SDL_JoystickSetVirtualAxis(stick, 0, c.x);
-        SDL_JoystickSetVirtualAxis(stick, 1, c.y);
-        const JoystickState s = input.pollJoystick();
-        EXPECT_EQ(s.x, c.readsX) << c.x;
-        EXPECT_EQ(s.y, c.readsY) << c.y;
+    for (SDL_JoystickType type : {SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_JOYSTICK_TYPE_FLIGHT_STICK}) {
+        SCOPED_TRACE(type);
+        const int index = SDL_JoystickAttachVirtual(type, 2, 4, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        ASSERT_EQ(SDL_IsGameController(index), type == SDL_JOYSTICK_TYPE_GAMECONTROLLER);
+        ASSERT_TRUE(input.initialize(screen.window()));
+        SDL_Joystick* stick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        ASSERT_NE(stick, nullptr);
+        struct Case {
+            int16_t x, y;
+            int32_t readsX, readsY;
+        };
+        const Case cases[] = {
+            {0, 0, 0, 0},                // at rest
+            {4915, -4915, 0, 0},         // inside 15 %
+            {18022, -11469, 500, -250},  // half way, 35 %
+            {31129, -32768, 1000, -1000},
+        };
+        for (const Case& c : cases) {
+            SDL_JoystickSetVirtualAxis(stick, 0, c.x);
+            SDL_JoystickSetVirtualAxis(stick, 1, c.y);
+            const JoystickState s = input.pollJoystick();
+            EXPECT_EQ(s.x, c.readsX) << c.x;
+            EXPECT_EQ(s.y, c.readsY) << c.y;
+        }
+        SDL_JoystickSetVirtualButton(stick, 0, 1);
+        SDL_JoystickSetVirtualButton(stick, 3, 1);
+        EXPECT_EQ(input.pollJoystick().buttons, 0b1001u);
+        input.release();
+        SDL_JoystickDetachVirtual(index);
     }
-    SDL_JoystickSetVirtualButton(stick, 0, 1);
-    EXPECT_EQ(input.pollJoystick().buttons, 1u);
 
+    // Of two attached, the first is taken.
+    const int first = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 1, 0);
+    const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 1, 0);
+    ASSERT_EQ(first, 0);
+    ASSERT_EQ(second, 1);
+    SDL_Joystick* sticks[] = {SDL_JoystickOpen(first), SDL_JoystickOpen(second)};
+    ASSERT_TRUE(input.initialize(screen.window()));
+    SDL_JoystickSetVirtualAxis(sticks[0], 0, 32767);
+    SDL_JoystickSetVirtualAxis(sticks[1], 0, -32768);
+    EXPECT_EQ(input.pollJoystick().x, 1000);
     input.release();
-    SDL_JoystickDetachVirtual(index);
+    for (SDL_Joystick* stick : sticks) SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(second);
+    SDL_JoystickDetachVirtual(first);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 

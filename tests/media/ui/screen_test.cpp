@@ -108,7 +108,16 @@ TEST(Screen, HeadlessFrameLoopCallsTheFlipHandlerOncePerFrame) {
     item.stretch = false;
     item.region = {0, 0, 40, 10, 20, 120};
     background.images.push_back(std::move(item));
+    // A second band, from column 30 of the picture, at (0, 100): its
+    // position too starts at 0, not at the band's first column.
+    BackgroundImageItem second;
+    second.image = ImageBitmap(images.images(), 3);
+    second.stretch = false;
+    second.region = {30, 0, 10, 0, 100, 20};
+    second.position = 77;
+    background.images.push_back(std::move(second));
     ASSERT_TRUE(background.init());
+    EXPECT_EQ(background.images[1].position, 0);
     s.background = &background;
 
     std::vector<int> positions;  // the band's position at each call
@@ -122,6 +131,7 @@ TEST(Screen, HeadlessFrameLoopCallsTheFlipHandlerOncePerFrame) {
     s.setFlippingEnabled(true);
     s.run();
     EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5})) << "one scroll before each call: one call a frame";
+    EXPECT_EQ(background.images[1].position, 5) << "counted from 0";
 
     // The last frame: the band from column 5 at x 10, its columns 0..4 after
     // it at x 125, and the owner's pixel.

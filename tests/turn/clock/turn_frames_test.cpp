@@ -12,6 +12,7 @@
 
 #include "armies/monthly_step.h"
 #include "core/ui/empty_window.h"
+#include "events/ui/event_window.h"
 #include "realm/ui/fortress_window.h"
 #include "realm/ui/capital_window.h"
 #include "tests/turn/clock/clock_fixture.h"

@@ -9,6 +9,7 @@
 
 #include "core/sim.h"
 #include "armies/fort_zones.h"
+#include "tests/support/draws.h"
 #include "turn/realm/construction_jobs.h"
 #include "turn/world/world_phases.h"
 #include "turn/clock/world_turn.h"
@@ -284,6 +285,44 @@ TEST(WorldTotals, RegionPassCountsNationsAndPoorRegionsShrink) {
     EXPECT_NEAR(w.s.RegionVolunteers[3], 1000, 2) << "nation 8 raises a volunteer per 320 inhabitants";
     EXPECT_EQ(w.s.NationInfraBudget[8], (w.s.RegionInhabitants[3] / 20000) * (w.s.RegionProsperity[3] / 1000) * 2);
     EXPECT_EQ(w.s.RegionGarrison[1], 10) << "inhabitants div 10000";
+}
+
+// A poor region (prosperity below 5000) gains 5 prosperity and, above
+// 30,000 inhabitants, loses a 2500th of them; a rich one (above 15000)
+// keeps 1999 of each 2000 prosperity and, below 3,000,000 inhabitants,
+// gains a 2500th. The walk of the growth rates draws a step of 0 for the
+// first nine regions, so their figures move by these rules only.
+TEST(WorldTotals, PoorRegionsShrinkAndRichOnesGrow) {
+    struct Case {
+        int32_t inhabitants;
+        uint16_t prosperity;
+        int32_t inhabitantsAfter;
+        uint16_t prosperityAfter;
+    };
+    const Case cases[] = {
+        {2999999, 20000, 2999999 / 2500 * 2501, 20000 / 2000 * 1999},
+        {3000000, 20000, 3000000, 19990},
+        {1000000, 15000, 1000000, 15000},
+        {1000000, 15001, 400 * 2501, 7 * 1999},
+        {30001, 4999, 12 * 2499, 5004},
+        {30000, 4999, 30000, 5004},
+        {100000, 5000, 100000, 5000},
+        {2500000, 19990, 2501000, 9 * 1999},
+        // Far below nothing the count holds at its bottom.
+        {INT32_MIN, 20000, INT32_MIN, 19990},
+    };
+    World w;
+    int r = 0;
+    for (const Case& c : cases) w.region(++r, 8, c.inhabitants, c.prosperity);
+    ASSERT_TRUE(kalvor::testing::SeedForDraws(
+        w.sim, {{3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}}));
+    WorldRegionPass(w.sim);
+    r = 0;
+    for (const Case& c : cases) {
+        ++r;
+        EXPECT_EQ(w.s.RegionInhabitants[r], c.inhabitantsAfter) << r;
+        EXPECT_EQ(w.s.RegionProsperity[r], c.prosperityAfter) << r;
+    }
 }
 
 TEST(WorldTotals, CastleGarrisonRegrowsToFortyOne) {

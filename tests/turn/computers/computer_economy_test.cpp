@@ -74,6 +74,37 @@ TEST(ComputerRelationScores, ScoresFollowTheFormulasAndTheAttitude) {
     }
 }
 
+// The affinity is the confession's believers less a quarter of the
+// subjects, divided by a 20000th (pagans) or 31000th of the subjects;
+// believers counted at the bottom of their word hold the affinity there.
+TEST(ComputerRelationScores, AffinityFromTheConfessionsAndAtTheirBottom) {
+    struct Case {
+        int religion;
+        int32_t christians, moslems, pagans, subjects, affinity;
+    };
+    const Case cases[] = {
+        // Subjects whose 31000th and 20000th differ from their neighbours'.
+        {1, INT32_MAX, 0, 0, 961000000, (INT32_MAX - 240250000) / 31000},
+        {2, 0, 900000000, 0, 961000000, (900000000 - 240250000) / 31000},
+        {0, 0, 0, 500000000, 400000000, (500000000 - 100000000) / 20000},
+        {1, INT32_MIN, 0, 0, 31001, INT32_MIN},
+        {2, 0, INT32_MIN, 0, 62000, (int64_t{INT32_MIN} - 15500) / 2},
+        {0, 0, 0, INT32_MIN, 31001, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        NationWorld w;
+        GameState& s = w.s;
+        const int n = 9;
+        s.NationSubjects[47] = c.subjects;
+        s.RealmChristians = c.christians;
+        s.RealmMoslems = c.moslems;
+        s.RealmPagans = c.pagans;
+        s.NationReligion[n] = static_cast<uint8_t>(c.religion);
+        ComputerRelationScores(w.sim, n);
+        EXPECT_EQ(s.ReligiousAffinity[n][1], c.affinity) << c.religion << " " << c.subjects;
+    }
+}
+
 TEST(ComputerRelationScores, MarriageNeedsTheOrderPeaceAndAStrongAlliance) {
     struct Case {
         uint8_t order, attitude;

@@ -73,9 +73,11 @@ TEST(ArmyPay, ArmyBelowTheFloorStillDeserts) {
     EXPECT_EQ(t.s.ArmySize[a], 0);
 }
 
-// One army of each group with every part stock at 1000: the parts its kind
+// One army of each group with every part stock at 10000: the parts its kind
 // needs stand in for that much of the tallied pay (a fiftieth of the kind's
 // pay weight times the rate of 5), and its home region gives volunteers.
+// The second row of a kind has a size whose quotients tell each of its
+// divisors from the divisors next to it.
 TEST(ArmyPay, PartsInsteadOfPayAndVolunteers) {
     struct Case {
         int kind, size;
@@ -84,10 +86,15 @@ TEST(ArmyPay, PartsInsteadOfPayAndVolunteers) {
         int volunteers;
     } cases[] = {
         {1, 7100, 100, 28, 14, 1420, 355},
+        {1, 31374, 441, 125, 62, 6270, 1568},
         {2, 3600, 100, 28, 14, 1440, 180},
+        {2, 31374, 871, 250, 125, 12545, 1568},
         {3, 1400, 100, 28, 14, 1400, 70},
+        {3, 5049, 360, 100, 50, 5045, 252},
         {4, 2500, 100, 25, 0, 2500, 125},
+        {4, 5049, 201, 50, 0, 5045, 252},
         {5, 2100, 100, 25, 0, 2100, 105},
+        {5, 3526, 167, 42, 0, 3525, 176},
         {15, 250, 10, 2, 0, 250, 12},
         {16, 710, 10, 2, 1, 140, 35},
         {9, 3, 6, 90, 3, 300, 15},
@@ -98,16 +105,29 @@ TEST(ArmyPay, PartsInsteadOfPayAndVolunteers) {
     for (const Case& c : cases) {
         Troops t;
         t.army(c.kind, c.size);
-        t.s.IronParts = t.s.WoodParts = t.s.BronzeParts = 1000;
+        SCOPED_TRACE(c.size);
+        t.s.IronParts = t.s.WoodParts = t.s.BronzeParts = 10000;
         YearlyArmyPay(t.sim, N);
         const int parts = c.iron + c.wood + c.bronze;
-        EXPECT_EQ(t.s.IronParts, 1000 - c.iron) << c.kind;
-        EXPECT_EQ(t.s.WoodParts, 1000 - c.wood) << c.kind;
-        EXPECT_EQ(t.s.BronzeParts, 1000 - c.bronze) << c.kind;
+        EXPECT_EQ(t.s.IronParts, 10000 - c.iron) << c.kind;
+        EXPECT_EQ(t.s.WoodParts, 10000 - c.wood) << c.kind;
+        EXPECT_EQ(t.s.BronzeParts, 10000 - c.bronze) << c.kind;
         EXPECT_EQ(t.s.ArmySalary, c.tallied - parts) << c.kind;
         EXPECT_EQ(t.s.NationGold[N], 100000 - (c.tallied - parts)) << c.kind;
         EXPECT_EQ(t.s.RegionVolunteers[3], 10000 - c.volunteers) << c.kind;
     }
+}
+
+// No army of light foot is large enough for its bronze divisor of 500 to
+// show against 499 and 501 alone: an army of 499 men needs one part only
+// at 499, one of 500 none at 501.
+TEST(ArmyPay, LightFootNeedsABronzePartPer500Men) {
+    Troops t;
+    t.army(1, 499);
+    t.army(1, 500);
+    t.s.BronzeParts = 10;
+    YearlyArmyPay(t.sim, N);
+    EXPECT_EQ(t.s.BronzeParts, 9);
 }
 
 TEST(ArmyPay, ShortStockSkipsOnlyTheArmyItCannotServe) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "core/sim.h"
 #include "state/state_schema.h"
@@ -270,6 +271,61 @@ TEST(BasicRightsNews, SuccessesAndTooMany) {
     EXPECT_EQ(f.s.TravelsTooMany + f.s.AlmsTooMany + f.s.TournamentsTooMany, 0);
     EXPECT_EQ(f.s.RandomGeneratorState.v, r.v) << "no other draw";
     EXPECT_EQ(f.s.GrundrechteventTrigger, orations || feasts || boredOrations || boredFeasts ? 0 : 7);
+}
+
+// Too many acts need more than one oration or travel (two feasts, alms or
+// tournaments) a year and a fatigue above 50 (80): at either threshold no
+// draw is made, one above it the draw of odds / fatigue is.
+TEST(BasicRightsNews, TooManyOnlyAboveBothThresholds) {
+    struct Case {
+        const char* what;
+        uint8_t GameState::*count;
+        int32_t GameState::*fatigue;
+        uint8_t GameState::*tooMany;
+        int n, tired;
+        std::vector<int> draws;  // success, then too many
+    };
+    using S = GameState;
+    const Case cases[] = {
+        {"orations at fatigue 50", &S::Orations, &S::OrationFatigue, &S::OrationsTooMany, 2, 50, {100}},
+        {"orations at fatigue 51", &S::Orations, &S::OrationFatigue, &S::OrationsTooMany, 2, 51, {100, 98}},
+        {"one oration", &S::Orations, &S::OrationFatigue, &S::OrationsTooMany, 1, 1000, {200}},
+        {"travels at fatigue 50", &S::Travels, &S::TravelFatigue, &S::TravelsTooMany, 2, 50, {100}},
+        {"travels at fatigue 51", &S::Travels, &S::TravelFatigue, &S::TravelsTooMany, 2, 51, {100, 98}},
+        {"feasts at fatigue 80", &S::Feasts, &S::FeastFatigue, &S::FeastsTooMany, 3, 80, {116}},
+        {"feasts at fatigue 81", &S::Feasts, &S::FeastFatigue, &S::FeastsTooMany, 3, 81, {116, 98}},
+        {"two feasts", &S::Feasts, &S::FeastFatigue, &S::FeastsTooMany, 2, 1000, {175}},
+        {"three feasts", &S::Feasts, &S::FeastFatigue, &S::FeastsTooMany, 3, 1000, {116, 8}},
+        {"alms at fatigue 80", &S::Alms, &S::AlmsFatigue, &S::AlmsTooMany, 3, 80, {116}},
+        {"alms at fatigue 81", &S::Alms, &S::AlmsFatigue, &S::AlmsTooMany, 3, 81, {116, 98}},
+        {"two alms", &S::Alms, &S::AlmsFatigue, &S::AlmsTooMany, 2, 1000, {175}},
+        {"tournaments at fatigue 80", &S::Tournaments, &S::TournamentFatigue, &S::TournamentsTooMany, 3, 80, {116}},
+        {"tournaments at fatigue 81", &S::Tournaments, &S::TournamentFatigue, &S::TournamentsTooMany, 3, 81,
+         {116, 98}},
+        {"two tournaments", &S::Tournaments, &S::TournamentFatigue, &S::TournamentsTooMany, 2, 1000, {175}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Seeds until the too-many draw, where there is one, comes up; 50
+        // seeds where there is none.
+        const bool drawn = c.draws.size() == 2;
+        Court f;
+        f.s.*c.count = static_cast<uint8_t>(c.n);
+        f.s.*c.fatigue = c.tired;
+        bool tooMany = false;
+        for (uint64_t seed = 1; seed < (drawn ? 3000u : 50u) && !tooMany; ++seed) {
+            f.sim.reseed(seed);
+            RandomWords r = f.s.RandomGeneratorState;
+            bool last = false;
+            for (int odds : c.draws) last = rng::draw(r, odds) == 1;
+            BasicRightsNews(f.sim, N);
+            ASSERT_EQ(f.s.RandomGeneratorState.v, r.v) << "only these draws";
+            const bool bored = drawn && last;
+            ASSERT_EQ(f.s.*c.tooMany, bored ? 1 : 0);
+            tooMany = bored;
+        }
+        EXPECT_EQ(tooMany, drawn);
+    }
 }
 
 TEST(BasicRightsNews, AReactionRaisesTheWindow) {

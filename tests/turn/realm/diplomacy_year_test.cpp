@@ -166,6 +166,34 @@ TEST(DiplomaticYear, MarriageTiesBringTheHousesCloser) {
     EXPECT_TRUE(testing::NoDrawSince(*w.sim, before));
 }
 
+// Over many years, ties of t bring a nation closer once in 20 - t years,
+// and fade a step once in five.
+TEST(DiplomaticYear, MarriageTiesBringANationCloserByTheirOdds) {
+    struct Case {
+        int ties, years;
+    };
+    const Case cases[] = {{1, 4400}, {10, 1000}, {17, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ties);
+        World w;
+        int64_t closer = 0, faded = 0, draws = 0;
+        for (int year = 0; year < c.years; ++year) {
+            for (int n = 1; n <= kComputerNationCount; ++n) {
+                w.s.MarriageTies[n][1] = static_cast<uint8_t>(c.ties);
+                w.s.DiplomacyMatrix[n][N] = w.s.DiplomacyMatrix[N][n] = 6;
+            }
+            YearlyMarriageTies(*w.sim, N);
+            for (int n = 1; n <= kComputerNationCount; ++n) {
+                closer += w.s.DiplomacyMatrix[n][N] == 5;
+                faded += w.s.MarriageTies[n][1] == c.ties - 1;
+                ++draws;
+            }
+        }
+        EXPECT_TRUE(testing::ShareIsOneIn(closer, draws, 20 - c.ties));
+        EXPECT_TRUE(testing::ShareIsOneIn(faded, draws, 5));
+    }
+}
+
 TEST(DiplomaticYear, ACloserRelationIsPostedToThePlayersOfANetworkGame) {
     struct Case {
         int player;

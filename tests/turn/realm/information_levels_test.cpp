@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/sim.h"
 #include "turn/realm/information_levels.h"
@@ -179,25 +180,57 @@ TEST(InformationLevels, EspionageFromDiplomatsAgentsAndInformants) {
     }
 }
 
-TEST(InformationLevels, TheAverageGoesOverTheNationsThatFieldForces) {
+// The average sums every other nation's level and divides by the number of
+// those that field forces; above 3 it is held at 3.
+TEST(InformationLevels, TheAverageSumsEveryLevelOverTheNationsThatFieldForces) {
     Realm r;
     r.s.Agents = 10000;  // level 3 wherever the agents spy
     r.s.AgentMissionCount = 1;
     r.s.AgentEspionage[4] = r.s.AgentEspionage[9] = r.s.AgentEspionage[30] = 1;
+    r.s.AgentEspionage[N] = 1;  // the player's own nation is left out
     EXPECT_EQ((YearlyInformationLevels(*r.sim, N), r.s.AverageEspionageLevel), 3) << "no nation fields forces";
-
-    r.s.NationFieldPower[4] = 10;
-    r.s.NationSiegePower[9] = 10;
-    r.s.NationNavalPower[12] = 10;  // not spied on: level 0
-    r.s.NationFieldPower[N] = 1000;  // the player's own forces do not count
-    YearlyInformationLevels(*r.sim, N);
-    EXPECT_EQ(r.s.AverageEspionageLevel, (3 + 3 + 0) / 3);
-    // Nation 30, spied on without forces, is left out of the sum as well.
     EXPECT_EQ(r.s.EspionageLevel[30], 3);
 
-    r.s.NationFieldPower[4] = -10;  // forces that add up to nothing
+    struct Case {
+        const char* what;
+        std::vector<int> forces;  // nations with field forces
+        int average;
+    };
+    // Spied on: 4, 9 and 30, level 3 each, a sum of 9.
+    const Case cases[] = {
+        {"four with forces, one spied on", {4, 12, 13, 14}, 9 / 4},
+        {"five with forces, none spied on", {12, 13, 14, 15, 16}, 9 / 5},
+        {"nine with forces", {4, 9, 30, 12, 13, 14, 15, 16, 17}, 9 / 9},
+        {"ten with forces", {4, 9, 30, 12, 13, 14, 15, 16, 17, 18}, 9 / 10},
+        {"three spied on with forces", {4, 9, 30}, 3},
+        {"two with forces: 4 is held at 3", {12, 13}, 3},
+        {"one with forces: 9 is held at 3", {12}, 3},
+        {"only the player fields forces", {N}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int n = 1; n <= kNationCount; ++n) r.s.NationFieldPower[n] = 0;
+        for (int n : c.forces) r.s.NationFieldPower[n] = 10;
+        r.s.NationFieldPower[N] = 1000;  // the player's own forces never count
+        YearlyInformationLevels(*r.sim, N);
+        EXPECT_EQ(r.s.AverageEspionageLevel, c.average);
+    }
+
+    // Siege and naval power count as forces; forces that add up to nothing
+    // do not.
+    for (int n = 1; n <= kNationCount; ++n) r.s.NationFieldPower[n] = 0;
+    r.s.NationSiegePower[12] = 10;
+    r.s.NationNavalPower[13] = 10;
+    r.s.NationFieldPower[14] = 10;
+    r.s.NationFieldPower[15] = 10;
+    r.s.NationFieldPower[16] = 10;
     YearlyInformationLevels(*r.sim, N);
-    EXPECT_EQ(r.s.AverageEspionageLevel, (3 + 0) / 2);
+    EXPECT_EQ(r.s.AverageEspionageLevel, 9 / 5);
+    r.s.NationNavalPower[14] = -10;
+    r.s.NationFieldPower[15] = 5;
+    r.s.NationSiegePower[15] = -5;
+    YearlyInformationLevels(*r.sim, N);
+    EXPECT_EQ(r.s.AverageEspionageLevel, 9 / 3);
 }
 
 TEST(InformationLevels, OnlyAPlayersNationIsGraded) {

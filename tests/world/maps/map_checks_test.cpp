@@ -158,17 +158,40 @@ void checkWorld(const GameState& st, const Area& area) {
         }
 
     // Rivers and roads: every piece joins two neighbours that carry river
-    // (road), or is an end piece through one that does.
+    // (road, or are a capital, whose gate a road beside it leads to), or is
+    // an end piece through one that does.
     const auto has = [&](const Layer<uint8_t>& plane, int x, int y, int h) {
         return plane.valueAt(x + kDx[static_cast<std::size_t>(h)], y + kDy[static_cast<std::size_t>(h)]) != 0;
     };
+    const auto capitalAt = [&](int x, int y) {
+        return area.contains(x, y) && terrain::isCapital(st.TerrainCodeLayer(x, y));
+    };
+    const auto joins = [&](const Layer<uint8_t>& plane, int x, int y, int h) {
+        return has(plane, x, y, h) ||
+               (&plane == &st.RoadLayer &&
+                capitalAt(x + kDx[static_cast<std::size_t>(h)], y + kDy[static_cast<std::size_t>(h)]));
+    };
     const auto checkPiece = [&](const Layer<uint8_t>& plane, int x, int y, int piece, bool mayBeEnd) {
         ASSERT_TRUE(piece >= 1 && piece <= 16) << x << "," << y << " piece " << piece;
-        const bool a = has(plane, x, y, kPieceJoins[piece].a), b = has(plane, x, y, kPieceJoins[piece].b);
+        const bool a = joins(plane, x, y, kPieceJoins[piece].a), b = joins(plane, x, y, kPieceJoins[piece].b);
         const bool straight = piece == 2 || piece == 6 || piece == 10 || piece == 14;
         ASSERT_TRUE((a && b) || (mayBeEnd && straight && (a || b))) << x << "," << y << " piece " << piece;
     };
-    int riverTiles = 0, roadTiles = 0;
+    // Beside a capital: whether tile (x, y) is, and whether its neighbour
+    // towards h is beside the same capital.
+    const auto besideCapital = [&](int x, int y) {
+        for (int h = 1; h <= 8; ++h)
+            if (capitalAt(x + kDx[static_cast<std::size_t>(h)], y + kDy[static_cast<std::size_t>(h)])) return true;
+        return false;
+    };
+    const auto besideTheSameCapital = [&](int x, int y, int h) {
+        const int nx = x + kDx[static_cast<std::size_t>(h)], ny = y + kDy[static_cast<std::size_t>(h)];
+        for (int cx = std::max(x, nx) - 1; cx <= std::min(x, nx) + 1; ++cx)
+            for (int cy = std::max(y, ny) - 1; cy <= std::min(y, ny) + 1; ++cy)
+                if ((cx != x || cy != y) && (cx != nx || cy != ny) && capitalAt(cx, cy)) return true;
+        return false;
+    };
+    int riverTiles = 0, roadTiles = 0, besideTiles = 0, leadingIn = 0;
     for (int x = 1; x <= 330; ++x)
         for (int y = 1; y <= 230; ++y) {
             if (const int river = st.RiverLayer(x, y)) {
@@ -184,12 +207,31 @@ void checkWorld(const GameState& st, const Area& area) {
             ASSERT_GT(st.TerrainCodeLayer(x, y), 1) << "road off land at " << x << "," << y;
             if (st.RoadPieceLayers[1](x, y) == 0) {
                 // A road of one step leaves a lone tile without a piece.
-                for (int h = 1; h <= 8; ++h) ASSERT_FALSE(has(st.RoadLayer, x, y, h)) << x << "," << y;
+                for (int h = 1; h <= 8; ++h) ASSERT_FALSE(joins(st.RoadLayer, x, y, h)) << x << "," << y;
                 continue;
             }
+            bool leads = false;
             for (int p = 1; p <= 3; ++p)
-                if (const int piece = st.RoadPieceLayers[p](x, y)) checkPiece(st.RoadLayer, x, y, piece, p == 1);
+                if (const int piece = st.RoadPieceLayers[p](x, y)) {
+                    checkPiece(st.RoadLayer, x, y, piece, p == 1);
+                    // The roads beside a capital meet in it and do not ring it.
+                    for (Heading side : {kPieceJoins[piece].a, kPieceJoins[piece].b}) {
+                        const int nx = x + kDx[side], ny = y + kDy[side];
+                        if (capitalAt(nx, ny)) {
+                            leads = true;
+                        } else if (!capitalAt(x, y)) {
+                            ASSERT_FALSE(besideTheSameCapital(x, y, side)) << x << "," << y << " piece " << piece;
+                        }
+                    }
+                }
+            if (besideCapital(x, y) && !capitalAt(x, y)) {
+                ++besideTiles;
+                leadingIn += leads;
+            }
         }
+    // Only a crossing of more than three roads beside a capital may lose
+    // its way in to the third piece's overwriting.
+    EXPECT_GE(leadingIn * 20, besideTiles * 19) << leadingIn << " of " << besideTiles << " lead into their capital";
     EXPECT_GT(riverTiles, 0);
     EXPECT_GT(roadTiles, 0);
 

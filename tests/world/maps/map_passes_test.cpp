@@ -434,6 +434,27 @@ TEST(Roads, CrossingsKeepThreePiecesAndLoneTilesNone) {
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(f.st().RoadPieceLayers[p](200, 200), 0);
 }
 
+// A road beside a capital leads into the town: the capital counts as a
+// road's end whether or not a walk entered it, and two road tiles beside
+// the same capital do not join each other around it.
+TEST(Roads, RoadsBesideACapitalLeadIntoItAndNotAroundIt) {
+    Fixture f;
+    f.fill(terrain::kMeadow);
+    f.st().TerrainCodeLayer(100, 100) = 205;  // the capital of region 5
+    auto& road = f.st().RoadLayer;
+    road(101, 98) = road(101, 99) = road(101, 100) = road(102, 101) = 1;
+    SetRoadPieces(f.g());
+    auto pieces = [&](int x, int y) {
+        return std::array<int, 3>{f.st().RoadPieceLayers[1](x, y), f.st().RoadPieceLayers[2](x, y),
+                                  f.st().RoadPieceLayers[3](x, y)};
+    };
+    EXPECT_EQ(pieces(101, 99), (std::array<int, 3>{7, 0, 0})) << "from the north into the capital, not on south";
+    EXPECT_EQ(pieces(101, 100), (std::array<int, 3>{16, 0, 0})) << "from the south-east into the capital";
+    EXPECT_EQ(pieces(101, 98), (std::array<int, 3>{6, 0, 0}));
+    EXPECT_EQ(pieces(102, 101), (std::array<int, 3>{2, 0, 0}));
+    EXPECT_EQ(road(100, 100), 0) << "the capital itself stays without road";
+}
+
 TEST(Roads, FixedMapStartsNoRoadInTheNorth) {
     Fixture f;
     f.fill(terrain::kMeadow);

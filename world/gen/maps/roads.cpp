@@ -1,5 +1,8 @@
 // The start roads: random walks from a capital towards a nearby capital
-// to its east or north, and the road pieces of every road tile.
+// to its east or north, and the road pieces of every road tile, the same
+// rule that the roads the player builds follow.
+#include <algorithm>
+
 #include "core/sim.h"
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
@@ -107,30 +110,51 @@ void LayRoads(Sim& sim) {
         }
 }
 
+namespace {
+bool capitalAt(const GameState& st, int x, int y) {
+    return inMap(x, y) && terrain::isCapital(st.TerrainCodeLayer(x, y));
+}
+}  // namespace
+
+bool RoadJoins(const GameState& st, int x, int y, Heading h) {
+    const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
+    if (!inMap(nx, ny)) return false;
+    if (capitalAt(st, nx, ny)) return true;
+    if (st.RoadLayer(nx, ny) == 0) return false;
+    // Two road tiles beside the same capital both lead into it rather than
+    // to each other, so that the roads meet in the town and do not ring it.
+    for (int cx = std::max(x, nx) - 1; cx <= std::min(x, nx) + 1; ++cx)
+        for (int cy = std::max(y, ny) - 1; cy <= std::min(y, ny) + 1; ++cy)
+            if ((cx != x || cy != y) && capitalAt(st, cx, cy)) return false;
+    return true;
+}
+
+bool ChooseRoadPiecesAt(GameState& st, int x, int y) {
+    uint8_t pieces[4] = {};
+    int plane = 1;
+    for (uint8_t c = 1; c <= kPieceCount; ++c) {
+        if (!RoadJoins(st, x, y, kPieceJoins[c].a) || !RoadJoins(st, x, y, kPieceJoins[c].b)) continue;
+        pieces[plane] = c;
+        if (plane < 3) ++plane;
+    }
+    if (pieces[1] == 0) {
+        static constexpr Heading kEndOrder[] = {kSE, kS, kSW, kW, kNW, kN, kNE, kE};
+        for (Heading h : kEndOrder)
+            if (RoadJoins(st, x, y, h)) pieces[1] = straightPiece(h);
+    }
+    bool changed = false;
+    for (int p = 1; p <= 3; ++p) {
+        changed |= st.RoadPieceLayers[p](x, y) != pieces[p];
+        st.RoadPieceLayers[p](x, y) = pieces[p];
+    }
+    return changed;
+}
+
 void SetRoadPieces(Sim& sim) {
     GameState& st = sim.st();
-    const auto hasRoad = [&](int x, int y, Heading h) {
-        return st.RoadLayer.valueAt(x + kHeadingDx[h], y + kHeadingDy[h]) != 0;
-    };
     for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            if (st.RoadLayer(x, y) == 0) continue;
-            int p = 1;
-            for (uint8_t c = 1; c <= kPieceCount; ++c)
-                if (hasRoad(x, y, kPieceJoins[c].a) && hasRoad(x, y, kPieceJoins[c].b)) {
-                    st.RoadPieceLayers[p](x, y) = c;
-                    if (p < 3) ++p;
-                }
-        }
-    static constexpr std::array<Heading, 8> kEndOrder = {kSE, kS, kSW, kW, kNW, kN, kNE, kE};
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            if (st.RoadLayer(x, y) == 0 || st.RoadPieceLayers[1](x, y) != 0) continue;
-            Heading last = kNoHeading;
-            for (Heading h : kEndOrder)
-                if (hasRoad(x, y, h)) last = h;
-            if (last != kNoHeading) st.RoadPieceLayers[1](x, y) = straightPiece(last);
-        }
+        for (int x = 1; x <= kMapColumns; ++x)
+            if (st.RoadLayer(x, y) != 0) ChooseRoadPiecesAt(st, x, y);
 }
 
 }  // namespace kalvor

@@ -1,0 +1,184 @@
+#include "events/ui/event_window.h"
+
+#include <array>
+#include <charconv>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/empty_window.h"
+#include "core/ui/game.h"
+
+namespace kalvor {
+
+namespace {
+
+using ui::Kind;
+
+Kind kindOf(const std::string& k) {
+    if (k == "image") return Kind::Image;
+    if (k == "button") return Kind::Button;
+    if (k == "edit") return Kind::Edit;
+    if (k == "listbox") return Kind::ListBox;
+    if (k == "combobox") return Kind::ComboBox;
+    if (k == "hscrollbar") return Kind::HScrollBar;
+    if (k == "vscrollbar") return Kind::VScrollBar;
+    if (k == "radio") return Kind::RadioButton;
+    if (k == "checkbox") return Kind::CheckBox;
+    if (k == "groupbox") return Kind::GroupBox;
+    if (k == "panel") return Kind::Panel;
+    return Kind::Label;
+}
+
+int numberOr(const std::string& s, int otherwise) {
+    int v = otherwise;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+ui::Color colorOr(const std::string& s, ui::Color otherwise) {
+    if (s == "white") return ui::kWhite;
+    if (s == "black") return ui::kBlack;
+    if (s.starts_with("0x")) {
+        ui::Color c = otherwise;
+        std::from_chars(s.data() + 2, s.data() + s.size(), c, 16);
+        return c;
+    }
+    return otherwise;
+}
+
+const char* const kAnswerHandler = "answer ";
+
+// A layout made from an event window's data file, with the texts its
+// string views point to.
+struct MadeLayout {
+    ui::FormDef form;
+    std::vector<ui::ControlDef> controls;
+    std::deque<std::string> names;  // handler names made here
+};
+
+void makeLayout(MadeLayout& m, WindowId id) {
+    const WindowRow& row = windowRow(id);
+    const EventData& data = EventDataOf(row.name);
+    const EventWindowDef* ev = FindEventWindow(id);
+    const bool formHelp = data.form.has("help");
+    const std::string& formHint = data.form.options.count("hint") ? data.form.options.at("hint") : m.names.emplace_back();
+    for (const EventControlData& c : data.controls) {
+        ui::ControlDef d;
+        d.name = c.name;
+        d.kind = kindOf(c.kind);
+        d.left = c.left;
+        d.top = c.top;
+        d.width = c.width;
+        d.height = c.height;
+        if (auto it = c.options.find("caption"); it != c.options.end()) d.caption = it->second;
+        if (auto it = c.options.find("hint"); it != c.options.end())
+            d.hint = it->second;
+        else
+            d.hint = formHint;
+        if (auto it = c.options.find("parent"); it != c.options.end()) d.parent = it->second;
+        if (c.has("help") || formHelp) d.onDblClick = "FormDblClick";
+        d.transparent = c.has("transparent");
+        d.autoSize = c.has("autosize");
+        d.wordWrap = c.has("wordwrap");
+        d.bold = c.has("bold");
+        d.visible = !c.has("hidden");
+        d.enabled = !c.has("disabled");
+        d.checked = c.has("checked");
+        d.fontSize = numberOr(c.option("font"), 0);
+        d.color = colorOr(c.option("color"), ui::kDefaultColor);
+        d.fontColor = colorOr(c.option("fontcolor"), ui::kDefaultColor);
+        d.min = numberOr(c.option("min"), 0);
+        d.max = numberOr(c.option("max"), 100);
+        d.position = numberOr(c.option("position"), 0);
+        d.maxLength = numberOr(c.option("maxlength"), 0);
+        if (ev)
+            for (const EventAnswer& a : ev->answers)
+                if (a.control == c.name) d.onClick = m.names.emplace_back(kAnswerHandler + c.name);
+        m.controls.push_back(d);
+    }
+    m.form.name = row.name;
+    m.form.className = row.className;
+    m.form.left = data.form.left;
+    m.form.top = data.form.top;
+    m.form.width = data.form.width;
+    m.form.height = data.form.height;
+    m.form.color = colorOr(data.form.option("color"), ui::kFaceColor);
+    m.form.onActivate = "FormActivate";
+    if (formHelp) m.form.onDblClick = "FormDblClick";
+    m.form.controls = m.controls;
+}
+
+const EventWindowDef& rowOf(WindowId id) {
+    static const EventWindowDef none{};
+    const EventWindowDef* d = FindEventWindow(id);
+    return d ? *d : none;
+}
+
+}  // namespace
+
+const ui::FormDef& EventWindow::layoutOf(WindowId id) {
+    // Until its event has content, the empty window's layout stands in.
+    const EventWindowDef* row = FindEventWindow(id);
+    if (!row || !row->view) return EmptyWindow::layoutOf(id);
+    static std::array<std::unique_ptr<MadeLayout>, kWindowCount + 1> made;
+    const int i = isWindow(windowIndex(id)) ? windowIndex(id) : 0;
+    if (!made[static_cast<size_t>(i)]) {
+        made[static_cast<size_t>(i)] = std::make_unique<MadeLayout>();
+        makeLayout(*made[static_cast<size_t>(i)], id);
+    }
+    return made[static_cast<size_t>(i)]->form;
+}
+
+EventWindow::EventWindow(Game& game, WindowId id) : GameWindow(game, layoutOf(id)), row_(rowOf(id)) {
+    setWindowId(id);
+    bind("FormActivate", [this](const ui::Event&) { refresh(); });
+    bind("FormDblClick", [this](const ui::Event&) { showHelp(EventWindowHelpTopic(st(), windowId())); });
+    for (const EventAnswer& a : row_.answers)
+        bind(kAnswerHandler + std::string(a.control), [this, &a](const ui::Event&) { core().issue(answerCommand(a)); });
+    build();
+}
+
+void EventWindow::refresh() {
+    const EventContent content = EventContentOf(st(), row_);
+    for (const EventText& t : content.captions)
+        if (ui::Control* c = find(t.control)) c->setCaption(t.text);
+    for (const auto& [name, entries] : content.lists) {
+        ui::Control* c = find(name);
+        if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
+            list->items() = entries;
+            list->setItemIndex(-1);
+            list->invalidate();
+        } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+            combo->items() = entries;
+            combo->setItemIndex(-1);
+            combo->invalidate();
+        }
+    }
+}
+
+int EventWindow::choiceOf(std::string_view name) {
+    ui::Control* c = find(name);
+    if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->itemIndex() + 1;
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->itemIndex() + 1;
+    if (auto* radio = dynamic_cast<ui::RadioButton*>(c)) return radio->checked() ? 1 : 0;
+    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) return box->checked() ? 1 : 0;
+    if (auto* bar = dynamic_cast<ui::ScrollBar*>(c)) return bar->position();
+    if (auto* edit = dynamic_cast<ui::Edit*>(c)) return numberOr(edit->text(), 0);
+    return 0;
+}
+
+Command EventWindow::answerCommand(const EventAnswer& a) {
+    Command c;
+    c.id = a.command;
+    for (size_t i = 0; i < a.fields.size(); ++i)
+        if (!a.fields[i].empty()) c.v[i] = choiceOf(a.fields[i]);
+    return c;
+}
+
+void EventWindow::hiddenByRightClick() {
+    if (row_.rightClickAnswer != CommandId::None) core().issue(Command{row_.rightClickAnswer, {}});
+}
+
+}  // namespace kalvor
