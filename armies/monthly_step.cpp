@@ -42,17 +42,23 @@ void MonthlyNetworkPhase(Sim& sim) {
     GameState& s = sim.st();
     if (RunningAs(s, NetRole::Host)) {
         // Last month's chain still waiting means this month's is skipped.
-        if (!OutboxHolds(s, 712)) PostMonthlyChain(s);
+        if (!OutboxHolds(s, msgid::MonthInhabitants)) PostMonthlyChain(s);
         return;
     }
     if (!RunningAs(s, NetRole::Joined)) return;
-    // A joined player asks the host for what its open windows show.
-    if (sim.shown(WindowId::bollwerke)) PostMessage(s, 744, msg::Empty{});
+    // A joined player asks the host for what its open windows show: the
+    // fortress tile under the fortress window's click, the shown capital.
+    if (sim.shown(WindowId::bollwerke)) {
+        const int x = s.ViewOriginX + s.FortressClickX / 50 + 1, y = s.ViewOriginY + s.FortressClickY / 50 + 1;
+        PostMessage(s, msgid::FortressRequest,
+                    msg::FortressRequest{.TileX = static_cast<int16_t>(x), .TileY = static_cast<uint8_t>(y)});
+    }
     if (sim.shown(WindowId::stadtansicht2)) {
+        const msg::CapitalRequest capital{.Region = s.SelectedCity};
         if (s.CityViewPage == 1)
-            PostMessage(s, 745, msg::Empty{});
+            PostMessage(s, msgid::CapitalPeopleRequest, capital);
         else if (s.CityViewPage == 3)
-            PostMessage(s, 746, msg::Empty{});
+            PostMessage(s, msgid::CapitalForcesRequest, capital);
     }
 }
 

@@ -4,115 +4,24 @@
 
 #include "core/command_list.h"
 #include "core/commands.h"
+#include "core/messages.h"
+#include "core/outbox.h"
 #include "core/sim.h"
 #include "state/net_role.h"
-#include "core/outbox.h"
 
 namespace kalvor {
 
-// Each command's check and apply are written beside the rule they drive;
-// the table needs only their declarations.
-#define KALVOR_COMMAND_HANDLERS(Name)                                      \
-    Refusal Check##Name(const GameState&, int player, const cmd::Name&); \
-    int Apply##Name(Sim&, int player, const cmd::Name&);
-KALVOR_COMMAND_HANDLERS(SetTaxRate)
-KALVOR_COMMAND_HANDLERS(SetGoodsShare)
-KALVOR_COMMAND_HANDLERS(SetRegionalRates)
-KALVOR_COMMAND_HANDLERS(SetRegionTaxRate)
-KALVOR_COMMAND_HANDLERS(SetRegionGoodsShare)
-KALVOR_COMMAND_HANDLERS(SetClerks)
-KALVOR_COMMAND_HANDLERS(SetClerkPay)
-KALVOR_COMMAND_HANDLERS(SetGameSpeed)
-KALVOR_COMMAND_HANDLERS(QuitGame)
-KALVOR_COMMAND_HANDLERS(ChangeSetting)
-KALVOR_COMMAND_HANDLERS(ChooseMapType)
-KALVOR_COMMAND_HANDLERS(ChooseDifficulty)
-KALVOR_COMMAND_HANDLERS(RestoreDefaultSettings)
-KALVOR_COMMAND_HANDLERS(StartTheGame)
-KALVOR_COMMAND_HANDLERS(BuildInCapital)
-KALVOR_COMMAND_HANDLERS(BuildOnMap)
-KALVOR_COMMAND_HANDLERS(RecruitInCapital)
-KALVOR_COMMAND_HANDLERS(RecruitInFortress)
-KALVOR_COMMAND_HANDLERS(OrderArmy)
-KALVOR_COMMAND_HANDLERS(SetForcedMarch)
-KALVOR_COMMAND_HANDLERS(EndExhaustedMarch)
-KALVOR_COMMAND_HANDLERS(RequestArmyDetails)
-KALVOR_COMMAND_HANDLERS(GiveDiplomatOrder)
-KALVOR_COMMAND_HANDLERS(DeclareWarOn)
-KALVOR_COMMAND_HANDLERS(AcceptTributeOffer)
-KALVOR_COMMAND_HANDLERS(SendAgents)
-KALVOR_COMMAND_HANDLERS(AcceptCredit)
-KALVOR_COMMAND_HANDLERS(SetCourtAct)
-KALVOR_COMMAND_HANDLERS(SetDonation)
-KALVOR_COMMAND_HANDLERS(SetBasicRight)
-KALVOR_COMMAND_HANDLERS(SetLibertyOfReligion)
-KALVOR_COMMAND_HANDLERS(SetSoldierPay)
-KALVOR_COMMAND_HANDLERS(SetManoeuvres)
-KALVOR_COMMAND_HANDLERS(SetWeaponParts)
-KALVOR_COMMAND_HANDLERS(RecountForces)
-KALVOR_COMMAND_HANDLERS(SetStatIndicator)
-KALVOR_COMMAND_HANDLERS(SetStatScale)
-KALVOR_COMMAND_HANDLERS(EnlistPerson)
-KALVOR_COMMAND_HANDLERS(DismissPerson)
-KALVOR_COMMAND_HANDLERS(SetRelativeAdministratorsIdle)
-#undef KALVOR_COMMAND_HANDLERS
-
 namespace {
-using namespace cmd;
 
+// A row for every entry of the list: its record, its check and apply, who
+// may issue it and the messages that carry it.
 const std::vector<CommandRow>& table() {
     static const std::vector<CommandRow> rows = {
-        CommandRow::of<SetTaxRate, CheckSetTaxRate, ApplySetTaxRate>({}),
-        CommandRow::of<SetGoodsShare, CheckSetGoodsShare, ApplySetGoodsShare>({}),
-        CommandRow::of<SetRegionalRates, CheckSetRegionalRates, ApplySetRegionalRates>({}),
-        CommandRow::of<SetRegionTaxRate, CheckSetRegionTaxRate, ApplySetRegionTaxRate>({}),
-        CommandRow::of<SetRegionGoodsShare, CheckSetRegionGoodsShare, ApplySetRegionGoodsShare>({}),
-        CommandRow::of<SetClerks, CheckSetClerks, ApplySetClerks>({}),
-        CommandRow::of<SetClerkPay, CheckSetClerkPay, ApplySetClerkPay>({}),
-        CommandRow::of<SetGameSpeed, CheckSetGameSpeed, ApplySetGameSpeed>({.issuers = kSingleOrHost}),
-        CommandRow::of<QuitGame, CheckQuitGame, ApplyQuitGame>({}),
-        CommandRow::of<ChangeSetting, CheckChangeSetting, ApplyChangeSetting>({.issuers = kSingleOrHost}),
-        CommandRow::of<ChooseMapType, CheckChooseMapType, ApplyChooseMapType>({.issuers = kSingleOrHost}),
-        CommandRow::of<ChooseDifficulty, CheckChooseDifficulty, ApplyChooseDifficulty>({.issuers = kSingleOrHost}),
-        CommandRow::of<RestoreDefaultSettings, CheckRestoreDefaultSettings, ApplyRestoreDefaultSettings>(
-            {.issuers = kSingleOrHost}),
-        CommandRow::of<StartTheGame, CheckStartTheGame, ApplyStartTheGame>({.issuers = kSingleOrHost}),
-        CommandRow::of<BuildInCapital, CheckBuildInCapital, ApplyBuildInCapital>(
-            {.message = {.fromHost = 739, .fromJoined = 751}}),
-        CommandRow::of<BuildOnMap, CheckBuildOnMap, ApplyBuildOnMap>({}),
-        CommandRow::of<RecruitInCapital, CheckRecruitInCapital, ApplyRecruitInCapital>({}),
-        CommandRow::of<RecruitInFortress, CheckRecruitInFortress, ApplyRecruitInFortress>({}),
-        CommandRow::of<OrderArmy, CheckOrderArmy, ApplyOrderArmy>({.message = {.fromJoined = 753}}),
-        CommandRow::of<SetForcedMarch, CheckSetForcedMarch, ApplySetForcedMarch>({}),
-        CommandRow::of<EndExhaustedMarch, CheckEndExhaustedMarch, ApplyEndExhaustedMarch>({}),
-        CommandRow::of<RequestArmyDetails, CheckRequestArmyDetails, ApplyRequestArmyDetails>(
-            {.issuers = kJoinedPlayer, .message = {.fromJoined = 748}}),
-        // Foreign affairs: each machine's player gives his own orders and
-        // sends his own agents, and no message carries them; the relations
-        // a declaration or an accepted tribute changes travel as the
-        // player's column of the relations (761, 786) when the nations'
-        // answers post it.
-        CommandRow::of<GiveDiplomatOrder, CheckGiveDiplomatOrder, ApplyGiveDiplomatOrder>({}),
-        CommandRow::of<DeclareWarOn, CheckDeclareWarOn, ApplyDeclareWarOn>({}),
-        CommandRow::of<AcceptTributeOffer, CheckAcceptTributeOffer, ApplyAcceptTributeOffer>({}),
-        CommandRow::of<SendAgents, CheckSendAgents, ApplySendAgents>({}),
-        CommandRow::of<AcceptCredit, CheckAcceptCredit, ApplyAcceptCredit>({}),
-        CommandRow::of<SetCourtAct, CheckSetCourtAct, ApplySetCourtAct>({}),
-        CommandRow::of<SetDonation, CheckSetDonation, ApplySetDonation>({}),
-        CommandRow::of<SetBasicRight, CheckSetBasicRight, ApplySetBasicRight>({}),
-        CommandRow::of<SetLibertyOfReligion, CheckSetLibertyOfReligion, ApplySetLibertyOfReligion>({}),
-        CommandRow::of<SetSoldierPay, CheckSetSoldierPay, ApplySetSoldierPay>({}),
-        CommandRow::of<SetManoeuvres, CheckSetManoeuvres, ApplySetManoeuvres>({}),
-        CommandRow::of<SetWeaponParts, CheckSetWeaponParts, ApplySetWeaponParts>({}),
-        CommandRow::of<RecountForces, CheckRecountForces, ApplyRecountForces>({}),
-        CommandRow::of<SetStatIndicator, CheckSetStatIndicator, ApplySetStatIndicator>({}),
-        CommandRow::of<SetStatScale, CheckSetStatScale, ApplySetStatScale>({}),
-        // Persons: the news of an enlisting (742, 759) is posted by the
-        // apply, since the other machines take it as a person lost to them.
-        CommandRow::of<EnlistPerson, CheckEnlistPerson, ApplyEnlistPerson>({}),
-        CommandRow::of<DismissPerson, CheckDismissPerson, ApplyDismissPerson>({}),
-        CommandRow::of<SetRelativeAdministratorsIdle, CheckSetRelativeAdministratorsIdle,
-                       ApplySetRelativeAdministratorsIdle>({}),
+#define KALVOR_COMMAND(Name, Issuers, FromHost, FromJoined, ...) \
+    CommandRow::of<cmd::Name, Check##Name, Apply##Name>(        \
+        {.issuers = Issuers, .message = {.fromHost = msgid::FromHost, .fromJoined = msgid::FromJoined}}),
+#include "core/command_list.def"
+#undef KALVOR_COMMAND
     };
     return rows;
 }

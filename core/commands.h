@@ -5,33 +5,30 @@
 // command reaches Sim::issue from a joined player's message at the host, and
 // from a recorded list in a replay.
 //
-// Adding a command: an id in CommandId below; its record (core/record.h)
-// in core/command_list.h, the fields with their ranges:
+// Adding a command is one entry in core/command_list.def, with a comment
+// that says what it decides: its name, who may issue it, the messages that
+// carry it (by their names; None where it is this machine's player's
+// alone) and its fields with their ranges:
 //
-//   struct SetTaxRate {
-//       static constexpr CommandId id = CommandId::SetTaxRate;
-//   #define KALVOR_RECORD_SetTaxRate(F) F(Rate, 0, 90, uint8_t)
-//       KALVOR_RECORD(SetTaxRate, KALVOR_RECORD_SetTaxRate)
-//   };
+//   // The realm's tax rate; no higher than the tax ceiling (TaxCeiling).
+//   KALVOR_COMMAND(SetTaxRate, kEveryRole, None, None, (Rate, 0, 90, uint8_t))
+//   KALVOR_COMMAND(OrderArmy, kEveryRole, None, ArmyOrder, (TargetY, 1, 230, uint8_t)...)
 //
-// its row in core/command_table.cpp, with who may issue it and the messages
-// that carry it (none: it is this machine's player's alone):
+// From it come the id (CommandId::SetTaxRate), the record with its fields
+// (cmd::SetTaxRate, core/command_list.h), the row of the table
+// (core/command_table.cpp) and the declarations of its two handlers, which
+// are written next to the rule they drive:
 //
-//   CommandRow::of<SetTaxRate, CheckSetTaxRate, ApplySetTaxRate>({.issuers = kEveryRole}),
-//   CommandRow::of<OrderArmy, CheckOrderArmy, ApplyOrderArmy>({.message = {.fromJoined = 753}}),
-//
-// and its two handlers, declared in the subsystem's *_commands.h and
-// written next to the rule they belong to:
-//
-//   Refusal CheckSetTaxRate(const GameState&, int player, const cmd::SetTaxRate&);
-//   int ApplySetTaxRate(Sim&, int player, const cmd::SetTaxRate&);
+//   Refusal CheckSetTaxRate(const GameState& st, int player, const cmd::SetTaxRate& c);
+//   int ApplySetTaxRate(Sim& sim, int player, const cmd::SetTaxRate& c);
 //
 // The check reads the state and refuses ({"why", code}) or not ({}); it
-// never writes. The apply changes the game and returns a code for the
-// issuer (0 when there is nothing to tell). A window issues with
-// issue(cmd::SetTaxRate{.Rate = 30}) (core/ui/game_window.h), a rule or a
-// test with sim.issue(player, ...). The command table test needs a sample
-// of the new row (tests/core/commands_test.cpp).
+// never writes, and it decides every refusal, so that an apply that runs
+// does what the command says. The apply changes the game and returns a
+// code for the issuer (0 when there is nothing to tell). A window issues
+// with issue(cmd::SetTaxRate{.Rate = 30}) (core/ui/game_window.h), a rule
+// or a test with sim.issue(player, ...). The command table test needs a
+// sample of the new command (tests/core/commands_test.cpp).
 //
 // Sim::issue(player, command) refuses a command that no row has, a player
 // that may not issue it (issuers; a command that no message carries is this
@@ -60,61 +57,12 @@ namespace kalvor {
 class Sim;
 struct GameState;
 
-// Every command, one line each; the row in the table says the rest.
+// Every command by its name, in the order of core/command_list.def.
 enum class CommandId : uint8_t {
     None = 0,
-    // Taxes (the money window).
-    SetTaxRate,
-    SetGoodsShare,
-    SetRegionalRates,
-    SetRegionTaxRate,
-    SetRegionGoodsShare,
-    // The administration window.
-    SetClerks,
-    SetClerkPay,
-    // The options window.
-    SetGameSpeed,
-    QuitGame,
-    // The new-game settings windows and the nation story window.
-    ChangeSetting,
-    ChooseMapType,
-    ChooseDifficulty,
-    RestoreDefaultSettings,
-    StartTheGame,
-    // Building in a capital's grid and on the map.
-    BuildInCapital,
-    BuildOnMap,
-    // Recruitment.
-    RecruitInCapital,
-    RecruitInFortress,
-    // Armies.
-    OrderArmy,
-    SetForcedMarch,
-    EndExhaustedMarch,
-    RequestArmyDetails,
-    // Foreign affairs: the diplomacy, diplomatic answers and agents windows.
-    GiveDiplomatOrder,
-    DeclareWarOn,
-    AcceptTributeOffer,
-    SendAgents,
-    // The treasury, the court and the army (the credits, basic-rights and
-    // troops windows).
-    AcceptCredit,
-    SetCourtAct,
-    SetDonation,
-    SetBasicRight,
-    SetLibertyOfReligion,
-    SetSoldierPay,
-    SetManoeuvres,
-    SetWeaponParts,
-    RecountForces,
-    // The statistics window.
-    SetStatIndicator,
-    SetStatScale,
-    // Persons in service: the offer windows and the persons window.
-    EnlistPerson,
-    DismissPerson,
-    SetRelativeAdministratorsIdle,
+#define KALVOR_COMMAND(Name, ...) Name,
+#include "core/command_list.def"
+#undef KALVOR_COMMAND
     Count
 };
 
@@ -171,8 +119,9 @@ struct IssueResult {
     explicit operator bool() const { return applied(); }
 };
 
-// The messages that carry a command to the other players: the one a host
-// sends, the one a joined player sends; 0 where that role sends none.
+// The messages that carry a command to the other players: the type a host
+// sends, the type a joined player sends; 0 (msgid::None) where that role
+// sends none.
 struct CarriedBy {
     uint16_t fromHost = 0;
     uint16_t fromJoined = 0;

@@ -2,7 +2,8 @@
 // the fields in the order they lie in the block from its byte 4 on, with
 // their widths and the values a receiver accepts. Several types share a
 // payload where their layouts are the same (the host's and the joined
-// player's version of one message, the blocks of the army list).
+// player's version of one message, the blocks of the army list). Which
+// message takes which record is the message list's (core/message_list.def).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct Empty {
     KALVOR_RECORD(Empty, KALVOR_RECORD_Empty)
 };
 
-// 1: the new-game settings, host to all. The two per-machine settings and
+// Settings: the new-game settings, host to all. The two per-machine settings and
 // the players' names are not in it.
 struct Settings {
 #define KALVOR_RECORD_Settings(F) \
@@ -57,51 +58,54 @@ struct Settings {
 
 // ---- The start transfer ------------------------------------------------------
 // The generated world, host to all, in this order: the region tables
-// (2..25), each joined player's number and treasury (26), the terrain
-// (27..619), the structure, river and road layers (620..709) and the
-// diplomacy table (766..778); each joined player answers with its people
-// (710) and the host starts everyone at once (711).
+// (RegionGoods .. RegionFigures), each joined player's number and treasury
+// (PlayerStart), the terrain (Terrain), the structure, river and road
+// layers (Fortifications .. Roads) and the diplomacy table (Diplomacy);
+// each joined player answers with its people (PeopleReply) and the host
+// starts everyone at once (GameStart).
 
-// 2..10: two of the regions' goods flags (the goods in their order, two a
-// message, from gold and cereals in 2 to salt and spice in 10).
+// RegionGoods: two of the regions' goods flags (the goods in their order,
+// two a message, from gold and cereals in the first type to salt and spice
+// in the last).
 struct RegionGoodsPair {
 #define KALVOR_RECORD_RegionGoodsPair(F) \
     F(First, 0, 1, Arr<uint8_t, 1, 100>) \
     F(Second, 0, 1, Arr<uint8_t, 1, 100>)
     KALVOR_RECORD(RegionGoodsPair, KALVOR_RECORD_RegionGoodsPair)
 };
-// 11: the last good (train-oil) and every region's owner.
+// RegionGoodAndOwners: the last good (train-oil) and every region's owner.
 struct RegionGoodAndOwners {
 #define KALVOR_RECORD_RegionGoodAndOwners(F) \
     F(TrainOil, 0, 1, Arr<uint8_t, 1, 100>) \
     F(Owner, 0, 52, Arr<uint8_t, 1, 100>)
     KALVOR_RECORD(RegionGoodAndOwners, KALVOR_RECORD_RegionGoodAndOwners)
 };
-// 12: every region's wall and its capital's row.
+// RegionWallsAndCapitalRows: every region's wall and its capital's row.
 struct RegionWallsAndCapitalRows {
 #define KALVOR_RECORD_RegionWallsAndCapitalRows(F) \
     F(Wall, 0, 255, Arr<uint8_t, 1, 100>) \
     F(CapitalY, 1, 230, Arr<uint8_t, 1, 100>)
     KALVOR_RECORD(RegionWallsAndCapitalRows, KALVOR_RECORD_RegionWallsAndCapitalRows)
 };
-// 13: every capital's column.
+// CapitalColumns: every capital's column.
 struct CapitalColumns {
 #define KALVOR_RECORD_CapitalColumns(F) F(CapitalX, 1, 330, Arr<int16_t, 1, 100>)
     KALVOR_RECORD(CapitalColumns, KALVOR_RECORD_CapitalColumns)
 };
-// 14: every region's garrison, its low 16 bits.
+// RegionGarrisons: every region's garrison, its low 16 bits.
 struct RegionGarrisons {
 #define KALVOR_RECORD_RegionGarrisons(F) F(Garrison, 0, 65535, Arr<uint16_t, 1, 100>)
     KALVOR_RECORD(RegionGarrisons, KALVOR_RECORD_RegionGarrisons)
 };
-// 16..25: a region figure of regions 1..50 (even types) or 51..100 (odd):
-// volunteers, inhabitants, Christians, Moslems, pagans.
+// RegionFigures: a region figure of regions 1..50 (the first type and
+// every second one after it) or 51..100 (the others): volunteers,
+// inhabitants, Christians, Moslems, pagans.
 struct RegionFigureHalf {
 #define KALVOR_RECORD_RegionFigureHalf(F) F(Value, kI32Min, kI32Max, Arr<int32_t, 1, 50>)
     KALVOR_RECORD(RegionFigureHalf, KALVOR_RECORD_RegionFigureHalf)
 };
-// 26: to one joined player: the players' treasuries, its number and the
-// host's people.
+// PlayerStart: to one joined player: the players' treasuries, its number
+// and the host's people.
 struct PlayerStart {
 #define KALVOR_RECORD_PlayerStart(F) \
     F(Gold, kI32Min, kI32Max, Arr<int32_t, 2, 6>) \
@@ -109,17 +113,18 @@ struct PlayerStart {
     F(HostPeople, 1, 16, uint8_t)
     KALVOR_RECORD(PlayerStart, KALVOR_RECORD_PlayerStart)
 };
-// 27..619: the terrain, 128 tiles a block in rows from the top, each row
-// from the west: block b (type 27 + b) holds tiles 128 b + 1 .. 128 b + 128
-// of the 75,900; the last block's four places after tile (330, 230) carry
-// nothing.
+// Terrain: the terrain, 128 tiles a block in rows from the top, each row
+// from the west: block b (type TerrainFirst + b) holds tiles
+// 128 b + 1 .. 128 b + 128 of the 75,900; the last block's four places
+// after tile (330, 230) carry nothing.
 inline constexpr int kTerrainPerBlock = 128;
 struct TerrainBlock {
 #define KALVOR_RECORD_TerrainBlock(F) F(Code, 0, 300, Arr<uint16_t, 1, kTerrainPerBlock>)
     KALVOR_RECORD(TerrainBlock, KALVOR_RECORD_TerrainBlock)
 };
-// 620..689: entries of a structure or river layer, 60 a block: the value
-// and the tile of each; the value 100 ends the layer (its tile is 0, 0).
+// Fortifications .. Rivers: entries of a structure or river layer, 60 a
+// block: the value and the tile of each; the value 100 ends the layer (its
+// tile is 0, 0).
 inline constexpr int kLayerEntries = 60;
 inline constexpr int kLayerEnd = 100;
 struct LayerBlock {
@@ -129,8 +134,8 @@ struct LayerBlock {
     F(Row, 0, 230, Arr<uint8_t, 1, kLayerEntries>)
     KALVOR_RECORD(LayerBlock, KALVOR_RECORD_LayerBlock)
 };
-// 690..709: road tiles, 80 a block; the column 400 ends the roads (its
-// row is 0).
+// Roads: road tiles, 80 a block; the column 400 ends the roads (its row
+// is 0).
 inline constexpr int kRoadEntries = 80;
 inline constexpr int kRoadEnd = 400;
 struct RoadBlock {
@@ -139,22 +144,22 @@ struct RoadBlock {
     F(Row, 0, 230, Arr<uint8_t, 1, kRoadEntries>)
     KALVOR_RECORD(RoadBlock, KALVOR_RECORD_RoadBlock)
 };
-// 766..778: the diplomacy table, four of its columns a block: block k
-// (type 765 + k) holds DiplomacyMatrix[a][4 (k - 1) + j], a = 1..52 and
-// j = 1..4, a first.
+// Diplomacy: the diplomacy table, four of its columns a block: block k
+// (type DiplomacyFirst + k - 1) holds DiplomacyMatrix[a][4 (k - 1) + j],
+// a = 1..52 and j = 1..4, a first.
 inline constexpr int kDiplomacyColumnsPerBlock = 4;
 struct DiplomacyBlock {
 #define KALVOR_RECORD_DiplomacyBlock(F) F(Relation, 0, 20, Arr<uint8_t, 1, 52 * kDiplomacyColumnsPerBlock>)
     KALVOR_RECORD(DiplomacyBlock, KALVOR_RECORD_DiplomacyBlock)
 };
-// 710: a joined player's people, to the host.
+// PeopleReply: a joined player's people, to the host.
 struct PeopleReply {
 #define KALVOR_RECORD_PeopleReply(F) \
     F(People, 1, 16, uint8_t) \
     F(Player, 2, 6, uint8_t)
     KALVOR_RECORD(PeopleReply, KALVOR_RECORD_PeopleReply)
 };
-// 711: the start, to all. It carries the people of every player (0 where
+// GameStart: the start, to all. It carries the people of every player (0 where
 // the host knows none) and the number of players the world was made for,
 // so that every machine names every human nation alike and counts the
 // same players.
@@ -165,7 +170,8 @@ struct GameStart {
     KALVOR_RECORD(GameStart, KALVOR_RECORD_GameStart)
 };
 
-// 712: inhabitants of regions 1..50 and the game speed; 713: of 51..100.
+// MonthInhabitants: inhabitants of regions 1..50 and the game speed;
+// MonthInhabitantsRest: of 51..100.
 struct MonthInhabitants {
 #define KALVOR_RECORD_MonthInhabitants(F) \
     F(Inhabitants, kI32Min, kI32Max, Arr<int32_t, 1, 50>) \
@@ -177,7 +183,7 @@ struct MonthInhabitantsRest {
     KALVOR_RECORD(MonthInhabitantsRest, KALVOR_RECORD_MonthInhabitantsRest)
 };
 
-// 714..729: the army list, 19 armies a block; army 400 ends the list.
+// ArmyList: the army list, 19 armies a block; army 400 ends the list.
 inline constexpr int kArmyListEntries = 19;
 inline constexpr int kArmyListEnd = 400;
 struct ArmyList {
@@ -195,18 +201,19 @@ struct ArmyList {
     KALVOR_RECORD(ArmyList, KALVOR_RECORD_ArmyList)
 };
 
-// 730: the owner of every region.
+// RegionOwners: the owner of every region.
 struct RegionOwners {
 #define KALVOR_RECORD_RegionOwners(F) F(Owner, 0, 52, Arr<uint8_t, 1, 100>)
     KALVOR_RECORD(RegionOwners, KALVOR_RECORD_RegionOwners)
 };
-// 731: the prosperity of every region.
+// RegionProsperity (and StartRegionProsperity): the prosperity of every region.
 struct RegionProsperities {
 #define KALVOR_RECORD_RegionProsperities(F) F(Prosperity, -32768, 32767, Arr<int16_t, 1, 100>)
     KALVOR_RECORD(RegionProsperities, KALVOR_RECORD_RegionProsperities)
 };
 
-// 732, 750 (and 761, 786): nation n's relations, DiplomacyMatrix[i][n].
+// HostRelations, JoinedRelations (and HostOwnRelations, JoinedOwnRelations):
+// nation n's relations, DiplomacyMatrix[i][n].
 struct Relations {
 #define KALVOR_RECORD_Relations(F) \
     F(Relation, 0, 20, Arr<uint8_t, 1, 52>) \
@@ -214,7 +221,7 @@ struct Relations {
     KALVOR_RECORD(Relations, KALVOR_RECORD_Relations)
 };
 
-// 733: the host's last clicked fortress tile.
+// FortressTile: a fortress tile's garrison and its region's volunteers.
 struct FortressTile {
 #define KALVOR_RECORD_FortressTile(F) \
     F(Volunteers, kI32Min, kI32Max, int32_t) \
@@ -224,7 +231,7 @@ struct FortressTile {
     F(TileY, 1, 230, uint8_t)
     KALVOR_RECORD(FortressTile, KALVOR_RECORD_FortressTile)
 };
-// 734: the mood and confessions of the host's shown capital.
+// CapitalPeople: the mood and confessions of a capital's region.
 struct CapitalPeople {
 #define KALVOR_RECORD_CapitalPeople(F) \
     F(Mood, 0, 65535, int32_t) \
@@ -234,7 +241,7 @@ struct CapitalPeople {
     F(Region, 1, 100, uint8_t)
     KALVOR_RECORD(CapitalPeople, KALVOR_RECORD_CapitalPeople)
 };
-// 735: the volunteers, wall and garrison of the host's shown capital.
+// CapitalForces: the volunteers, wall and garrison of a capital's region.
 struct CapitalForces {
 #define KALVOR_RECORD_CapitalForces(F) \
     F(Volunteers, kI32Min, kI32Max, int32_t) \
@@ -245,7 +252,7 @@ struct CapitalForces {
     KALVOR_RECORD(CapitalForces, KALVOR_RECORD_CapitalForces)
 };
 
-// 736: a newly raised army.
+// NewArmy: a newly raised army.
 struct NewArmy {
 #define KALVOR_RECORD_NewArmy(F) \
     F(Size, 0, 65535, uint16_t) \
@@ -255,7 +262,8 @@ struct NewArmy {
     KALVOR_RECORD(NewArmy, KALVOR_RECORD_NewArmy)
 };
 
-// 737: the details of one army, the host's answer to 748. Byte 9 holds the
+// ArmyDetails: the details of one army, the host's answer to ArmySelected.
+// Byte 9 holds the
 // army's number as far as a byte holds it; the whole number follows the
 // defined fields, so that a joined player's own armies (256..375) can be
 // named.
@@ -275,7 +283,7 @@ struct ArmyDetails {
     KALVOR_RECORD(ArmyDetails, KALVOR_RECORD_ArmyDetails)
 };
 
-// 738, 752: the installations of one tile.
+// HostTileInstallations, JoinedTileInstallations: the installations of one tile.
 struct TileInstallations {
 #define KALVOR_RECORD_TileInstallations(F) \
     F(Fortification, 0, 8, uint8_t) \
@@ -287,9 +295,9 @@ struct TileInstallations {
     KALVOR_RECORD(TileInstallations, KALVOR_RECORD_TileInstallations)
 };
 
-// 739, 751: a building ordered in a capital: the square's new code, the
-// region, the anchor square; then the building's type, which a receiver
-// needs to lay out the whole site.
+// HostCapitalBuilding, JoinedCapitalBuilding: a building ordered in a
+// capital: the square's new code, the region, the anchor square; then the
+// building's type, which a receiver needs to lay out the whole site.
 struct CapitalBuilding {
 #define KALVOR_RECORD_CapitalBuilding(F) \
     F(GridCode, 0, 35, uint8_t) \
@@ -300,7 +308,7 @@ struct CapitalBuilding {
     KALVOR_RECORD(CapitalBuilding, KALVOR_RECORD_CapitalBuilding)
 };
 
-// 740, 760: a random event: its kind and its region or good.
+// RandomEvent, RealmEvent: a random event: its kind and its region or good.
 struct NationEvent {
 #define KALVOR_RECORD_NationEvent(F) \
     F(Kind, 0, 255, uint8_t) \
@@ -308,7 +316,7 @@ struct NationEvent {
     KALVOR_RECORD(NationEvent, KALVOR_RECORD_NationEvent)
 };
 
-// 743, 765: another player's warning and end.
+// HostEndNews, JoinedEndNews: another player's warning and end.
 struct EndNews {
 #define KALVOR_RECORD_EndNews(F) \
     F(WarningCode, 0, 255, uint8_t) \
@@ -317,7 +325,7 @@ struct EndNews {
     KALVOR_RECORD(EndNews, KALVOR_RECORD_EndNews)
 };
 
-// 742 (host), 759 (joined player): a person who entered the service of
+// HostPersonNews, JoinedPersonNews: a person who entered the service of
 // `Player` (kind 1) or died in it (kind 2); nobody else can enlist him.
 namespace person_news {
 inline constexpr uint8_t kEnlisted = 1, kLost = 2;
@@ -330,7 +338,22 @@ struct PersonNews {
     KALVOR_RECORD(PersonNews, KALVOR_RECORD_PersonNews)
 };
 
-// 747: a joined player's region, once a year.
+// FortressRequest: a joined player asks for the volunteers and garrison of
+// the fortress tile its fortress window shows.
+struct FortressRequest {
+#define KALVOR_RECORD_FortressRequest(F) \
+    F(TileX, 1, 330, int16_t) \
+    F(TileY, 1, 230, uint8_t)
+    KALVOR_RECORD(FortressRequest, KALVOR_RECORD_FortressRequest)
+};
+// CapitalPeopleRequest, CapitalForcesRequest: a joined player asks for the
+// people or the forces of the capital its capital window shows.
+struct CapitalRequest {
+#define KALVOR_RECORD_CapitalRequest(F) F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(CapitalRequest, KALVOR_RECORD_CapitalRequest)
+};
+
+// RegionUpload: a joined player's region, once a year.
 struct RegionUpload {
 #define KALVOR_RECORD_RegionUpload(F) \
     F(Inhabitants, kI32Min, kI32Max, int32_t) \
@@ -344,13 +367,13 @@ struct RegionUpload {
     KALVOR_RECORD(RegionUpload, KALVOR_RECORD_RegionUpload)
 };
 
-// 748: a joined player selected an army and asks for its details.
+// ArmySelected: a joined player selected an army and asks for its details.
 struct ArmySelected {
 #define KALVOR_RECORD_ArmySelected(F) F(Army, 1, 375, int16_t)
     KALVOR_RECORD(ArmySelected, KALVOR_RECORD_ArmySelected)
 };
 
-// 749: a joined player's troop values, armies and relations, once a year.
+// NationUpload: a joined player's troop values, armies and relations, once a year.
 struct NationUpload {
 #define KALVOR_RECORD_NationUpload(F) \
     F(FieldPower, 0, 255, Arr<uint8_t, 1, 10>) \
@@ -367,7 +390,7 @@ struct NationUpload {
     KALVOR_RECORD(NationUpload, KALVOR_RECORD_NationUpload)
 };
 
-// 753: a joined player's army order.
+// ArmyOrder: a joined player's army order.
 struct ArmyOrder {
 #define KALVOR_RECORD_ArmyOrder(F) \
     F(TargetY, 1, 230, uint8_t) \
@@ -377,8 +400,8 @@ struct ArmyOrder {
     KALVOR_RECORD(ArmyOrder, KALVOR_RECORD_ArmyOrder)
 };
 
-// 779: an army removed on the host, with the reason (1 battle or siege,
-// 2 the yearly turn, 3 worn out).
+// ArmyRemoved: an army removed on the host, with the reason (1 battle or
+// siege, 2 the yearly turn, 3 worn out).
 struct ArmyRemoved {
 #define KALVOR_RECORD_ArmyRemoved(F) \
     F(Army, 1, 375, int16_t) \
@@ -386,8 +409,8 @@ struct ArmyRemoved {
     KALVOR_RECORD(ArmyRemoved, KALVOR_RECORD_ArmyRemoved)
 };
 
-// 780: a tile taken by army `Army`; 781: the same with a fortification
-// changed to `FortValue`.
+// TileTaken: a tile taken by army `Army`; FortChanged: the same with a
+// fortification changed to `FortValue`.
 struct TileTaken {
 #define KALVOR_RECORD_TileTaken(F) \
     F(Motivation, 0, 65535, uint16_t) \
@@ -408,7 +431,7 @@ struct FortChanged {
     KALVOR_RECORD(FortChanged, KALVOR_RECORD_FortChanged)
 };
 
-// 782: an army a joined player raised.
+// RaisedArmy: an army a joined player raised.
 struct RaisedArmy {
 #define KALVOR_RECORD_RaisedArmy(F) \
     F(Size, 0, 65535, uint16_t) \

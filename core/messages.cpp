@@ -1,11 +1,48 @@
 #include "core/messages.h"
 
+#include <cstring>
+#include <vector>
+
+#include "core/message_handlers.h"
+#include "core/message_payloads.h"
 #include "core/sim.h"
 #include "state/net_role.h"
 
 namespace kalvor {
 
 namespace {
+
+// A capital build carries the square's new code.
+void FillCapitalBuilding(const GameState& s, msg::CapitalBuilding& m) {
+    if (isRegion(m.Region) && m.Column >= 1 && m.Column <= 12 && m.Row >= 1 && m.Row <= 12)
+        m.GridCode = s.CityGrid[m.Region][m.Column][m.Row];
+}
+
+// A row for every entry of the list.
+const std::vector<MessageRow>& table() {
+    using F = MessageFrom;
+    using A = Addressing;
+    static const std::vector<MessageRow> rows = {
+#define KALVOR_MESSAGES(Name, First, Last, Caption, From, To, Payload, Key, Handler)                     \
+    MessageRow::handled<msg::Payload, Handler, messagekey::Key>(                                         \
+        {.first = First, .last = Last, .name = Caption, .from = F::From, .to = A::To}),
+#define KALVOR_MESSAGE(Name, Type, Caption, From, To, Payload, Key, Handler) \
+    KALVOR_MESSAGES(Name, Type, Type, Caption, From, To, Payload, Key, Handler)
+#define KALVOR_CARRIER(Name, Type, Caption, From, To, Payload, Command, Fill) \
+    MessageRow::carrying<msg::Payload, CommandId::Command, Fill>(             \
+        {.first = Type, .name = Caption, .from = F::From, .to = A::To}),
+#include "core/message_list.def"
+#undef KALVOR_MESSAGE
+#undef KALVOR_MESSAGES
+#undef KALVOR_CARRIER
+    };
+    return rows;
+}
+
+void putInt32(uint8_t* p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
+}
 // A command's values from the payload's fields of the same names, element
 // by element; false when the payload lacks one.
 bool commandValues(const CommandRow& row, const MessageRow::NamedValues& named, Command& out) {
@@ -49,6 +86,40 @@ void putValue(uint8_t* p, int width, int32_t v) {
     for (int b = 0; b < width; ++b) p[b] = static_cast<uint8_t>(u >> (8 * b));
 }
 }  // namespace
+
+std::span<const MessageRow> MessageTable() { return table(); }
+
+const MessageRow* FindMessage(uint16_t type) {
+    for (const MessageRow& r : table())
+        if (r.holds(type)) return &r;
+    return nullptr;
+}
+
+BlockHead ReadBlockHead(std::span<const uint8_t> block) {
+    BlockHead h;
+    if (block.size() < 4) return h;
+    uint32_t u = 0;
+    for (size_t i = 0; i < 4; ++i) u |= static_cast<uint32_t>(block[i]) << (8 * i);
+    h.kind = static_cast<int32_t>(u);
+    if (h.kind == block::kHeader && block.size() >= 6)
+        h.type = static_cast<int16_t>(static_cast<uint16_t>(block[4] | (block[5] << 8)));
+    return h;
+}
+
+Block HeaderBlock(uint16_t type) {
+    Block b{};
+    putInt32(b.data(), block::kHeader);
+    b[4] = static_cast<uint8_t>(type & 0xFF);
+    b[5] = static_cast<uint8_t>(type >> 8);
+    return b;
+}
+
+Block DataBlock(int32_t kind, const Payload& payload) {
+    Block b{};
+    putInt32(b.data(), kind);
+    std::memcpy(b.data() + 4, payload.data(), payload.size());
+    return b;
+}
 
 void MessageRow::ReceiveCarriedCommand(Sim& sim, const Received& rc, CommandId id, const NamedValues& values,
                                        bool allInRange) {

@@ -8,24 +8,22 @@
 // On the wire every message is two blocks of 260 bytes from one sender: a
 // header (int32 kind 1, int16 type at byte 4) and a data block (int32 kind
 // 2 from the host, 31 from a joined player; the payload from byte 4 on,
-// the bytes after its fields 0).
+// the bytes after its fields 0). Both are written and read here alone
+// (HeaderBlock, DataBlock, ReadBlockHead).
 //
-// Adding a message is one row in multiplayer/message_table.cpp:
+// Adding a message is one row in core/message_list.def (its head says how),
+// which names it once for everyone: msgid::TileTaken. A row names its
+// handler, declared from the row (core/message_handlers.h) and written in
+// multiplayer/:
 //
-//   MessageRow::handled<msg::TileTaken, OnTileTaken>(
-//       {.first = 780, .name = "tile taken", .from = MessageFrom::Host, .to = Addressing::All}),
+//   void OnTileTaken(Sim&, const Received&, const msg::TileTaken&, const record::Check&);
 //
-// with its handler (void OnTileTaken(Sim&, const Received&, const
-// msg::TileTaken&, const record::Check&)), which applies the fields in
-// range (check.good(m, m.Army)) and leaves the others. A message that
-// carries a player's command names the command instead of a handler:
-//
-//   MessageRow::carrying<msg::ArmyOrder, CommandId::OrderArmy, FillArmyOrder>(
-//       {.first = 753, .name = "army order", .from = MessageFrom::Joined, .to = Addressing::Host}),
-//
-// and the receiving machine issues the command for the sending player. The
-// payload's fields take the command's fields of the same names; FillArmyOrder
-// (optional) fills the others from the state when the message is posted.
+// which applies the fields in range (check.good(m, m.Army)) and leaves the
+// others. A message that carries a player's command (a carrier) names the
+// command instead of a handler, and the receiving machine issues the
+// command for the sending player. The payload's fields take the command's
+// fields of the same names; the row may name a function that fills the
+// others from the state when it is posted.
 //
 // Rule code sends through the outbox (core/outbox.h), never by
 // writing a block or OutgoingSyncCode.
@@ -35,6 +33,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/commands.h"
@@ -54,6 +53,32 @@ using Payload = std::array<uint8_t, kPayloadBytes>;
 namespace block {
 inline constexpr int32_t kHeader = 1, kHostData = 2, kJoinedData = 31;
 }
+
+// What the first bytes of a block say: its kind, and for a header the type
+// it announces (an int16 on the wire, so a type past 32767 reads negative).
+struct BlockHead {
+    int32_t kind = 0;
+    int type = 0;  // a header's only; 0 for any other kind
+};
+BlockHead ReadBlockHead(std::span<const uint8_t> block);
+// The header that announces a message of `type`, and a data block of
+// `kind` with the payload.
+Block HeaderBlock(uint16_t type);
+Block DataBlock(int32_t kind, const Payload& payload);
+
+// Every message type by its name in core/message_list.def; a range of
+// types by its first and last. None (0) is no message.
+namespace msgid {
+inline constexpr uint16_t None = 0;
+#define KALVOR_MESSAGE(Name, Type, ...) inline constexpr uint16_t Name = Type;
+#define KALVOR_MESSAGES(Name, FirstType, LastType, ...) \
+    inline constexpr uint16_t Name##First = FirstType, Name##Last = LastType;
+#define KALVOR_CARRIER(Name, Type, ...) inline constexpr uint16_t Name = Type;
+#include "core/message_list.def"
+#undef KALVOR_MESSAGE
+#undef KALVOR_MESSAGES
+#undef KALVOR_CARRIER
+}  // namespace msgid
 
 // Who sends a type: the host (data kind 2) or a joined player (kind 31).
 enum class MessageFrom : uint8_t { Host, Joined };
@@ -85,11 +110,35 @@ struct MessageRowOptions {
     const char* name = "";
     MessageFrom from = MessageFrom::Host;
     Addressing to = Addressing::All;
-    // Two posts of one type with the same key while the first still waits
-    // are one message with the later values (a tile's installations, a
-    // region's figures). Without a key every post is a message.
-    bool keyed = false;
 };
+
+// How two posts of one type while the first still waits are one message
+// with the later values (a tile's installations, a region's figures): they
+// have the same key. Without a key every post is a message.
+namespace messagekey {
+struct NotKeyed {};
+// One of the type waits at a time: a request repeated before it left, or
+// an answer to one, takes the latest values, and a flood of requests
+// cannot fill the outbox.
+struct Once {
+    static uint32_t of(const auto&) { return 0; }
+};
+struct ByNation {
+    static uint32_t of(const auto& m) { return m.Nation; }
+};
+struct ByArmy {
+    static uint32_t of(const auto& m) { return static_cast<uint16_t>(m.Army); }
+};
+struct ByTile {
+    static uint32_t of(const auto& m) { return static_cast<uint32_t>(m.TileX) * 256u + m.TileY; }
+};
+struct ByRegion {
+    static uint32_t of(const auto& m) { return m.Region; }
+};
+struct ByPlayer {
+    static uint32_t of(const auto& m) { return m.Player; }
+};
+}  // namespace messagekey
 
 struct MessageRow {
     uint16_t first = 0, last = 0;
@@ -110,7 +159,7 @@ struct MessageRow {
     bool holds(uint16_t type) const { return type >= first && type <= last; }
 
     template <typename P, void (*Handler)(Sim&, const Received&, const P&, const record::Check&),
-              uint32_t (*Key)(const P&) = nullptr>
+              typename Key = messagekey::NotKeyed>
     static MessageRow handled(MessageRowOptions options) {
         MessageRow r = base<P>(options);
         r.receive = [](Sim& sim, const Received& rc, std::span<const uint8_t> bytes) {
@@ -118,11 +167,11 @@ struct MessageRow {
             const record::Check c = record::decode(bytes.data(), p);
             Handler(sim, rc, p, c);
         };
-        if constexpr (Key != nullptr) {
+        if constexpr (!std::is_same_v<Key, messagekey::NotKeyed>) {
             r.key = [](std::span<const uint8_t> bytes) {
                 P p{};
                 record::decode(bytes.data(), p);
-                return Key(p);
+                return Key::of(p);
             };
         }
         return r;
@@ -198,7 +247,7 @@ private:
     }
 };
 
-// The table, by type.
+// The table, a row for every entry of core/message_list.def.
 std::span<const MessageRow> MessageTable();
 // The row of a type; nullptr for a type no row holds.
 const MessageRow* FindMessage(uint16_t type);

@@ -43,11 +43,6 @@ bool frontStarted(const GameState& st) {
     return st.OutboxCount > 0 && st.OutgoingSyncCode == 10000 + st.OutboxType[entryAt(st, 0)];
 }
 
-void bytesOfInt32(uint8_t* p, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
 }  // namespace
 
 bool PostMessage(GameState& st, const OutgoingMessage& m) {
@@ -117,9 +112,7 @@ std::vector<OutgoingBlock> TakeNextBlocks(GameState& st) {
     const BlockTo toHost = row && row->to == Addressing::Host ? BlockTo::Host : BlockTo::All;
     if (!frontStarted(st)) {
         OutgoingBlock b;
-        bytesOfInt32(b.bytes.data(), block::kHeader);
-        b.bytes[4] = static_cast<uint8_t>(type & 0xFF);
-        b.bytes[5] = static_cast<uint8_t>(type >> 8);
+        b.bytes = HeaderBlock(type);
         b.to = toHost;
         // A message to one player announces itself to that player alone.
         if (row && row->to == Addressing::Player) {
@@ -131,8 +124,8 @@ std::vector<OutgoingBlock> TakeNextBlocks(GameState& st) {
         return out;
     }
     OutgoingBlock b;
-    bytesOfInt32(b.bytes.data(), row && row->from == MessageFrom::Joined ? block::kJoinedData : block::kHostData);
-    std::memcpy(b.bytes.data() + 4, &st.OutboxPayload[e][1], kOutboxPayloadBytes);
+    b.bytes = DataBlock(row && row->from == MessageFrom::Joined ? block::kJoinedData : block::kHostData,
+                        OutboxEntry(st, 0).payload);
     if (row && row->to == Addressing::EachJoined) {
         for (int p = 2; p <= st.JoinedPlayerCount + 1 && p <= kPlayerCount; ++p) {
             b.to = BlockTo::Player;
@@ -170,7 +163,7 @@ msg::TileInstallations tileState(const GameState& st, int x, int y) {
 
 void QueueNetTile(GameState& st, int x, int y) {
     if (!RunningAs(st, NetRole::Host) || !inMap(x, y)) return;
-    PostMessage(st, 738, tileState(st, x, y));
+    PostMessage(st, msgid::HostTileInstallations, tileState(st, x, y));
 }
 
 void QueueNetArmyTile(GameState& st, int army) {
@@ -186,7 +179,7 @@ void QueueNetTileCapture(GameState& st, int x, int y, int army) {
     m.Army = static_cast<int16_t>(army);
     m.TileX = static_cast<int16_t>(x);
     m.TileY = static_cast<uint8_t>(y);
-    PostMessage(st, 780, m);
+    PostMessage(st, msgid::TileTaken, m);
 }
 
 void QueueNetFortChange(GameState& st, int x, int y, int value, int army) {
@@ -198,14 +191,15 @@ void QueueNetFortChange(GameState& st, int x, int y, int value, int army) {
     m.TileX = static_cast<int16_t>(x);
     m.TileY = static_cast<uint8_t>(y);
     m.FortValue = static_cast<uint8_t>(value);
-    PostMessage(st, 781, m);
+    PostMessage(st, msgid::FortChanged, m);
 }
 
 void QueueNetJobTile(GameState& st, int slot) {
     if (!NetworkGameRunning(st) || slot < 1 || slot > kJobSlots) return;
     const int x = st.JobX[slot], y = st.JobY[slot];
     if (!inMap(x, y)) return;
-    PostMessage(st, RoleOf(st) == NetRole::Host ? 738 : 752, tileState(st, x, y));
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostTileInstallations : msgid::JoinedTileInstallations,
+                tileState(st, x, y));
 }
 
 void QueueNetArmyState(GameState& st, int army, int nation) {
@@ -215,27 +209,28 @@ void QueueNetArmyState(GameState& st, int army, int nation) {
     m.Nation = static_cast<uint8_t>(nation);
     m.Kind = st.ArmyKind[army];
     m.Army = static_cast<int16_t>(army);
-    PostMessage(st, 736, m);
+    PostMessage(st, msgid::NewArmy, m);
 }
 
 void QueueNetArmyRemoval(GameState& st, int army, int reason) {
     if (!RunningAs(st, NetRole::Host) || army < 1 || army > kArmySlotCount) return;
-    PostMessage(st, 779, msg::ArmyRemoved{.Army = static_cast<int16_t>(army), .Reason = static_cast<uint8_t>(reason)});
+    PostMessage(st, msgid::ArmyRemoved,
+                msg::ArmyRemoved{.Army = static_cast<int16_t>(army), .Reason = static_cast<uint8_t>(reason)});
 }
 
 void PostNetNationEvent(GameState& st, int region) {
     if (!NetworkGameRunning(st)) return;
-    PostMessage(st, 740, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(region)});
+    PostMessage(st, msgid::RandomEvent, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(region)});
 }
 
 void PostNetClientNationEvent(GameState& st, int value) {
     if (!RunningAs(st, NetRole::Joined)) return;
-    PostMessage(st, 760, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(value)});
+    PostMessage(st, msgid::RealmEvent, msg::NationEvent{.Kind = st.RandomEventKind, .Arg = static_cast<uint8_t>(value)});
 }
 
 void PostNetPersonNews(GameState& st, int person, int kind) {
     if (!NetworkGameRunning(st) || !isPerson(person)) return;
-    PostMessage(st, RoleOf(st) == NetRole::Host ? 742 : 759,
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostPersonNews : msgid::JoinedPersonNews,
                 msg::PersonNews{.Person = static_cast<uint8_t>(person),
                                 .Kind = static_cast<uint8_t>(kind),
                                 .Player = static_cast<uint8_t>(st.LocalPlayer)});
@@ -253,12 +248,14 @@ msg::Relations relationsOf(const GameState& st, int nation) {
 
 void PostNetRelations(GameState& st, int nation) {
     if (!NetworkGameRunning(st) || nation < 1 || nation > kNationCount) return;
-    PostMessage(st, RoleOf(st) == NetRole::Host ? 732 : 750, relationsOf(st, nation));
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostRelations : msgid::JoinedRelations,
+                relationsOf(st, nation));
 }
 
 void PostNetOwnRelations(GameState& st) {
     if (!NetworkGameRunning(st)) return;
-    PostMessage(st, RoleOf(st) == NetRole::Host ? 786 : 761, relationsOf(st, playerNation(st.LocalPlayer)));
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostOwnRelations : msgid::JoinedOwnRelations,
+                relationsOf(st, playerNation(st.LocalPlayer)));
 }
 
 }  // namespace kalvor

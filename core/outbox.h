@@ -72,46 +72,47 @@ struct OutgoingBlock {
 // to one player goes, header and data, to that player alone.
 std::vector<OutgoingBlock> TakeNextBlocks(GameState& st);
 
-// The host's monthly chain (712, 713, the army list 714.., 730, 731), from
-// the state as it is now, as one chain. The army list goes on from where
+// The host's monthly chain (the inhabitants, the army list, the regions'
+// owners and prosperity: MonthInhabitants .. RegionProsperity), from the
+// state as it is now, as one chain. The army list goes on from where
 // last month's stopped when it took more than its sixteen blocks.
 bool PostMonthlyChain(GameState& st);
 
 // ---- What the rules post, by what happened -----------------------------------
 
-// Host only: the installations of tile (x, y) changed (message 738).
+// Host only: the installations of tile (x, y) changed (HostTileInstallations).
 void QueueNetTile(GameState& st, int x, int y);
-// Host only: the installations under army `army` changed (message 738).
+// Host only: the installations under army `army` changed (HostTileInstallations).
 void QueueNetArmyTile(GameState& st, int army);
-// A running network game: army `army` took tile (x, y) (message 780).
+// A running network game: army `army` took tile (x, y) (TileTaken).
 void QueueNetTileCapture(GameState& st, int x, int y, int army);
 // A running network game: the fortification of tile (x, y), damaged by army
-// `army`, is now `value` (message 781).
+// `army`, is now `value` (FortChanged).
 void QueueNetFortChange(GameState& st, int x, int y, int value, int army);
-// Any machine of a running game: the tile of map job `slot` changed (738
-// from the host, 752 from a joined player).
+// Any machine of a running game: the tile of map job `slot` changed
+// (HostTileInstallations or JoinedTileInstallations).
 void QueueNetJobTile(GameState& st, int slot);
-// Host only: army `army` of nation `nation` was raised (message 736).
+// Host only: army `army` of nation `nation` was raised (NewArmy).
 void QueueNetArmyState(GameState& st, int army, int nation);
-// A running game's host: army `army` was removed for `reason` (779).
+// A running game's host: army `army` was removed for `reason` (ArmyRemoved).
 void QueueNetArmyRemoval(GameState& st, int army, int reason);
 // A running game: the regional random event just raised (RandomEventKind)
-// struck `region` (message 740).
+// struck `region` (RandomEvent).
 void PostNetNationEvent(GameState& st, int region);
 // A joined player of a running game: the realm event just raised
-// (RandomEventKind), with its good where it has one (message 760).
+// (RandomEventKind), with its good where it has one (RealmEvent).
 void PostNetClientNationEvent(GameState& st, int value);
 // A running network game: person `person` entered the local player's
-// service (kind 1) or died in it (kind 2); 742 from the host, 759 from a
-// joined player. Every such news is a message of its own.
+// service (kind 1) or died in it (kind 2), as HostPersonNews or
+// JoinedPersonNews. Every such news is a message of its own.
 void PostNetPersonNews(GameState& st, int person, int kind);
 // A running network game: relations of `nation` changed; its column of the
-// relation matrix leaves as 732 from the host, 750 from a joined player. A
-// column of the same nation still waiting takes the later values.
+// relation matrix leaves as HostRelations or JoinedRelations. A column of
+// the same nation still waiting takes the later values.
 void PostNetRelations(GameState& st, int nation);
 // A running network game: the local player's own relations changed by a
-// nation's answer; the local nation's column leaves as 786 from the host,
-// 761 from a joined player.
+// nation's answer; the local nation's column leaves as HostOwnRelations or
+// JoinedOwnRelations.
 void PostNetOwnRelations(GameState& st);
 
 }  // namespace kalvor

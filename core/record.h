@@ -252,3 +252,29 @@ bool inRange(const int32_t* values) {
     static void forEachField([[maybe_unused]] Self& self, [[maybe_unused]] Visit&& visit) { \
         LIST(KALVOR_RECORD_VISIT)                                              \
     }
+
+// The same from fields written in a row, each in its own parentheses, as a
+// list of several records writes them (core/command_list.def):
+//
+//   KALVOR_RECORD_FIELDS(SetRegionTaxRate, (Region, 1, 100, uint8_t)(Rate, 0, 90, uint8_t))
+//
+// No fields at all is an empty row. Each field is taken in turn by two
+// macros that hand the rest of the row to each other; the one left at the
+// end becomes its own _END, which is nothing.
+#define KALVOR_RECORD_FIELDS(Name, ...)                                        \
+    KALVOR_RECORD_ROW_END(KALVOR_RECORD_MEMBERS_A __VA_ARGS__)                 \
+    static constexpr const char* recordName = #Name;                           \
+    template <typename Self, typename Visit>                                   \
+    static void forEachField([[maybe_unused]] Self& self, [[maybe_unused]] Visit&& visit) { \
+        KALVOR_RECORD_ROW_END(KALVOR_RECORD_VISITS_A __VA_ARGS__)              \
+    }
+#define KALVOR_RECORD_MEMBERS_A(...) KALVOR_RECORD_MEMBER(__VA_ARGS__) KALVOR_RECORD_MEMBERS_B
+#define KALVOR_RECORD_MEMBERS_B(...) KALVOR_RECORD_MEMBER(__VA_ARGS__) KALVOR_RECORD_MEMBERS_A
+#define KALVOR_RECORD_MEMBERS_A_END
+#define KALVOR_RECORD_MEMBERS_B_END
+#define KALVOR_RECORD_VISITS_A(...) KALVOR_RECORD_VISIT(__VA_ARGS__) KALVOR_RECORD_VISITS_B
+#define KALVOR_RECORD_VISITS_B(...) KALVOR_RECORD_VISIT(__VA_ARGS__) KALVOR_RECORD_VISITS_A
+#define KALVOR_RECORD_VISITS_A_END
+#define KALVOR_RECORD_VISITS_B_END
+#define KALVOR_RECORD_ROW_END(...) KALVOR_RECORD_ROW_END_(__VA_ARGS__)
+#define KALVOR_RECORD_ROW_END_(...) __VA_ARGS__##_END

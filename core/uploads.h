@@ -10,11 +10,11 @@ namespace kalvor {
 
 struct GameState;
 
-// Region r's figures (message 747).
+// Region r's figures (RegionUpload).
 msg::RegionUpload RegionUploadOf(const GameState& st, int r);
 // Player p's troop values, the motivation and experience of its twenty
 // armies, its nation's guidance and army experience and its relations
-// (message 749).
+// (NationUpload).
 msg::NationUpload NationUploadOf(const GameState& st, int player);
 // At the host: the upload's values go into the tables of its player (the
 // relations into that nation's row only); values out of range are left.

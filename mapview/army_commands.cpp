@@ -1,4 +1,7 @@
-#include "mapview/army_commands.h"
+// The commands of the main map and the army window: an army's march
+// order, its forced march, and a joined player's request for an army's
+// details.
+#include "core/command_list.h"
 
 #include "core/sim.h"
 #include "mapview/map_orders.h"
@@ -70,7 +73,7 @@ int ApplyRequestArmyDetails(Sim& sim, int player, const cmd::RequestArmyDetails&
     m.Experience = static_cast<int16_t>(s.ArmyExperience[a]);
     m.Supply = static_cast<uint16_t>(s.ArmySupply[a]);
     m.Army = static_cast<int16_t>(a);
-    PostMessage(s, 737, m);
+    PostMessage(s, msgid::ArmyDetails, m);
     return 0;
 }
 

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/messages.h"
+
 namespace kalvor::media {
+
+static_assert(kBlockSize == kBlockBytes, "the session carries the game's blocks whole");
 
 std::string FormatPlayError(const std::string& pattern, int32_t code) {
     char hex[16];
@@ -310,11 +314,7 @@ void TGMLPlay::DispatchMessage() {
                 break;
             }
             case Arrival::Kind::Block: {
-                const int32_t type = static_cast<int32_t>(static_cast<uint32_t>(a.block[0]) |
-                                                          static_cast<uint32_t>(a.block[1]) << 8 |
-                                                          static_cast<uint32_t>(a.block[2]) << 16 |
-                                                          static_cast<uint32_t>(a.block[3]) << 24);
-                if (auto h = messageInForce_) h(a.id, type, a.block.data());
+                if (auto h = messageInForce_) h(a.id, ReadBlockHead(a.block).kind, a.block.data());
                 break;
             }
         }

@@ -2,8 +2,8 @@
 // world is made and the game's timers run; as the host, the world is made
 // for every player of the session and sent to them, and the host's game
 // starts with theirs.
-#include "core/sim.h"
 #include "core/command_list.h"
+#include "core/sim.h"
 #include "multiplayer/start_transfer.h"
 #include "state/net_role.h"
 #include "world/new_game.h"

@@ -12,8 +12,6 @@
 namespace kalvor {
 
 namespace {
-constexpr uint16_t kFirstListType = 714, kLastListType = 729;
-
 // An army the list carries: it has men and a place, and a computer army
 // has been mustered.
 bool listed(const GameState& s, int a) {
@@ -28,15 +26,15 @@ bool PostMonthlyChain(GameState& s) {
     msg::MonthInhabitants first;
     for (int r = 1; r <= 50; ++r) first.Inhabitants[r] = s.RegionInhabitants[r];
     first.GameSpeed = s.GameSpeed;
-    chain.push_back(MakeMessage(712, first));
+    chain.push_back(MakeMessage(msgid::MonthInhabitants, first));
     msg::MonthInhabitantsRest rest;
     for (int r = 51; r <= 100; ++r) rest.Inhabitants[r - 50] = s.RegionInhabitants[r];
-    chain.push_back(MakeMessage(713, rest));
+    chain.push_back(MakeMessage(msgid::MonthInhabitantsRest, rest));
 
     // The list goes on from where last month's stopped; it ends with the
     // end entry after its last army, where the block has room for it.
     int a = s.SyncArmyArg >= 1 && s.SyncArmyArg <= kArmySlotCount ? s.SyncArmyArg : 1;
-    for (uint16_t type = kFirstListType; type <= kLastListType; ++type) {
+    for (uint16_t type = msgid::ArmyListFirst; type <= msgid::ArmyListLast; ++type) {
         msg::ArmyList block;
         int g = 0;
         while (g < msg::kArmyListEntries && a <= kArmySlotCount) {
@@ -73,8 +71,8 @@ bool PostMonthlyChain(GameState& s) {
         owners.Owner[r] = s.RegionOwner[r];
         prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
     }
-    chain.push_back(MakeMessage(730, owners));
-    chain.push_back(MakeMessage(731, prosperity));
+    chain.push_back(MakeMessage(msgid::RegionOwners, owners));
+    chain.push_back(MakeMessage(msgid::RegionProsperity, prosperity));
     return PostChain(s, chain);
 }
 

@@ -1,53 +1,43 @@
 #include "multiplayer/receiver.h"
 
-#include <cstring>
-
 #include "armies/army_records.h"
-#include "core/sim.h"
 #include "core/messages.h"
-#include "state/net_role.h"
+#include "core/sim.h"
 #include "multiplayer/start_transfer.h"
 #include "state/local_player.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
 namespace {
 
-constexpr uint16_t kEndOfGameType = 792;
-
 // The host's messages of the world's transfer (the settings come before).
 bool isTransferType(int type) {
-    return (type >= 2 && type <= 709) || type == kGameStartType ||
-           (type >= kFirstDiplomacyType && type <= kLastDiplomacyType);
-}
-
-int32_t int32At(std::span<const uint8_t> b, size_t at) {
-    uint32_t u = 0;
-    for (size_t i = 0; i < 4; ++i) u |= static_cast<uint32_t>(b[at + i]) << (8 * i);
-    return static_cast<int32_t>(u);
+    return (type >= msgid::RegionGoodsFirst && type <= msgid::RoadsLast) || type == msgid::GameStart ||
+           (type >= msgid::DiplomacyFirst && type <= msgid::DiplomacyLast);
 }
 
 }  // namespace
 
 bool TakesHeader(const GameState& st, int fromPlayer, int type) {
-    if (type < 1 || type > 0xFFFF) return false;
+    if (type <= 0 || type > 0xFFFF) return false;
     const auto t = static_cast<uint16_t>(type);
     if (!FindMessage(t) || !AcceptsMessage(st, t)) return false;
     const NetPhase phase = PhaseOf(st);
     switch (RoleOf(st)) {
         case NetRole::Joined: {
             if (fromPlayer != 1) return false;
-            if (t == 1) return phase == NetPhase::SettingUp && st.StartNextType == 0;
+            if (t == msgid::Settings) return phase == NetPhase::SettingUp && st.StartNextType == 0;
             if (isTransferType(t)) {
-                const uint16_t next = st.StartNextType == 0 ? 2 : st.StartNextType;
+                const uint16_t next = st.StartNextType == 0 ? msgid::RegionGoodsFirst : st.StartNextType;
                 return phase == NetPhase::SettingUp && t == next;
             }
-            if (t == kEndOfGameType) return phase != NetPhase::None;
+            if (t == msgid::GameEnds) return phase != NetPhase::None;
             return phase == NetPhase::Running;
         }
         case NetRole::Host: {
             if (!JoinedPlayerPresent(st, fromPlayer)) return false;
-            if (t == kPeopleReplyType)
+            if (t == msgid::PeopleReply)
                 return phase == NetPhase::SettingUp && st.GameStarted != 0 && st.StartReplied[fromPlayer] == 0;
             return phase == NetPhase::Running;
         }
@@ -61,14 +51,14 @@ BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block
     if (block.size() != static_cast<size_t>(kBlockBytes) || fromPlayer < 1 || fromPlayer > kPlayerCount)
         return BlockTaken::Ignored;
     uint16_t& announced = s.IncomingSyncType[fromPlayer];
-    const int32_t kind = int32At(block, 0);
+    const BlockHead head = ReadBlockHead(block);
+    const int32_t kind = head.kind;
     if (kind == block::kHeader) {
-        const int type = static_cast<int16_t>(static_cast<uint16_t>(block[4] | (block[5] << 8)));
-        if (!TakesHeader(s, fromPlayer, type)) {
+        if (!TakesHeader(s, fromPlayer, head.type)) {
             announced = 0;
             return BlockTaken::Ignored;
         }
-        announced = static_cast<uint16_t>(type);
+        announced = static_cast<uint16_t>(head.type);
         return BlockTaken::Header;
     }
     if (kind != block::kHostData && kind != block::kJoinedData) return BlockTaken::Ignored;

@@ -1,13 +1,10 @@
 #include "multiplayer/sender.h"
 
+#include "core/messages.h"
 #include "core/sim.h"
 #include "multiplayer/start_transfer.h"
 
 namespace kalvor {
-
-namespace {
-constexpr uint16_t kEndOfGameType = 792;
-}
 
 std::vector<OutgoingBlock> SenderTick(Sim& sim) {
     GameState& s = sim.st();
@@ -15,8 +12,8 @@ std::vector<OutgoingBlock> SenderTick(Sim& sim) {
     const int dataOf = s.OutgoingSyncCode > 10000 ? s.OutgoingSyncCode - 10000 : 0;
     std::vector<OutgoingBlock> out = TakeNextBlocks(s);
     if (out.empty() || dataOf == 0) return out;
-    if (dataOf == kGameStartType) StartHostsGame(sim);
-    if (dataOf == kEndOfGameType) sim.notify({NoticeKind::NetworkGameEnds});
+    if (dataOf == msgid::GameStart) StartHostsGame(sim);
+    if (dataOf == msgid::GameEnds) sim.notify({NoticeKind::NetworkGameEnds});
     return out;
 }
 

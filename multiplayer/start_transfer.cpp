@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/message_handlers.h"
+#include "core/outbox.h"
 #include "core/sim.h"
 #include "state/net_role.h"
-#include "core/outbox.h"
 #include "world/gen/data/world_tables.h"
 #include "state/local_player.h"
 #include "world/new_game.h"
@@ -15,15 +16,19 @@ namespace kalvor {
 namespace {
 
 constexpr StartLayer kLayers[] = {
-    {620, 639, "fortifications", &MapLayers::FortificationLayer, 8, msg::kLayerEntries, false},
-    {640, 669, "agrarian areas and depots", &MapLayers::AgrarianDepotLayer, 4, msg::kLayerEntries, false},
-    {670, 670, "observation posts", &MapLayers::ObservationPostLayer, 6, msg::kLayerEntries, false},
-    {671, 679, "settlements", &MapLayers::SettlementLayer, 8, msg::kLayerEntries, false},
-    {680, 689, "rivers", &MapLayers::RiverLayer, 16, msg::kLayerEntries, false},
-    {690, 709, "roads", &MapLayers::RoadLayer, 1, msg::kRoadEntries, true},
+    {msgid::FortificationsFirst, msgid::FortificationsLast, "fortifications", &MapLayers::FortificationLayer, 8,
+     msg::kLayerEntries, false},
+    {msgid::AgrarianAreasFirst, msgid::AgrarianAreasLast, "agrarian areas and depots",
+     &MapLayers::AgrarianDepotLayer, 4, msg::kLayerEntries, false},
+    {msgid::ObservationPosts, msgid::ObservationPosts, "observation posts", &MapLayers::ObservationPostLayer, 6,
+     msg::kLayerEntries, false},
+    {msgid::SettlementsFirst, msgid::SettlementsLast, "settlements", &MapLayers::SettlementLayer, 8,
+     msg::kLayerEntries, false},
+    {msgid::RiversFirst, msgid::RiversLast, "rivers", &MapLayers::RiverLayer, 16, msg::kLayerEntries, false},
+    {msgid::RoadsFirst, msgid::RoadsLast, "roads", &MapLayers::RoadLayer, 1, msg::kRoadEntries, true},
 };
 
-// The five region figures of 16..25, two messages each.
+// The five region figures of the RegionFigures types, two messages each.
 constexpr PerRegion<int32_t> RegionTable::*kFigureHalves[5] = {
     &RegionTable::RegionVolunteers, &RegionTable::RegionInhabitants, &RegionTable::RegionChristians,
     &RegionTable::RegionMoslems, &RegionTable::RegionPagans};
@@ -44,8 +49,8 @@ void nameHumanNation(GameState& s, int player, int people) {
 }
 
 void addRegionMessages(const GameState& s, std::vector<OutgoingMessage>& chain) {
-    for (uint16_t type = 2; type <= 10; ++type) {
-        const int g = 2 * (type - 2);
+    for (uint16_t type = msgid::RegionGoodsFirst; type <= msgid::RegionGoodsLast; ++type) {
+        const int g = 2 * (type - msgid::RegionGoodsFirst);
         msg::RegionGoodsPair m;
         for (int r = 1; r <= kRegionCount; ++r) {
             m.First[r] = s.RegionGood(g)[r];
@@ -67,14 +72,14 @@ void addRegionMessages(const GameState& s, std::vector<OutgoingMessage>& chain) 
         garrisons.Garrison[r] = static_cast<uint16_t>(s.RegionGarrison[r]);
         prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
     }
-    chain.push_back(MakeMessage(11, owners));
-    chain.push_back(MakeMessage(12, walls));
-    chain.push_back(MakeMessage(13, columns));
-    chain.push_back(MakeMessage(14, garrisons));
-    chain.push_back(MakeMessage(15, prosperity));
-    for (uint16_t type = 16; type <= 25; ++type) {
-        const PerRegion<int32_t>& figure = s.*kFigureHalves[(type - 16) / 2];
-        const int first = (type - 16) % 2 == 0 ? 1 : 51;
+    chain.push_back(MakeMessage(msgid::RegionGoodAndOwners, owners));
+    chain.push_back(MakeMessage(msgid::RegionWallsAndCapitalRows, walls));
+    chain.push_back(MakeMessage(msgid::CapitalColumns, columns));
+    chain.push_back(MakeMessage(msgid::RegionGarrisons, garrisons));
+    chain.push_back(MakeMessage(msgid::StartRegionProsperity, prosperity));
+    for (uint16_t type = msgid::RegionFiguresFirst; type <= msgid::RegionFiguresLast; ++type) {
+        const PerRegion<int32_t>& figure = s.*kFigureHalves[(type - msgid::RegionFiguresFirst) / 2];
+        const int first = (type - msgid::RegionFiguresFirst) % 2 == 0 ? 1 : 51;
         msg::RegionFigureHalf m;
         for (int i = 1; i <= 50; ++i) m.Value[i] = figure[first + i - 1];
         chain.push_back(MakeMessage(type, m));
@@ -88,13 +93,13 @@ void addPlayerStarts(const GameState& s, std::vector<OutgoingMessage>& chain) {
     for (int p = 2; p <= kPlayerCount; ++p) {
         if (!JoinedPlayerPresent(s, p)) continue;
         m.Player = static_cast<uint8_t>(p);
-        chain.push_back(MakeMessage(26, m, p));
+        chain.push_back(MakeMessage(msgid::PlayerStart, m, p));
     }
 }
 
 void addTerrain(const GameState& s, std::vector<OutgoingMessage>& chain) {
     int index = 0;
-    for (uint16_t type = kFirstTerrainType; type <= kLastTerrainType; ++type) {
+    for (uint16_t type = msgid::TerrainFirst; type <= msgid::TerrainLast; ++type) {
         msg::TerrainBlock m;
         for (int i = 1; i <= msg::kTerrainPerBlock && index < static_cast<int>(kMapCells); ++i, ++index) {
             const Tile t = tileOf(index);
@@ -148,8 +153,8 @@ void addLayer(const GameState& s, const StartLayer& layer, std::vector<OutgoingM
 }
 
 void addDiplomacy(const GameState& s, std::vector<OutgoingMessage>& chain) {
-    for (uint16_t type = kFirstDiplomacyType; type <= kLastDiplomacyType; ++type) {
-        const int k = type - 765;
+    for (uint16_t type = msgid::DiplomacyFirst; type <= msgid::DiplomacyLast; ++type) {
+        const int k = type - msgid::DiplomacyFirst + 1;
         msg::DiplomacyBlock m;
         for (int a = 1; a <= kNationCount; ++a)
             for (int j = 1; j <= msg::kDiplomacyColumnsPerBlock; ++j)
@@ -190,15 +195,15 @@ bool PostStartTransfer(GameState& st) {
 }
 
 uint16_t NextStartType(uint16_t type, bool layerEnded) {
-    if (type >= 2 && type < kLastTerrainType) return static_cast<uint16_t>(type + 1);
-    if (type == kLastTerrainType) return kLayers[0].first;
+    if (type >= msgid::RegionGoodsFirst && type < msgid::TerrainLast) return static_cast<uint16_t>(type + 1);
+    if (type == msgid::TerrainLast) return kLayers[0].first;
     if (const StartLayer* l = StartLayerOf(type)) {
         if (!layerEnded && type < l->last) return static_cast<uint16_t>(type + 1);
         if (l + 1 != std::end(kLayers)) return (l + 1)->first;
-        return kFirstDiplomacyType;
+        return msgid::DiplomacyFirst;
     }
-    if (type >= kFirstDiplomacyType && type < kLastDiplomacyType) return static_cast<uint16_t>(type + 1);
-    if (type == kLastDiplomacyType) return kGameStartType;
+    if (type >= msgid::DiplomacyFirst && type < msgid::DiplomacyLast) return static_cast<uint16_t>(type + 1);
+    if (type == msgid::DiplomacyLast) return msgid::GameStart;
     return 0;
 }
 
@@ -209,13 +214,13 @@ bool JoinedPlayerPresent(const GameState& st, int player) {
 
 void StartWhenAllAnswered(GameState& st) {
     if (!InNetworkGameAs(st, NetRole::Host) || PhaseOf(st) != NetPhase::SettingUp || st.GameStarted == 0) return;
-    if (OutboxHolds(st, kGameStartType)) return;
+    if (OutboxHolds(st, msgid::GameStart)) return;
     for (int p = 2; p <= kPlayerCount; ++p)
         if (JoinedPlayerPresent(st, p) && st.StartReplied[p] == 0) return;
     msg::GameStart m;
     for (int p = 1; p <= kPlayerCount; ++p) m.People[p] = st.PlayerPeople[p];
     m.Players = static_cast<uint8_t>(std::clamp<int>(st.HumanPlayerCount, 1, kPlayerCount));
-    PostMessage(st, kGameStartType, m);
+    PostMessage(st, msgid::GameStart, m);
 }
 
 void StartHostsGame(Sim& sim) {
@@ -229,12 +234,12 @@ void StartHostsGame(Sim& sim) {
 
 // ---- The joined machine's side ----------------------------------------------
 
-namespace start {
+using record::Check;
 
 void OnRegionGoods(Sim& sim, const Received& rc, const msg::RegionGoodsPair& m, const Check& c) {
-    if (rc.type < 2 || rc.type > 10) return;
+    if (rc.type < msgid::RegionGoodsFirst || rc.type > msgid::RegionGoodsLast) return;
     GameState& s = sim.st();
-    const int g = 2 * (rc.type - 2);
+    const int g = 2 * (rc.type - msgid::RegionGoodsFirst);
     for (int r = 1; r <= kRegionCount; ++r) {
         if (c.good(m, m.First[r])) s.RegionGood(g)[r] = m.First[r];
         if (c.good(m, m.Second[r])) s.RegionGood(g + 1)[r] = m.Second[r];
@@ -270,9 +275,9 @@ void OnRegionGarrisons(Sim& sim, const Received&, const msg::RegionGarrisons& m,
 }
 
 void OnRegionFigureHalf(Sim& sim, const Received& rc, const msg::RegionFigureHalf& m, const Check&) {
-    if (rc.type < 16 || rc.type > 25) return;
-    PerRegion<int32_t>& figure = sim.st().*kFigureHalves[(rc.type - 16) / 2];
-    const int first = (rc.type - 16) % 2 == 0 ? 1 : 51;
+    if (rc.type < msgid::RegionFiguresFirst || rc.type > msgid::RegionFiguresLast) return;
+    PerRegion<int32_t>& figure = sim.st().*kFigureHalves[(rc.type - msgid::RegionFiguresFirst) / 2];
+    const int first = (rc.type - msgid::RegionFiguresFirst) % 2 == 0 ? 1 : 51;
     for (int i = 1; i <= 50; ++i) figure[first + i - 1] = m.Value[i];
 }
 
@@ -287,9 +292,9 @@ void OnPlayerStart(Sim& sim, const Received&, const msg::PlayerStart& m, const C
 }
 
 void OnTerrain(Sim& sim, const Received& rc, const msg::TerrainBlock& m, const Check& c) {
-    if (rc.type < kFirstTerrainType || rc.type > kLastTerrainType) return;
+    if (rc.type < msgid::TerrainFirst || rc.type > msgid::TerrainLast) return;
     GameState& s = sim.st();
-    const int first = (rc.type - kFirstTerrainType) * msg::kTerrainPerBlock;
+    const int first = (rc.type - msgid::TerrainFirst) * msg::kTerrainPerBlock;
     for (int i = 1; i <= msg::kTerrainPerBlock && first + i - 1 < static_cast<int>(kMapCells); ++i) {
         if (!c.good(m, m.Code[i])) continue;
         const Tile t = tileOf(first + i - 1);
@@ -335,16 +340,16 @@ void OnRoads(Sim& sim, const Received& rc, const msg::RoadBlock& m, const Check&
 
 // The last block answers with this machine's people.
 void OnDiplomacy(Sim& sim, const Received& rc, const msg::DiplomacyBlock& m, const Check& c) {
-    if (rc.type < kFirstDiplomacyType || rc.type > kLastDiplomacyType) return;
+    if (rc.type < msgid::DiplomacyFirst || rc.type > msgid::DiplomacyLast) return;
     GameState& s = sim.st();
-    const int k = rc.type - 765;
+    const int k = rc.type - msgid::DiplomacyFirst + 1;
     for (int a = 1; a <= kNationCount; ++a)
         for (int j = 1; j <= msg::kDiplomacyColumnsPerBlock; ++j) {
             const uint8_t& v = m.Relation[4 * (a - 1) + j];
             if (c.good(m, v)) s.DiplomacyMatrix[a][4 * (k - 1) + j] = v;
         }
-    if (rc.type == kLastDiplomacyType && LocalPeople(s) >= 1)
-        PostMessage(s, kPeopleReplyType,
+    if (rc.type == msgid::DiplomacyLast && LocalPeople(s) >= 1)
+        PostMessage(s, msgid::PeopleReply,
                     msg::PeopleReply{.People = static_cast<uint8_t>(LocalPeople(s)), .Player = s.LocalPlayer});
 }
 
@@ -384,7 +389,5 @@ void OnGameStart(Sim& sim, const Received&, const msg::GameStart& m, const Check
     for (WindowId w : {WindowId::starteinstellungen, WindowId::auswahl, WindowId::auswahl2, WindowId::auswahl3})
         sim.hide(w);
 }
-
-}  // namespace start
 
 }  // namespace kalvor

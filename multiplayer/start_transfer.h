@@ -3,25 +3,24 @@
 // at once in the same world.
 //
 // The host posts the whole transfer as one chain when its player closes
-// the nation story: the region tables (2..25), each joined player's number
-// and the players' treasuries (26, one to each), every one of the 75,900
-// terrain tiles (27..619), the structure, river and road layers as entries
-// (620..709) and the diplomacy table (766..778). Its game clock waits for
-// the start, so the world it sent is the world it starts in. A joined
-// machine takes these in exactly this order, each once; after the last it
-// answers with its people (710). When every player still in the session
-// has answered, the host sends the start (711) with every player's people;
-// the host starts once the start has left, each joined machine when it
-// arrives.
+// the nation story: the region tables (RegionGoods .. RegionFigures), each
+// joined player's number and the players' treasuries (PlayerStart, one to
+// each), every one of the 75,900 terrain tiles (Terrain), the structure,
+// river and road layers as entries (Fortifications .. Roads) and the
+// diplomacy table (Diplomacy). Its game clock waits for the start, so the
+// world it sent is the world it starts in. A joined machine takes these in
+// exactly this order, each once; after the last it answers with its people
+// (PeopleReply). When every player still in the session has answered, the
+// host sends the start (GameStart) with every player's people; the host
+// starts once the start has left, each joined machine when it arrives.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "state/game_state.h"
 #include "core/message_payloads.h"
-#include "core/command_list.h"
 #include "core/messages.h"
+#include "state/game_state.h"
 
 namespace kalvor {
 
@@ -49,10 +48,6 @@ int StartLayerEntries(const GameState& st, const StartLayer& layer);
 // Whether every layer's entries fit its types.
 bool StartTransferFits(const GameState& st);
 
-inline constexpr uint16_t kFirstTerrainType = 27, kLastTerrainType = 619;
-inline constexpr uint16_t kFirstDiplomacyType = 766, kLastDiplomacyType = 778;
-inline constexpr uint16_t kPeopleReplyType = 710, kGameStartType = 711;
-
 // The host, its world made: the whole transfer as one chain. A layer with
 // more entries than its types carry sends its first ones only (the host
 // draws its world until it fits, StartTransferFits). False (and nothing
@@ -73,34 +68,12 @@ bool JoinedPlayerPresent(const GameState& st, int player);
 // answer and each departure during the transfer.
 void StartWhenAllAnswered(GameState& st);
 
-// ---- What a joined machine does with the transfer (handlers of the rows) ---
-
-namespace start {
-using record::Check;
-void OnRegionGoods(Sim& sim, const Received& rc, const msg::RegionGoodsPair& m, const Check& c);
-void OnRegionGoodAndOwners(Sim& sim, const Received& rc, const msg::RegionGoodAndOwners& m, const Check& c);
-void OnRegionWallsAndCapitalRows(Sim& sim, const Received& rc, const msg::RegionWallsAndCapitalRows& m,
-                                 const Check& c);
-void OnCapitalColumns(Sim& sim, const Received& rc, const msg::CapitalColumns& m, const Check& c);
-void OnRegionGarrisons(Sim& sim, const Received& rc, const msg::RegionGarrisons& m, const Check& c);
-void OnRegionFigureHalf(Sim& sim, const Received& rc, const msg::RegionFigureHalf& m, const Check& c);
-void OnPlayerStart(Sim& sim, const Received& rc, const msg::PlayerStart& m, const Check& c);
-void OnTerrain(Sim& sim, const Received& rc, const msg::TerrainBlock& m, const Check& c);
-void OnLayer(Sim& sim, const Received& rc, const msg::LayerBlock& m, const Check& c);
-void OnRoads(Sim& sim, const Received& rc, const msg::RoadBlock& m, const Check& c);
-void OnDiplomacy(Sim& sim, const Received& rc, const msg::DiplomacyBlock& m, const Check& c);
-// At the host.
-void OnPeopleReply(Sim& sim, const Received& rc, const msg::PeopleReply& m, const Check& c);
-// At a joined machine: the game starts.
-void OnGameStart(Sim& sim, const Received& rc, const msg::GameStart& m, const Check& c);
-}  // namespace start
+// What a joined machine does with each message of the transfer, and the
+// host with each people reply, is the handler its row names
+// (core/message_handlers.h).
 
 // The host's own start, once the start message has left: its clock runs,
 // its main map shows, the game is running.
 void StartHostsGame(Sim& sim);
-
-// The command of the nation story window's "Close" (multiplayer/game_start.cpp).
-Refusal CheckStartTheGame(const GameState& st, int player, const cmd::StartTheGame& c);
-int ApplyStartTheGame(Sim& sim, int player, const cmd::StartTheGame& c);
 
 }  // namespace kalvor

@@ -1,4 +1,6 @@
-#include "realm/foreign_affairs_commands.h"
+// The commands of the foreign-affairs windows: the diplomats' orders, the
+// declaration of war, the acceptance of a tribute and the agents' missions.
+#include "core/command_list.h"
 
 #include "core/sim.h"
 #include "realm/agents.h"

@@ -1,4 +1,6 @@
-#include "realm/realm_commands.h"
+// The commands of the realm's windows: building in a capital's grid and on
+// the map, recruitment in capitals and fortresses.
+#include "core/command_list.h"
 
 #include "core/sim.h"
 #include "realm/city_building.h"

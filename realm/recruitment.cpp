@@ -80,12 +80,12 @@ void fillArmy(GameState& s, int a, int kind, int n, int region, int size) {
 }
 
 // Tells the other players of a newly placed army: the host announces it
-// (736), a joined player sends the whole army (782).
+// (NewArmy), a joined player sends the whole army (RaisedArmy).
 void notifyArmy(GameState& s, int a) {
     if (RunningAs(s, NetRole::Host)) {
         QueueNetArmyState(s, a, LocalNation(s));
     } else if (RunningAs(s, NetRole::Joined)) {
-        PostMessage(s, 782,
+        PostMessage(s, msgid::RaisedArmy,
                     msg::RaisedArmy{.Size = s.ArmySize[a],
                                     .Motivation = s.ArmyMotivation[a],
                                     .Experience = s.ArmyExperience[a],

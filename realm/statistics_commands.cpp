@@ -1,4 +1,6 @@
-#include "realm/statistics_commands.h"
+// The commands of the statistics window: an indicator shown or hidden, the
+// chart's scale.
+#include "core/command_list.h"
 
 #include "core/sim.h"
 #include "realm/statistics.h"

@@ -61,9 +61,10 @@ struct NetState {
     /* player (1..6) announced, 0 while no data block is expected from it. */ \
     F(IncomingSyncType, unsaved, Arr<uint16_t, 1, 6>) \
     /* A joined machine: the start message it takes next from the host; */ \
-    /* 0 before the world's transfer begins (the settings, then 2). */ \
+    /* 0 before the world's transfer begins (the settings, then the */ \
+    /* first region goods). */ \
     F(StartNextType, unsaved, uint16_t) \
-    /* The host: the joined players whose people came (710), by player. */ \
+    /* The host: the joined players whose people came, by player. */ \
     F(StartReplied, unsaved, Arr<uint8_t, 1, 6>) \
     F(StartReplyCount, unsaved, int16_t) \
     /* The sounds of the monthly army list: each army's contact as last */ \

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/command_list.h"
 #include "core/sim.h"
 #include "core/message_payloads.h"
 #include "state/net_role.h"
@@ -96,7 +97,7 @@ msg::Settings settingsOf(const GameState& s) {
 // player's machine sends nothing.
 int announceSettings(Sim& sim) {
     GameState& s = sim.st();
-    if (InNetworkGameAs(s, NetRole::Host)) PostMessage(s, 1, settingsOf(s));
+    if (InNetworkGameAs(s, NetRole::Host)) PostMessage(s, msgid::Settings, settingsOf(s));
     return 0;
 }
 }  // namespace
@@ -200,7 +201,7 @@ int ApplyQuitGame(Sim& sim, int, const cmd::QuitGame&) {
     // The host ends the game on every machine with the end message; the
     // program keeps running until it has gone out.
     if (InNetworkGameAs(s, NetRole::Host)) {
-        PostMessage(s, 792, msg::Empty{});
+        PostMessage(s, msgid::GameEnds, msg::Empty{});
         return 0;
     }
     sim.notify({NoticeKind::CloseProgram});

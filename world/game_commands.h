@@ -1,20 +1,18 @@
-// The commands before and around a game: the new-game settings (each
-// setting, the map type with the besieged centre's conditions, the
-// difficulty with its presets, the defaults), the start of the game and its
-// end. A host's settings go to the joined players (message 1); a joined
-// machine takes the host's and issues none of these.
+// What the commands before and around a game change: the new-game
+// settings each setting command may set, the difficulty presets and the
+// besieged centre's start conditions. The commands themselves (each
+// setting, the map type, the difficulty, the defaults and the end of the
+// game) are checked and applied in game_commands.cpp. A host's settings go
+// to the joined players (the Settings message); a joined machine takes the
+// host's and issues none of these.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "core/command_list.h"
 #include "state/new_game_settings.h"
 
 namespace kalvor {
-
-class Sim;
-struct GameState;
 
 // One setting that ChangeSetting may change: its number (1..), name, field
 // and the values it takes.
@@ -49,16 +47,5 @@ struct ScenarioSetting {
 std::span<const ScenarioSetting> BesiegedCentreSettings();
 // The start regions the besieged centre begins with.
 inline constexpr uint8_t kBesiegedCentreStartRegions = 5;
-
-Refusal CheckChangeSetting(const GameState& st, int player, const cmd::ChangeSetting& c);
-int ApplyChangeSetting(Sim& sim, int player, const cmd::ChangeSetting& c);
-Refusal CheckChooseMapType(const GameState& st, int player, const cmd::ChooseMapType& c);
-int ApplyChooseMapType(Sim& sim, int player, const cmd::ChooseMapType& c);
-Refusal CheckChooseDifficulty(const GameState& st, int player, const cmd::ChooseDifficulty& c);
-int ApplyChooseDifficulty(Sim& sim, int player, const cmd::ChooseDifficulty& c);
-Refusal CheckRestoreDefaultSettings(const GameState& st, int player, const cmd::RestoreDefaultSettings& c);
-int ApplyRestoreDefaultSettings(Sim& sim, int player, const cmd::RestoreDefaultSettings& c);
-Refusal CheckQuitGame(const GameState& st, int player, const cmd::QuitGame& c);
-int ApplyQuitGame(Sim& sim, int player, const cmd::QuitGame& c);
 
 }  // namespace kalvor

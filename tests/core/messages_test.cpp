@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +109,10 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {780, "Army", 1, 8, 2},              {780, "TileY", 1, 12, 1},        {781, "FortValue", 1, 13, 1},
         {782, "PosX", 1, 10, 2},             {782, "PosY", 1, 12, 1},         {782, "HomeRegion", 1, 15, 1},
         {782, "Army", 1, 16, 2},
+        // The requests name what they ask about in the bytes that used to
+        // carry nothing.
+        {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},
+        {746, "Region", 1, 4, 1},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);
@@ -200,10 +203,10 @@ struct Machines {
         uint16_t announced = 0;
         for (int tick = 0; tick < 1000 && OutboxWaiting(from.st()) > 0; ++tick) {
             for (const OutgoingBlock& b : TakeNextBlocks(from.st())) {
-                int32_t kind = 0;
-                std::memcpy(&kind, b.bytes.data(), 4);
+                const BlockHead head = ReadBlockHead(b.bytes);
+                const int32_t kind = head.kind;
                 if (kind == block::kHeader) {
-                    announced = static_cast<uint16_t>(b.bytes[4] | (b.bytes[5] << 8));
+                    announced = static_cast<uint16_t>(head.type);
                     if (!AcceptsMessage(to.st(), announced)) announced = 0;
                     continue;
                 }

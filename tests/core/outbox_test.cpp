@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,10 +30,9 @@ struct Host {
             const std::vector<OutgoingBlock> blocks = TakeNextBlocks(*st);
             EXPECT_EQ(blocks.size(), 1u) << "one block per tick";
             for (const OutgoingBlock& b : blocks) {
-                int32_t kind = 0;
-                std::memcpy(&kind, b.bytes.data(), 4);
-                if (kind == block::kHeader) type = static_cast<uint16_t>(b.bytes[4] | (b.bytes[5] << 8));
-                out.emplace_back(kind, type);
+                const BlockHead head = ReadBlockHead(b.bytes);
+                if (head.kind == block::kHeader) type = static_cast<uint16_t>(head.type);
+                out.emplace_back(head.kind, type);
             }
         }
         return out;
@@ -101,7 +99,8 @@ TEST(Outbox, OverflowIsCountedNeverSilent) {
 
 // A tile posted again while it waits is one message with the later
 // values, in its first place; once its header has gone, a new one waits.
-// A request waits once however often it is made.
+// A request waits once however often it is made, asking for what the
+// last one named.
 TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     Host h;
     ASSERT_TRUE(PostMessage(*h.st, 738, tile(5, 6, 1)));
@@ -119,8 +118,10 @@ TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     GameState joined{};
     joined.MultiplayerMode = 3;
     joined.ClientFlag = 1;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PostMessage(joined, 744, msg::Empty{}));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(PostMessage(joined, 744, msg::FortressRequest{.TileX = static_cast<int16_t>(10 + i), .TileY = 9}));
     EXPECT_EQ(PostedTypes(joined), (std::vector<uint16_t>{744}));
+    EXPECT_EQ(PostedPayloads<msg::FortressRequest>(joined, 744)[0].TileX, 12);
 }
 
 // Only a machine of a network game posts, and only the types of its side;
@@ -131,7 +132,7 @@ TEST(Outbox, OnlyTheSendingSidePosts) {
     QueueNetTile(*alone, 5, 5);
     EXPECT_EQ(OutboxWaiting(*alone), 0);
     Host h;
-    EXPECT_FALSE(PostMessage(*h.st, 744, msg::Empty{})) << "a request is a joined player's";
+    EXPECT_FALSE(PostMessage(*h.st, 744, msg::FortressRequest{.TileX = 5, .TileY = 5})) << "a request is a joined player's";
     EXPECT_FALSE(PostMessage(*h.st, 741, msg::NationEvent{})) << "741 carries nothing";
     EXPECT_FALSE(PostMessage(*h.st, 3, msg::Empty{})) << "no row";
     EXPECT_EQ(OutboxWaiting(*h.st), 0);
@@ -152,9 +153,7 @@ TEST(Outbox, JoinedBlocksGoToTheHost) {
     const auto data = TakeNextBlocks(joined);
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[0].to, BlockTo::Host);
-    int32_t kind = 0;
-    std::memcpy(&kind, data[0].bytes.data(), 4);
-    EXPECT_EQ(kind, block::kJoinedData);
+    EXPECT_EQ(ReadBlockHead(data[0].bytes).kind, block::kJoinedData);
     EXPECT_EQ(data[0].bytes[4] | (data[0].bytes[5] << 8), 300);
     for (size_t i = 6; i < data[0].bytes.size(); ++i) EXPECT_EQ(data[0].bytes[i], 0) << i;
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,20 +26,11 @@ namespace {
 using testing::ActAs;
 using testing::Machine;
 
-Block header(int type) {
-    Block b{};
-    b[0] = block::kHeader;
-    b[4] = static_cast<uint8_t>(type & 0xFF);
-    b[5] = static_cast<uint8_t>((type >> 8) & 0xFF);
-    return b;
-}
+// A type outside 1..32767 goes as the 16 bits a hostile peer would send.
+Block header(int type) { return HeaderBlock(static_cast<uint16_t>(type)); }
 template <typename P>
 Block data(int32_t kind, const P& p) {
-    Block b{};
-    std::memcpy(b.data(), &kind, 4);
-    const Payload bytes = EncodePayload(p);
-    std::memcpy(b.data() + 4, bytes.data(), bytes.size());
-    return b;
+    return DataBlock(kind, EncodePayload(p));
 }
 Block hostData(const auto& p) { return data(block::kHostData, p); }
 Block joinedData(const auto& p) { return data(block::kJoinedData, p); }

@@ -1,21 +1,28 @@
 // A network game in one process after its start: months played on the host
 // and two joined games, the players' orders and buildings carried to the
-// others, the host's end of the game, and a joined player who floods the
-// host.
+// others, the persons' enlistments and deaths told to the others, the
+// host's end of the game, and a joined player who floods the host.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/command_list.h"
+#include "core/message_payloads.h"
 #include "core/sim.h"
 #include "state/state_schema.h"
+#include "state/view_state.h"
 #include "state/net_role.h"
+#include "state/persons.h"
 #include "core/outbox.h"
+#include "realm/ui/capital_window.h"
+#include "realm/ui/fortress_window.h"
 #include "tests/support/network_games.h"
 #include "tests/support/shared_fields.h"
+#include "turn/realm/enlisted_persons.h"
 
 using namespace kalvor;
 using kalvor::testing::DifferingSharedFields;
@@ -131,6 +138,142 @@ TEST(RunningGame, OrdersAndBuildingsReachTheOtherMachines) {
                     << "joined game " << k << " square " << a << "," << b;
 }
 
+// A joined player's fortress and capital windows ask the host each month,
+// and the host answers about the fortress and the capital they show, with
+// its own values of them: not about what the host's own windows show.
+TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
+    Lan lan;
+    TestGame& host = lan.session(1);
+    lan.startOnHost(host);
+    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    TestGame& joined = *lan.games[1];
+    GameState& h = host.st();
+    GameState& j = joined.st();
+    // The start's jump to the own capital moves the view and closes the
+    // fortress window: it is opened once the view stands.
+    ASSERT_TRUE(lan.runUntil([&] { return j.ScrollDirection == scroll::kNone; }, 5000));
+
+    // Two fortresses of computer nations: the joined player's window shows
+    // the first, the host's own click lies on the second.
+    std::vector<std::pair<int, int>> forts;
+    for (int y = 2; y < kMapRows && forts.size() < 2; ++y)
+        for (int x = 2; x < kMapColumns && forts.size() < 2; ++x)
+            if (h.FortificationLayer(x, y) == fortification::kCastle && h.OwnerLayer(x, y) >= 1 &&
+                h.OwnerLayer(x, y) <= 46 && isRegion(h.RegionLayer(x, y)) &&
+                (forts.empty() || h.RegionLayer(x, y) != h.RegionLayer(forts[0].first, forts[0].second)))
+                forts.emplace_back(x, y);
+    ASSERT_EQ(forts.size(), 2u);
+    const auto [fx, fy] = forts[0];
+    const auto [ox, oy] = forts[1];
+    const int fortRegion = h.RegionLayer(fx, fy);
+    h.GarrisonLayer(fx, fy) = 123;
+    h.RegionVolunteers[fortRegion] = 45678;
+    h.GarrisonLayer(ox, oy) = 77;
+    j.GarrisonLayer(fx, fy) = 1;
+    j.GarrisonLayer(ox, oy) = 1;
+    // The click's pixel: two squares and a bit right of and below the
+    // view's origin.
+    h.ViewOriginX = ox - 3;
+    h.ViewOriginY = oy - 3;
+    h.FortressClickX = h.FortressClickY = 110;
+    j.ViewOriginX = fx - 3;
+    j.ViewOriginY = fy - 3;
+    joined.g().w.bollwerke->OpenFortress(110, 110);
+
+    // Two capitals of computer nations: the joined player's shows the first,
+    // the host's the second.
+    std::vector<int> capitals;
+    for (int r = 1; r <= kRegionCount && capitals.size() < 2; ++r)
+        if (h.RegionOwner[r] >= 1 && h.RegionOwner[r] <= 46) capitals.push_back(r);
+    ASSERT_EQ(capitals.size(), 2u);
+    const int shown = capitals[0], hosts = capitals[1];
+    h.RegionChristians[shown] = 55555;
+    h.RegionWall[shown] = 9;
+    h.RegionChristians[hosts] = 66666;
+    h.SelectedCity = static_cast<uint8_t>(hosts);
+    j.RegionChristians[shown] = j.RegionChristians[hosts] = 1;
+    j.RegionWall[shown] = 0;
+    joined.g().w.stadtansicht2->OpenCapital(shown);
+    j.CityViewPage = 1;
+
+    // The host's values, as its months leave them (its year may move them).
+    auto answered = [&] {
+        return j.GarrisonLayer(fx, fy) != 1 && j.GarrisonLayer(fx, fy) == h.GarrisonLayer(fx, fy) &&
+               j.RegionChristians[shown] != 1 && j.RegionChristians[shown] == h.RegionChristians[shown];
+    };
+    ASSERT_TRUE(lan.runUntil(answered, 20000)) << "the month's requests were answered";
+    EXPECT_EQ(j.RegionVolunteers[fortRegion], h.RegionVolunteers[fortRegion]);
+    EXPECT_EQ(j.GarrisonLayer(ox, oy), 1) << "the host's own fortress was not what was asked";
+    EXPECT_EQ(j.RegionChristians[hosts], 1) << "the host's own capital was not what was asked";
+
+    j.CityViewPage = 3;
+    ASSERT_TRUE(lan.runUntil([&] { return j.RegionWall[shown] != 0 && j.RegionWall[shown] == h.RegionWall[shown]; },
+                             20000))
+        << "the forces page's request";
+}
+
+// Every game has sent what it posted, and every game took it.
+void deliver(Running& g) {
+    auto allSent = [&] {
+        for (auto& t : g.lan.games)
+            if (OutboxWaiting(t->st()) != 0) return false;
+        return true;
+    };
+    ASSERT_TRUE(g.lan.runUntil(allSent, 5000));
+    g.lan.settle();
+}
+
+// An enlistment on a joined machine reaches the host and, through it, the
+// other joined machine, so that nobody else can enlist that person.
+TEST(RunningGame, AnEnlistmentOnAJoinedMachineReachesEveryOther) {
+    Running g;
+    GameState& j1 = g.joined(1).st();
+    // Everybody was offered the commander; the second joined player even
+    // had him in service.
+    for (auto& t : g.lan.games) t->st().PersonOffered[12] = 1;
+    g.joined(2).st().PersonEmployed[12] = 1;
+    g.joined(2).st().PersonFee[12] = 30;
+    j1.CandidateShown[1] = 12;
+    j1.CandidateFee[1] = 44;
+    ASSERT_TRUE(g.joined(1).g().core().issue(cmd::EnlistPerson{.Window = 1}));
+    deliver(g);
+    EXPECT_EQ(j1.PersonEmployed[12], 1);
+    EXPECT_EQ(j1.PersonFee[12], 44);
+    EXPECT_EQ(j1.PersonState[12], person_state::kAvailable) << "his own news passed back changes nothing";
+    for (TestGame* other : {&g.host, &g.joined(2)}) {
+        const GameState& s = other->st();
+        EXPECT_EQ(s.PersonState[12], person_state::kOtherPlayer);
+        EXPECT_EQ(s.PersonEmployed[12], 0);
+        EXPECT_EQ(s.PersonFee[12], 0) << "nobody pays a person serving another";
+        EXPECT_FALSE(OfferCandidate(s, 12));
+    }
+}
+
+// Two deaths in one year are two messages, and both reach the others.
+TEST(RunningGame, TwoDeathsInOneYearBothReachTheOthers) {
+    Running g;
+    GameState& h = g.host.st();
+    PostNetPersonNews(h, 1, msg::person_news::kLost);
+    PostNetPersonNews(h, 51, msg::person_news::kLost);
+    deliver(g);
+    for (int k = 1; k <= 2; ++k)
+        for (int p : {1, 51}) EXPECT_EQ(g.joined(k).st().PersonState[p], person_state::kGone) << k << " " << p;
+}
+
+// A joined player's news that speaks of another player's service, or
+// names no person, changes nothing at the host.
+TEST(RunningGame, AJoinedPlayerSpeaksOnlyOfHisOwnService) {
+    Running g;
+    GameState& j1 = g.joined(1).st();
+    ASSERT_TRUE(PostMessage(j1, 759, msg::PersonNews{.Person = 20, .Kind = msg::person_news::kEnlisted, .Player = 3}));
+    OutgoingMessage bad = MakeMessage(759, msg::PersonNews{.Person = 21, .Kind = 1, .Player = 2});
+    bad.payload[0] = 95;  // no such person
+    ASSERT_TRUE(PostMessage(j1, bad));
+    deliver(g);
+    for (int p : {20, 21}) EXPECT_EQ(g.host.st().PersonState[p], person_state::kAvailable) << p;
+    EXPECT_EQ(g.joined(2).st().PersonState[20], person_state::kAvailable);
+}
+
 // "Quit Game" on the host ends every game on the third second after the
 // end message.
 TEST(RunningGame, TheHostsQuitEndsEveryGameOnTheThirdSecond) {
@@ -155,10 +298,7 @@ TEST(RunningGame, TheHostsQuitEndsEveryGameOnTheThirdSecond) {
 TEST(RunningGame, AFloodingJoinedPlayerIsDroppedAndTheGameGoesOn) {
     Running g;
     TestGame& flooder = g.joined(1);
-    media::Block request{};
-    request[0] = 1;
-    request[4] = 748 & 0xFF;
-    request[5] = 748 >> 8;
+    const media::Block request = HeaderBlock(msgid::ArmySelected);
     for (size_t i = 0; i <= media::HandOver::kPerSenderLimit; ++i)
         menu(flooder).Dplay.SendGameMessage(flooder.st().NetHostId, request.data());
     g.lan.settle();

@@ -95,11 +95,11 @@ TEST(StartTransfer, APeoplesTitleNamesThePlayersNation) {
         h.JoinedPlayerCount = 1;
         h.NetPlayerId[1] = 9;
         h.GameStarted = 1;
-        ASSERT_TRUE(ReceiveMessage(host, kPeopleReplyType, 2,
+        ASSERT_TRUE(ReceiveMessage(host, msgid::PeopleReply, 2,
                                    EncodePayload(msg::PeopleReply{.People = static_cast<uint8_t>(people), .Player = 2})));
         EXPECT_EQ(h.NationName[48].str(), titles[people]);
         EXPECT_EQ(h.PlayerPeople[2], people);
-        EXPECT_EQ(PostedTypes(h), std::vector<uint16_t>{kGameStartType}) << "the only player has answered";
+        EXPECT_EQ(PostedTypes(h), std::vector<uint16_t>{msgid::GameStart}) << "the only player has answered";
     }
 }
 
@@ -228,7 +228,7 @@ TEST(StartTransfer, TheTerrainCarriesEveryTile) {
     h.TerrainCodeLayer(327, 230) = 298;
     ASSERT_TRUE(PostStartTransfer(h));
     std::vector<msg::TerrainBlock> blocks;
-    for (uint16_t t = kFirstTerrainType; t <= kLastTerrainType; ++t) {
+    for (uint16_t t = msgid::TerrainFirst; t <= msgid::TerrainLast; ++t) {
         const auto b = PostedPayloads<msg::TerrainBlock>(h, t);
         ASSERT_EQ(b.size(), 1u) << t;
         blocks.push_back(b[0]);

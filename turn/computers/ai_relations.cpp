@@ -14,10 +14,6 @@ namespace {
 constexpr ai::NationSet kRestless =
     ai::NationSet{7, 9, 10, 12, 13, 19, 20, 21, 22, 25}.run(28, 33).run(35, 44);
 
-// Messages that carry a nation's changed relations.
-constexpr int16_t kRelationsFromHost = 732;
-constexpr int16_t kRelationsFromJoined = 750;
-
 }  // namespace
 
 int RelationDriftOdds(int nation) { return kRestless.has(nation) ? 20 : 40; }
@@ -75,7 +71,7 @@ void ComputerRelationDrift(Sim& sim, int n) {
         msg::Relations m;
         for (int i = 1; i <= kNationCount; ++i) m.Relation[i] = s.DiplomacyMatrix[i][n];
         m.Nation = static_cast<uint8_t>(n);
-        PostMessage(s, RoleOf(s) == NetRole::Host ? kRelationsFromHost : kRelationsFromJoined, m);
+        PostMessage(s, RoleOf(s) == NetRole::Host ? msgid::HostRelations : msgid::JoinedRelations, m);
     }
 }
 

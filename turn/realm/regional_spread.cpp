@@ -55,8 +55,9 @@ void UploadRegionsToHost(Sim& sim, int N) {
     GameState& s = sim.st();
     if (!RunningAs(s, NetRole::Joined)) return;
     for (int r = 1; r <= kRegionCount; ++r)
-        if (s.RegionOwner[r] == N) PostMessage(s, 747, RegionUploadOf(s, r));
-    if (s.LocalPlayer >= 2 && s.LocalPlayer <= kPlayerCount) PostMessage(s, 749, NationUploadOf(s, s.LocalPlayer));
+        if (s.RegionOwner[r] == N) PostMessage(s, msgid::RegionUpload, RegionUploadOf(s, r));
+    if (s.LocalPlayer >= 2 && s.LocalPlayer <= kPlayerCount)
+        PostMessage(s, msgid::NationUpload, NationUploadOf(s, s.LocalPlayer));
 }
 
 }  // namespace kalvor

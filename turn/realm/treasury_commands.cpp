@@ -1,4 +1,8 @@
-#include "turn/realm/treasury_commands.h"
+// The commands of the credits, basic-rights and troops windows: taking a
+// credit, the court's acts, donations and rights, the soldiers' pay, the
+// manoeuvres, the smithies' work and the troops window's tally. Each check
+// holds the bound its rule sets; the apply runs the rule.
+#include "core/command_list.h"
 
 #include "core/sim.h"
 #include "turn/realm/army_pay.h"

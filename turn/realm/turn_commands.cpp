@@ -1,5 +1,6 @@
 #include "turn/realm/turn_commands.h"
 
+#include "core/command_list.h"
 #include "core/sim.h"
 #include "state/net_role.h"
 #include "turn/realm/economy.h"

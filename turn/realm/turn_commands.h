@@ -1,18 +1,17 @@
-// The commands of the money, administration and options windows: the
-// tax rates, the clerks and their pay, and the game speed. The rules that
-// bound them (the tax ceiling, the clerks' maximum, the slow machine's top
-// speed) live here, so that the core holds them whoever issues.
+// The rules that bound the commands of the money, administration and
+// options windows (the tax rates, the clerks and their pay, the game
+// speed): the tax ceiling, the clerks' maximum, the slow machine's top
+// speed. The commands' checks hold them, so that the core holds them
+// whoever issues; the checks and applies are in turn_commands.cpp.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "core/command_list.h"
 #include "state/economy_state.h"
 
 namespace kalvor {
 
-class Sim;
 struct GameState;
 
 // The highest tax rate the realm may set: the ceiling of the yearly turn,
@@ -39,22 +38,5 @@ int64_t ClerkCountOf(const GameState& st, int kind);
 // The top game speed: 2 for a slow machine (processor class 5 or 6) that
 // plays alone, else 3.
 int MaxGameSpeed(const GameState& st);
-
-Refusal CheckSetTaxRate(const GameState& st, int player, const cmd::SetTaxRate& c);
-int ApplySetTaxRate(Sim& sim, int player, const cmd::SetTaxRate& c);
-Refusal CheckSetGoodsShare(const GameState& st, int player, const cmd::SetGoodsShare& c);
-int ApplySetGoodsShare(Sim& sim, int player, const cmd::SetGoodsShare& c);
-Refusal CheckSetRegionalRates(const GameState& st, int player, const cmd::SetRegionalRates& c);
-int ApplySetRegionalRates(Sim& sim, int player, const cmd::SetRegionalRates& c);
-Refusal CheckSetRegionTaxRate(const GameState& st, int player, const cmd::SetRegionTaxRate& c);
-int ApplySetRegionTaxRate(Sim& sim, int player, const cmd::SetRegionTaxRate& c);
-Refusal CheckSetRegionGoodsShare(const GameState& st, int player, const cmd::SetRegionGoodsShare& c);
-int ApplySetRegionGoodsShare(Sim& sim, int player, const cmd::SetRegionGoodsShare& c);
-Refusal CheckSetClerks(const GameState& st, int player, const cmd::SetClerks& c);
-int ApplySetClerks(Sim& sim, int player, const cmd::SetClerks& c);
-Refusal CheckSetClerkPay(const GameState& st, int player, const cmd::SetClerkPay& c);
-int ApplySetClerkPay(Sim& sim, int player, const cmd::SetClerkPay& c);
-Refusal CheckSetGameSpeed(const GameState& st, int player, const cmd::SetGameSpeed& c);
-int ApplySetGameSpeed(Sim& sim, int player, const cmd::SetGameSpeed& c);
 
 }  // namespace kalvor

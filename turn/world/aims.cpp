@@ -15,9 +15,6 @@
 namespace kalvor {
 
 namespace {
-constexpr int16_t kHostEndMessage = 743;
-constexpr int16_t kJoinedEndMessage = 765;
-
 // Everything the tests read of the local realm, gathered once.
 struct Realm {
     const GameState& s;
@@ -207,7 +204,7 @@ bool emperorOrAim(int code) { return (code >= 1 && code <= 12) || (code >= 201 &
 // The other players hear of this player's warning and end.
 void postEndNews(GameState& s) {
     const msg::EndNews m{.WarningCode = s.WarningCode, .EndCode = s.EndCode, .Player = s.LocalPlayer};
-    PostMessage(s, RoleOf(s) == NetRole::Host ? kHostEndMessage : kJoinedEndMessage, m);
+    PostMessage(s, RoleOf(s) == NetRole::Host ? msgid::HostEndNews : msgid::JoinedEndNews, m);
 }
 
 void announce(GameState& s, int code) {

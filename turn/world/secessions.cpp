@@ -24,8 +24,6 @@ constexpr Secession kSecessions[] = {
     {60, 20, {99, 100}, {1, 0}, 45},          // the Abbasides
     {80, 20, {96, 97, 98}, {1, 0}, 46},       // the Idrisides
 };
-
-constexpr int16_t kSecessionMessage = 741;
 }  // namespace
 
 void ScriptedSecessions(Sim& sim) {
@@ -46,7 +44,7 @@ void ScriptedSecessions(Sim& sim) {
         sim.show(WindowId::sezession);
         sim.bringToFront(WindowId::sezession);
         s.SecessionDone[k] = 1;
-        if (RoleOf(s) == NetRole::Host) PostMessage(s, kSecessionMessage, msg::Empty{});
+        if (RoleOf(s) == NetRole::Host) PostMessage(s, msgid::Secession, msg::Empty{});
     }
     for (int k = 1; k <= 4; ++k)
         if (s.SecessionDone[k] == 1) s.SecessionDone[k] = 2;

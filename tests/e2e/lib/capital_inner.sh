@@ -21,7 +21,7 @@ centre() {
     read -r mx my _ < <(window_place kleinkarte)
     click_at $((mx + 60)) $((my + 298))
     click_at $((mx + 60)) $((my + 288 + 21 + 8))
-    click_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
+    click_again_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
     move_to 900 600
 }
 # Whether a contact of the player's armies moved the view since the last

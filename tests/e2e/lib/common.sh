@@ -127,15 +127,16 @@ click_for() {
     wait_for "$want"
 }
 
-# click_again_for REGEX X Y: as click_for, for a click whose answer comes at
-# once, made again every 10 s while its line has not come: the first
-# click a freshly started game takes can be lost while its window settles
-# on the display.
+# click_again_for REGEX X Y [BUTTON]: as click_for, for a click whose
+# answer comes at once, made again every 10 s while its line has not come:
+# the first click a freshly started game takes can be lost while its window
+# settles on the display, and so can a click that lands while a busy
+# machine's game is moving the view.
 click_again_for() {
-    local want="$1" x="$2" y="$3" end=$((SECONDS + E2E_DEADLINE))
+    local want="$1" x="$2" y="$3" button="${4:-1}" end=$((SECONDS + E2E_DEADLINE))
     mark
     while [ $SECONDS -lt $end ]; do
-        click_at "$x" "$y"
+        click_at "$x" "$y" "$button"
         wait_for "$want" 10 2>/dev/null && return 0
         kill -0 "$GAME_PID" 2>/dev/null || break
         echo "no \"$want\" 10 s after the click; clicking again" >&2
@@ -221,7 +222,7 @@ hide_minimap() {
     is_shown kleinkarte || return 0
     local x y
     read -r x y _ < <(window_place kleinkarte)
-    click_for '^hidden kleinkarte' $((x + 88)) $((y + 261)) 3
+    click_again_for '^hidden kleinkarte' $((x + 88)) $((y + 261)) 3
 }
 
 # Waits up to the deadline for the game to end; prints its exit status.
