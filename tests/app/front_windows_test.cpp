@@ -130,7 +130,13 @@ TEST(FrontWindows, AWindowOpensClearOfTheDateBox) {
             SCOPED_TRACE(w->name());
             EXPECT_TRUE(reach.intersect(w->bounds()).empty()) << w->left() << ", " << w->top();
             EXPECT_GE(w->left(), 0);
-            EXPECT_LE(w->left() + w->width(), d.width());
+            // A window wider than the smallest screen (the persons window)
+            // stands at its left edge.
+            if (w->width() <= d.width()) {
+                EXPECT_LE(w->left() + w->width(), d.width());
+            } else {
+                EXPECT_EQ(w->left(), 0);
+            }
             if (28 + w->height() <= d.height()) {
                 EXPECT_LE(w->top() + w->height(), d.height());
             }
