@@ -234,6 +234,12 @@ std::vector<Sample> samples() {
                  s.PersonFee[30] = 55;
              }},
         {.command = toCommand(SetRelativeAdministratorsIdle{.On = 1})},
+        {.command = toCommand(RetireGrandGrandChildren{}),
+         .setUp = [](GameState& s) {
+             s.RelativeAlive[150] = 1;
+             s.RelativeAge[150] = 17;
+             s.RelativeStatus[150] = 3;
+         }},
     };
     return out;
 }
