@@ -6,6 +6,7 @@
 #include "core/message_handlers.h"
 #include "core/outbox.h"
 #include "core/sim.h"
+#include "multiplayer/receiver.h"
 #include "state/net_role.h"
 #include "world/gen/data/world_tables.h"
 #include "state/local_player.h"
@@ -358,7 +359,7 @@ void OnDiplomacy(Sim& sim, const Received& rc, const msg::DiplomacyBlock& m, con
 void OnPeopleReply(Sim& sim, const Received& rc, const msg::PeopleReply& m, const Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.People) || !c.good(m, m.Player) || m.Player != rc.from || !JoinedPlayerPresent(s, rc.from))
-        return;
+        return RefuseMessage(s, rc.from);
     if (s.StartReplied[rc.from] != 0) return;
     nameHumanNation(s, rc.from, m.People);
     s.StartReplied[rc.from] = 1;

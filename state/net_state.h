@@ -71,7 +71,11 @@ struct NetState {
     /* reported (4 while it goes on), the local nation's and the others'. */ \
     F(OwnArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
     F(OtherArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
-    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */
+    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */ \
+    /* The messages of each sending player (1..6) this machine refused: */ \
+    /* not its side's or out of their phase, a field out of its range, or */ \
+    /* naming what is not the sender's own. Kept for the session. */ \
+    F(RefusedMessages, unsaved, Arr<uint32_t, 1, 6>)
     KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
     KALVOR_STATE_SCOPE(NetState, machine)
 };

@@ -269,9 +269,11 @@ void Tnationtext::showEnemyEnd() {
 void Tnationtext::Button1Click(const ui::Event&) {
     const GameState& s = st();
     // After the end of the game, the player's or an enemy's, "Close" ends
-    // the program; it never starts another game.
+    // the program; it never starts another game. A host ends the network
+    // game with it, as "Quit Game" does: the end message goes to every
+    // player first, so that no one is left with a host that vanished.
     if (s.EndCode != 0 || s.EnemyEndCode != 0) {
-        game.window(WindowId::start)->close();
+        issue(cmd::QuitGame{});
         return;
     }
     // A joined machine waits for the host's start message. Alone, the main
@@ -286,7 +288,7 @@ void Tnationtext::Timer1Timer(const ui::Event&) {
     const GameState& s = st();
     if (s.EndCode == 0) return;
     if (s.EndCloseCountdown < 255) ++local().EndCloseCountdown;
-    if (s.EndCloseCountdown >= kCloseTicks) game.window(WindowId::start)->close();
+    if (s.EndCloseCountdown >= kCloseTicks) issue(cmd::QuitGame{});
 }
 
 void Tnationtext::Image1DblClick(const ui::Event&) { showHelp(195); }
