@@ -225,6 +225,27 @@ void OnPersonNews(Sim& sim, const Received& rc, const PersonNews& m, const Check
     if (rc.type == msgid::JoinedPersonNews && RunningAs(s, NetRole::Host)) PostMessage(s, msgid::HostPersonNews, m);
 }
 
+// The moods of the sender's people after a negotiation or the people's
+// reaction: only the sender's own regions are his to tell of; the others
+// keep what this machine holds.
+void OnRegionMoods(Sim& sim, const Received& rc, const RegionMoods& m, const Check&) {
+    GameState& s = sim.st();
+    const int sender = playerNation(rc.from);
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
+}
+
+// The losses of the sender's army operation: the uprising's region, when it
+// is his, and his last army.
+void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const Check& c) {
+    GameState& s = sim.st();
+    const int sender = playerNation(rc.from);
+    if (c.good(m, m.Region) && region(m.Region) && s.RegionOwner[m.Region] == sender && c.good(m, m.Inhabitants))
+        s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
+    if (c.good(m, m.Army) && m.Army >= firstPlayerArmySlot(rc.from) && m.Army <= lastPlayerArmySlot(rc.from))
+        s.ArmySize[m.Army] = m.Size;
+}
+
 void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
     if (!c.good(m, m.Player) || m.Player != rc.from) return;
     GameState& s = sim.st();
