@@ -37,6 +37,9 @@ set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
 # Places on the 1024 x 768 screen: the tool bar's options icon (971, 713)
 # and, in the options window (251, 128), "Save Game" and "Load Game".
 saved_file() { [ -s savegame.sav ]; }
+# await_shown WINDOW SECONDS: the window is up, or comes up in time (the
+# speed's own waits may have passed its line already).
+await_shown() { is_shown "$1" || wait_for "^shown $1 " "$2"; }
 load_saved() {
     cp "$1" savegame.sav
     click_for '^shown optionen ' 992 740 || return 1
@@ -65,7 +68,7 @@ set_line civilwar.sav "$line_civil_war" TRUE
 # ---- The merchant's offer --------------------------------------------------
 load_saved merchant.sav || fail "the merchant's game did not load"
 set_speed 3 || fail "the game does not run"
-wait_for '^shown handelevent ' 90 || fail "no merchant's offer"
+await_shown handelevent 90 || fail "no merchant's offer"
 set_speed 0 || fail "the game could not be paused"
 read -r hx hy _ < <(window_place handelevent)
 # The money window (170, 28, 395 x 477) shows the reserves of every good.
@@ -80,14 +83,14 @@ wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png
 # ---- The civil war ---------------------------------------------------------
 load_saved civilwar.sav || fail "the civil war's game did not load"
 set_speed 3 || fail "the game does not run"
-wait_for '^shown effectevent ' 60 || fail "no mood events' window"
+await_shown effectevent 60 || fail "no mood events' window"
 set_speed 0 || fail "the game could not be paused"
 read -r ex ey _ < <(window_place effectevent)
 shot "$out/03_civil_war.png"
 # "Temporary Exile", the third check box at (10, 120), 350 x 16.
 click_for '^hidden effectevent' $((ex + 30)) $((ey + 128)) || fail "the exile was not taken"
 set_speed 3 || fail "the game does not run"
-wait_for '^shown effectreaction ' 90 || fail "no report of the departure"
+await_shown effectreaction 90 || fail "no report of the departure"
 shot "$out/04_exile.png"
 is_shown effectreaction || fail "the report went away"
 kill "$GAME_PID" 2>/dev/null
