@@ -446,4 +446,27 @@ struct RaisedArmy {
     KALVOR_RECORD(RaisedArmy, KALVOR_RECORD_RaisedArmy)
 };
 
+// ---- Unrest --------------------------------------------------------------------
+
+// HostRegionMoods, JoinedRegionMoods: every region's mood after the
+// sender's people were appeased or angered; the receiver takes those of
+// the sender's own regions.
+struct RegionMoods {
+#define KALVOR_RECORD_RegionMoods(F) F(Mood, 0, 65535, Arr<uint16_t, 1, 100>)
+    KALVOR_RECORD(RegionMoods, KALVOR_RECORD_RegionMoods)
+};
+
+// HostArmyOperation, JoinedArmyOperation: the army operation against an
+// uprising cost lives in `Region` (0: the uprising named none) and in the
+// sender's armies; the size of its last army slot `Army`.
+struct ArmyOperation {
+#define KALVOR_RECORD_ArmyOperation(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 0, 100, uint8_t) \
+    F(Unused9, 0, 0, Pad<1>) \
+    F(Size, 0, 65535, uint16_t) \
+    F(Army, 256, 375, int16_t)
+    KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
+};
+
 }  // namespace kalvor::msg

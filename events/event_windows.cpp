@@ -6,7 +6,9 @@
 
 #include "core/sim.h"
 #include "events/end_warnings.h"
+#include "events/barter.h"
 #include "events/persons.h"
+#include "events/unrest.h"
 #include "core/game_clock.h"
 
 namespace kalvor {
@@ -28,10 +30,34 @@ constexpr EventAnswer kOfferAnswers[] = {
     {.control = "Button2", .shows = W::information},
 };
 
+// The answers to an uprising: each hides the mood window, whatever it
+// starts.
+constexpr EventAnswer kUnrestAnswers[] = {
+    {.control = "CheckBox1", .command = CommandId::SendArmyAgainstUnrest, .hides = {W::effectevent}},
+    {.control = "CheckBox2", .command = CommandId::NegotiateWithRebels, .hides = {W::effectevent}},
+    {.control = "CheckBox3", .command = CommandId::GoIntoExile, .hides = {W::effectevent}},
+};
+
+// The merchant's offer is taken or refused, and the window goes either way.
+constexpr EventAnswer kMerchantAnswers[] = {
+    {.control = "Button1", .command = CommandId::AcceptMerchantOffer, .hides = {W::handelevent}},
+    {.control = "Button2", .hides = {W::handelevent}},
+};
+
+// The player's offer to a nation: the goods of the two boxes, the amounts
+// of the two bars.
+constexpr EventAnswer kNationBarterAnswers[] = {
+    {.control = "Button1",
+     .command = CommandId::OfferNationBarter,
+     .fields = {"ComboBox1", "ComboBox2", "ScrollBar1", "ScrollBar2"}},
+};
+
 // In the order of the window list.
 const EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
-     .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086},
+     .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086,
+     .view = MoodEventsView, .effect = TakeMoodEvents, .answers = kUnrestAnswers,
+     .everyTick = CountArmyOperationTicks},
     {.window = W::invention, .poll = P::Ordinary, .trigger = &T::InventionTrigger, .interval = 15500,
      .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
     {.window = W::minister1, .poll = P::Ordinary, .trigger = &T::Minister1Trigger, .interval = 4000,
@@ -95,13 +121,15 @@ const EventWindowDef kEventWindows[] = {
      .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
     {.window = W::effectreaction, .poll = P::Ordinary, .trigger = &T::EffectreactionTrigger, .interval = 10500,
      .accumulator = &A::EffectreactionAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Shown,
-     .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086},
+     .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086, .view = UnrestOutcomeView,
+     .effect = TakeUnrestOutcome},
     {.window = W::kolonie, .poll = P::Ordinary, .trigger = &T::KolonieTrigger, .interval = 16000,
      .accumulator = &A::KolonieAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1190},
     {.window = W::handelevent, .poll = P::Ordinary, .trigger = &T::HandeleventTrigger, .interval = 14500,
      .accumulator = &A::HandeleventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1030},
+     .lapse = L::Always, .helpValue = 1030, .view = MerchantOfferView, .effect = TakeMerchantOffer,
+     .answers = kMerchantAnswers},
     {.window = W::grundrechtevent, .poll = P::Ordinary, .trigger = &T::GrundrechteventTrigger, .interval = 14000,
      .accumulator = &A::GrundrechteventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1102},
@@ -120,7 +148,8 @@ const EventWindowDef kEventWindows[] = {
     {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
     {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
      .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1030},
+     .lapse = L::No, .helpValue = 1030, .view = NationOfferView, .effect = TakeNationOffer,
+     .answers = kNationBarterAnswers, .closeInterval = 2000, .close = CloseNationOffer},
     {.window = W::agentopfer, .poll = P::Report, .interval = 25000, .timerOnAtStart = true, .exile = E::Shown,
      .lapse = L::No, .helpValue = 1076},
 };
@@ -147,6 +176,9 @@ bool showUnlessExiled(Sim& sim, const EventWindowDef& d) {
 }
 
 void pollRow(Sim& sim, int row) { PollEventWindow(sim, kEventWindows[row]); }
+void closeRow(Sim& sim, int row) {
+    if (const EventWindowDef& d = kEventWindows[row]; d.close) d.close(sim);
+}
 }  // namespace
 
 std::span<const EventWindowDef> EventWindows() { return kEventWindows; }
@@ -185,6 +217,23 @@ void AddEventPollerRows(GameClock& clock) {
         row.pausedWithGame = d.poll != EventPoll::Report;
         clock.add(row);
     }
+    // The second timers, after every window's first.
+    static const auto closeNames = [] {
+        std::array<std::string, std::size(kEventWindows)> n;
+        for (size_t i = 0; i < n.size(); ++i) n[i] = std::string(windowName(kEventWindows[i].window)) + ".Timer2";
+        return n;
+    }();
+    for (size_t i = 0; i < std::size(kEventWindows); ++i) {
+        const EventWindowDef& d = kEventWindows[i];
+        if (d.closeInterval <= 0 || !d.close) continue;
+        ClockRow row;
+        row.name = closeNames[i];
+        row.interval = d.closeInterval;
+        row.enabledAtStart = true;
+        row.work = closeRow;
+        row.arg = static_cast<int>(i);
+        clock.add(row);
+    }
 }
 
 void HideLapsedEventWindows(Sim& sim) {
@@ -195,8 +244,10 @@ void HideLapsedEventWindows(Sim& sim) {
 
 void RearmYearlyEventWindows(Sim& sim) {
     GameState& s = sim.st();
-    // The ruler comes back from exile in its third year.
-    const bool exileEnds = s.Year == s.ExileStartYear + 3 && s.Year > 3;
+    // The ruler comes back in the third year of his exile. The exile
+    // itself guards the return: an exile begun in the first years of a
+    // game ends as any other, and no return is announced without one.
+    const bool exileEnds = s.InExile == 1 && s.Year == static_cast<uint8_t>(s.ExileStartYear + 3);
     for (const EventWindowDef& d : kEventWindows)
         if (d.trigger && (d.rearm == YearlyArming::EveryYear || (d.rearm == YearlyArming::ExileReturn && exileEnds)))
             s.*d.trigger = 0;
@@ -209,6 +260,7 @@ EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
     d.view(s, view);
     content.lists = std::move(view.lists);
     content.pictures = std::move(view.pictures);
+    content.states = std::move(view.states);
     std::vector<EventText>& out = content.captions;
     auto put = [&](EventText t) {
         auto same = [&](const EventText& o) { return o.control == t.control; };
@@ -233,6 +285,7 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
         case EventPoll::Ordinary:
         case EventPoll::ContentFirst:
         case EventPoll::ContentOrHide: {
+            if (d.everyTick) d.everyTick(sim);
             uint16_t& counter = s.*d.trigger;
             CountOn(counter);
             if (counter != 1) return;

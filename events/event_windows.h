@@ -53,11 +53,21 @@ enum class YearlyArming : uint8_t { No, EveryYear, ExileReturn };
 // shows), the entries of its lists and combo boxes, the texts it takes
 // from elsewhere than its own file (the persons' texts, for one), which
 // stand over its groups', and the pictures its image controls show.
+// A control whose visibility or choice the rules set: visible 1 shows it,
+// 0 hides it, -1 leaves it; choice (a combo box's entry, 0-based, or a
+// scroll bar's position) -1 leaves it.
+struct EventControlState {
+    std::string control;
+    int visible = -1;
+    int choice = -1;
+};
+
 struct EventView {
     std::vector<std::string> groups;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventText> texts;
     std::vector<EventPicture> pictures;
+    std::vector<EventControlState> states;
 };
 
 // An answer of an event window: the control the player answers with, the
@@ -105,6 +115,13 @@ struct EventWindowDef {
     // The answer a right click gives besides hiding the window (the army
     // and trade negotiations give back their weapon parts); None: nothing.
     CommandId rightClickAnswer = CommandId::None;
+    // Work on every working tick of the poller, whether or not it takes an
+    // event (the mood window counts the army operation's ticks). nullptr: none.
+    void (*everyTick)(Sim&) = nullptr;
+    // A second timer of the window that runs whatever the game's speed (the
+    // nation's barter closes itself after its answer); 0: none.
+    int closeInterval = 0;
+    void (*close)(Sim&) = nullptr;
 };
 
 // Every event window, in the order of the window list.
@@ -135,6 +152,7 @@ struct EventContent {
     std::vector<EventText> captions;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventPicture> pictures;
+    std::vector<EventControlState> states;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

@@ -267,6 +267,32 @@ void OnPersonNews(Sim& sim, const Received& rc, const PersonNews& m, const Check
     if (rc.type == msgid::JoinedPersonNews && RunningAs(s, NetRole::Host)) PostMessage(s, msgid::HostPersonNews, m);
 }
 
+// The moods of the sender's people after a negotiation or the people's
+// reaction: only the sender's own regions are his to tell of; the others
+// keep what this machine holds.
+void OnRegionMoods(Sim& sim, const Received& rc, const RegionMoods& m, const Check&) {
+    GameState& s = sim.st();
+    const int sender = playerNation(rc.from);
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
+}
+
+// The losses of the sender's army operation: the uprising's region, when it
+// is his, and his last army.
+void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const Check& c) {
+    GameState& s = sim.st();
+    const int sender = playerNation(rc.from);
+    // Taken whole or not at all: a region (0: none) or an army not the
+    // sender's refuses it.
+    const bool named = m.Region != 0;
+    if (!c.good(m, m.Region) || (named && (!region(m.Region) || s.RegionOwner[m.Region] != sender)) ||
+        !c.good(m, m.Inhabitants) || !c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) ||
+        m.Army > lastPlayerArmySlot(rc.from))
+        return RefuseMessage(s, rc.from);
+    if (named) s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
+    s.ArmySize[m.Army] = m.Size;
+}
+
 // Another player's warning and end. Its codes are ones the game knows; a
 // joined player tells of its victories only (a defeat is its own affair).
 // The others hear of what they have a text for: another player near to or

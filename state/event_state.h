@@ -59,6 +59,27 @@ struct EventState : KALVOR_BASES_EventState {
     F(NegotiationOffers, unsaved, Arr<uint8_t, 1, 4>) /* the demands made */ \
  \
     F(TradeOfferNation, unsaved, uint8_t) /* the nation offering a barter */ \
+    /* The nation's barter offer as the player makes it: goods 1 gold, */ \
+    /* 2 Cereals .. 19 Train-Oil; the answer's closing countdown (4 */ \
+    /* accepted, 3 refused, down to 1; 0 while the offer is open). */ \
+    F(TradeReceiveGood, unsaved, uint8_t) \
+    F(TradeGiveGood, unsaved, uint8_t) \
+    F(TradeReceiveAmount, unsaved, int32_t) \
+    F(TradeGiveAmount, unsaved, int32_t) \
+    F(TradeOfferFlag, unsaved, uint8_t) /* the nation accepts */ \
+    F(TradeOfferRoll, unsaved, uint8_t) \
+    F(TradeOfferTitle, unsaved, uint8_t) /* which of the greetings */ \
+    /* A travelling merchant's ready-made offer, in the same goods; 0 */ \
+    /* goods once it is settled. */ \
+    F(MerchantReceiveGood, unsaved, uint8_t) \
+    F(MerchantGiveGood, unsaved, uint8_t) \
+    F(MerchantReceiveAmount, unsaved, int32_t) \
+    F(MerchantGiveAmount, unsaved, int32_t) \
+    F(MerchantOfferTitle, unsaved, uint8_t) \
+ \
+    /* The outcome window's report: 1 peace restored, 2..4 the graded */ \
+    /* outcomes of the army operation, 5 the ruler leaves, 6 he returns. */ \
+    F(UnrestReport, unsaved, uint8_t) \
  \
     /* A pending report of another player's agents. */ \
     F(AgentReportKind, unsaved, uint8_t) /* 0 nothing pending */ \

@@ -49,6 +49,8 @@ ui::Color colorOr(const std::string& s, ui::Color otherwise) {
 }
 
 const char* const kAnswerHandler = "answer ";
+// A scroll bar or combo box that shows its choice in a label as it changes.
+const char* const kShowsHandler = "shows ";
 
 // A layout made from an event window's data file, with the texts its
 // string views point to.
@@ -93,6 +95,7 @@ void makeLayout(MadeLayout& m, WindowId id) {
         d.max = numberOr(c.option("max"), 100);
         d.position = numberOr(c.option("position"), 0);
         d.maxLength = numberOr(c.option("maxlength"), 0);
+        if (c.has("shows")) d.onChange = m.names.emplace_back(kShowsHandler + c.name);
         if (ev)
             for (const EventAnswer& a : ev->answers)
                 if (a.control == c.name) d.onClick = m.names.emplace_back(kAnswerHandler + c.name);
@@ -137,6 +140,26 @@ EventWindow::EventWindow(Game& game, WindowId id) : GameWindow(game, layoutOf(id
     bind("FormDblClick", [this](const ui::Event&) { showHelp(EventWindowHelpTopic(st(), windowId())); });
     for (const EventAnswer& a : row_.answers)
         bind(kAnswerHandler + std::string(a.control), [this, &a](const ui::Event&) { answer(a); });
+    // A choice shown as it is made: a bar's position times its step, a
+    // box's entry. Only the window's own label changes; the choice counts
+    // when an answer is given.
+    if (row_.view)
+        for (const EventControlData& c : EventDataOf(windowName(id)).controls) {
+            if (!c.has("shows")) continue;
+            const std::string label = c.option("shows");
+            const int step = numberOr(c.option("step"), 1);
+            bind(kShowsHandler + c.name, [this, label, step](const ui::Event& e) {
+                ui::Control* target = find(label);
+                if (!target) return;
+                if (auto* bar = dynamic_cast<ui::ScrollBar*>(e.sender))
+                    target->setCaption(std::to_string(bar->position() * step));
+                else if (auto* combo = dynamic_cast<ui::ComboBox*>(e.sender)) {
+                    const int i = combo->itemIndex();
+                    if (i >= 0 && i < static_cast<int>(combo->items().size()))
+                        target->setCaption(combo->items()[static_cast<size_t>(i)]);
+                }
+            });
+        }
     build();
 }
 
@@ -161,6 +184,19 @@ void EventWindow::refresh() {
             combo->setItemIndex(-1);
             combo->invalidate();
         }
+    }
+    for (const EventControlState& k : content.states) {
+        ui::Control* c = find(k.control);
+        if (!c) continue;
+        if (k.choice >= 0) {
+            if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+                combo->setItemIndex(k.choice);
+                combo->invalidate();
+            } else if (auto* bar = dynamic_cast<ui::ScrollBar*>(c)) {
+                bar->setPosition(k.choice);
+            }
+        }
+        if (k.visible >= 0) c->setVisible(k.visible == 1);
     }
 }
 

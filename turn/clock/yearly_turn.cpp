@@ -21,7 +21,9 @@
 #include "core/game_clock.h"
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"
+#include "turn/realm/mood_events.h"
 #include "turn/realm/phases_pending.h"
+#include "turn/realm/trade_offers.h"
 #include "state/local_player.h"
 
 namespace kalvor {

@@ -13,8 +13,6 @@ class Sim;
 void YearlyResearchBudgets(Sim& sim, int nation);
 void YearlyRelatives(Sim& sim, int nation);
 void YearlyColonies(Sim& sim, int nation);
-void YearlyTradeOffers(Sim& sim, int nation);
-void MoodAndUnrestEvents(Sim& sim, int nation);
 void YearlyInventions(Sim& sim, int nation);
 void YearlyGeologicalSurveys(Sim& sim, int nation);
 
