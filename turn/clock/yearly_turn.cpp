@@ -22,6 +22,7 @@
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"
 #include "turn/realm/phases_pending.h"
+#include "turn/world/nation_forces.h"
 #include "state/local_player.h"
 
 namespace kalvor {
@@ -76,6 +77,7 @@ void LocalRealmYear(Sim& sim) {
     YearlyInventions(sim, nation);
     YearlyGeologicalSurveys(sim, nation);
     UploadRegionsToHost(sim, nation);
+    PostNationForces(s, nation);
 }
 
 void ComputerNationYear(Sim& sim) {
@@ -92,6 +94,7 @@ void ComputerNationYear(Sim& sim) {
         ComputerTroopTallyAndMuster(sim, n);
         ComputerWarTargetsAndOrders(sim, n);
         ComputerUpkeepAndPower(sim, n);
+        PostNationForces(s, n);
     }
     FortressZoneIncome(sim, n);
     ApplyDebtFloor(sim, n);
