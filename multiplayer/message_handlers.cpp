@@ -20,13 +20,16 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "state/net_role.h"
+#include "multiplayer/desync_check.h"
 #include "multiplayer/receiver.h"
 #include "multiplayer/start_transfer.h"
 #include "core/uploads.h"
 #include "realm/city_building.h"
 #include "turn/world/end_codes.h"
+#include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
 #include "state/guarded.h"
+#include "state/local_player.h"
 #include "state/persons.h"
 
 namespace kalvor {
@@ -131,6 +134,14 @@ void OnRegionOwners(Sim& sim, const Received&, const RegionOwners& m, const Chec
 
 void OnRegionProsperities(Sim& sim, const Received&, const RegionProsperities& m, const Check&) {
     for (int r = 1; r <= kRegionCount; ++r) sim.st().RegionProsperity[r] = m.Prosperity[r];
+}
+
+// The chain's last message: the prosperity, then the month's check of the
+// whole shared state against the host's.
+void OnMonthProsperity(Sim& sim, const Received&, const MonthProsperity& m, const Check&) {
+    GameState& s = sim.st();
+    for (int r = 1; r <= kRegionCount; ++r) s.RegionProsperity[r] = m.Prosperity[r];
+    if (RoleOf(s) == NetRole::Joined) CheckMonthHashes(s, m);
 }
 
 // Nation n's relations, on both sides of the table. A joined player tells
@@ -427,6 +438,30 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const RaisedArmy& m, const Check
     s.ArmyKind[a] = m.Kind;
     s.ArmyOwner[a] = m.Owner;
     s.ArmyHomeRegion[a] = m.HomeRegion;
+    // The other joined machines learn of it as of the host's own armies:
+    // without its owner and kind the army list would show them an army of
+    // nobody.
+    QueueNetArmyState(s, a, m.Owner);
+}
+
+// A nation's military totals from the host: every nation's but this
+// machine's own, which it tallies itself. The host's last nation of a
+// world turn brings the moment to judge the aims, against the figures the
+// host judged its own by.
+void OnNationForces(Sim& sim, const Received&, const NationForces& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || RoleOf(s) != NetRole::Joined) return;
+    if (m.Nation != LocalNation(s)) StoreNationForces(s, m);
+    if (m.YearEnd == 1 && sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
+}
+
+// A joined player's own totals: of its own nation only; the host keeps
+// them and passes them on to every other machine.
+void OnOwnNationForces(Sim& sim, const Received& rc, const NationForces& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || m.Nation != playerNation(rc.from) || m.YearEnd != 0) return RefuseMessage(s, rc.from);
+    StoreNationForces(s, m);
+    PostNationForces(s, m.Nation);
 }
 
 }  // namespace kalvor

@@ -231,6 +231,11 @@ void StartHostsGame(Sim& sim) {
     sim.notify({NoticeKind::GameTimers, WindowId::None, 1});
     sim.notify({NoticeKind::StartTransfer, WindowId::None, 0});
     sim.show(WindowId::Hauptkarte2);
+    // The armies the world began with are announced as the host's later
+    // ones are: the world's transfer carries none of them, and the army
+    // list tells only where they stand.
+    for (int a = 1; a <= kArmySlotCount; ++a)
+        if (s.ArmySize[a] != 0) QueueNetArmyState(s, a, s.ArmyOwner[a]);
 }
 
 // ---- The joined machine's side ----------------------------------------------

@@ -69,6 +69,7 @@ namespace kalvor {
     RealmScreensState, \
     SaveFileState, \
     NetState, \
+    DesyncCheckState, \
     SyncOutbox, \
     RandomState, \
     LocalState

@@ -81,3 +81,22 @@ struct NetState {
 };
 
 }  // namespace kalvor
+
+namespace kalvor {
+
+// The month's check that this machine holds the world the host holds: at
+// the end of each monthly chain a joined machine compares its shared state,
+// table by table, with the hashes the host sent (core/message_payloads.h,
+// MonthProsperity). What it found stays here for the tests and the log.
+struct DesyncCheckState {
+#define KALVOR_FIELDS_DesyncCheckState(F) \
+    F(DesyncMonthsChecked, unsaved, uint16_t) /* months compared */ \
+    F(DesyncMonthsDiffering, unsaved, uint16_t) /* of them, months whose state differed */ \
+    /* The first table that differed in the last month that differed: its */ \
+    /* place (1-based) among the hashed tables; 0 none. */ \
+    F(DesyncFirstTable, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
+    KALVOR_STATE_SCOPE(DesyncCheckState, machine)
+};
+
+}  // namespace kalvor

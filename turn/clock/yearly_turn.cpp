@@ -24,6 +24,7 @@
 #include "turn/realm/mood_events.h"
 #include "turn/realm/phases_pending.h"
 #include "turn/realm/trade_offers.h"
+#include "turn/world/nation_forces.h"
 #include "state/local_player.h"
 
 namespace kalvor {
@@ -78,6 +79,7 @@ void LocalRealmYear(Sim& sim) {
     YearlyInventions(sim, nation);
     YearlyGeologicalSurveys(sim, nation);
     UploadRegionsToHost(sim, nation);
+    PostNationForces(s, nation);
 }
 
 void ComputerNationYear(Sim& sim) {
@@ -94,6 +96,7 @@ void ComputerNationYear(Sim& sim) {
         ComputerTroopTallyAndMuster(sim, n);
         ComputerWarTargetsAndOrders(sim, n);
         ComputerUpkeepAndPower(sim, n);
+        PostNationForces(s, n);
     }
     FortressZoneIncome(sim, n);
     ApplyDebtFloor(sim, n);
