@@ -234,6 +234,10 @@ std::vector<Sample> samples() {
                  s.PersonFee[30] = 55;
              }},
         {.command = toCommand(SetRelativeAdministratorsIdle{.On = 1})},
+        {.command = toCommand(SetResearchBudget{.Field = 3, .Position = 120})},
+        // The cannon is made and not yet listed.
+        {.command = toCommand(ListInventions{}),
+         .setUp = [](GameState& s) { s.MilitaryInventions[9] = 1; }},
     };
     return out;
 }
