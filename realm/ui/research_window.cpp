@@ -37,9 +37,9 @@ static_assert(Tfortschritt::kSlots == kInventionSlots);
 
 const FieldRow& row(int f) { return kRows[static_cast<std::size_t>(f - 1)]; }
 
-// The rows 22 pixels apart from y 64: caption, value and bar; the list's
+// The rows 20 pixels apart from y 60: caption, value and bar; the list's
 // two columns of 15 slots 16 pixels apart from y 224.
-constexpr int kRowTop = 64, kRowStep = 22, kListTop = 224, kListStep = 16, kSlotsPerColumn = 15;
+constexpr int kRowTop = 60, kRowStep = 20, kListTop = 224, kListStep = 16, kSlotsPerColumn = 15;
 constexpr int kLeftColumn = 26, kRightColumn = 156, kSlotWidth = 128;
 
 constexpr std::string_view kListHint = "This is a list of inventions so far.";

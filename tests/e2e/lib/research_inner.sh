@@ -25,13 +25,13 @@ begin_game || fail "the game did not begin"
 set_speed 0 || fail "the game could not be paused"
 
 # The research window from the tool bar's seventh icon. Its warfare row:
-# the budget's value at (112, 64), the bar at (148, 63), 132 x 16, its
+# the budget's value at (112, 60), the bar at (148, 59), 132 x 16, its
 # thumb near the left end while the budget is small.
 click_for '^shown fortschritt ' 540 740 || fail "no research window"
 read -r rx ry _ < <(window_place fortschritt)
-value="32x13+$((rx + 112))+$((ry + 64))"
+value="32x13+$((rx + 112))+$((ry + 60))"
 shot "$out/01_research.png"
-drag $((rx + 172)) $((ry + 71)) $((rx + 279)) $((ry + 71)) $((rx + 279)) $((ry + 71))
+drag $((rx + 172)) $((ry + 67)) $((rx + 279)) $((ry + 67)) $((rx + 279)) $((ry + 67))
 wait_until 10 shows_change "$out/02_budget.png" "$value" "$out/01_research.png" || fail "the warfare budget did not change"
 click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the research window stayed"
 
