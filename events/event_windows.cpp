@@ -7,6 +7,7 @@
 #include "core/sim.h"
 #include "events/end_warnings.h"
 #include "events/barter.h"
+#include "events/inventions.h"
 #include "events/persons.h"
 #include "events/unrest.h"
 #include "core/game_clock.h"
@@ -59,12 +60,14 @@ const EventWindowDef kEventWindows[] = {
      .view = MoodEventsView, .effect = TakeMoodEvents, .answers = kUnrestAnswers,
      .everyTick = CountArmyOperationTicks},
     {.window = W::invention, .poll = P::Ordinary, .trigger = &T::InventionTrigger, .interval = 15500,
-     .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = MilitaryInventionView},
     {.window = W::minister1, .poll = P::Ordinary, .trigger = &T::Minister1Trigger, .interval = 4000,
      .accumulator = &A::Minister1Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<1>, .effect = TakeOfferOf<1>, .answers = kOfferAnswers<W::minister1, 1>},
     {.window = W::agrarinvent, .poll = P::Ordinary, .trigger = &T::AgrarinventTrigger, .interval = 11500,
-     .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = AgrarianInventionView, .effect = TakeAgrarianInventions},
     {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
      .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
     {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
@@ -86,10 +89,11 @@ const EventWindowDef kEventWindows[] = {
      .accumulator = &A::RatgeberAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<7>, .effect = TakeOfferOf<7>, .answers = kOfferAnswers<W::ratgeber, 7>},
     {.window = W::bauinvent, .poll = P::Ordinary, .trigger = &T::BauinventTrigger, .interval = 12000,
-     .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = BuildingInventionView, .effect = TakeBuildingInventions},
     {.window = W::geoforsch, .poll = P::Ordinary, .trigger = &T::GeoforschTrigger, .interval = 13500,
      .accumulator = &A::GeoforschAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1029},
+     .lapse = L::Always, .helpValue = 1029, .view = GeologicalFindView},
     {.window = W::information, .poll = P::None, .exile = E::Shown, .lapse = L::Always, .helpValue = 1028,
      .view = InformersReportView},
     {.window = W::todfunktionaer, .poll = P::Ordinary, .trigger = &T::TodfunktionaerTrigger, .interval = 18000,

@@ -240,6 +240,10 @@ std::vector<Sample> samples() {
              s.RelativeAge[150] = 17;
              s.RelativeStatus[150] = 3;
          }},
+        {.command = toCommand(SetResearchBudget{.Field = 3, .Position = 120})},
+        // The cannon is made and not yet listed.
+        {.command = toCommand(ListInventions{}),
+         .setUp = [](GameState& s) { s.MilitaryInventions[9] = 1; }},
     };
     return out;
 }

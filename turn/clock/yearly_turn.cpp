@@ -18,6 +18,7 @@
 #include "turn/realm/diplomacy_year.h"
 #include "turn/realm/economy.h"
 #include "turn/realm/enlisted_persons.h"
+#include "turn/realm/research.h"
 #include "core/game_clock.h"
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"

@@ -4,11 +4,8 @@
 
 namespace kalvor {
 
-void YearlyResearchBudgets(Sim&, int) {}
 void YearlyRelatives(Sim&, int) {}
 void YearlyColonies(Sim&, int) {}
-void YearlyInventions(Sim&, int) {}
-void YearlyGeologicalSurveys(Sim&, int) {}
 void PickAdviceTopic(Sim&, int) {}
 void PickAdviceTopicPeople(Sim&, int) {}
 void PickAdviceTopicCredit(Sim&, int) {}
