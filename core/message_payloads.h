@@ -480,6 +480,10 @@ struct ArmyOperation {
     F(Size, 0, 65535, uint16_t) \
     F(Army, 256, 375, int16_t)
     KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
+};
+
+// ---- The nations' military totals ------------------------------------------
+
 // NationForces, OwnNationForces: a nation's military totals, as its
 // yearly tally left them (the troops of kinds 1..16, men or devices and
 // ships; the strength, devices and ships; the field, siege and naval
