@@ -31,7 +31,11 @@ click_for '^shown fortschritt ' 540 740 || fail "no research window"
 read -r rx ry _ < <(window_place fortschritt)
 value="32x13+$((rx + 112))+$((ry + 60))"
 shot "$out/01_research.png"
-drag $((rx + 172)) $((ry + 67)) $((rx + 279)) $((ry + 67)) $((rx + 279)) $((ry + 67))
+# Pressed on the thumb, moved along the bar past its right end and let go
+# there, all in the game window's coordinates.
+xdotool mousemove --window "$GAME_WID" $((rx + 172)) $((ry + 67)) mousedown 1 \
+    mousemove --window "$GAME_WID" $((rx + 230)) $((ry + 67)) \
+    mousemove --window "$GAME_WID" $((rx + 279)) $((ry + 67)) mouseup 1
 wait_until 10 shows_change "$out/02_budget.png" "$value" "$out/01_research.png" || fail "the warfare budget did not change"
 click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the research window stayed"
 
