@@ -58,13 +58,20 @@ struct EventView {
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventText> texts;
     std::vector<EventPicture> pictures;
+    // Controls shown (true) or hidden, and the entries chosen in lists and
+    // combo boxes (0-based, -1 none), for the windows whose look follows
+    // the event as it goes on (the negotiations' pages).
+    std::vector<std::pair<std::string, bool>> visible;
+    std::vector<std::pair<std::string, int>> choices;
 };
 
 // An answer of an event window: the control the player answers with, the
 // command it issues, and the controls whose choice gives the command's
 // fields, in the order of the command's record (a list or combo box: its
 // chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
-// checked; a scroll bar: its position; an edit: its number); a field that
+// checked; several radio buttons written "A|B|C": the number of the one
+// checked, 1-based, 0 for none; a scroll bar: its position; an edit: its
+// number; a list, combo box or scroll bar answers when it changes); a field that
 // names no control takes its value from `values`. Besides its command (or
 // instead of one: None) an answer may hide windows and show one, whatever
 // the command's outcome: the windows are hidden before the command is
@@ -135,6 +142,8 @@ struct EventContent {
     std::vector<EventText> captions;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventPicture> pictures;
+    std::vector<std::pair<std::string, bool>> visible;
+    std::vector<std::pair<std::string, int>> choices;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

@@ -1,5 +1,6 @@
 #include "events/ui/event_window.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <deque>
@@ -95,7 +96,12 @@ void makeLayout(MadeLayout& m, WindowId id) {
         d.maxLength = numberOr(c.option("maxlength"), 0);
         if (ev)
             for (const EventAnswer& a : ev->answers)
-                if (a.control == c.name) d.onClick = m.names.emplace_back(kAnswerHandler + c.name);
+                if (a.control == c.name) {
+                    // Lists, combo boxes and scroll bars answer as they change.
+                    const bool changes = d.kind == Kind::ComboBox || d.kind == Kind::ListBox ||
+                                         d.kind == Kind::HScrollBar || d.kind == Kind::VScrollBar;
+                    (changes ? d.onChange : d.onClick) = m.names.emplace_back(kAnswerHandler + c.name);
+                }
         m.controls.push_back(d);
     }
     m.form.name = row.name;
@@ -150,6 +156,8 @@ void EventWindow::refresh() {
             image->canvas().draw(b, {0, 0, b.width(), b.height()}, 0, 0);
             image->invalidate();
         }
+    for (const auto& [name, shown] : content.visible)
+        if (ui::Control* c = find(name)) c->setVisible(shown);
     for (const auto& [name, entries] : content.lists) {
         ui::Control* c = find(name);
         if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
@@ -162,9 +170,26 @@ void EventWindow::refresh() {
             combo->invalidate();
         }
     }
+    for (const auto& [name, index] : content.choices) {
+        ui::Control* c = find(name);
+        if (auto* list = dynamic_cast<ui::ListBox*>(c)) list->setItemIndex(index);
+        if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) combo->setItemIndex(index);
+        if (c) c->invalidate();
+    }
 }
 
 int EventWindow::choiceOf(std::string_view name) {
+    // "A|B|C": which of the radio buttons is checked.
+    if (name.find('|') != std::string_view::npos) {
+        int number = 1;
+        for (size_t from = 0; from <= name.size(); ++number) {
+            const size_t bar = std::min(name.find('|', from), name.size());
+            if (auto* radio = dynamic_cast<ui::RadioButton*>(find(name.substr(from, bar - from))))
+                if (radio->checked()) return number;
+            from = bar + 1;
+        }
+        return 0;
+    }
     ui::Control* c = find(name);
     if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->itemIndex() + 1;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->itemIndex() + 1;
