@@ -8,6 +8,7 @@
 #include "events/end_warnings.h"
 #include "events/barter.h"
 #include "events/inventions.h"
+#include "events/negotiation.h"
 #include "events/persons.h"
 #include "events/unrest.h"
 #include "core/game_clock.h"
@@ -51,6 +52,28 @@ constexpr EventAnswer kNationBarterAnswers[] = {
     {.control = "Button1",
      .command = CommandId::OfferNationBarter,
      .fields = {"ComboBox1", "ComboBox2", "ScrollBar1", "ScrollBar2"}},
+// A negotiation's two "durchführen": the choice box with the box chosen,
+// the offer box with the offer chosen.
+template <int Talk>
+constexpr EventAnswer kTalkAnswers[] = {
+    {.control = "Button1", .command = CommandId::NegotiationChoice,
+     .fields = {"", "RadioButton1|RadioButton2|RadioButton3|RadioButton4|RadioButton5|RadioButton6|RadioButton13"},
+     .values = {Talk}},
+    {.control = "Button2", .command = CommandId::NegotiationOffer,
+     .fields = {"", "RadioButton7|RadioButton8|RadioButton9|RadioButton10|RadioButton11|RadioButton12|RadioButton14"},
+     .values = {Talk}},
+};
+// The trade talk's, with its goods panel.
+constexpr EventAnswer kTradeTalkAnswers[] = {
+    {.control = "Button1", .command = CommandId::NegotiationChoice,
+     .fields = {"", "RadioButton1|RadioButton2|RadioButton3|RadioButton4|RadioButton5|RadioButton6|RadioButton11"},
+     .values = {talk::kTrade}},
+    {.control = "Button2", .command = CommandId::NegotiationOffer,
+     .fields = {"", "RadioButton7|RadioButton8|RadioButton9|RadioButton10"}, .values = {talk::kTrade}},
+    {.control = "ComboBox1", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox1"}, .values = {1}},
+    {.control = "ComboBox2", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox2"}, .values = {2}},
+    {.control = "ScrollBar1", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar1"}, .values = {1}},
+    {.control = "ScrollBar2", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar2"}, .values = {2}},
 };
 
 // In the order of the window list.
@@ -100,11 +123,17 @@ const EventWindowDef kEventWindows[] = {
      .accumulator = &A::TodfunktionaerAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1027, .view = CondolenceView, .effect = AnnounceDeaths},
     {.window = W::volkverhandlung, .poll = P::ScriptClock, .trigger = &T::VolkverhandlungTrigger, .interval = 4000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No,
+     .view = NegotiationViewOf<talk::kPeople>, .effect = NegotiationTickOf<talk::kPeople>,
+     .answers = kTalkAnswers<talk::kPeople>},
     {.window = W::armeeverhandlung, .poll = P::ScriptClock, .trigger = &T::ArmeeverhandlungTrigger, .interval = 5000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No, .helpValue = 1194},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No, .helpValue = 1194,
+     .view = NegotiationViewOf<talk::kArmy>, .effect = NegotiationTickOf<talk::kArmy>,
+     .answers = kTalkAnswers<talk::kArmy>},
     {.window = W::handelverhandlung, .poll = P::TradeTalk, .trigger = &T::HandelverhandlungTrigger, .interval = 4000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No,
+     .view = NegotiationViewOf<talk::kTrade>, .effect = NegotiationTickOf<talk::kTrade>,
+     .answers = kTradeTalkAnswers},
     {.window = W::verwandte, .poll = P::ContentOrHide, .trigger = &T::VerwandteTrigger, .interval = 16500,
      .accumulator = &A::VerwandteAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
@@ -314,11 +343,14 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
         }
         case EventPoll::ScriptClock: {
             uint16_t& counter = s.*d.trigger;
-            if (counter < kScriptArmed || counter >= kScriptEnd) return;
-            ++counter;
-            if (sim.shown(WindowId::Hauptkarte2) && counter == kScriptOpens) {
-                sim.show(d.window);
-                sim.bringToFront(d.window);
+            // The clock counts only within the script; the talk goes on
+            // for as long as its window is shown.
+            if (counter >= kScriptArmed && counter < kScriptEnd) {
+                ++counter;
+                if (sim.shown(WindowId::Hauptkarte2) && counter == kScriptOpens) {
+                    sim.show(d.window);
+                    sim.bringToFront(d.window);
+                }
             }
             if (sim.shown(d.window) && d.effect) d.effect(sim);
             return;

@@ -74,7 +74,9 @@ struct EventView {
 // command it issues, and the controls whose choice gives the command's
 // fields, in the order of the command's record (a list or combo box: its
 // chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
-// checked; a scroll bar: its position; an edit: its number); a field that
+// checked; several radio buttons written "A|B|C": the number of the one
+// checked, 1-based, 0 for none; a scroll bar: its position; an edit: its
+// number; a list, combo box or scroll bar answers when it changes); a field that
 // names no control takes its value from `values`. Besides its command (or
 // instead of one: None) an answer may hide windows and show one, whatever
 // the command's outcome: the windows are hidden before the command is

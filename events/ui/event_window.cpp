@@ -1,5 +1,6 @@
 #include "events/ui/event_window.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <deque>
@@ -98,7 +99,12 @@ void makeLayout(MadeLayout& m, WindowId id) {
         if (c.has("shows")) d.onChange = m.names.emplace_back(kShowsHandler + c.name);
         if (ev)
             for (const EventAnswer& a : ev->answers)
-                if (a.control == c.name) d.onClick = m.names.emplace_back(kAnswerHandler + c.name);
+                if (a.control == c.name) {
+                    // Lists, combo boxes and scroll bars answer as they change.
+                    const bool changes = d.kind == Kind::ComboBox || d.kind == Kind::ListBox ||
+                                         d.kind == Kind::HScrollBar || d.kind == Kind::VScrollBar;
+                    (changes ? d.onChange : d.onClick) = m.names.emplace_back(kAnswerHandler + c.name);
+                }
         m.controls.push_back(d);
     }
     m.form.name = row.name;
@@ -189,7 +195,10 @@ void EventWindow::refresh() {
         ui::Control* c = find(k.control);
         if (!c) continue;
         if (k.choice >= 0) {
-            if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+            if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
+                list->setItemIndex(k.choice);
+                list->invalidate();
+            } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
                 combo->setItemIndex(k.choice);
                 combo->invalidate();
             } else if (auto* bar = dynamic_cast<ui::ScrollBar*>(c)) {
@@ -201,6 +210,17 @@ void EventWindow::refresh() {
 }
 
 int EventWindow::choiceOf(std::string_view name) {
+    // "A|B|C": which of the radio buttons is checked.
+    if (name.find('|') != std::string_view::npos) {
+        int number = 1;
+        for (size_t from = 0; from <= name.size(); ++number) {
+            const size_t bar = std::min(name.find('|', from), name.size());
+            if (auto* radio = dynamic_cast<ui::RadioButton*>(find(name.substr(from, bar - from))))
+                if (radio->checked()) return number;
+            from = bar + 1;
+        }
+        return 0;
+    }
     ui::Control* c = find(name);
     if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->itemIndex() + 1;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->itemIndex() + 1;

@@ -244,6 +244,25 @@ std::vector<Sample> samples() {
         // The cannon is made and not yet listed.
         {.command = toCommand(ListInventions{}),
          .setUp = [](GameState& s) { s.MilitaryInventions[9] = 1; }},
+        // The army's talk on its style page, the player talking himself.
+        {.command = toCommand(NegotiationChoice{.Talk = 1, .Choice = 2}),
+         .setUp =
+             [](GameState& s) {
+                 s.WindowVisible[windowIndex(WindowId::armeeverhandlung)] = 1;
+                 s.TalkSelfNegotiates[1] = 1;
+                 s.TalkPage[1] = 2;
+             }},
+        {.command = toCommand(NegotiationOffer{.Talk = 1, .Offer = 6}),
+         .setUp =
+             [](GameState& s) {
+                 s.WindowVisible[windowIndex(WindowId::armeeverhandlung)] = 1;
+                 s.TalkSelfNegotiates[1] = 1;
+                 s.TalkPage[1] = 2;
+             }},
+        {.command = toCommand(ChooseTreatyGood{.Side = 1, .Item = 5}),
+         .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
+        {.command = toCommand(SetTreatyAmount{.Side = 2, .Steps = 40}),
+         .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
     };
     return out;
 }
