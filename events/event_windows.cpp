@@ -6,6 +6,7 @@
 
 #include "core/sim.h"
 #include "events/end_warnings.h"
+#include "events/family.h"
 #include "events/persons.h"
 #include "core/game_clock.h"
 
@@ -26,6 +27,13 @@ template <WindowId Self, int Number>
 constexpr EventAnswer kOfferAnswers[] = {
     {.control = "Button1", .command = CommandId::EnlistPerson, .values = {Number}, .hides = {Self, W::information}},
     {.control = "Button2", .shows = W::information},
+};
+
+// The marriage offer's "bestätigen": the wedding of the one checked, or
+// nobody's; the offer is answered either way.
+constexpr EventAnswer kWeddingAnswers[] = {
+    {.control = "Button1", .command = CommandId::ConfirmWedding,
+     .fields = {"RadioButton2", "RadioButton3", "RadioButton4"}, .hides = {W::eheangebot}},
 };
 
 // In the order of the window list.
@@ -77,16 +85,19 @@ const EventWindowDef kEventWindows[] = {
      .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
     {.window = W::verwandte, .poll = P::ContentOrHide, .trigger = &T::VerwandteTrigger, .interval = 16500,
      .accumulator = &A::VerwandteAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = BirthView, .effect = TakeBirths},
     {.window = W::verwandtentod, .poll = P::ContentOrHide, .trigger = &T::VerwandtentodTrigger, .interval = 18500,
      .accumulator = &A::VerwandtentodAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = RelativeDeathView,
+     .effect = TakeRelativeDeath},
     {.window = W::adult, .poll = P::ContentOrHide, .trigger = &T::AdultTrigger, .interval = 17500,
      .accumulator = &A::AdultAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = ComingOfAgeView,
+     .effect = TakeComingOfAge},
     {.window = W::eheangebot, .poll = P::ContentFirst, .trigger = &T::EheangebotTrigger, .interval = 8000,
      .accumulator = &A::EheangebotAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Skipped,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042, .view = MarriageOfferView,
+     .effect = TakeMarriageOffer, .answers = kWeddingAnswers},
     {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
      .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
@@ -209,6 +220,8 @@ EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
     d.view(s, view);
     content.lists = std::move(view.lists);
     content.pictures = std::move(view.pictures);
+    content.visible = std::move(view.visible);
+    content.choices = view.choices;
     std::vector<EventText>& out = content.captions;
     auto put = [&](EventText t) {
         auto same = [&](const EventText& o) { return o.control == t.control; };

@@ -58,6 +58,11 @@ struct EventView {
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventText> texts;
     std::vector<EventPicture> pictures;
+    // Controls shown (true) or hidden (false); the others stay as they are.
+    std::vector<std::pair<std::string, bool>> visible;
+    // The offer whose choices the window shows: when it changes, the
+    // window's radio buttons and check boxes start unchecked. -1: no offer.
+    int choices = -1;
 };
 
 // An answer of an event window: the control the player answers with, the
@@ -135,6 +140,8 @@ struct EventContent {
     std::vector<EventText> captions;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventPicture> pictures;
+    std::vector<std::pair<std::string, bool>> visible;
+    int choices = -1;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

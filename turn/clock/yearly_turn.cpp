@@ -22,6 +22,7 @@
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"
 #include "turn/realm/phases_pending.h"
+#include "turn/realm/relatives_year.h"
 #include "state/local_player.h"
 
 namespace kalvor {

@@ -5,7 +5,6 @@
 namespace kalvor {
 
 void YearlyResearchBudgets(Sim&, int) {}
-void YearlyRelatives(Sim&, int) {}
 void YearlyColonies(Sim&, int) {}
 void YearlyTradeOffers(Sim&, int) {}
 void MoodAndUnrestEvents(Sim&, int) {}

@@ -11,7 +11,6 @@ class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 void YearlyResearchBudgets(Sim& sim, int nation);
-void YearlyRelatives(Sim& sim, int nation);
 void YearlyColonies(Sim& sim, int nation);
 void YearlyTradeOffers(Sim& sim, int nation);
 void MoodAndUnrestEvents(Sim& sim, int nation);
