@@ -82,6 +82,9 @@ int BirthDrawRange(const GameState& s) { return 2 * s.RelativesFrequency + 2; }
 
 bool TakeBirths(Sim& sim) {
     GameState& s = sim.st();
+    // Each year's check tells of its own births only.
+    s.BirthSlot = 0;
+    s.BirthText = 0;
     bool born = false;
     for (int row = 1; row <= kBirthRows; ++row) {
         const BirthCouples& c = kCouples[row - 1];
@@ -165,6 +168,8 @@ void RemoveRelative(Sim& sim, int slot) {
 bool TakeRelativeDeath(Sim& sim) {
     GameState& s = sim.st();
     s.RelativeDeathDrawn = 0;
+    s.RelativeDeathText = 0;
+    s.RelativeDeathName = "";
     const int slot = DrawRelativeDeath(sim);
     if (slot == 0) return false;
     RemoveRelative(sim, slot);
@@ -191,6 +196,8 @@ void AssignCareer(Sim& sim, int slot, int career) {
 
 bool TakeComingOfAge(Sim& sim) {
     GameState& s = sim.st();
+    s.AdultSlot = 0;
+    s.AdultCareer = 0;
     bool grown = false;
     for (int slot = 3; slot <= 91; ++slot) {
         // Whoever is grown up and has no career yet takes one now, also one
