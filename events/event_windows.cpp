@@ -9,6 +9,7 @@
 #include "events/barter.h"
 #include "events/inventions.h"
 #include "events/negotiation.h"
+#include "events/family.h"
 #include "events/persons.h"
 #include "events/unrest.h"
 #include "core/game_clock.h"
@@ -74,6 +75,11 @@ constexpr EventAnswer kTradeTalkAnswers[] = {
     {.control = "ComboBox2", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox2"}, .values = {2}},
     {.control = "ScrollBar1", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar1"}, .values = {1}},
     {.control = "ScrollBar2", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar2"}, .values = {2}},
+// The marriage offer's "bestätigen": the wedding of the one checked, or
+// nobody's; the offer is answered either way.
+constexpr EventAnswer kWeddingAnswers[] = {
+    {.control = "Button1", .command = CommandId::ConfirmWedding,
+     .fields = {"RadioButton2", "RadioButton3", "RadioButton4"}, .hides = {W::eheangebot}},
 };
 
 // In the order of the window list.
@@ -136,16 +142,19 @@ const EventWindowDef kEventWindows[] = {
      .answers = kTradeTalkAnswers},
     {.window = W::verwandte, .poll = P::ContentOrHide, .trigger = &T::VerwandteTrigger, .interval = 16500,
      .accumulator = &A::VerwandteAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = BirthView, .effect = TakeBirths},
     {.window = W::verwandtentod, .poll = P::ContentOrHide, .trigger = &T::VerwandtentodTrigger, .interval = 18500,
      .accumulator = &A::VerwandtentodAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = RelativeDeathView,
+     .effect = TakeRelativeDeath},
     {.window = W::adult, .poll = P::ContentOrHide, .trigger = &T::AdultTrigger, .interval = 17500,
      .accumulator = &A::AdultAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = ComingOfAgeView,
+     .effect = TakeComingOfAge},
     {.window = W::eheangebot, .poll = P::ContentFirst, .trigger = &T::EheangebotTrigger, .interval = 8000,
      .accumulator = &A::EheangebotAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Skipped,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042, .view = MarriageOfferView,
+     .effect = TakeMarriageOffer, .answers = kWeddingAnswers},
     {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
      .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
@@ -294,6 +303,7 @@ EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
     content.lists = std::move(view.lists);
     content.pictures = std::move(view.pictures);
     content.states = std::move(view.states);
+    content.offer = view.offer;
     std::vector<EventText>& out = content.captions;
     auto put = [&](EventText t) {
         auto same = [&](const EventText& o) { return o.control == t.control; };

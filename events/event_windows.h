@@ -68,6 +68,9 @@ struct EventView {
     std::vector<EventText> texts;
     std::vector<EventPicture> pictures;
     std::vector<EventControlState> states;
+    // The offer whose choices the window shows: when it changes, the
+    // window's radio buttons and check boxes start unchecked. -1: no offer.
+    int offer = -1;
 };
 
 // An answer of an event window: the control the player answers with, the
@@ -155,6 +158,7 @@ struct EventContent {
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventPicture> pictures;
     std::vector<EventControlState> states;
+    int offer = -1;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

@@ -179,6 +179,15 @@ void EventWindow::refresh() {
             image->canvas().draw(b, {0, 0, b.width(), b.height()}, 0, 0);
             image->invalidate();
         }
+    if (content.offer >= 0 && content.offer != offer_) {
+        // A new offer starts without a choice.
+        offer_ = content.offer;
+        for (const EventControlData& d : EventDataOf(windowName(windowId())).controls)
+            if (d.kind == "radio" || d.kind == "checkbox") {
+                if (auto* radio = dynamic_cast<ui::RadioButton*>(find(d.name))) radio->initialise(false);
+                if (auto* box = dynamic_cast<ui::CheckBox*>(find(d.name))) box->initialise(false);
+            }
+    }
     for (const auto& [name, entries] : content.lists) {
         ui::Control* c = find(name);
         if (auto* list = dynamic_cast<ui::ListBox*>(c)) {

@@ -263,6 +263,18 @@ std::vector<Sample> samples() {
          .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
         {.command = toCommand(SetTreatyAmount{.Side = 2, .Steps = 40}),
          .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
+        // Bavaria offers a groom; the ruler's daughter is the first choice.
+        {.command = toCommand(ConfirmWedding{.First = 1, .Second = 0, .Ruler = 0}),
+         .setUp =
+             [](GameState& s) {
+                 s.MarriageOfferNation = 13;
+                 s.MarriagePartnerMale = 1;
+                 s.MarriagePartnerKinship = 4;
+                 s.RelativeAlive[87] = 1;
+                 s.RelativeAge[87] = 18;
+                 s.RelativeStatus[87] = 10;
+                 s.MarriageCandidate[1] = 87;
+             }},
     };
     return out;
 }

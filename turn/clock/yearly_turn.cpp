@@ -26,6 +26,7 @@
 #include "turn/realm/phases_pending.h"
 #include "turn/realm/trade_offers.h"
 #include "turn/world/nation_forces.h"
+#include "turn/realm/relatives_year.h"
 #include "state/local_player.h"
 
 namespace kalvor {

@@ -4,7 +4,6 @@
 
 namespace kalvor {
 
-void YearlyRelatives(Sim&, int) {}
 void YearlyColonies(Sim&, int) {}
 void PickAdviceTopic(Sim&, int) {}
 void PickAdviceTopicPeople(Sim&, int) {}

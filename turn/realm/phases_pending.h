@@ -10,7 +10,6 @@ namespace kalvor {
 class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
-void YearlyRelatives(Sim& sim, int nation);
 void YearlyColonies(Sim& sim, int nation);
 
 // ---- Advice pickers of the world turn's prelude -----------------------------
