@@ -196,19 +196,29 @@ kill -9 "${pid[join2]}"
 wait "${pid[join2]}" 2>/dev/null
 h0=$(months host)
 j0=$(months join1)
-wait_until 240 "the host's months after join2 was killed" [ "$(months host)" -gt "$h0" ]
-wait_until 240 "join1's months after join2 was killed" [ "$(months join1)" -gt "$j0" ]
+more_months() { [ "$(months "$1")" -gt "$2" ]; }
+wait_until 240 "the host's months after join2 was killed" more_months host "$h0"
+wait_until 240 "join1's months after join2 was killed" more_months join1 "$j0"
 
 # The host killed: the joined game returns to its menu with the message,
 # and nothing of the game or the session stays on the screen.
 kill -9 "${pid[host]}"
 wait "${pid[host]}" 2>/dev/null
-wait_until 120 "join1 back in its menu" [ "$(matches join1 '^shown erstwahl ')" -ge 2 ]
+# The message box holds the event log (it writes after a frame of the
+# game's own loop): the menu's "Quit" button (its face at 600, 300) tells
+# that the menu is back.
+back_in_menu() { [ "$(pixel join1 600 300)" = D4D0C8 ]; }
+wait_until 120 "join1 back in its menu" back_in_menu
 shoot join1 join1-host-lost.png
+# The message's "OK" (the box in the middle of the screen); then the log
+# tells what is on the screen.
+click join1 512 418
+wait_until 60 "join1's menu in its log" logged join1 '^hidden Hauptkarte2'
 for w in Hauptkarte2 starteinstellungen nationtext; do
-    grep -E "^(shown|hidden) $w( |\$)" "$out/join1.log" | tail -n 1 | grep -q '^hidden' ||
+    grep -E "^(shown|hidden) $w( |\$)" "$out/join1.log" | tail -n 1 | grep -qv '^shown' ||
         fail "$w is still shown on join1 after the host was lost"
 done
+shoot join1 join1-menu-again.png
 kill -0 "${pid[join1]}" 2>/dev/null || fail "join1 ended with its host"
 
 echo "a host and two joined games set up by clicks; a joined game killed, the others played on; the host killed, the joined game back in its menu"
