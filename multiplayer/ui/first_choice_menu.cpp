@@ -483,9 +483,14 @@ void Terstwahl::returnToMenu() {
     button("Button2").setEnabled(false);
     label("Label1").setVisible(false);
     label("Label1").setCaption(kJoinedCaptions[0]);
-    // Nothing of the session stays on screen: the backdrop's notice goes
-    // with it.
-    if (game.w.hintergrund) game.w.hintergrund->label("Label1").setVisible(false);
+    // Nothing of the session or the game stays on screen: the backdrop's
+    // notice goes, and its button to the map (there is no map now) stands
+    // off the screen again, as at program start.
+    if (game.w.hintergrund) {
+        game.w.hintergrund->label("Label1").setVisible(false);
+        ui::Button& toMap = game.w.hintergrund->button("Button1");
+        toMap.setTop(-toMap.height());
+    }
     startWaitSince_ = 0;
     show();
     bringToFront();

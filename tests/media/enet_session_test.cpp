@@ -470,7 +470,9 @@ TEST(EnetSession, APlayerSentAwayIsToldWhy) {
     a.join();
     b.join();
     c.join();
-    ASSERT_TRUE(waitFor({&host, &a, &b, &c}, [&] { return host.players() == 5 && c.players() == 5; }));
+    ASSERT_TRUE(waitFor({&host, &a, &b, &c}, [&] {
+        return host.players() == 5 && a.players() == 5 && b.players() == 5 && c.players() == 5;
+    }));
     const PlayerId h = host.play->LocalPlayerId, aId = a.play->LocalPlayerId, bId = b.play->LocalPlayerId;
     for (Node* n : {&host, &a, &b, &c}) {
         n->events.clear();

@@ -95,6 +95,7 @@ TEST(SessionHolds, AWithheldStartAnswerStallsNoStart) {
     EXPECT_FALSE(told(silent, "The connection to the host is lost."));
     EXPECT_TRUE(menu(silent).visible());
     EXPECT_FALSE(backdropText(silent).visible()) << "nothing of the session stays on screen";
+    EXPECT_LT(silent.g().w.hintergrund->button("Button1").top(), 0) << "no way to a map that is gone";
     // The others play on.
     lan.games[2].reset();
     const int month = host.st().Month + 12 * host.st().Year;
