@@ -279,7 +279,11 @@ void Tnationtext::Button1Click(const ui::Event&) {
     // A joined machine waits for the host's start message. Alone, the main
     // map shows and the game runs; a host's world goes to the joined
     // players first, and its game runs once they all have it.
-    if (!DecidesForTheWorld(s)) return;
+    if (!DecidesForTheWorld(s)) {
+        // Once the world has come, the story was shown for reading only.
+        if (NetworkGameRunning(s)) hide();
+        return;
+    }
     if (!issue(cmd::StartTheGame{})) return;
     if (PhaseOf(st()) == NetPhase::None) ResumeGameTimers(game);
 }
