@@ -53,6 +53,8 @@ constexpr EventAnswer kNationBarterAnswers[] = {
     {.control = "Button1",
      .command = CommandId::OfferNationBarter,
      .fields = {"ComboBox1", "ComboBox2", "ScrollBar1", "ScrollBar2"}},
+};
+
 // A negotiation's two "durchführen": the choice box with the box chosen,
 // the offer box with the offer chosen.
 template <int Talk>
@@ -75,6 +77,8 @@ constexpr EventAnswer kTradeTalkAnswers[] = {
     {.control = "ComboBox2", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox2"}, .values = {2}},
     {.control = "ScrollBar1", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar1"}, .values = {1}},
     {.control = "ScrollBar2", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar2"}, .values = {2}},
+};
+
 // The marriage offer's "bestätigen": the wedding of the one checked, or
 // nobody's; the offer is answered either way.
 constexpr EventAnswer kWeddingAnswers[] = {
