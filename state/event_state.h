@@ -87,6 +87,20 @@ struct NegotiationTalkTable {
     KALVOR_STATE_FIELDS(NegotiationTalkTable, KALVOR_FIELDS_NegotiationTalkTable)
 };
 
+// A travelling merchant's ready-made offer, in the barter goods (0 goods
+// once it is settled): what his window shows and its "Accept" takes. It
+// goes with the window, which no save holds.
+struct MerchantOfferShown {
+#define KALVOR_FIELDS_MerchantOfferShown(F) \
+    F(MerchantReceiveGood, unsaved, uint8_t) \
+    F(MerchantGiveGood, unsaved, uint8_t) \
+    F(MerchantReceiveAmount, unsaved, int32_t) \
+    F(MerchantGiveAmount, unsaved, int32_t) \
+    F(MerchantOfferTitle, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(MerchantOfferShown, KALVOR_FIELDS_MerchantOfferShown)
+    KALVOR_STATE_SCOPE(MerchantOfferShown, view)
+};
+
 #define KALVOR_BASES_EventState MoodEventFlags, NegotiationTalkTable
 struct EventState : KALVOR_BASES_EventState {
     KALVOR_STATE_BASES(EventState, KALVOR_BASES_EventState)
@@ -98,7 +112,6 @@ struct EventState : KALVOR_BASES_EventState {
     F(MilitaryMoodState, saved, uint8_t) /* 8 rebellion, 9 unrest, 11 high motivation; 10 at start */ \
     F(InExile, saved, uint8_t) /* the ruler is in temporary exile */ \
     F(ExileStartYear, saved, uint8_t) \
- \
     /* The negotiations with a rebellious army and with the people. */ \
     F(NegotiationThreats, saved, int32_t) \
     F(NegotiationConcessions, saved, int32_t) \
@@ -115,13 +128,6 @@ struct EventState : KALVOR_BASES_EventState {
     F(TradeOfferFlag, unsaved, uint8_t) /* the nation accepts */ \
     F(TradeOfferRoll, unsaved, uint8_t) \
     F(TradeOfferTitle, unsaved, uint8_t) /* which of the greetings */ \
-    /* A travelling merchant's ready-made offer, in the same goods; 0 */ \
-    /* goods once it is settled. */ \
-    F(MerchantReceiveGood, unsaved, uint8_t) \
-    F(MerchantGiveGood, unsaved, uint8_t) \
-    F(MerchantReceiveAmount, unsaved, int32_t) \
-    F(MerchantGiveAmount, unsaved, int32_t) \
-    F(MerchantOfferTitle, unsaved, uint8_t) \
  \
     /* The outcome window's report: 1 peace restored, 2..4 the graded */ \
     /* outcomes of the army operation, 5 the ruler leaves, 6 he returns. */ \

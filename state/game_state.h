@@ -62,8 +62,10 @@ namespace kalvor {
     WorldTurnState, \
     EventTriggerCounters, \
     EventState, \
+    MerchantOfferShown, \
     PersonTable, \
     RelativeTable, \
+    FamilyNotices, \
     ColonyTable, \
     RandomEventTable, \
     RealmScreensState, \

@@ -240,6 +240,25 @@ std::vector<Sample> samples() {
              s.RelativeAge[150] = 17;
              s.RelativeStatus[150] = 3;
          }},
+        // A civil war on screen: the army, a talk or exile answer it.
+        {.command = toCommand(SendArmyAgainstUnrest{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        {.command = toCommand(NegotiateWithRebels{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        {.command = toCommand(GoIntoExile{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        // The merchant offers cereals for wood; a nation invites an offer.
+        {.command = toCommand(AcceptMerchantOffer{}),
+         .setUp =
+             [](GameState& s) {
+                 s.MerchantReceiveGood = 2;
+                 s.MerchantGiveGood = 3;
+                 s.MerchantReceiveAmount = 400;
+                 s.MerchantGiveAmount = 200;
+             }},
+        {.command = toCommand(OfferNationBarter{.Receive = 2, .Give = 3, .ReceiveSteps = 2, .GiveSteps = 1}),
+         .setUp =
+             [](GameState& s) {
+                 s.TradeOfferNation = 5;
+                 s.TradeOfferRoll = 0;
+             }},
         {.command = toCommand(SetResearchBudget{.Field = 3, .Position = 120})},
         // The cannon is made and not yet listed.
         {.command = toCommand(ListInventions{}),

@@ -48,6 +48,7 @@ const Expected kRows[] = {
     {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {759, 759, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
     // The nations' military totals.
+    {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
     {793, 793, H, All}, {794, 794, J, Host},
 };
 

@@ -30,6 +30,12 @@ void DrawTradeOffers(GameState& s, bool talkOpen, const std::function<int(int)>&
 }
 
 void YearlyTradeOffers(Sim& sim, int) {
+    // Last year's merchant has gone with his window at the year's start: his
+    // offer can no longer be taken, and no later year reads it.
+    GameState& s = sim.st();
+    s.MerchantReceiveGood = s.MerchantGiveGood = 0;
+    s.MerchantReceiveAmount = s.MerchantGiveAmount = 0;
+    s.MerchantOfferTitle = 0;
     const bool talkOpen = sim.shown(WindowId::handelverhandlung) || sim.shown(WindowId::volkverhandlung) ||
                           sim.shown(WindowId::armeeverhandlung);
     DrawTradeOffers(sim.st(), talkOpen, [&sim](int n) { return sim.Random(n); });
