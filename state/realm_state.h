@@ -90,6 +90,8 @@ struct ResearchListState {
     F(InventionListed, saved, Arr<uint8_t, 1, 50>) \
     F(InventionNames, unsaved, Arr<FixedString<25>, 1, 30>) /* the research list, rebuilt after a load */
     KALVOR_STATE_FIELDS(ResearchListState, KALVOR_FIELDS_ResearchListState)
+    // What this machine's player's research window has listed.
+    KALVOR_STATE_SCOPE(ResearchListState, own)
 };
 
 #define KALVOR_BASES_RealmScreensState CityViewState, FortressRecruitState, StatisticsState, ResearchListState

@@ -319,7 +319,7 @@ TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();
     auto into = [](std::vector<std::string>& lines) { return [&lines](const std::string& l) { lines.push_back(l); }; };
-    Sim straight(5);  // a game that lasts beyond year 100
+    Sim straight(8);  // a game that lasts beyond year 100
     StartWindowlessGame(straight, 1);
     std::vector<std::string> before, after, again;
     RunYears(straight, half, into(before));
