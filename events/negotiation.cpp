@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/command_list.h"
+#include "core/outbox.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
 #include "state/guarded.h"
@@ -161,6 +162,8 @@ void peopleMood(Sim& sim, int64_t m) {
     for (int r = 1; r <= kRegionCount; ++r)
         if (s.RegionOwner[r] == n) AddSat(s.RegionMood[r], m);
     AddSat(s.RealmMood, m);
+    // In a network game the others hear of the moods of this realm.
+    PostNetRegionMoods(s);
 }
 
 // The partner leaves in anger (divided by the harshness already shown

@@ -19,25 +19,26 @@ shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
 
 rm -f "$out"/*.png
 
-# A world whose adviser Polyvios offers his service in the first year.
-export KALVOR_SEED=3
+# A world where Abu, an administrator, offers his service in the first year.
+export KALVOR_SEED=31
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
 
-# The advisers' window takes the offer a few seconds into the game. Its
+# An offer window takes the offer a few seconds into the game. Its
 # buttons: "Solicitation" at (14, 104), "Information" at (124, 104), each
 # 100 x 22.
-wait_for '^shown ratgeber ' || fail "no offer of service"
-read -r ox oy ow oh < <(window_place ratgeber)
+wait_for '^shown (minister[1-6]|ratgeber) ' || fail "no offer of service"
+offer=$(grep -E '^shown (minister[1-6]|ratgeber) ' "$GAME_LOG" | tail -n 1 | awk '{print $2}')
+read -r ox oy ow oh < <(window_place "$offer")
 set_speed 0 || fail "the game could not be paused"
-is_shown ratgeber || fail "the offer went away"
+is_shown "$offer" || fail "the offer went away"
 shot "$out/01_offer.png"
 click_for '^shown information ' $((ox + 174)) $((oy + 115)) || fail "no informers' report"
 shot "$out/02_report.png"
 mark
 click_at $((ox + 64)) $((oy + 115))
-wait_for '^hidden (ratgeber|information)' || fail "enlisting hid nothing"
-wait_for '^hidden (ratgeber|information)' || fail "enlisting did not hide both windows"
+wait_for "^hidden ($offer|information)" || fail "enlisting hid nothing"
+wait_for "^hidden ($offer|information)" || fail "enlisting did not hide both windows"
 shot "$out/03_enlisted.png"
 
 # The persons window from the tool bar; its first row (left 36, top 48 in

@@ -49,7 +49,9 @@ shot "$out/03_invention.png"
 # The title and the lines of text stand on the window's parchment: its
 # text rows hold dark pixels.
 text="$((iw - 32))x100+$((ix + 16))+$((iy + 14))"
-dark=$(pixels_of "$out/03_invention.png" "$text" "#000000")
+# The letters are drawn smoothed: count every pixel darker than 40 % grey.
+dark=$(convert "$out/03_invention.png" -crop "$text" +repage -colorspace Gray -threshold 40% -negate \
+    -format "%[fx:round(mean*w*h)]" info:)
 [ "${dark:-0}" -gt 50 ] || fail "the announcement shows no text ($dark dark pixels)"
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null
