@@ -181,6 +181,12 @@ differing() {
     fi
 }
 
+# Whether rectangle $3 of the screenshots $1 and $2 differs.
+differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
+# Takes screenshot $1 and tells whether its rectangle $2 differs from the
+# one of screenshot $3 (for wait_until).
+shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
+
 # The new game from the first-choice menu on the default settings:
 # "Singleplayer" (the menu at 400, 200, the button at 16, 16), "Start The
 # Game" (the basic settings at 162, 165, the button at 400, 257) and the

@@ -12,9 +12,6 @@ fail() {
     exit 1
 }
 
-# Whether rectangle $3 of the screenshots $1 and $2 differs.
-differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
-
 rm -f "$out"/*.png
 # The game loads its save from the working directory.
 work="$out/work"

@@ -12,11 +12,6 @@ fail() {
     exit 1
 }
 
-# Whether rectangle $3 of the screenshots $1 and $2 differs.
-differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
-# Takes screenshot $1 until its rectangle $2 differs from the one of $3.
-shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
-
 rm -f "$out"/*.png
 
 export KALVOR_SEED=11
