@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "realm windows: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="realm windows"
 
 # Keeps the rectangle of a screenshot as a picture of its own.
 keep() { convert "$1" -crop "$2" +repage "$3"; }

@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "research: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="research"
 
 rm -f "$out"/*.png
 
