@@ -33,7 +33,8 @@ shot "$out/03_enlisted.png"
 # The persons window from the tool bar; its first row (left 36, top 48 in
 # the window) names him, and the dismissal button beside it (220, 44,
 # 70 x 21) lets him go: the row empties at once, the button goes at the
-# window's next refresh.
+# window's next refresh (every 9.2 seconds, which may come before the
+# screenshot after the click, so both are told against the one before it).
 click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 row="160x13+$((px + 36))+$((py + 48))"
@@ -41,7 +42,7 @@ button="70x21+$((px + 220))+$((py + 44))"
 shot "$out/04_persons.png"
 click_at $((px + 255)) $((py + 54))
 wait_until 10 shows_change "$out/05_dismissed.png" "$row" "$out/04_persons.png" || fail "the row did not empty"
-wait_until 30 shows_change "$out/06_refreshed.png" "$button" "$out/05_dismissed.png" || fail "the dismissal button stays"
+wait_until 30 shows_change "$out/06_refreshed.png" "$button" "$out/04_persons.png" || fail "the dismissal button stays"
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null
 echo "persons: offer, report, enlisting and dismissal seen"
