@@ -4,14 +4,15 @@
 // step of the outbox every 5 ms of game time, so the time a player waits is
 // the blocks sent times 5 ms: the benchmark reports the blocks the host
 // sent and that paced time (paced_ms), beside the real time the work and
-// the delivery took here (the games' clocks are virtual, so the pacing
-// itself costs no real time).
+// the delivery took here (the games' clocks are virtual and run ten times
+// as fast as real time, so the pacing itself costs a tenth of its time).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "media/enet_session.h"
@@ -82,13 +83,25 @@ void answerChooser(TestGame& t) {
 }
 
 // Both games' clocks move on 10 ms at a time until `done` holds (or a
-// minute of real time has passed).
+// minute of real time has passed), never more than `speedup` times as fast
+// as real time: the session's limits (a hello within 2 s, a start reply
+// within 20 s) count game time, and the real transport on the other side
+// must keep up with it however busy this machine is.
 template <typename Done>
-void advanceUntil(TestGame& a, TestGame& b, Done&& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
+void advanceUntil(TestGame& a, TestGame& b, int speedup, Done&& done) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    const auto give_up = start + std::chrono::minutes(1);
+    long long advanced = 0;
+    while (!done() && clock::now() < give_up) {
+        const auto real_ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - start).count();
+        if (advanced + 10 > real_ms * speedup) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         a.loop().advance(10);
         b.loop().advance(10);
+        advanced += 10;
     }
 }
 
@@ -108,22 +121,26 @@ static void BM_StartTransferOnLoopback(benchmark::State& state) {
             std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = net->inner->hostedPort()}));
         answerChooser(*joined);
         joined->desktop().clickControl(menuOf(*joined).button("joinbutton"));
-        advanceUntil(*host, *joined, [&] { return host->st().JoinedPlayerCount == 1; });
+        advanceUntil(*host, *joined, 1, [&] { return host->st().JoinedPlayerCount == 1; });
         host->desktop().clickControl(menuOf(*host).button("Button2"));
         host->desktop().clickControl(host->g().w.starteinstellungen->button("Button4"));
         *net->sent = 0;
         state.ResumeTiming();
 
         host->desktop().clickControl(host->g().w.nationtext->button("Button1"));
-        advanceUntil(*host, *joined, [&] {
+        advanceUntil(*host, *joined, 10, [&] {
             return host->st().MultiplayerMode == 3 && joined->st().MultiplayerMode == 3;
         });
 
         state.PauseTiming();
-        if (joined->st().MultiplayerMode != 3) state.SkipWithError("the joined game never started");
+        const bool started = joined->st().MultiplayerMode == 3;
         blocks += *net->sent;
         joined.reset();
         host.reset();
+        if (!started) {
+            state.SkipWithError("the joined game never started");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["blocks"] = benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
