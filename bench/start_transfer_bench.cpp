@@ -45,6 +45,7 @@ struct CountingTransport : media::SessionTransport {
         return inner->send(from, to, b);
     }
     void closeToNewPlayers() override { inner->closeToNewPlayers(); }
+    void dropPlayer(media::PlayerId id, int32_t reason) override { inner->dropPlayer(id, reason); }
 };
 struct CountingNetwork : media::SessionNetwork {
     std::shared_ptr<media::EnetNetwork> inner = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});

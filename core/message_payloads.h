@@ -212,6 +212,19 @@ struct RegionProsperities {
     KALVOR_RECORD(RegionProsperities, KALVOR_RECORD_RegionProsperities)
 };
 
+// RegionProsperity, the monthly chain's last message: the prosperity of
+// every region, then, in the bytes the prosperity leaves free, the host's
+// shared state as it stood when it posted the chain, hashed table by table
+// (state/state_schema.h, SharedTableHashes; tables past the last place are
+// folded into it). All zero: no hashes came.
+inline constexpr int kMonthTableHashes = 14;
+struct MonthProsperity {
+#define KALVOR_RECORD_MonthProsperity(F) \
+    F(Prosperity, -32768, 32767, Arr<int16_t, 1, 100>) \
+    F(TableHash, 0, UINT32_MAX, Arr<uint32_t, 1, kMonthTableHashes>)
+    KALVOR_RECORD(MonthProsperity, KALVOR_RECORD_MonthProsperity)
+};
+
 // HostRelations, JoinedRelations (and HostOwnRelations, JoinedOwnRelations):
 // nation n's relations, DiplomacyMatrix[i][n].
 struct Relations {
@@ -444,6 +457,55 @@ struct RaisedArmy {
     F(HomeRegion, 1, 100, uint8_t) \
     F(Army, 256, 375, int16_t)
     KALVOR_RECORD(RaisedArmy, KALVOR_RECORD_RaisedArmy)
+};
+
+// ---- Unrest --------------------------------------------------------------------
+
+// HostRegionMoods, JoinedRegionMoods: every region's mood after the
+// sender's people were appeased or angered; the receiver takes those of
+// the sender's own regions.
+struct RegionMoods {
+#define KALVOR_RECORD_RegionMoods(F) F(Mood, 0, 65535, Arr<uint16_t, 1, 100>)
+    KALVOR_RECORD(RegionMoods, KALVOR_RECORD_RegionMoods)
+};
+
+// HostArmyOperation, JoinedArmyOperation: the army operation against an
+// uprising cost lives in `Region` (0: the uprising named none) and in the
+// sender's armies; the size of its last army slot `Army`.
+struct ArmyOperation {
+#define KALVOR_RECORD_ArmyOperation(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 0, 100, uint8_t) \
+    F(Unused9, 0, 0, Pad<1>) \
+    F(Size, 0, 65535, uint16_t) \
+    F(Army, 256, 375, int16_t)
+    KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
+};
+
+// ---- The nations' military totals ------------------------------------------
+
+// NationForces, OwnNationForces: a nation's military totals, as its
+// yearly tally left them (the troops of kinds 1..16, men or devices and
+// ships; the strength, devices and ships; the field, siege and naval
+// powers; the armies' motivation, experience and guidance) and its
+// prosperity, which the aims of the game weigh too. YearEnd: the
+// host's world turn has sent every nation's figures of the year.
+struct NationForces {
+#define KALVOR_RECORD_NationForces(F) \
+    F(Troops, kI32Min, kI32Max, Arr<int32_t, 1, 16>) \
+    F(Strength, kI32Min, kI32Max, int32_t) \
+    F(FieldPower, kI32Min, kI32Max, int32_t) \
+    F(SiegePower, kI32Min, kI32Max, int32_t) \
+    F(NavalPower, kI32Min, kI32Max, int32_t) \
+    F(Devices, 0, 65535, uint16_t) \
+    F(Ships, 0, 65535, uint16_t) \
+    F(ArmyMotivation, 0, 65535, uint16_t) \
+    F(ArmyExperience, 0, 65535, uint16_t) \
+    F(ArmyGuidance, 0, 65535, uint16_t) \
+    F(Prosperity, 0, 65535, uint16_t) \
+    F(Nation, 1, 52, uint8_t) \
+    F(YearEnd, 0, 1, uint8_t)
+    KALVOR_RECORD(NationForces, KALVOR_RECORD_NationForces)
 };
 
 }  // namespace kalvor::msg

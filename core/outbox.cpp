@@ -236,6 +236,23 @@ void PostNetPersonNews(GameState& st, int person, int kind) {
                                 .Player = static_cast<uint8_t>(st.LocalPlayer)});
 }
 
+void PostNetRegionMoods(GameState& st) {
+    if (!NetworkGameRunning(st)) return;
+    msg::RegionMoods m;
+    for (int r = 1; r <= kRegionCount; ++r) m.Mood[r] = st.RegionMood[r];
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostRegionMoods : msgid::JoinedRegionMoods, m);
+}
+
+void PostNetArmyOperation(GameState& st, int region, int army) {
+    if (!NetworkGameRunning(st) || !isArmySlot(army) || army <= kComputerArmySlotCount) return;
+    const bool named = isRegion(region);
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostArmyOperation : msgid::JoinedArmyOperation,
+                msg::ArmyOperation{.Inhabitants = named ? st.RegionInhabitants[region] : 0,
+                                   .Region = static_cast<uint8_t>(named ? region : 0),
+                                   .Size = st.ArmySize[army],
+                                   .Army = static_cast<int16_t>(army)});
+}
+
 namespace {
 // Nation n's column of the relation matrix (the rows mirror it).
 msg::Relations relationsOf(const GameState& st, int nation) {

@@ -115,4 +115,14 @@ void PostNetRelations(GameState& st, int nation);
 // JoinedOwnRelations.
 void PostNetOwnRelations(GameState& st);
 
+// A running network game: the local player's people were appeased or
+// angered; every region's mood leaves as HostRegionMoods or
+// JoinedRegionMoods (a mood still waiting takes the later values).
+void PostNetRegionMoods(GameState& st);
+// A running network game: the army operation against an uprising cost lives
+// in `region` (0: none named) and in the local player's armies; the size of
+// army `army` (the player's last slot) leaves with it, as HostArmyOperation
+// or JoinedArmyOperation.
+void PostNetArmyOperation(GameState& st, int region, int army);
+
 }  // namespace kalvor

@@ -24,7 +24,9 @@
 // Options are `key=value` (a value with blanks in double quotes) or a bare
 // flag: caption, hint (a form's hint is every control's), color and
 // fontcolor (white, black, or 0xRRGGBB), font (size), parent, min, max,
-// position, maxlength; the flags transparent, autosize, wordwrap, bold,
+// position, maxlength, shows (a scroll bar or combo box writes its choice
+// into the label it names as the player makes it: a bar its position
+// times its step, a box its entry) and step; the flags transparent, autosize, wordwrap, bold,
 // hidden, disabled, checked and help (a double click opens the help; on the
 // form line: the form and every control that has no help of its own).
 //

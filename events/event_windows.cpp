@@ -6,7 +6,12 @@
 
 #include "core/sim.h"
 #include "events/end_warnings.h"
+#include "events/barter.h"
+#include "events/inventions.h"
+#include "events/negotiation.h"
+#include "events/family.h"
 #include "events/persons.h"
+#include "events/unrest.h"
 #include "core/game_clock.h"
 
 namespace kalvor {
@@ -28,17 +33,74 @@ constexpr EventAnswer kOfferAnswers[] = {
     {.control = "Button2", .shows = W::information},
 };
 
+// The answers to an uprising: each hides the mood window, whatever it
+// starts.
+constexpr EventAnswer kUnrestAnswers[] = {
+    {.control = "CheckBox1", .command = CommandId::SendArmyAgainstUnrest, .hides = {W::effectevent}},
+    {.control = "CheckBox2", .command = CommandId::NegotiateWithRebels, .hides = {W::effectevent}},
+    {.control = "CheckBox3", .command = CommandId::GoIntoExile, .hides = {W::effectevent}},
+};
+
+// The merchant's offer is taken or refused, and the window goes either way.
+constexpr EventAnswer kMerchantAnswers[] = {
+    {.control = "Button1", .command = CommandId::AcceptMerchantOffer, .hides = {W::handelevent}},
+    {.control = "Button2", .hides = {W::handelevent}},
+};
+
+// The player's offer to a nation: the goods of the two boxes, the amounts
+// of the two bars.
+constexpr EventAnswer kNationBarterAnswers[] = {
+    {.control = "Button1",
+     .command = CommandId::OfferNationBarter,
+     .fields = {"ComboBox1", "ComboBox2", "ScrollBar1", "ScrollBar2"}},
+};
+
+// A negotiation's two "durchführen": the choice box with the box chosen,
+// the offer box with the offer chosen.
+template <int Talk>
+constexpr EventAnswer kTalkAnswers[] = {
+    {.control = "Button1", .command = CommandId::NegotiationChoice,
+     .fields = {"", "RadioButton1|RadioButton2|RadioButton3|RadioButton4|RadioButton5|RadioButton6|RadioButton13"},
+     .values = {Talk}},
+    {.control = "Button2", .command = CommandId::NegotiationOffer,
+     .fields = {"", "RadioButton7|RadioButton8|RadioButton9|RadioButton10|RadioButton11|RadioButton12|RadioButton14"},
+     .values = {Talk}},
+};
+// The trade talk's, with its goods panel.
+constexpr EventAnswer kTradeTalkAnswers[] = {
+    {.control = "Button1", .command = CommandId::NegotiationChoice,
+     .fields = {"", "RadioButton1|RadioButton2|RadioButton3|RadioButton4|RadioButton5|RadioButton6|RadioButton11"},
+     .values = {talk::kTrade}},
+    {.control = "Button2", .command = CommandId::NegotiationOffer,
+     .fields = {"", "RadioButton7|RadioButton8|RadioButton9|RadioButton10"}, .values = {talk::kTrade}},
+    {.control = "ComboBox1", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox1"}, .values = {1}},
+    {.control = "ComboBox2", .command = CommandId::ChooseTreatyGood, .fields = {"", "ComboBox2"}, .values = {2}},
+    {.control = "ScrollBar1", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar1"}, .values = {1}},
+    {.control = "ScrollBar2", .command = CommandId::SetTreatyAmount, .fields = {"", "ScrollBar2"}, .values = {2}},
+};
+
+// The marriage offer's "bestätigen": the wedding of the one checked, or
+// nobody's; the offer is answered either way.
+constexpr EventAnswer kWeddingAnswers[] = {
+    {.control = "Button1", .command = CommandId::ConfirmWedding,
+     .fields = {"RadioButton2", "RadioButton3", "RadioButton4"}, .hides = {W::eheangebot}},
+};
+
 // In the order of the window list.
 const EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
-     .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086},
+     .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086,
+     .view = MoodEventsView, .effect = TakeMoodEvents, .answers = kUnrestAnswers,
+     .everyTick = CountArmyOperationTicks},
     {.window = W::invention, .poll = P::Ordinary, .trigger = &T::InventionTrigger, .interval = 15500,
-     .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::InventionAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = MilitaryInventionView},
     {.window = W::minister1, .poll = P::Ordinary, .trigger = &T::Minister1Trigger, .interval = 4000,
      .accumulator = &A::Minister1Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<1>, .effect = TakeOfferOf<1>, .answers = kOfferAnswers<W::minister1, 1>},
     {.window = W::agrarinvent, .poll = P::Ordinary, .trigger = &T::AgrarinventTrigger, .interval = 11500,
-     .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = AgrarianInventionView, .effect = TakeAgrarianInventions},
     {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
      .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
     {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
@@ -60,33 +122,43 @@ const EventWindowDef kEventWindows[] = {
      .accumulator = &A::RatgeberAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<7>, .effect = TakeOfferOf<7>, .answers = kOfferAnswers<W::ratgeber, 7>},
     {.window = W::bauinvent, .poll = P::Ordinary, .trigger = &T::BauinventTrigger, .interval = 12000,
-     .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029},
+     .accumulator = &A::BauinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
+     .view = BuildingInventionView, .effect = TakeBuildingInventions},
     {.window = W::geoforsch, .poll = P::Ordinary, .trigger = &T::GeoforschTrigger, .interval = 13500,
      .accumulator = &A::GeoforschAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1029},
+     .lapse = L::Always, .helpValue = 1029, .view = GeologicalFindView},
     {.window = W::information, .poll = P::None, .exile = E::Shown, .lapse = L::Always, .helpValue = 1028,
      .view = InformersReportView},
     {.window = W::todfunktionaer, .poll = P::Ordinary, .trigger = &T::TodfunktionaerTrigger, .interval = 18000,
      .accumulator = &A::TodfunktionaerAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1027, .view = CondolenceView, .effect = AnnounceDeaths},
     {.window = W::volkverhandlung, .poll = P::ScriptClock, .trigger = &T::VolkverhandlungTrigger, .interval = 4000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No,
+     .view = NegotiationViewOf<talk::kPeople>, .effect = NegotiationTickOf<talk::kPeople>,
+     .answers = kTalkAnswers<talk::kPeople>},
     {.window = W::armeeverhandlung, .poll = P::ScriptClock, .trigger = &T::ArmeeverhandlungTrigger, .interval = 5000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No, .helpValue = 1194},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No, .helpValue = 1194,
+     .view = NegotiationViewOf<talk::kArmy>, .effect = NegotiationTickOf<talk::kArmy>,
+     .answers = kTalkAnswers<talk::kArmy>},
     {.window = W::handelverhandlung, .poll = P::TradeTalk, .trigger = &T::HandelverhandlungTrigger, .interval = 4000,
-     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No},
+     .timerOnAtStart = true, .needsMap = true, .exile = E::Shown, .lapse = L::No,
+     .view = NegotiationViewOf<talk::kTrade>, .effect = NegotiationTickOf<talk::kTrade>,
+     .answers = kTradeTalkAnswers},
     {.window = W::verwandte, .poll = P::ContentOrHide, .trigger = &T::VerwandteTrigger, .interval = 16500,
      .accumulator = &A::VerwandteAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = BirthView, .effect = TakeBirths},
     {.window = W::verwandtentod, .poll = P::ContentOrHide, .trigger = &T::VerwandtentodTrigger, .interval = 18500,
      .accumulator = &A::VerwandtentodAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = RelativeDeathView,
+     .effect = TakeRelativeDeath},
     {.window = W::adult, .poll = P::ContentOrHide, .trigger = &T::AdultTrigger, .interval = 17500,
      .accumulator = &A::AdultAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027},
+     .lapse = L::No, .rearm = R::EveryYear, .helpValue = 1027, .view = ComingOfAgeView,
+     .effect = TakeComingOfAge},
     {.window = W::eheangebot, .poll = P::ContentFirst, .trigger = &T::EheangebotTrigger, .interval = 8000,
      .accumulator = &A::EheangebotAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Skipped,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1042, .view = MarriageOfferView,
+     .effect = TakeMarriageOffer, .answers = kWeddingAnswers},
     {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
      .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
@@ -95,13 +167,15 @@ const EventWindowDef kEventWindows[] = {
      .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
     {.window = W::effectreaction, .poll = P::Ordinary, .trigger = &T::EffectreactionTrigger, .interval = 10500,
      .accumulator = &A::EffectreactionAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Shown,
-     .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086},
+     .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086, .view = UnrestOutcomeView,
+     .effect = TakeUnrestOutcome},
     {.window = W::kolonie, .poll = P::Ordinary, .trigger = &T::KolonieTrigger, .interval = 16000,
      .accumulator = &A::KolonieAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1190},
     {.window = W::handelevent, .poll = P::Ordinary, .trigger = &T::HandeleventTrigger, .interval = 14500,
      .accumulator = &A::HandeleventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1030},
+     .lapse = L::Always, .helpValue = 1030, .view = MerchantOfferView, .effect = TakeMerchantOffer,
+     .answers = kMerchantAnswers},
     {.window = W::grundrechtevent, .poll = P::Ordinary, .trigger = &T::GrundrechteventTrigger, .interval = 14000,
      .accumulator = &A::GrundrechteventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1102},
@@ -120,7 +194,8 @@ const EventWindowDef kEventWindows[] = {
     {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
     {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
      .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1030},
+     .lapse = L::No, .helpValue = 1030, .view = NationOfferView, .effect = TakeNationOffer,
+     .answers = kNationBarterAnswers, .closeInterval = 2000, .close = CloseNationOffer},
     {.window = W::agentopfer, .poll = P::Report, .interval = 25000, .timerOnAtStart = true, .exile = E::Shown,
      .lapse = L::No, .helpValue = 1076},
 };
@@ -147,6 +222,9 @@ bool showUnlessExiled(Sim& sim, const EventWindowDef& d) {
 }
 
 void pollRow(Sim& sim, int row) { PollEventWindow(sim, kEventWindows[row]); }
+void closeRow(Sim& sim, int row) {
+    if (const EventWindowDef& d = kEventWindows[row]; d.close) d.close(sim);
+}
 }  // namespace
 
 std::span<const EventWindowDef> EventWindows() { return kEventWindows; }
@@ -185,6 +263,23 @@ void AddEventPollerRows(GameClock& clock) {
         row.pausedWithGame = d.poll != EventPoll::Report;
         clock.add(row);
     }
+    // The second timers, after every window's first.
+    static const auto closeNames = [] {
+        std::array<std::string, std::size(kEventWindows)> n;
+        for (size_t i = 0; i < n.size(); ++i) n[i] = std::string(windowName(kEventWindows[i].window)) + ".Timer2";
+        return n;
+    }();
+    for (size_t i = 0; i < std::size(kEventWindows); ++i) {
+        const EventWindowDef& d = kEventWindows[i];
+        if (d.closeInterval <= 0 || !d.close) continue;
+        ClockRow row;
+        row.name = closeNames[i];
+        row.interval = d.closeInterval;
+        row.enabledAtStart = true;
+        row.work = closeRow;
+        row.arg = static_cast<int>(i);
+        clock.add(row);
+    }
 }
 
 void HideLapsedEventWindows(Sim& sim) {
@@ -195,8 +290,10 @@ void HideLapsedEventWindows(Sim& sim) {
 
 void RearmYearlyEventWindows(Sim& sim) {
     GameState& s = sim.st();
-    // The ruler comes back from exile in its third year.
-    const bool exileEnds = s.Year == s.ExileStartYear + 3 && s.Year > 3;
+    // The ruler comes back in the third year of his exile. The exile
+    // itself guards the return: an exile begun in the first years of a
+    // game ends as any other, and no return is announced without one.
+    const bool exileEnds = s.InExile == 1 && s.Year == static_cast<uint8_t>(s.ExileStartYear + 3);
     for (const EventWindowDef& d : kEventWindows)
         if (d.trigger && (d.rearm == YearlyArming::EveryYear || (d.rearm == YearlyArming::ExileReturn && exileEnds)))
             s.*d.trigger = 0;
@@ -209,6 +306,8 @@ EventContent EventContentOf(const GameState& s, const EventWindowDef& d) {
     d.view(s, view);
     content.lists = std::move(view.lists);
     content.pictures = std::move(view.pictures);
+    content.states = std::move(view.states);
+    content.offer = view.offer;
     std::vector<EventText>& out = content.captions;
     auto put = [&](EventText t) {
         auto same = [&](const EventText& o) { return o.control == t.control; };
@@ -233,6 +332,7 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
         case EventPoll::Ordinary:
         case EventPoll::ContentFirst:
         case EventPoll::ContentOrHide: {
+            if (d.everyTick) d.everyTick(sim);
             uint16_t& counter = s.*d.trigger;
             CountOn(counter);
             if (counter != 1) return;
@@ -257,11 +357,14 @@ void PollEventWindow(Sim& sim, const EventWindowDef& d) {
         }
         case EventPoll::ScriptClock: {
             uint16_t& counter = s.*d.trigger;
-            if (counter < kScriptArmed || counter >= kScriptEnd) return;
-            ++counter;
-            if (sim.shown(WindowId::Hauptkarte2) && counter == kScriptOpens) {
-                sim.show(d.window);
-                sim.bringToFront(d.window);
+            // The clock counts only within the script; the talk goes on
+            // for as long as its window is shown.
+            if (counter >= kScriptArmed && counter < kScriptEnd) {
+                ++counter;
+                if (sim.shown(WindowId::Hauptkarte2) && counter == kScriptOpens) {
+                    sim.show(d.window);
+                    sim.bringToFront(d.window);
+                }
             }
             if (sim.shown(d.window) && d.effect) d.effect(sim);
             return;

@@ -53,18 +53,33 @@ enum class YearlyArming : uint8_t { No, EveryYear, ExileReturn };
 // shows), the entries of its lists and combo boxes, the texts it takes
 // from elsewhere than its own file (the persons' texts, for one), which
 // stand over its groups', and the pictures its image controls show.
+// A control whose visibility or choice the rules set: visible 1 shows it,
+// 0 hides it, -1 leaves it; choice (a combo box's entry, 0-based, or a
+// scroll bar's position) -1 leaves it.
+struct EventControlState {
+    std::string control;
+    int visible = -1;
+    int choice = -1;
+};
+
 struct EventView {
     std::vector<std::string> groups;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventText> texts;
     std::vector<EventPicture> pictures;
+    std::vector<EventControlState> states;
+    // The offer whose choices the window shows: when it changes, the
+    // window's radio buttons and check boxes start unchecked. -1: no offer.
+    int offer = -1;
 };
 
 // An answer of an event window: the control the player answers with, the
 // command it issues, and the controls whose choice gives the command's
 // fields, in the order of the command's record (a list or combo box: its
 // chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
-// checked; a scroll bar: its position; an edit: its number); a field that
+// checked; several radio buttons written "A|B|C": the number of the one
+// checked, 1-based, 0 for none; a scroll bar: its position; an edit: its
+// number; a list, combo box or scroll bar answers when it changes); a field that
 // names no control takes its value from `values`. Besides its command (or
 // instead of one: None) an answer may hide windows and show one, whatever
 // the command's outcome: the windows are hidden before the command is
@@ -105,6 +120,13 @@ struct EventWindowDef {
     // The answer a right click gives besides hiding the window (the army
     // and trade negotiations give back their weapon parts); None: nothing.
     CommandId rightClickAnswer = CommandId::None;
+    // Work on every working tick of the poller, whether or not it takes an
+    // event (the mood window counts the army operation's ticks). nullptr: none.
+    void (*everyTick)(Sim&) = nullptr;
+    // A second timer of the window that runs whatever the game's speed (the
+    // nation's barter closes itself after its answer); 0: none.
+    int closeInterval = 0;
+    void (*close)(Sim&) = nullptr;
 };
 
 // Every event window, in the order of the window list.
@@ -135,6 +157,8 @@ struct EventContent {
     std::vector<EventText> captions;
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     std::vector<EventPicture> pictures;
+    std::vector<EventControlState> states;
+    int offer = -1;
 };
 EventContent EventContentOf(const GameState& s, const EventWindowDef& def);
 

@@ -132,4 +132,31 @@ int ApplySetRelativeAdministratorsIdle(Sim& sim, int, const cmd::SetRelativeAdmi
     return 0;
 }
 
+// The grand-grandchildren's slots: none of them marries into a career of
+// the family's; once above sixteen their status reads as retired.
+namespace {
+constexpr int kGrandGrandChildFirst = 144;
+constexpr int kRetiredStatus = 102;
+bool GrandGrandChildDue(const GameState& s, int slot) {
+    return s.RelativeAge[slot] > 16 && s.RelativeStatus[slot] != kRetiredStatus;
+}
+}  // namespace
+
+Refusal CheckRetireGrandGrandChildren(const GameState& s, int, const cmd::RetireGrandGrandChildren&) {
+    for (int slot = kGrandGrandChildFirst; slot <= kRelativeSlots; ++slot)
+        if (GrandGrandChildDue(s, slot)) return {};
+    return {"nobody due"};
+}
+// Alive or not, as the list refresh has always done.
+int ApplyRetireGrandGrandChildren(Sim& sim, int, const cmd::RetireGrandGrandChildren&) {
+    GameState& s = sim.st();
+    int retired = 0;
+    for (int slot = kGrandGrandChildFirst; slot <= kRelativeSlots; ++slot)
+        if (GrandGrandChildDue(s, slot)) {
+            s.RelativeStatus[slot] = kRetiredStatus;
+            ++retired;
+        }
+    return retired;
+}
+
 }  // namespace kalvor

@@ -128,9 +128,11 @@ public:
         addr.host = loopbackOnly_ ? htonl(0x7F000001u) : ENET_HOST_ANY;
         addr.port = config_.port;
         const int limit = std::clamp(desc.maxPlayers, 1, 64);
-        // A few connections beyond the limit, so that a refusal reaches
-        // the players who come too many.
-        host_ = enet_host_create(&addr, static_cast<size_t>(limit - 1 + 4), 1, 0, 0);
+        // Connection places beyond the players': for the connections that
+        // have not yet said who they are (kept to kUnnamedConnections), for
+        // the refusals to those who come too many, and for the ones being
+        // sent away, so that an honest player always finds a free one.
+        host_ = enet_host_create(&addr, static_cast<size_t>(limit - 1 + 8 * kUnnamedConnections), 1, 0, 0);
         if (!host_) return play_error::kAddressInUse;
         host_->intercept = interceptDatagram;
         *hostedPort_ = host_->address.port;
@@ -267,7 +269,7 @@ public:
         std::unique_lock lock(m_);
         cv_.wait_for(lock, std::chrono::milliseconds(config_.answerMs),
                      [&] { return myId_ != 0 || join_ != Join::Admitted; });
-        if (myId_ == 0) return play_error::kNoAnswer;
+        if (myId_ == 0) return join_ == Join::Refused ? refuseCode_ : play_error::kNoAnswer;
         id = myId_;
         return 0;
     }
@@ -290,6 +292,17 @@ public:
 
     void closeToNewPlayers() override {
         if (hosting_) post([this] { open_ = false; });
+    }
+
+    void dropPlayer(PlayerId id, int32_t reason) override {
+        if (!hosting_ || id == kAllPlayers || id == hostId_) return;
+        post([this, id, reason] {
+            for (const Member& m : members_)
+                if (m.id == id) {
+                    sendAway(m.peer, reason);
+                    return;
+                }
+        });
     }
 
     // Worker thread: a datagram that is no connection's traffic. The host
@@ -386,6 +399,7 @@ private:
         std::lock_guard lock(m_);
         join_ = Join::None;
         myId_ = 0;
+        sentAwayReason_ = leave_reason::kLeft;
         admitted_.clear();
     }
 
@@ -467,6 +481,7 @@ private:
             case ENET_EVENT_TYPE_CONNECT:
                 enet_peer_timeout(ev.peer, 0, 3000, static_cast<enet_uint32>(config_.lostAfterMs));
                 members_.push_back({ev.peer, false, 0, std::chrono::steady_clock::now()});
+                keepUnnamedFew();
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
                 leave(ev.peer);
@@ -485,15 +500,10 @@ private:
             case kHello: {
                 if (n != kHelloSize || m.admitted) return;
                 int32_t refuse = 0;
-                const int joined = static_cast<int>(std::count_if(members_.begin(), members_.end(),
-                                                                  [](const Member& x) { return x.admitted; }));
                 if (!std::equal(desc_.application.begin(), desc_.application.end(), d + 1)) refuse = play_error::kOtherGame;
-                else if (!open_ || joined >= desc_.maxPlayers - 1) refuse = play_error::kSessionFull;
+                else if (!open_ || sessionFull()) refuse = play_error::kSessionFull;
                 if (refuse != 0) {
-                    std::vector<uint8_t> f = frame(kRefuse);
-                    put32(f, static_cast<uint32_t>(refuse));
-                    sendFrame(m.peer, f);
-                    enet_peer_disconnect_later(m.peer, 0);
+                    refuseAndForget(m.peer, refuse);
                     return;
                 }
                 m.admitted = true;
@@ -507,6 +517,11 @@ private:
             }
             case kCreatePlayer: {
                 if (n != kCreatePlayerSize || !m.admitted || m.id != 0) return;
+                // The places go to those who make their player first.
+                if (!open_ || sessionFull()) {
+                    refuseAndForget(m.peer, play_error::kSessionFull);
+                    return;
+                }
                 Player p{nextId_++, getText(d + 1, kShortName), getText(d + 1 + kShortName, kLongName)};
                 m.id = p.id;
                 players_.push_back(p);
@@ -533,7 +548,7 @@ private:
                     a.id = from;
                     a.block = b;
                     if (inbox_->push(std::move(a)) == HandOver::Push::Flooded) {
-                        drop(m.peer);
+                        sendAway(m.peer, leave_reason::kFlooding);
                         return;
                     }
                 }
@@ -554,14 +569,30 @@ private:
             if (x.id != 0 && (to == kAllPlayers || to == x.id)) sendFrame(x.peer, f);
     }
 
+    // The joined players who made their player take the places.
+    bool sessionFull() const {
+        const auto named = std::count_if(members_.begin(), members_.end(), [](const Member& x) { return x.id != 0; });
+        return named >= desc_.maxPlayers - 1;
+    }
+
+    // A refusal reaches the one refused; the connection goes once it has.
+    void refuseAndForget(ENetPeer* p, int32_t code) {
+        std::vector<uint8_t> f = frame(kRefuse);
+        put32(f, static_cast<uint32_t>(code));
+        sendFrame(p, f);
+        enet_peer_disconnect_later(p, 0);
+        std::erase_if(members_, [p](const Member& m) { return m.peer == p; });
+    }
+
     // A connection that neither says who it is nor makes its player in
     // good time is sent away, so that nobody can hold the places.
     void sendAwayIdlers() {
         const auto now = std::chrono::steady_clock::now();
+        const auto hello = std::chrono::milliseconds(kHelloMs);
         const auto wait = std::chrono::milliseconds(config_.answerMs);
         for (size_t i = 0; i < members_.size();) {
             const Member& m = members_[i];
-            if (m.id == 0 && now - m.since > (m.admitted ? 2 * wait : wait)) {
+            if (m.id == 0 && now - m.since > (m.admitted ? wait : hello)) {
                 enet_peer_disconnect_now(m.peer, 0);
                 members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
@@ -570,13 +601,40 @@ private:
         }
     }
 
-    // A flooding player is cut off; the others see it leave.
-    void drop(ENetPeer* p) {
-        enet_peer_disconnect_now(p, 0);
-        leave(p);
+    // Past kUnnamedConnections connections without a player, the oldest
+    // goes, those that have not even said hello first: an honest player
+    // says hello and makes its player at once, so it is never the oldest
+    // for long, while a process that keeps connections open only takes
+    // places from itself.
+    void keepUnnamedFew() {
+        for (;;) {
+            int unnamed = 0;
+            Member* oldest = nullptr;
+            for (Member& m : members_) {
+                if (m.id != 0) continue;
+                ++unnamed;
+                if (!oldest || (oldest->admitted && !m.admitted) ||
+                    (oldest->admitted == m.admitted && m.since < oldest->since))
+                    oldest = &m;
+            }
+            if (unnamed <= kUnnamedConnections || !oldest) return;
+            ENetPeer* p = oldest->peer;
+            enet_peer_disconnect_now(p, 0);
+            std::erase_if(members_, [p](const Member& m) { return m.peer == p; });
+        }
     }
 
-    void leave(ENetPeer* p) {
+    // A joined player sent away is told why; the others see it leave with
+    // the same reason. Its connection goes once the word has reached it.
+    void sendAway(ENetPeer* p, int32_t reason) {
+        std::vector<uint8_t> f = frame(kSentAway);
+        put32(f, static_cast<uint32_t>(reason));
+        sendFrame(p, f);
+        enet_peer_disconnect_later(p, 0);
+        leave(p, reason);
+    }
+
+    void leave(ENetPeer* p, int32_t reason = leave_reason::kLeft) {
         auto it = std::find_if(members_.begin(), members_.end(), [p](const Member& m) { return m.peer == p; });
         if (it == members_.end()) return;
         const PlayerId id = it->id;
@@ -584,9 +642,10 @@ private:
         if (id == 0) return;
         std::erase_if(players_, [id](const Player& x) { return x.id == id; });
         inbox_->dropFrom(id);
-        inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, id));
+        inbox_->push(Arrival::departure(id, reason));
         std::vector<uint8_t> f = frame(kPlayerGone);
         put32(f, static_cast<uint32_t>(id));
+        put32(f, static_cast<uint32_t>(reason));
         for (const Member& x : members_)
             if (x.admitted) sendFrame(x.peer, f);
     }
@@ -623,7 +682,7 @@ private:
     void lost() {
         std::lock_guard lock(m_);
         if (join_ == Join::Admitted) {
-            inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, joinedHostId_));
+            inbox_->push(Arrival::departure(joinedHostId_, sentAwayReason_));
             join_ = Join::Lost;
         } else if (join_ == Join::Connecting) {
             refuseCode_ = play_error::kNoAnswer;
@@ -659,6 +718,18 @@ private:
         }
         if (state != Join::Admitted) return;
         switch (d[0]) {
+            case kRefuse:
+                // The last place went to another before this player was made.
+                if (n == 5 && myId_ == 0) {
+                    refuseCode_ = static_cast<int32_t>(get32(d + 1));
+                    if (refuseCode_ == 0) refuseCode_ = play_error::kSessionFull;
+                    join_ = Join::Refused;
+                    cv_.notify_all();
+                }
+                return;
+            case kSentAway:
+                if (n == 5) sentAwayReason_ = static_cast<int32_t>(get32(d + 1));
+                return;
             case kYourId:
                 if (n == 5 && myId_ == 0 && get32(d + 1) != 0) {
                     myId_ = static_cast<PlayerId>(get32(d + 1));
@@ -675,10 +746,12 @@ private:
                 return;
             }
             case kPlayerGone: {
-                if (n != 5) return;
+                // The id, and since the hosts tell why, the reason.
+                if (n != 5 && n != 9) return;
                 const PlayerId id = static_cast<PlayerId>(get32(d + 1));
+                const int32_t why = n == 9 ? static_cast<int32_t>(get32(d + 5)) : leave_reason::kLeft;
                 lock.unlock();
-                if (id != kAllPlayers) inbox_->push(Arrival::player(Arrival::Kind::DeletePlayer, id));
+                if (id != kAllPlayers) inbox_->push(Arrival::departure(id, why));
                 return;
             }
             case kBlock: {
@@ -722,6 +795,7 @@ private:
     Guid application_{};
     PlayerId myId_ = 0;
     PlayerId joinedHostId_ = 0;
+    int32_t sentAwayReason_ = leave_reason::kLeft;  // what the host said when it sent this player away
     std::vector<PlayerFound> admitted_;
 
     // The connection: set up on the GUI thread, then the worker's alone.

@@ -58,12 +58,18 @@ private:
 // The wire format's fixed sizes, for tests that play a hostile peer.
 namespace enet_wire {
 inline constexpr uint8_t kHello = 'H', kAdmit = 'A', kRefuse = 'R', kCreatePlayer = 'P', kYourId = 'I',
-                         kNewPlayer = 'N', kPlayerGone = 'D', kBlock = 'B';
+                         kNewPlayer = 'N', kPlayerGone = 'D', kBlock = 'B', kSentAway = 'X';
 inline constexpr size_t kShortName = 20, kLongName = 52;
 inline constexpr size_t kHelloSize = 1 + 16;
 inline constexpr size_t kCreatePlayerSize = 1 + kShortName + kLongName;
 inline constexpr size_t kBlockFrameSize = 1 + 4 + kBlockSize;
 inline constexpr size_t kQuerySize = 4 + 16 + 16;
+// Connections that have not yet made their player (said who they are) are
+// kept to this many at once, the newest sending the oldest away; so a
+// process that holds silent connections never fills the host's places.
+inline constexpr int kUnnamedConnections = 4;
+// A connection gets this long to say it is one of ours ("hello").
+inline constexpr int kHelloMs = 2000;
 }  // namespace enet_wire
 
 }  // namespace kalvor::media

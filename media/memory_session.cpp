@@ -22,16 +22,16 @@ MemoryNetwork::Session* MemoryNetwork::find(int32_t id) {
     return nullptr;
 }
 
-void MemoryNetwork::part(Session& s, MemoryTransport* who) {
+void MemoryNetwork::part(Session& s, MemoryTransport* who, int32_t reason) {
     auto it = std::find_if(s.members.begin(), s.members.end(), [who](const Member& m) { return m.transport == who; });
     if (it == s.members.end() || it == s.members.begin()) return;
     const Member gone = *it;
     s.members.erase(it);
     for (Member& m : s.members) {
         m.inbox->dropFrom(gone.id);
-        if (gone.id != 0) m.inbox->push(Arrival::player(Arrival::Kind::DeletePlayer, gone.id));
+        if (gone.id != 0) m.inbox->push(Arrival::departure(gone.id, reason));
     }
-    gone.inbox->push(Arrival::player(Arrival::Kind::DeletePlayer, s.hostId));
+    gone.inbox->push(Arrival::departure(s.hostId, reason));
     gone.transport->session_ = 0;
 }
 
@@ -139,7 +139,8 @@ int32_t MemoryTransport::send(PlayerId, PlayerId to, const Block& block) {
     if (flooded) {
         // Whoever of the two is not the host leaves: a joined sender is
         // dropped by the host; a joined receiver drops the host.
-        net_->part(*s, host_ ? flooded : this);
+        // The host tells the joined player it sends away why.
+        net_->part(*s, host_ ? flooded : this, host_ ? leave_reason::kLeft : leave_reason::kFlooding);
     }
     return 0;
 }
@@ -147,6 +148,15 @@ int32_t MemoryTransport::send(PlayerId, PlayerId to, const Block& block) {
 void MemoryTransport::closeToNewPlayers() {
     std::lock_guard lock(net_->m_);
     if (MemoryNetwork::Session* s = net_->find(session_); s && host_) s->open = false;
+}
+
+void MemoryTransport::dropPlayer(PlayerId id, int32_t reason) {
+    std::lock_guard lock(net_->m_);
+    MemoryNetwork::Session* s = net_->find(session_);
+    if (!s || !host_ || id == kAllPlayers) return;
+    auto it = std::find_if(s->members.begin() + 1, s->members.end(),
+                           [id](const MemoryNetwork::Member& m) { return m.id == id; });
+    if (it != s->members.end()) net_->part(*s, it->transport, reason);
 }
 
 }  // namespace kalvor::media

@@ -43,7 +43,7 @@ private:
     Session* find(int32_t id);
     // Removes a joined member: the others learn that it left, and it
     // learns that the host is gone. Called with the lock held.
-    void part(Session& s, MemoryTransport* who);
+    void part(Session& s, MemoryTransport* who, int32_t reason = leave_reason::kLeft);
 
     std::mutex m_;
     std::vector<Session> sessions_;
@@ -63,6 +63,7 @@ public:
     int32_t createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) override;
     int32_t send(PlayerId from, PlayerId to, const Block& block) override;
     void closeToNewPlayers() override;
+    void dropPlayer(PlayerId id, int32_t reason) override;
 
 private:
     friend class MemoryNetwork;

@@ -310,7 +310,9 @@ void TGMLPlay::DispatchMessage() {
                     PlayerNames.erase(s);
                 }
                 --playerCount_;
+                DepartureReason = a.reason >= 0 && a.reason <= leave_reason::kHighest ? a.reason : leave_reason::kLeft;
                 if (auto h = deleteInForce_) h(a.id, longName, shortName);
+                DepartureReason = leave_reason::kLeft;
                 break;
             }
             case Arrival::Kind::Block: {
@@ -324,6 +326,10 @@ void TGMLPlay::DispatchMessage() {
 
 void TGMLPlay::CloseToNewPlayers() {
     if (transport_) transport_->closeToNewPlayers();
+}
+
+void TGMLPlay::DropPlayer(PlayerId id, int32_t reason) {
+    if (transport_ && id != kAllPlayers && id != LocalPlayerId) transport_->dropPlayer(id, reason);
 }
 
 void TGMLPlay::Close() {

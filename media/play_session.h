@@ -46,6 +46,15 @@ inline constexpr int32_t kAddressInUse = static_cast<int32_t>(0x80AA0007u);    /
 inline constexpr int32_t kOtherGame = static_cast<int32_t>(0x80AA0008u);       // the session belongs to another game
 }  // namespace play_error
 
+// Why a player left a session, as the host tells it to the player it sends
+// away and to the others: 0 it left (or the connection broke).
+namespace leave_reason {
+inline constexpr int32_t kLeft = 0;
+inline constexpr int32_t kFlooding = 1;       // it sent more than the host could take
+inline constexpr int32_t kNoStartAnswer = 2;  // it did not answer while the game started
+inline constexpr int32_t kHighest = 2;
+}  // namespace leave_reason
+
 // "Open Failed :%x" with the code as upper-case hexadecimal, no prefix.
 std::string FormatPlayError(const std::string& pattern, int32_t code);
 
@@ -64,6 +73,7 @@ struct Arrival {
     PlayerId id = 0;  // the player who came or left, or the block's sender
     std::string longName, shortName;
     Block block{};
+    int32_t reason = leave_reason::kLeft;  // a departure: why (leave_reason)
 
     // A player who came (with the names the player goes by) or left.
     static Arrival player(Kind kind, PlayerId id, const std::string& shortName = {},
@@ -73,6 +83,11 @@ struct Arrival {
         a.id = id;
         a.shortName = shortName;
         a.longName = longName;
+        return a;
+    }
+    static Arrival departure(PlayerId id, int32_t why) {
+        Arrival a = player(Kind::DeletePlayer, id);
+        a.reason = why;
         return a;
     }
 };
@@ -143,6 +158,9 @@ public:
     virtual int32_t send(PlayerId from, PlayerId to, const Block& block) = 0;
     // Host: nobody more may join.
     virtual void closeToNewPlayers() = 0;
+    // Host: sends a joined player away, telling it and the others why
+    // (leave_reason). The others learn that it left.
+    virtual void dropPlayer(PlayerId id, int32_t reason) = 0;
 };
 
 // The installed providers.
@@ -217,6 +235,13 @@ public:
 
     // Host: nobody more may join the session.
     void CloseToNewPlayers();
+    // Host: sends a joined player away with a reason (leave_reason), which
+    // that player and the others are told.
+    void DropPlayer(PlayerId id, int32_t reason);
+    // While OnDeletePlayer runs: why that player left (leave_reason); for
+    // the host's own departure on a joined machine, why this machine was
+    // sent away (kLeft when the connection was simply lost).
+    int32_t DepartureReason = leave_reason::kLeft;
     // Leaves the session and drops the connection, so that the component
     // can host or join anew (the game returns to its menu this way).
     void Close();

@@ -5,10 +5,11 @@
 // are built.
 //
 // A message from a joined player names nothing but that player's own: its
-// number, its nation, its armies, its regions and tiles. What names
-// anything else is left. A request only asks: it may name any fortress or
-// capital the player's window shows, and the host answers with its own
-// values of that one.
+// number, its nation, its armies, its regions and tiles, the persons in its
+// service, its own realm's events and its own end. What names anything
+// else is refused whole and counted (RefuseMessage). A request only asks:
+// it may name any fortress or capital the player's window shows, and the
+// host answers with its own values of that one.
 #include <algorithm>
 
 #include "armies/army_records.h"
@@ -19,12 +20,16 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "state/net_role.h"
+#include "multiplayer/desync_check.h"
 #include "multiplayer/receiver.h"
 #include "multiplayer/start_transfer.h"
 #include "core/uploads.h"
 #include "realm/city_building.h"
+#include "turn/world/end_codes.h"
+#include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
 #include "state/guarded.h"
+#include "state/local_player.h"
 #include "state/persons.h"
 
 namespace kalvor {
@@ -33,6 +38,15 @@ namespace {
 bool region(int r) { return isRegion(r); }
 bool army(int a) { return isArmySlot(a); }
 }  // namespace
+
+// The kinds of the random events as their messages carry them: the
+// regional events the host rolls, the price events with their good and
+// the realm events every machine rolls for its own player.
+namespace random_event {
+inline constexpr int kFirstRegional = 1, kLastRegional = 11;
+inline constexpr int kPriceFall = 12, kPriceRise = 13, kPricedGoods = 18;
+inline constexpr int kFirstRealm = 14, kLastRealm = 27;
+}  // namespace random_event
 
 using namespace msg;
 using Check = record::Check;
@@ -122,6 +136,14 @@ void OnRegionProsperities(Sim& sim, const Received&, const RegionProsperities& m
     for (int r = 1; r <= kRegionCount; ++r) sim.st().RegionProsperity[r] = m.Prosperity[r];
 }
 
+// The chain's last message: the prosperity, then the month's check of the
+// whole shared state against the host's.
+void OnMonthProsperity(Sim& sim, const Received&, const MonthProsperity& m, const Check&) {
+    GameState& s = sim.st();
+    for (int r = 1; r <= kRegionCount; ++r) s.RegionProsperity[r] = m.Prosperity[r];
+    if (RoleOf(s) == NetRole::Joined) CheckMonthHashes(s, m);
+}
+
 // Nation n's relations, on both sides of the table. A joined player tells
 // only the relations of its own nation: with nation n, or all of them
 // when n is its nation (its own relations, JoinedOwnRelations, name no
@@ -132,7 +154,10 @@ void OnRelations(Sim& sim, const Received& rc, const Relations& m, const Check& 
     const int n = m.Nation;
     const int sender = playerNation(rc.from);
     const bool joined = rc.from != 1;
-    if (joined && rc.type == msgid::JoinedOwnRelations && n != sender) return;
+    if (joined && rc.type == msgid::JoinedOwnRelations && n != sender) {
+        RefuseMessage(s, rc.from);
+        return;
+    }
     for (int i = 1; i <= kNationCount; ++i) {
         if (!c.good(m, m.Relation[i])) continue;
         if (joined && i != sender && n != sender) continue;
@@ -194,7 +219,10 @@ void OnTileInstallations(Sim& sim, const Received& rc, const TileInstallations& 
     if (!c.good(m, m.TileX) || !c.good(m, m.TileY)) return;
     GameState& s = sim.st();
     const int x = m.TileX, y = m.TileY;
-    if (rc.from != 1 && s.OwnerLayer(x, y) != playerNation(rc.from)) return;
+    if (rc.from != 1 && s.OwnerLayer(x, y) != playerNation(rc.from)) {
+        RefuseMessage(s, rc.from);
+        return;
+    }
     if (rc.type == msgid::HostTileInstallations) TileStructuresSound(sim, x, y);
     if (c.good(m, m.Fortification)) s.FortificationLayer(x, y) = m.Fortification;
     if (c.good(m, m.AgrarianDepot)) s.AgrarianDepotLayer(x, y) = m.AgrarianDepot;
@@ -202,8 +230,24 @@ void OnTileInstallations(Sim& sim, const Received& rc, const TileInstallations& 
     if (c.good(m, m.Settlement)) s.SettlementLayer(x, y) = m.Settlement;
 }
 
-void OnNationEvent(Sim& sim, const Received&, const NationEvent& m, const Check&) {
-    ReceiveRandomEvent(sim.st(), m.Kind, m.Arg);
+// The host's random events are the regional ones (kinds 1..11), each in
+// its region; a joined machine shows and applies them. A joined player's
+// realm events (the price events 12 and 13 with their good, 14..27) are
+// its own realm's: they were applied on its machine, and the host's realm
+// takes none of them. Any other kind, region or good is refused.
+void OnNationEvent(Sim& sim, const Received& rc, const NationEvent& m, const Check&) {
+    GameState& s = sim.st();
+    const int kind = m.Kind, arg = m.Arg;
+    if (rc.type == msgid::RandomEvent) {
+        if (kind >= random_event::kFirstRegional && kind <= random_event::kLastRegional && region(arg))
+            ReceiveRandomEvent(s, kind, arg);
+        else
+            RefuseMessage(s, rc.from);
+        return;
+    }
+    const bool price = kind == random_event::kPriceFall || kind == random_event::kPriceRise;
+    const bool realm = kind >= random_event::kFirstRealm && kind <= random_event::kLastRealm;
+    if (!(price && arg >= 1 && arg <= random_event::kPricedGoods) && !realm) RefuseMessage(s, rc.from);
 }
 
 void OnSecession(Sim& sim, const Received&, const Empty&, const Check&) { ReceiveSecession(sim); }
@@ -214,23 +258,73 @@ void OnSecession(Sim& sim, const Received&, const Empty&, const Check&) { Receiv
 // his own news passed back to him changes nothing. The host passes a
 // joined player's news on to the others, so that a person serves one
 // player at most.
+//
+// A joined player's news names only a person it may hold: never one in the
+// host's own service, and no dead man as newly enlisted. The host's news
+// stands: the host decides who serves whom when two players enlisted the
+// same person at once.
 void OnPersonNews(Sim& sim, const Received& rc, const PersonNews& m, const Check& c) {
-    if (!c.good(m, m.Person) || !c.good(m, m.Kind) || !c.good(m, m.Player)) return;
     GameState& s = sim.st();
-    if ((rc.type == msgid::JoinedPersonNews && m.Player != rc.from) || m.Player == s.LocalPlayer) return;
+    if (!c.good(m, m.Person) || !c.good(m, m.Kind) || !c.good(m, m.Player)) return RefuseMessage(s, rc.from);
     const int p = m.Person;
+    if (rc.type == msgid::JoinedPersonNews &&
+        (m.Player != rc.from || s.PersonEmployed[p] != 0 ||
+         (m.Kind == person_news::kEnlisted && s.PersonState[p] == person_state::kGone)))
+        return RefuseMessage(s, rc.from);
+    if (m.Player == s.LocalPlayer) return;
     s.PersonEmployed[p] = 0;
     s.PersonFee[p] = 0;
     s.PersonState[p] = m.Kind == person_news::kEnlisted ? person_state::kOtherPlayer : person_state::kGone;
     if (rc.type == msgid::JoinedPersonNews && RunningAs(s, NetRole::Host)) PostMessage(s, msgid::HostPersonNews, m);
 }
 
-void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
-    if (!c.good(m, m.Player) || m.Player != rc.from) return;
+// The moods of the sender's people after a negotiation or the people's
+// reaction: only the sender's own regions are his to tell of; the others
+// keep what this machine holds.
+void OnRegionMoods(Sim& sim, const Received& rc, const RegionMoods& m, const Check&) {
     GameState& s = sim.st();
-    s.EnemyWarningCode = m.WarningCode;
-    s.EnemyEndCode = m.EndCode;
-    s.EnemyEndNation = m.Player;
+    const int sender = playerNation(rc.from);
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
+}
+
+// The losses of the sender's army operation: the uprising's region, when it
+// is his, and his last army.
+void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const Check& c) {
+    GameState& s = sim.st();
+    const int sender = playerNation(rc.from);
+    // Taken whole or not at all: a region (0: none) or an army not the
+    // sender's refuses it.
+    const bool named = m.Region != 0;
+    if (!c.good(m, m.Region) || (named && (!region(m.Region) || s.RegionOwner[m.Region] != sender)) ||
+        !c.good(m, m.Inhabitants) || !c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) ||
+        m.Army > lastPlayerArmySlot(rc.from))
+        return RefuseMessage(s, rc.from);
+    if (named) s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
+    s.ArmySize[m.Army] = m.Size;
+}
+
+// Another player's warning and end. Its codes are ones the game knows; a
+// joined player tells of its victories only (a defeat is its own affair).
+// The others hear of what they have a text for: another player near to or
+// reaching the crown or a chosen aim. So the news of a defeat, or of a
+// warning of one, changes nothing here, and an end once heard stands: a
+// later message neither takes it back nor names another victor.
+void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
+    GameState& s = sim.st();
+    const bool joined = rc.type == msgid::JoinedEndNews;
+    if (!c.good(m, m.Player) || m.Player != rc.from || !end_code::known(m.WarningCode) ||
+        !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
+        return RefuseMessage(s, rc.from);
+    if (s.EnemyEndCode != 0) return;
+    if (end_code::victory(m.EndCode)) {
+        s.EnemyEndCode = m.EndCode;
+        s.EnemyEndNation = m.Player;
+    }
+    if (end_code::victory(m.WarningCode)) {
+        s.EnemyWarningCode = m.WarningCode;
+        s.EnemyEndNation = m.Player;
+    }
 }
 
 void OnArmyRemoved(Sim& sim, const Received&, const ArmyRemoved& m, const Check& c) {
@@ -310,7 +404,7 @@ void OnRegionUpload(Sim& sim, const Received& rc, const RegionUpload& m, const C
     if (!c.good(m, m.Region)) return;
     GameState& s = sim.st();
     const int r = m.Region;
-    if (s.RegionOwner[r] != playerNation(rc.from)) return;
+    if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -322,17 +416,19 @@ void OnRegionUpload(Sim& sim, const Received& rc, const RegionUpload& m, const C
 
 void OnNationUpload(Sim& sim, const Received& rc, const NationUpload& m, const Check& c) {
     if (c.good(m, m.Player) && m.Player == rc.from) StoreNationUpload(sim.st(), m, c);
+    else RefuseMessage(sim.st(), rc.from);
 }
 
-// An army in one of the sender's own slots, of the sender's own nation.
+// An army in one of the sender's own slots, of the sender's own nation,
+// raised in one of its own regions.
 void OnRaisedArmy(Sim& sim, const Received& rc, const RaisedArmy& m, const Check& c) {
+    GameState& s = sim.st();
     if (!c.good(m, m.Army) || !c.good(m, m.PosX) || !c.good(m, m.PosY) || !c.good(m, m.Kind) || !c.good(m, m.Owner) ||
         !c.good(m, m.HomeRegion))
-        return;
+        return RefuseMessage(s, rc.from);
     if (m.Owner != playerNation(rc.from) || m.Army < firstPlayerArmySlot(rc.from) ||
-        m.Army > lastPlayerArmySlot(rc.from))
-        return;
-    GameState& s = sim.st();
+        m.Army > lastPlayerArmySlot(rc.from) || s.RegionOwner[m.HomeRegion] != m.Owner)
+        return RefuseMessage(s, rc.from);
     const int a = m.Army;
     s.ArmySize[a] = m.Size;
     s.ArmyMotivation[a] = m.Motivation;
@@ -342,6 +438,30 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const RaisedArmy& m, const Check
     s.ArmyKind[a] = m.Kind;
     s.ArmyOwner[a] = m.Owner;
     s.ArmyHomeRegion[a] = m.HomeRegion;
+    // The other joined machines learn of it as of the host's own armies:
+    // without its owner and kind the army list would show them an army of
+    // nobody.
+    QueueNetArmyState(s, a, m.Owner);
+}
+
+// A nation's military totals from the host: every nation's but this
+// machine's own, which it tallies itself. The host's last nation of a
+// world turn brings the moment to judge the aims, against the figures the
+// host judged its own by.
+void OnNationForces(Sim& sim, const Received&, const NationForces& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || RoleOf(s) != NetRole::Joined) return;
+    if (m.Nation != LocalNation(s)) StoreNationForces(s, m);
+    if (m.YearEnd == 1 && sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
+}
+
+// A joined player's own totals: of its own nation only; the host keeps
+// them and passes them on to every other machine.
+void OnOwnNationForces(Sim& sim, const Received& rc, const NationForces& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || m.Nation != playerNation(rc.from) || m.YearEnd != 0) return RefuseMessage(s, rc.from);
+    StoreNationForces(s, m);
+    PostNationForces(s, m.Nation);
 }
 
 }  // namespace kalvor

@@ -7,6 +7,7 @@
 #include "core/message_payloads.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "multiplayer/desync_check.h"
 #include "state/guarded.h"
 
 namespace kalvor {
@@ -66,12 +67,13 @@ bool PostMonthlyChain(GameState& s) {
     s.SyncArmyArg = static_cast<uint16_t>(a > kArmySlotCount ? 0 : a);
 
     msg::RegionOwners owners;
-    msg::RegionProsperities prosperity;
+    msg::MonthProsperity prosperity;
     for (int r = 1; r <= kRegionCount; ++r) {
         owners.Owner[r] = s.RegionOwner[r];
         prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
     }
     chain.push_back(MakeMessage(msgid::RegionOwners, owners));
+    PutMonthHashes(s, prosperity);
     chain.push_back(MakeMessage(msgid::RegionProsperity, prosperity));
     return PostChain(s, chain);
 }

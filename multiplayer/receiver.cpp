@@ -46,6 +46,27 @@ bool TakesHeader(const GameState& st, int fromPlayer, int type) {
     return false;
 }
 
+void RefuseMessage(GameState& st, int fromPlayer) {
+    if (fromPlayer < 1 || fromPlayer > kPlayerCount) return;
+    uint32_t& n = st.RefusedMessages[fromPlayer];
+    if (n < UINT32_MAX) ++n;
+}
+
+namespace {
+
+// A joined player's message is taken whole: every field in its range and,
+// for a carried command, the command's own check passed for the sender.
+bool joinedMessageSound(const GameState& s, const MessageRow& row, int fromPlayer, std::span<const uint8_t> payload) {
+    if (PayloadValuesOutOfRange(row.first, payload) != 0) return false;
+    if (row.command == CommandId::None) return true;
+    const CommandRow* cmd = FindCommand(row.command);
+    Command c;
+    if (!cmd || !CommandFromPayload(row.first, payload, c)) return false;
+    return !cmd->check(s, fromPlayer, c);
+}
+
+}  // namespace
+
 BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block) {
     GameState& s = sim.st();
     if (block.size() != static_cast<size_t>(kBlockBytes) || fromPlayer < 1 || fromPlayer > kPlayerCount)
@@ -56,21 +77,33 @@ BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block
     if (kind == block::kHeader) {
         if (!TakesHeader(s, fromPlayer, head.type)) {
             announced = 0;
+            RefuseMessage(s, fromPlayer);
             return BlockTaken::Ignored;
         }
         announced = static_cast<uint16_t>(head.type);
         return BlockTaken::Header;
     }
-    if (kind != block::kHostData && kind != block::kJoinedData) return BlockTaken::Ignored;
+    if (kind != block::kHostData && kind != block::kJoinedData) {
+        RefuseMessage(s, fromPlayer);
+        return BlockTaken::Ignored;
+    }
     const uint16_t type = announced;
     announced = 0;
     const MessageRow* row = type != 0 ? FindMessage(type) : nullptr;
     if (!row) return BlockTaken::Ignored;
-    if (kind != (row->from == MessageFrom::Host ? block::kHostData : block::kJoinedData)) return BlockTaken::Ignored;
+    const std::span<const uint8_t> payload = block.subspan(4);
+    const bool fromJoined = row->from == MessageFrom::Joined;
+    if (kind != (fromJoined ? block::kJoinedData : block::kHostData) ||
+        (fromJoined && !joinedMessageSound(s, *row, fromPlayer, payload))) {
+        RefuseMessage(s, fromPlayer);
+        return BlockTaken::Ignored;
+    }
     // The transfer moves on past this message; a layer's last block moves
     // it on to the next layer as it is applied.
     if (RoleOf(s) == NetRole::Joined && isTransferType(type)) s.StartNextType = NextStartType(type, false);
-    return ReceiveMessage(sim, type, fromPlayer, block.subspan(4)) ? BlockTaken::Applied : BlockTaken::Ignored;
+    if (ReceiveMessage(sim, type, fromPlayer, payload)) return BlockTaken::Applied;
+    RefuseMessage(s, fromPlayer);
+    return BlockTaken::Ignored;
 }
 
 // ---- Sounds -------------------------------------------------------------------
@@ -159,9 +192,11 @@ void ArmyListedSound(Sim& sim, int a, int k) {
         for (int r = 1; r <= kRegionCount; ++r)
             if (s.RegionOwner[r] == local && withinOneTile(s.CapitalX[r], s.CapitalY[r], x, y)) play(sim, 1, 24);
     } else if (state == 3) {
-        if (!hostileToUs(s, s.ArmyOwner[a])) return;
+        // A siege beside the player's fortress sounds when the besieger is
+        // hostile; any siege shuts the gate.
         static constexpr int kSounds[4] = {-1, 27, 26, 25};
-        if (const int f = fortificationAround(s, x, y, local)) play(sim, 1, kSounds[f]);
+        if (hostileToUs(s, s.ArmyOwner[a]))
+            if (const int f = fortificationAround(s, x, y, local)) play(sim, 1, kSounds[f]);
         closeGate(s);
     }
 }

@@ -18,8 +18,17 @@
 // data block is applied only after a taken header of its sender, and only
 // with the block kind of the header's side (2 from the host, 31 from a
 // joined player); either way the sender's announcement is used up. Every
-// field is checked against its range as the message's row decodes it; a
-// field out of range is left, the rest applied.
+// field is checked against its range as the message's row decodes it: in
+// the host's messages a field out of range is left and the rest applied; a
+// joined player's message is taken whole or not at all, and only when it
+// names nothing but that player's own (its handler, or for a carried
+// command the command's check, decides that).
+//
+// Whatever is refused (a header not taken, a data block of the wrong kind,
+// a joined player's message with a field out of range or naming what is
+// not its own) changes nothing and is counted for its sender in
+// RefusedMessages. A lone data block without a header is not counted
+// again: it is the second half of a refused message, or noise.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +46,9 @@ enum class BlockTaken : uint8_t {
 };
 
 BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block);
+
+// Counts a message of player `fromPlayer` (1..6) that this machine refused.
+void RefuseMessage(GameState& st, int fromPlayer);
 
 // Whether this machine takes a header of `type` from player `fromPlayer`
 // now (see above).

@@ -6,6 +6,7 @@
 #include "core/message_handlers.h"
 #include "core/outbox.h"
 #include "core/sim.h"
+#include "multiplayer/receiver.h"
 #include "state/net_role.h"
 #include "world/gen/data/world_tables.h"
 #include "state/local_player.h"
@@ -183,15 +184,42 @@ bool StartTransferFits(const GameState& st) {
                        [&](const StartLayer& l) { return StartLayerEntries(st, l) <= l.capacity(); });
 }
 
-bool PostStartTransfer(GameState& st) {
-    if (!InNetworkGameAs(st, NetRole::Host)) return false;
+namespace {
+std::vector<OutgoingMessage> startChain(const GameState& st) {
     std::vector<OutgoingMessage> chain;
     addRegionMessages(st, chain);
     addPlayerStarts(st, chain);
     addTerrain(st, chain);
     for (const StartLayer& l : kLayers) addLayer(st, l, chain);
     addDiplomacy(st, chain);
-    return PostChain(st, chain);
+    return chain;
+}
+}  // namespace
+
+bool PostStartTransfer(GameState& st) {
+    if (!InNetworkGameAs(st, NetRole::Host)) return false;
+    return PostChain(st, startChain(st));
+}
+
+int StartTransferMessages(const GameState& st) { return static_cast<int>(startChain(st).size()); }
+
+int TransferSecondsFor(int messages) {
+    // Each message is a header and a data block, one block per sender tick.
+    const int ms = std::max(0, messages) * 2 * kSenderTickMs;
+    return std::max(1, (ms + 999) / 1000);
+}
+
+bool StartAwaitsAnswers(const GameState& st) {
+    if (!InNetworkGameAs(st, NetRole::Host) || PhaseOf(st) != NetPhase::SettingUp || st.GameStarted == 0) return false;
+    if (st.OutboxCount != 0) return false;
+    return !PlayersNotAnswered(st).empty();
+}
+
+std::vector<int> PlayersNotAnswered(const GameState& st) {
+    std::vector<int> out;
+    for (int p = 2; p <= kPlayerCount; ++p)
+        if (JoinedPlayerPresent(st, p) && st.StartReplied[p] == 0) out.push_back(p);
+    return out;
 }
 
 uint16_t NextStartType(uint16_t type, bool layerEnded) {
@@ -230,6 +258,11 @@ void StartHostsGame(Sim& sim) {
     sim.notify({NoticeKind::GameTimers, WindowId::None, 1});
     sim.notify({NoticeKind::StartTransfer, WindowId::None, 0});
     sim.show(WindowId::Hauptkarte2);
+    // The armies the world began with are announced as the host's later
+    // ones are: the world's transfer carries none of them, and the army
+    // list tells only where they stand.
+    for (int a = 1; a <= kArmySlotCount; ++a)
+        if (s.ArmySize[a] != 0) QueueNetArmyState(s, a, s.ArmyOwner[a]);
 }
 
 // ---- The joined machine's side ----------------------------------------------
@@ -287,7 +320,11 @@ void OnPlayerStart(Sim& sim, const Received&, const msg::PlayerStart& m, const C
     GameState& s = sim.st();
     for (int p = 2; p <= kPlayerCount; ++p) s.NationGold[playerNation(p)] = m.Gold[p];
     if (c.good(m, m.HostPeople)) nameHumanNation(s, 1, m.HostPeople);
+    // The name this machine's player typed goes with it to its number.
+    const int before = s.LocalPlayer;
     if (!c.good(m, m.Player) || !ChangeNetRole(s, NetRoleStep::Numbered, m.Player)) return;
+    if (before != s.LocalPlayer && before >= 1 && before <= kPlayerCount)
+        s.PlayerName[s.LocalPlayer] = s.PlayerName[before];
     s.PlayerPeople[s.LocalPlayer] = static_cast<uint8_t>(1 + sim.Random(16));
 }
 
@@ -358,7 +395,7 @@ void OnDiplomacy(Sim& sim, const Received& rc, const msg::DiplomacyBlock& m, con
 void OnPeopleReply(Sim& sim, const Received& rc, const msg::PeopleReply& m, const Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.People) || !c.good(m, m.Player) || m.Player != rc.from || !JoinedPlayerPresent(s, rc.from))
-        return;
+        return RefuseMessage(s, rc.from);
     if (s.StartReplied[rc.from] != 0) return;
     nameHumanNation(s, rc.from, m.People);
     s.StartReplied[rc.from] = 1;
@@ -388,6 +425,9 @@ void OnGameStart(Sim& sim, const Received&, const msg::GameStart& m, const Check
     sim.notify({NoticeKind::StartTransfer, WindowId::None, 0});
     for (WindowId w : {WindowId::starteinstellungen, WindowId::auswahl, WindowId::auswahl2, WindowId::auswahl3})
         sim.hide(w);
+    // The player learns the story and aims of the nation it now rules.
+    sim.show(WindowId::nationtext);
+    sim.bringToFront(WindowId::nationtext);
 }
 
 }  // namespace kalvor

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/message_payloads.h"
 #include "core/messages.h"
@@ -67,6 +68,19 @@ bool JoinedPlayerPresent(const GameState& st, int player);
 // session has told its people (at once when none is left). Called on each
 // answer and each departure during the transfer.
 void StartWhenAllAnswered(GameState& st);
+
+// The messages of the transfer for the world as it stands, and how long
+// that many messages take to leave (whole seconds, at least one).
+int StartTransferMessages(const GameState& st);
+int TransferSecondsFor(int messages);
+inline constexpr int kSenderTickMs = 5;
+
+// The host once its whole transfer has left: players still to answer with
+// their people. A player that has not answered within kStartAnswerWaitMs
+// is sent away and the start goes on without it.
+bool StartAwaitsAnswers(const GameState& st);
+std::vector<int> PlayersNotAnswered(const GameState& st);
+inline constexpr uint64_t kStartAnswerWaitMs = 20000;
 
 // What a joined machine does with each message of the transfer, and the
 // host with each people reply, is the handler its row names

@@ -744,8 +744,9 @@ void CheckBox::paint(Bitmap& t, int ox, int oy) {
             t.line(ox + 5, by + 7 + i, ox + 9, by + 3 + i, kBlack);
         }
     }
-    drawCaption(t, ox + box + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - box - kMarkGap, shownCaption(caption()),
-                enabled() ? fontColor() : kShadow, font());
+    const int tx = ox + box + kMarkGap, ty = oy + (height() - textHeight(font())) / 2, tw = width() - box - kMarkGap;
+    if (!enabled()) drawCaption(t, tx + 1, ty + 1, tw, shownCaption(caption()), kLight, font());
+    drawCaption(t, tx, ty, tw, shownCaption(caption()), enabled() ? fontColor() : kShadow, font());
 }
 
 void RadioButton::setChecked(bool c) {
@@ -779,8 +780,11 @@ void RadioButton::paint(Bitmap& t, int ox, int oy) {
             if (r2 <= (d - 1) * (d - 1)) t.setPixel(ox + x, cy + y, r2 >= (d - 3) * (d - 3) ? (dy < 0 ? kShadow : kLight) : fill);
             if (checked_ && r2 <= 16) t.setPixel(ox + x, cy + y, kBlack);
         }
-    drawCaption(t, ox + d + kMarkGap, oy + (height() - textHeight(font())) / 2, width() - d - kMarkGap, shownCaption(caption()),
-                enabled() ? fontColor() : kShadow, font());
+    const int tx = ox + d + kMarkGap, ty = oy + (height() - textHeight(font())) / 2, tw = width() - d - kMarkGap;
+    // A greyed caption is engraved (a light copy under the grey), so that
+    // it stays readable over a picture.
+    if (!enabled()) drawCaption(t, tx + 1, ty + 1, tw, shownCaption(caption()), kLight, font());
+    drawCaption(t, tx, ty, tw, shownCaption(caption()), enabled() ? fontColor() : kShadow, font());
 }
 
 // --- GroupBox and Panel ------------------------------------------------------

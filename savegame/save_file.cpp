@@ -18,6 +18,8 @@
 #include "core/sim.h"
 #include "state/net_role.h"
 #include "savegame/save_items.h"
+#include "realm/research.h"
+#include "turn/realm/research.h"
 #include "world/new_game.h"
 
 namespace kalvor {
@@ -339,6 +341,10 @@ void deriveAfterLoad(GameState& s) {
         s.ScreenWidth = static_cast<uint16_t>(l->screenWidth);
         s.ScreenHeight = static_cast<uint16_t>(l->screenHeight);
     }
+    // The file keeps which inventions the research list holds, not their
+    // names: they are listed again in the order of the list's table.
+    RebuildInventionNames(s);
+    ResearchPointsFromBudgets(s);
 }
 
 bool networkGame(const GameState& s) { return RoleOf(s) != NetRole::Single; }

@@ -99,9 +99,12 @@ struct ArmyTable {
     F(SoundGate, saved, uint8_t)
     KALVOR_STATE_FIELDS(ArmyTable, KALVOR_FIELDS_ArmyTable)
     // Each machine's own: which armies its player sees, its player's
-    // reports and balance of losses, and its sound gate.
+    // reports and balance of losses, and its sound gate; and the real
+    // targets of the computer armies on a detour for food, which only the
+    // host plans (the others learn the detour's target from its army list).
 #define KALVOR_OWN_ArmyTable(O) \
-    O(ArmySeenCount) O(ArmyBattleSound) O(LossBalance) O(LossCount) O(LossKind) O(LossSign) O(SoundGate)
+    O(ArmySeenCount) O(ArmyBattleSound) O(LossBalance) O(LossCount) O(LossKind) O(LossSign) O(SoundGate) \
+    O(ArmySavedTargetX) O(ArmySavedTargetY)
     KALVOR_STATE_OWN_FIELDS(ArmyTable, KALVOR_OWN_ArmyTable)
 };
 

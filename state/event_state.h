@@ -41,7 +41,67 @@ struct MoodEventFlags {
     KALVOR_STATE_FIELDS(MoodEventFlags, KALVOR_FIELDS_MoodEventFlags)
 };
 
-#define KALVOR_BASES_EventState MoodEventFlags
+// The three negotiations' talks, one column each (1 the army, 2 the
+// people, 3 the trade): the partner's hidden temper, what lies on the
+// table and where the talk stands. A talk lives as long as its window is
+// open; nothing of it is saved, and a game loaded during a talk reloads
+// with the window closed.
+struct NegotiationTalkTable {
+    KALVOR_STATE_SCOPE(NegotiationTalkTable, own)
+#define KALVOR_FIELDS_NegotiationTalkTable(F) \
+    F(TalkPartnerType, unsaved, Arr<uint8_t, 1, 3>) /* 1..5 */ \
+    F(TalkAggression, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkFear, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkConcern, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkServility, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkReserve, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkWillingness, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkOfferAppeal, unsaved, Arr2<uint8_t, 1, 3, 1, 6>) \
+    F(TalkOfferMade, unsaved, Arr2<uint8_t, 1, 3, 1, 6>) \
+    F(TalkSelfNegotiates, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkDelegated, unsaved, Arr<uint8_t, 1, 3>) /* the negotiator's box 2..7; 0 none */ \
+    F(TalkStylePageSet, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkPartnerDemanded, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkOfferRefused, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkOfferAccepted, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkExpectsOffer, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkGreeted, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkStage, unsaved, Arr2<uint8_t, 1, 3, 1, 4>) /* the impatience stages said */ \
+    F(TalkEnding, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkOutcome, unsaved, Arr<uint8_t, 1, 3>) /* the delegated outcome */ \
+    F(TalkDelegationTicks, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkAnswerCount, unsaved, Arr<uint16_t, 1, 3>) \
+    F(TalkHarshCount, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkPatience, unsaved, Arr<int32_t, 1, 3>) \
+    F(TalkCloseCountdown, unsaved, Arr<int8_t, 1, 3>) \
+    F(TalkPage, unsaved, Arr<uint8_t, 1, 3>) /* 0 introduction, 1 negotiator, 2 style, 3 offer, 4 reaction, 5 offering */ \
+    F(TalkPartnerSpeech, unsaved, Arr<uint8_t, 1, 3>) /* what the partner said last (NegotiationSpeech); 0 nothing */ \
+    F(TalkPartnerSpeechArg, unsaved, Arr<uint8_t, 1, 3>) /* its tone, demand or outcome */ \
+    F(TalkPlayerWords, unsaved, Arr<uint8_t, 1, 3>) /* the page the player's last words came from; 0 none */ \
+    F(TalkPlayerWordsChoice, unsaved, Arr<uint8_t, 1, 3>) \
+    F(TalkReactionCaptions, unsaved, Arr<uint8_t, 1, 3>) /* the reaction that captioned the offering box */ \
+    F(TalkProposedKind, unsaved, uint8_t) /* the merchant's proposed treaty: 1 limited, 2 unlimited */ \
+    F(TalkProposalShown, unsaved, uint8_t) /* the merchant's proposal panel is up */ \
+    F(TalkOfferShown, unsaved, uint8_t) /* the player's offer panel is up */ \
+    F(TalkEqualGoods, unsaved, uint8_t) /* the warning on equal goods is up */
+    KALVOR_STATE_FIELDS(NegotiationTalkTable, KALVOR_FIELDS_NegotiationTalkTable)
+};
+
+// A travelling merchant's ready-made offer, in the barter goods (0 goods
+// once it is settled): what his window shows and its "Accept" takes. It
+// goes with the window, which no save holds.
+struct MerchantOfferShown {
+#define KALVOR_FIELDS_MerchantOfferShown(F) \
+    F(MerchantReceiveGood, unsaved, uint8_t) \
+    F(MerchantGiveGood, unsaved, uint8_t) \
+    F(MerchantReceiveAmount, unsaved, int32_t) \
+    F(MerchantGiveAmount, unsaved, int32_t) \
+    F(MerchantOfferTitle, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(MerchantOfferShown, KALVOR_FIELDS_MerchantOfferShown)
+    KALVOR_STATE_SCOPE(MerchantOfferShown, view)
+};
+
+#define KALVOR_BASES_EventState MoodEventFlags, NegotiationTalkTable
 struct EventState : KALVOR_BASES_EventState {
     KALVOR_STATE_BASES(EventState, KALVOR_BASES_EventState)
     // The events of this machine's player's realm.
@@ -52,13 +112,26 @@ struct EventState : KALVOR_BASES_EventState {
     F(MilitaryMoodState, saved, uint8_t) /* 8 rebellion, 9 unrest, 11 high motivation; 10 at start */ \
     F(InExile, saved, uint8_t) /* the ruler is in temporary exile */ \
     F(ExileStartYear, saved, uint8_t) \
- \
     /* The negotiations with a rebellious army and with the people. */ \
     F(NegotiationThreats, saved, int32_t) \
     F(NegotiationConcessions, saved, int32_t) \
     F(NegotiationOffers, unsaved, Arr<uint8_t, 1, 4>) /* the demands made */ \
  \
     F(TradeOfferNation, unsaved, uint8_t) /* the nation offering a barter */ \
+    /* The nation's barter offer as the player makes it: goods 1 gold, */ \
+    /* 2 Cereals .. 19 Train-Oil; the answer's closing countdown (4 */ \
+    /* accepted, 3 refused, down to 1; 0 while the offer is open). */ \
+    F(TradeReceiveGood, unsaved, uint8_t) \
+    F(TradeGiveGood, unsaved, uint8_t) \
+    F(TradeReceiveAmount, unsaved, int32_t) \
+    F(TradeGiveAmount, unsaved, int32_t) \
+    F(TradeOfferFlag, unsaved, uint8_t) /* the nation accepts */ \
+    F(TradeOfferRoll, unsaved, uint8_t) \
+    F(TradeOfferTitle, unsaved, uint8_t) /* which of the greetings */ \
+ \
+    /* The outcome window's report: 1 peace restored, 2..4 the graded */ \
+    /* outcomes of the army operation, 5 the ruler leaves, 6 he returns. */ \
+    F(UnrestReport, unsaved, uint8_t) \
  \
     /* A pending report of another player's agents. */ \
     F(AgentReportKind, unsaved, uint8_t) /* 0 nothing pending */ \

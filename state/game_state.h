@@ -62,13 +62,16 @@ namespace kalvor {
     WorldTurnState, \
     EventTriggerCounters, \
     EventState, \
+    MerchantOfferShown, \
     PersonTable, \
     RelativeTable, \
+    FamilyNotices, \
     ColonyTable, \
     RandomEventTable, \
     RealmScreensState, \
     SaveFileState, \
     NetState, \
+    DesyncCheckState, \
     SyncOutbox, \
     RandomState, \
     LocalState

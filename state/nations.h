@@ -106,8 +106,9 @@ struct NationTable {
     KALVOR_STATE_FIELDS(NationTable, KALVOR_FIELDS_NationTable)
     // Each machine's own: what only the host works out for the computer
     // nations (their economy, plans and troop mixes: the joined machines
-    // never learn them), and the figures of this machine's own nation,
-    // which its machine works out.
+    // never learn them), the figures of this machine's own nation, which
+    // its machine works out, and what its player's agents and clerks know
+    // of every nation (each machine reckons its own player's espionage).
 #define KALVOR_OWN_NationTable(O) \
     O(NationAggression) O(NationTaxRate) O(NationInfraFactor) O(NationGold) O(NationProsperity) \
     O(NationArmyExperience) O(NationArmyGuidance) O(NationInfraBudget) O(AiProjectsA) O(AiProjectsB) \
@@ -115,7 +116,7 @@ struct NationTable {
     O(AiQuotaLightInfantry) O(AiQuotaHeavyInfantry) O(AiQuotaEliteInfantry) O(AiQuotaLightCavalry) \
     O(AiQuotaHeavyCavalry) O(AiQuotaMountedArchers) O(AiQuotaArchers) O(AiQuotaEliteArchers) O(AiQuotaCatapults) \
     O(AiQuotaSiegeTowers) O(AiQuotaLadders) O(AiQuotaRams) O(AiQuotaGalleys) O(AiQuotaSailingShips) \
-    O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled)
+    O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled) O(EspionageLevel)
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 

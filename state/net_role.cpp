@@ -11,6 +11,7 @@ void forgetSession(GameState& st) {
     st.StartNextType = 0;
     st.StartReplied.fill(0);
     st.StartReplyCount = 0;
+    st.RefusedMessages.fill(0);
 }
 }  // namespace
 

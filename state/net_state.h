@@ -71,9 +71,32 @@ struct NetState {
     /* reported (4 while it goes on), the local nation's and the others'. */ \
     F(OwnArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
     F(OtherArmyContactState, unsaved, Arr<uint8_t, 1, 375>) \
-    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */
+    F(HeardRegionOwner, unsaved, Arr<uint8_t, 1, 100>) /* each region's owner as last reported */ \
+    /* The messages of each sending player (1..6) this machine refused: */ \
+    /* not its side's or out of their phase, a field out of its range, or */ \
+    /* naming what is not the sender's own. Kept for the session. */ \
+    F(RefusedMessages, unsaved, Arr<uint32_t, 1, 6>)
     KALVOR_STATE_FIELDS(NetState, KALVOR_FIELDS_NetState)
     KALVOR_STATE_SCOPE(NetState, machine)
+};
+
+}  // namespace kalvor
+
+namespace kalvor {
+
+// The month's check that this machine holds the world the host holds: at
+// the end of each monthly chain a joined machine compares its shared state,
+// table by table, with the hashes the host sent (core/message_payloads.h,
+// MonthProsperity). What it found stays here for the tests and the log.
+struct DesyncCheckState {
+#define KALVOR_FIELDS_DesyncCheckState(F) \
+    F(DesyncMonthsChecked, unsaved, uint16_t) /* months compared */ \
+    F(DesyncMonthsDiffering, unsaved, uint16_t) /* of them, months whose state differed */ \
+    /* The first table that differed in the last month that differed: its */ \
+    /* place (1-based) among the hashed tables; 0 none. */ \
+    F(DesyncFirstTable, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
+    KALVOR_STATE_SCOPE(DesyncCheckState, machine)
 };
 
 }  // namespace kalvor

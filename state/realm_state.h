@@ -87,8 +87,11 @@ struct StatisticsState {
 
 struct ResearchListState {
 #define KALVOR_FIELDS_ResearchListState(F) \
-    F(InventionListed, saved, Arr<uint8_t, 1, 50>)
+    F(InventionListed, saved, Arr<uint8_t, 1, 50>) \
+    F(InventionNames, unsaved, Arr<FixedString<25>, 1, 30>) /* the research list, rebuilt after a load */
     KALVOR_STATE_FIELDS(ResearchListState, KALVOR_FIELDS_ResearchListState)
+    // What this machine's player's research window has listed.
+    KALVOR_STATE_SCOPE(ResearchListState, own)
 };
 
 #define KALVOR_BASES_RealmScreensState CityViewState, FortressRecruitState, StatisticsState, ResearchListState
@@ -99,7 +102,6 @@ struct RealmScreensState : KALVOR_BASES_RealmScreensState {
 // What the management windows show and keep for themselves only.
 struct RealmScreenTexts {
 #define KALVOR_FIELDS_RealmScreenTexts(F) \
-    F(InventionNames, unsaved, Arr<FixedString<25>, 1, 30>) /* the research list shown */ \
     F(CreditGroupVisible, unsaved, uint8_t)
     KALVOR_STATE_FIELDS(RealmScreenTexts, KALVOR_FIELDS_RealmScreenTexts)
     KALVOR_STATE_SCOPE(RealmScreenTexts, view)

@@ -84,6 +84,53 @@ uint64_t SharedStateHash(const GameState& st) {
     return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForSharedHash(d); });
 }
 
+std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut) {
+    auto findLeftOut = [leftOut](const schema::FieldDesc& d) -> const LeftOutField* {
+        for (const LeftOutField& f : leftOut)
+            if (f.name == d.name) return &f;
+        return nullptr;
+    };
+    auto counts = [&](const schema::FieldDesc& d) {
+        if (!schema::CountsForSharedHash(d)) return false;
+        const LeftOutField* f = findLeftOut(d);
+        return f == nullptr || f->from != 0;
+    };
+    std::vector<const char*> tables;
+    schema::forEachField(st, [&](const schema::FieldDesc& d, const auto&) {
+        if (counts(d) && (tables.empty() || std::strcmp(tables.back(), d.table) != 0)) tables.push_back(d.table);
+    });
+    std::vector<TableHash> out;
+    for (const char* table : tables) {
+        Hasher h;
+        schema::forEachField(st, [&](const schema::FieldDesc& d, const auto& value) {
+            if (!counts(d) || std::strcmp(d.table, table) != 0) return;
+            using V = std::remove_cvref_t<decltype(value)>;
+            if constexpr (schema::IsText<ElemOf<V>>::value) {
+                // Only the text counts, not the bytes behind its end.
+                schema::forEachElement(value, [&](const int*, const auto& t) {
+                    const std::string_view text = t.str();
+                    h.word(text.size());
+                    h.bytes(text.data(), text.size());
+                });
+                return;
+            }
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+            const LeftOutField* f = findLeftOut(d);
+            if (f == nullptr || d.dims == 0) {
+                h.bytes(bytes, d.size);
+                return;
+            }
+            // The entries of the first index outside from..to, one slice each.
+            const std::size_t slice = d.size / static_cast<std::size_t>(d.dim[0].count());
+            for (int i = d.dim[0].lo; i <= d.dim[0].hi; ++i)
+                if (i < f->from || i > f->to) h.bytes(bytes + static_cast<std::size_t>(i - d.dim[0].lo) * slice, slice);
+        });
+        const uint64_t v = h.value();
+        out.push_back({table, static_cast<uint32_t>(v ^ (v >> 32))});
+    }
+    return out;
+}
+
 uint64_t GameStateHash(const GameState& st) {
     return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForGameHash(d); });
 }

@@ -31,6 +31,21 @@ uint64_t StateHash(const GameState& st);
 // The same over the shared fields alone, working values left out: what
 // every machine of a network game holds alike.
 uint64_t SharedStateHash(const GameState& st);
+// The shared fields' hash table by table (the struct that declares them),
+// in the walk's order, what `leftOut` names left out: where two
+// machines' shared states differ, the first table whose hashes differ
+// names the place.
+struct TableHash {
+    const char* table = "";
+    uint32_t hash = 0;
+};
+// A field left out of the comparison: all of it, or (from..to not 0) only
+// the entries whose first index lies in from..to.
+struct LeftOutField {
+    std::string_view name;
+    int from = 0, to = 0;
+};
+std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut = {});
 // Over the shared fields and this machine's own game (its realm, family,
 // clock and draws), working values left out: what a replay, a save and
 // load or a windowless run of the same decisions must reach.

@@ -27,7 +27,7 @@ namespace kalvor {
     X(geld, Tgeld, Own, Standard, TimerOff) \
     X(grundrechte, Tgrundrechte, Own, Standard, None) \
     X(personen, Tpersonen, Own, Standard, TimerOff) \
-    X(fortschritt, Tfortschritt, Empty, Standard, TimerOff) \
+    X(fortschritt, Tfortschritt, Own, Standard, TimerOff) \
     X(diplomatie, Tdiplomatie, Own, Standard, None) \
     X(agenten, Tagenten, Own, Standard, None) \
     X(kredite, Tkredite, Own, Standard, None) \

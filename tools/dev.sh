@@ -109,7 +109,7 @@ sanitizer_tests() {
         ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
         ctest -j "$jobs" --output-on-failure --timeout 900 \
-            -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*|MainMapFrame\.SmallWorldMatchesTheStoredPicture)$')
+            -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit|persons|research|family|unrest|negotiation|network_setup)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*|MainMapFrame\.SmallWorldMatchesTheStoredPicture)$')
 }
 
 case "${1:-}" in

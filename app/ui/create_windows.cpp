@@ -25,6 +25,7 @@
 #include "realm/ui/credits_window.h"
 #include "realm/ui/people_window.h"
 #include "realm/ui/persons_window.h"
+#include "realm/ui/research_window.h"
 #include "realm/ui/statistics_window.h"
 #include "realm/ui/troops_window.h"
 #include "savegame/ui/backdrop.h"

@@ -5,6 +5,8 @@
 #include "app/program_start.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/mini_map.h"
+#include "multiplayer/session_texts.h"
+#include "multiplayer/start_transfer.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/game_timers.h"
 #include "mapview/ui/people_graphics.h"
@@ -123,7 +125,11 @@ void Game::present(const Notice& n) {
             // host's tool bar waits with the game.
             if (w.hintergrund) {
                 ui::Label& text = w.hintergrund->label("Label1");
-                text.setCaption("The transmission of the map lasts about 2 minutes.");
+                // How long the world's messages take to leave, counted down
+                // by the menu's sender as they go.
+                if (n.a != 0)
+                    text.setCaption(SessionText("transfer_seconds",
+                                                std::to_string(TransferSecondsFor(StartTransferMessages(st())))));
                 text.setVisible(n.a != 0);
             }
             if (w.hauptkarte) w.hauptkarte->setEnabled(n.a == 0);

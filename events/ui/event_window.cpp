@@ -1,5 +1,6 @@
 #include "events/ui/event_window.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <deque>
@@ -49,6 +50,8 @@ ui::Color colorOr(const std::string& s, ui::Color otherwise) {
 }
 
 const char* const kAnswerHandler = "answer ";
+// A scroll bar or combo box that shows its choice in a label as it changes.
+const char* const kShowsHandler = "shows ";
 
 // A layout made from an event window's data file, with the texts its
 // string views point to.
@@ -93,9 +96,15 @@ void makeLayout(MadeLayout& m, WindowId id) {
         d.max = numberOr(c.option("max"), 100);
         d.position = numberOr(c.option("position"), 0);
         d.maxLength = numberOr(c.option("maxlength"), 0);
+        if (c.has("shows")) d.onChange = m.names.emplace_back(kShowsHandler + c.name);
         if (ev)
             for (const EventAnswer& a : ev->answers)
-                if (a.control == c.name) d.onClick = m.names.emplace_back(kAnswerHandler + c.name);
+                if (a.control == c.name) {
+                    // Lists, combo boxes and scroll bars answer as they change.
+                    const bool changes = d.kind == Kind::ComboBox || d.kind == Kind::ListBox ||
+                                         d.kind == Kind::HScrollBar || d.kind == Kind::VScrollBar;
+                    (changes ? d.onChange : d.onClick) = m.names.emplace_back(kAnswerHandler + c.name);
+                }
         m.controls.push_back(d);
     }
     m.form.name = row.name;
@@ -137,6 +146,26 @@ EventWindow::EventWindow(Game& game, WindowId id) : GameWindow(game, layoutOf(id
     bind("FormDblClick", [this](const ui::Event&) { showHelp(EventWindowHelpTopic(st(), windowId())); });
     for (const EventAnswer& a : row_.answers)
         bind(kAnswerHandler + std::string(a.control), [this, &a](const ui::Event&) { answer(a); });
+    // A choice shown as it is made: a bar's position times its step, a
+    // box's entry. Only the window's own label changes; the choice counts
+    // when an answer is given.
+    if (row_.view)
+        for (const EventControlData& c : EventDataOf(windowName(id)).controls) {
+            if (!c.has("shows")) continue;
+            const std::string label = c.option("shows");
+            const int step = numberOr(c.option("step"), 1);
+            bind(kShowsHandler + c.name, [this, label, step](const ui::Event& e) {
+                ui::Control* target = find(label);
+                if (!target) return;
+                if (auto* bar = dynamic_cast<ui::ScrollBar*>(e.sender))
+                    target->setCaption(std::to_string(bar->position() * step));
+                else if (auto* combo = dynamic_cast<ui::ComboBox*>(e.sender)) {
+                    const int i = combo->itemIndex();
+                    if (i >= 0 && i < static_cast<int>(combo->items().size()))
+                        target->setCaption(combo->items()[static_cast<size_t>(i)]);
+                }
+            });
+        }
     build();
 }
 
@@ -150,6 +179,15 @@ void EventWindow::refresh() {
             image->canvas().draw(b, {0, 0, b.width(), b.height()}, 0, 0);
             image->invalidate();
         }
+    if (content.offer >= 0 && content.offer != offer_) {
+        // A new offer starts without a choice.
+        offer_ = content.offer;
+        for (const EventControlData& d : EventDataOf(windowName(windowId())).controls)
+            if (d.kind == "radio" || d.kind == "checkbox") {
+                if (auto* radio = dynamic_cast<ui::RadioButton*>(find(d.name))) radio->initialise(false);
+                if (auto* box = dynamic_cast<ui::CheckBox*>(find(d.name))) box->initialise(false);
+            }
+    }
     for (const auto& [name, entries] : content.lists) {
         ui::Control* c = find(name);
         if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
@@ -162,9 +200,36 @@ void EventWindow::refresh() {
             combo->invalidate();
         }
     }
+    for (const EventControlState& k : content.states) {
+        ui::Control* c = find(k.control);
+        if (!c) continue;
+        if (k.choice >= 0) {
+            if (auto* list = dynamic_cast<ui::ListBox*>(c)) {
+                list->setItemIndex(k.choice);
+                list->invalidate();
+            } else if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) {
+                combo->setItemIndex(k.choice);
+                combo->invalidate();
+            } else if (auto* bar = dynamic_cast<ui::ScrollBar*>(c)) {
+                bar->setPosition(k.choice);
+            }
+        }
+        if (k.visible >= 0) c->setVisible(k.visible == 1);
+    }
 }
 
 int EventWindow::choiceOf(std::string_view name) {
+    // "A|B|C": which of the radio buttons is checked.
+    if (name.find('|') != std::string_view::npos) {
+        int number = 1;
+        for (size_t from = 0; from <= name.size(); ++number) {
+            const size_t bar = std::min(name.find('|', from), name.size());
+            if (auto* radio = dynamic_cast<ui::RadioButton*>(find(name.substr(from, bar - from))))
+                if (radio->checked()) return number;
+            from = bar + 1;
+        }
+        return 0;
+    }
     ui::Control* c = find(name);
     if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->itemIndex() + 1;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->itemIndex() + 1;

@@ -35,6 +35,7 @@ private:
     int choiceOf(std::string_view control);
 
     const EventWindowDef& row_;
+    int offer_ = -1;  // the offer whose choices the window shows
 };
 
 // Typed by its row, as Windows keeps a pointer per window (Tvorinfo* vorinfo).

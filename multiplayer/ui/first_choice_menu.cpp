@@ -1,11 +1,15 @@
 #include "multiplayer/ui/first_choice_menu.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "core/ui/game.h"
 #include "mapview/ui/people_graphics.h"
 #include "state/net_role.h"
 #include "multiplayer/ui/game_timers.h"
+#include "multiplayer/session_texts.h"
+#include "multiplayer/start_transfer.h"
 #include "multiplayer/ui/session_chooser.h"
 #include "savegame/ui/backdrop.h"
 #include "savegame/ui/options_window.h"
@@ -75,6 +79,19 @@ constexpr const char* kJoinedCaptions[kMaxJoinedPlayers] = {
     "One player joined the game.",  "Two player joined the game.",  "Three player joined the game.",
     "Four player joined the game.", "Five player joined the game.",
 };
+
+// The backdrop's notice: where its layout has it (the transfer's text),
+// and how far above the settings window the set-up's status stands.
+constexpr int kTransferTextLeft = 208, kTransferTextTop = 200;
+constexpr int kStatusAboveSettings = 20;
+
+// This computer's name: the session is listed by it, and the host's list
+// of joined players shows it beside each player.
+std::string machineName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || name[0] == 0) return "?";
+    return std::string(name).substr(0, 51);
+}
 
 // The settings a joined player may not change: the host's settings reach
 // it and stand in these controls.
@@ -146,6 +163,7 @@ void Terstwahl::hostbuttonClick(const ui::Event&) {
     Dplay.MaxPlayers = 6;
     Dplay.GameName = "VRK";
     Dplay.PlayerName = "host";
+    Dplay.PlayerLongName = machineName();
     const std::string provider = chooseProvider();
     if (provider.empty()) return;
     host(provider);
@@ -155,6 +173,7 @@ void Terstwahl::hostWith(const std::string& provider) {
     Dplay.MaxPlayers = 6;
     Dplay.GameName = "VRK";
     Dplay.PlayerName = "host";
+    Dplay.PlayerLongName = machineName();
     host(provider);
 }
 
@@ -184,16 +203,27 @@ void Terstwahl::DplayAddPlayer(media::PlayerId id, const std::string&, const std
     label("Label1").setCaption(kJoinedCaptions[k]);
     if (first) PauseGameTimers(game);
     if (st().JoinedPlayerCount >= kMaxJoinedPlayers) Dplay.CloseToNewPlayers();
+    showSessionStatus();
 }
 
 void Terstwahl::DplayDeletePlayer(media::PlayerId id, const std::string&, const std::string&) {
     tracePlayers();
+    const int32_t why = Dplay.DepartureReason;
     if (st().ClientFlag == 1 && id == st().NetHostId) {
         returnToMenu();
-        message("The connection to the host is lost.");
+        const std::string sentAway = SentAwayText(why);
+        message(sentAway.empty() ? "The connection to the host is lost." : sentAway);
         return;
     }
-    if (st().HostFlag == 1 && core().changeNetRole(NetRoleStep::PlayerLeft, id)) showJoinedCount();
+    // A player the host sent away: everyone is told why, once this
+    // arrival has been taken (a message box waits for its "OK", and the
+    // session's arrivals must not wait with it).
+    if (const std::string told = PlayerSentAwayText(why); !told.empty() && (st().HostFlag == 1 || st().ClientFlag == 1))
+        game.loop().post([this, told] { message(told); });
+    if (st().HostFlag == 1 && core().changeNetRole(NetRoleStep::PlayerLeft, id)) {
+        showJoinedCount();
+        showSessionStatus();
+    }
 }
 
 // The label counts the players in the session; before the world is made a
@@ -218,12 +248,16 @@ void Terstwahl::DplayGameMessage(media::PlayerId from, int32_t, const uint8_t* g
         for (int k = 1; k <= s.JoinedPlayerCount && k <= kMaxJoinedPlayers; ++k)
             if (s.NetPlayerId[k] == from) player = k + 1;
     }
+    const uint16_t before = s.StartNextType;
     core().receiveBlock(player, gameMsg);
+    // The first block of the world: the joined player's waiting is over.
+    if (s.ClientFlag == 1 && before == 0 && st().StartNextType != 0) showSessionStatus();
 }
 
 // The sender: what the outbox gives on this tick goes to its players; a
 // block for a player who has left goes nowhere.
 void Terstwahl::Timer1Timer(const ui::Event&) {
+    watchStartAnswers();
     for (const OutgoingBlock& b : core().sendTick()) {
         media::PlayerId to = media::kAllPlayers;
         if (b.to == BlockTo::Host) {
@@ -235,6 +269,67 @@ void Terstwahl::Timer1Timer(const ui::Event&) {
         }
         Dplay.SendGameMessage(to, b.bytes.data());
     }
+}
+
+// The host, its world sent: a joined player that does not answer with its
+// people in good time is sent away (it is told why, and so are the
+// others), and the start goes on without it. Meanwhile the backdrop counts
+// down the transfer as it leaves.
+void Terstwahl::watchStartAnswers() {
+    const GameState& s = st();
+    if (InNetworkGameAs(s, NetRole::Host) && PhaseOf(s) == NetPhase::SettingUp && s.GameStarted != 0 &&
+        game.w.hintergrund) {
+        ui::Label& text = game.w.hintergrund->label("Label1");
+        // The transfer's notice stands where the backdrop's layout has it.
+        if (text.left() != kTransferTextLeft || text.top() != kTransferTextTop) {
+            text.setLeft(kTransferTextLeft);
+            text.setTop(kTransferTextTop);
+        }
+        if (text.visible() && s.OutboxCount > 0)
+            text.setCaption(SessionText("transfer_seconds", std::to_string(TransferSecondsFor(s.OutboxCount))));
+    }
+    if (!StartAwaitsAnswers(s)) {
+        startWaitSince_ = 0;
+        return;
+    }
+    const uint64_t now = game.loop().now() + 1;  // never 0 while waiting
+    if (startWaitSince_ == 0) startWaitSince_ = now;
+    if (now - startWaitSince_ < kStartAnswerWaitMs) return;
+    startWaitSince_ = 0;
+    for (int p : PlayersNotAnswered(s)) Dplay.DropPlayer(s.NetPlayerId[p - 1], media::leave_reason::kNoStartAnswer);
+}
+
+// What the set-up shows beside the settings windows, on the backdrop: to
+// the host who has joined, to a joined player that it waits for the host
+// (and then that the world is coming).
+void Terstwahl::showSessionStatus() {
+    const GameState& s = st();
+    if (!game.w.hintergrund || PhaseOf(s) != NetPhase::SettingUp) return;
+    ui::Label& text = game.w.hintergrund->label("Label1");
+    std::string want;
+    if (RoleOf(s) == NetRole::Host) {
+        if (s.GameStarted != 0) return;  // the transfer's own text stands
+        std::string names;
+        for (int k = 1; k <= s.JoinedPlayerCount && k <= kMaxJoinedPlayers; ++k) {
+            if (s.NetPlayerId[k] == 0) continue;
+            std::string machine;
+            for (const media::NamedId& p : Dplay.PlayerLongNames)
+                if (p.id == s.NetPlayerId[k]) machine = p.name;
+            if (!names.empty()) names += ", ";
+            names += "Player " + std::to_string(k + 1);
+            if (!machine.empty()) names += " (" + machine + ")";
+        }
+        if (!names.empty()) want = SessionText("joined_list", names);
+    } else {
+        want = SessionText(s.StartNextType != 0 ? "world_arriving" : "waiting_for_host");
+    }
+    if (text.caption() != want) text.setCaption(want);
+    // Above the basic settings window, which covers the backdrop's middle.
+    if (const GameWindow* settings = game.w.starteinstellungen) {
+        text.setLeft(settings->left());
+        text.setTop(std::max(0, settings->top() - kStatusAboveSettings));
+    }
+    text.setVisible(!want.empty());
 }
 
 // The end countdown: the program closes on the third second after the end
@@ -255,21 +350,41 @@ void Terstwahl::Button2Click(const ui::Event&) {
 void Terstwahl::joinbuttonClick(const ui::Event&) {
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
+    Dplay.PlayerLongName = machineName();
     const std::string provider = chooseProvider();
     if (provider.empty()) return;
     join(provider, [this] {
         TForm2& chooser = *game.w.Form2;
         chooser.ListBox1().clear();
-        for (const media::NamedId& s : Dplay.Sessions) chooser.ListBox1().addItem(s.name, s.id);
+        for (const SessionEntry& s : sessionEntries()) chooser.ListBox1().addItem(s.text, s.id);
         const int i = chooser.choose("Select Game Session");
         const auto& objects = chooser.ListBox1().objects();
         return i >= 0 && static_cast<size_t>(i) < objects.size() ? objects[static_cast<size_t>(i)] : -1LL;
     });
 }
 
+// The sessions found, each listed by the name of its host's computer
+// (the host's player's long name), or by the session's name when the host
+// gives none.
+std::vector<Terstwahl::SessionEntry> Terstwahl::sessionEntries() {
+    std::vector<SessionEntry> out;
+    const media::NamedIdList sessions = Dplay.Sessions;
+    for (const media::NamedId& s : sessions) {
+        std::string host;
+        Dplay.EnumSessionPlayers(s.id);
+        for (const media::NamedId& p : Dplay.PlayerNames)
+            if (p.name == "host")
+                for (const media::NamedId& l : Dplay.PlayerLongNames)
+                    if (l.id == p.id) host = l.name;
+        out.push_back({host.empty() ? s.name : SessionText("session_entry", host), s.id});
+    }
+    return out;
+}
+
 void Terstwahl::joinWith(const std::string& provider) {
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
+    Dplay.PlayerLongName = machineName();
     join(provider, [this] { return Dplay.Sessions.empty() ? -1LL : static_cast<long long>(Dplay.Sessions[0].id); });
 }
 
@@ -299,6 +414,7 @@ void Terstwahl::join(const std::string& provider, const std::function<long long(
     game.w.optionen->scrollBar("ScrollBar1").setVisible(false);
     PauseGameTimers(game);
     tracePlayers();
+    showSessionStatus();
 }
 
 std::string Terstwahl::chooseProvider() {
@@ -367,6 +483,15 @@ void Terstwahl::returnToMenu() {
     button("Button2").setEnabled(false);
     label("Label1").setVisible(false);
     label("Label1").setCaption(kJoinedCaptions[0]);
+    // Nothing of the session or the game stays on screen: the backdrop's
+    // notice goes, and its button to the map (there is no map now) stands
+    // off the screen again, as at program start.
+    if (game.w.hintergrund) {
+        game.w.hintergrund->label("Label1").setVisible(false);
+        ui::Button& toMap = game.w.hintergrund->button("Button1");
+        toMap.setTop(-toMap.height());
+    }
+    startWaitSince_ = 0;
     show();
     bringToFront();
 }

@@ -3,6 +3,7 @@
 // session and counts the players who join the host.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,7 +75,20 @@ private:
     // machine stands in this menu as at program start.
     void returnToMenu();
 
+    // The host once its world has left: players that do not answer in
+    // good time are sent away.
+    void watchStartAnswers();
+    // The session's state on the backdrop: who joined (host), waiting for
+    // the host (joined player).
+    void showSessionStatus();
+    struct SessionEntry {
+        std::string text;
+        int32_t id = 0;
+    };
+    std::vector<SessionEntry> sessionEntries();
+
     std::vector<std::pair<ui::Control*, bool>> locked_;
+    uint64_t startWaitSince_ = 0;  // the loop's time + 1 when the wait began, 0 while none
 };
 
 }  // namespace kalvor

@@ -1,6 +1,10 @@
 #include "multiplayer/ui/session_chooser.h"
 
+#include <algorithm>
+
 #include "core/ui/game.h"
+#include "multiplayer/session_texts.h"
+#include "savegame/ui/backdrop.h"
 
 namespace kalvor {
 
@@ -50,7 +54,30 @@ int TForm2::choose(const std::string& caption) {
     title = caption;
     ui::Desktop& d = game.desktop();
     setBounds((d.width() - width()) / 2, (d.height() - height()) / 2, width(), height());
+    // The dialog has no title bar of its own: its title, and what it is
+    // for, stand on the backdrop just below it while it is up (above it
+    // stands the menu).
+    ui::Label* note = game.w.hintergrund ? &game.w.hintergrund->label("Label1") : nullptr;
+    const std::string explained = SessionText("chooser_" + caption);
+    struct Was {
+        std::string caption;
+        bool visible;
+        int left, top;
+    } was{};
+    if (note && !explained.empty()) {
+        was = {note->caption(), note->visible(), note->left(), note->top()};
+        note->setCaption(explained);
+        note->setLeft(std::max(0, left() + width() / 2 - note->width() / 2));
+        note->setTop(top() + height() + 6);
+        note->setVisible(true);
+    }
     showModal();
+    if (note && !explained.empty()) {
+        note->setCaption(was.caption);
+        note->setLeft(was.left);
+        note->setTop(was.top);
+        note->setVisible(was.visible);
+    }
     return ListBox1().itemIndex();
 }
 

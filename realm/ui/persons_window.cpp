@@ -221,6 +221,10 @@ void Tpersonen::FillPersonsWindow() {
     for (int i = 0; i < 5; ++i)
         for (int row = 1; row <= kRows; ++row)
             label(relativeLabel(*kColumns[i], row)).setCaption(rows[static_cast<size_t>(row)][static_cast<size_t>(i)]);
+    // The youngest generation above sixteen retires; its rows above still
+    // show the old function, the next refresh the new one. A refusal (none
+    // due) changes nothing.
+    issue(cmd::RetireGrandGrandChildren{});
 }
 
 void Tpersonen::anzeige(const ui::Event&) {

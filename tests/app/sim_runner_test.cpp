@@ -312,14 +312,15 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
 // A game saved at year 50, loaded into a fresh program and played to year
 // 100 reports the same years as the game played straight, hashes included:
 // the hash is that of what the save holds, not of the working values and
-// windows it leaves out. (Under the sanitizers: saved at year 3, played to
-// year 6.)
+// windows it leaves out. The year of the save is one where no talk is open:
+// a talk's state goes with its window, which no save holds, so a game saved
+// in the middle of one plays on without it.
 TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
-    const int half = testing::kSanitized ? 3 : 50;
+    const int half = 50;
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();
     auto into = [](std::vector<std::string>& lines) { return [&lines](const std::string& l) { lines.push_back(l); }; };
-    Sim straight(5);  // a game that lasts beyond year 100
+    Sim straight(8);  // a game that lasts beyond year 100
     StartWindowlessGame(straight, 1);
     std::vector<std::string> before, after, again;
     RunYears(straight, half, into(before));

@@ -234,6 +234,66 @@ std::vector<Sample> samples() {
                  s.PersonFee[30] = 55;
              }},
         {.command = toCommand(SetRelativeAdministratorsIdle{.On = 1})},
+        {.command = toCommand(RetireGrandGrandChildren{}),
+         .setUp = [](GameState& s) {
+             s.RelativeAlive[150] = 1;
+             s.RelativeAge[150] = 17;
+             s.RelativeStatus[150] = 3;
+         }},
+        // A civil war on screen: the army, a talk or exile answer it.
+        {.command = toCommand(SendArmyAgainstUnrest{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        {.command = toCommand(NegotiateWithRebels{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        {.command = toCommand(GoIntoExile{}), .setUp = [](GameState& s) { s.CivilWarEvent = 1; }},
+        // The merchant offers cereals for wood; a nation invites an offer.
+        {.command = toCommand(AcceptMerchantOffer{}),
+         .setUp =
+             [](GameState& s) {
+                 s.MerchantReceiveGood = 2;
+                 s.MerchantGiveGood = 3;
+                 s.MerchantReceiveAmount = 400;
+                 s.MerchantGiveAmount = 200;
+             }},
+        {.command = toCommand(OfferNationBarter{.Receive = 2, .Give = 3, .ReceiveSteps = 2, .GiveSteps = 1}),
+         .setUp =
+             [](GameState& s) {
+                 s.TradeOfferNation = 5;
+                 s.TradeOfferRoll = 0;
+             }},
+        {.command = toCommand(SetResearchBudget{.Field = 3, .Position = 120})},
+        // The cannon is made and not yet listed.
+        {.command = toCommand(ListInventions{}),
+         .setUp = [](GameState& s) { s.MilitaryInventions[9] = 1; }},
+        // The army's talk on its style page, the player talking himself.
+        {.command = toCommand(NegotiationChoice{.Talk = 1, .Choice = 2}),
+         .setUp =
+             [](GameState& s) {
+                 s.WindowVisible[windowIndex(WindowId::armeeverhandlung)] = 1;
+                 s.TalkSelfNegotiates[1] = 1;
+                 s.TalkPage[1] = 2;
+             }},
+        {.command = toCommand(NegotiationOffer{.Talk = 1, .Offer = 6}),
+         .setUp =
+             [](GameState& s) {
+                 s.WindowVisible[windowIndex(WindowId::armeeverhandlung)] = 1;
+                 s.TalkSelfNegotiates[1] = 1;
+                 s.TalkPage[1] = 2;
+             }},
+        {.command = toCommand(ChooseTreatyGood{.Side = 1, .Item = 5}),
+         .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
+        {.command = toCommand(SetTreatyAmount{.Side = 2, .Steps = 40}),
+         .setUp = [](GameState& s) { s.WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1; }},
+        // Bavaria offers a groom; the ruler's daughter is the first choice.
+        {.command = toCommand(ConfirmWedding{.First = 1, .Second = 0, .Ruler = 0}),
+         .setUp =
+             [](GameState& s) {
+                 s.MarriageOfferNation = 13;
+                 s.MarriagePartnerMale = 1;
+                 s.MarriagePartnerKinship = 4;
+                 s.RelativeAlive[87] = 1;
+                 s.RelativeAge[87] = 18;
+                 s.RelativeStatus[87] = 10;
+                 s.MarriageCandidate[1] = 87;
+             }},
     };
     return out;
 }

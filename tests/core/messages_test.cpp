@@ -47,6 +47,9 @@ const Expected kRows[] = {
     {746, 746, J, Host}, {747, 747, J, Host}, {748, 748, J, Host}, {749, 749, J, Host}, {750, 750, J, Host},
     {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {759, 759, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
+    // The nations' military totals.
+    {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
+    {793, 793, H, All}, {794, 794, J, Host},
 };
 
 TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
@@ -71,7 +74,7 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
     EXPECT_EQ(FindMessage(754), nullptr) << "the agents' reports join with their part";
-    EXPECT_EQ(FindMessage(793), nullptr);
+    EXPECT_EQ(FindMessage(795), nullptr);
 }
 
 // Where a field lies in the 260-byte block (the payload starts at byte 4).
@@ -323,7 +326,7 @@ TEST(Messages, ASecessionTakesOnlyNationOnesRegions) {
         ASSERT_TRUE(ReceiveMessage(m.joined, 741, 1, Payload{}));
         EXPECT_EQ(j.RegionOwner[16], owner == 1 ? 6 : 2);
         EXPECT_EQ(j.RegionOwner[11], 6);
-        EXPECT_EQ(j.SecessionDone[2], 1);
+        EXPECT_EQ(j.SecessionDone[2], 2) << "done, as on the host";
     }
 }
 

@@ -3,6 +3,7 @@
 // commands of the command table given through controls of its layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,7 +55,14 @@ TEST(EventTable, EveryRowsContentAndAnswersNameWhatExists) {
                     continue;
                 }
                 EXPECT_LT(static_cast<int>(i), values) << a.control << " fills a field its command lacks";
-                EXPECT_NE(data.control(a.fields[i]), nullptr) << "no control " << a.fields[i];
+                // "A|B|C": each of the radio buttons.
+                const std::string_view f = a.fields[i];
+                for (size_t from = 0; from <= f.size();) {
+                    const size_t bar = std::min(f.find('|', from), f.size());
+                    const std::string part(f.substr(from, bar - from));
+                    EXPECT_NE(data.control(part), nullptr) << "no control " << part;
+                    from = bar + 1;
+                }
             }
         }
         if (row.rightClickAnswer != CommandId::None) {

@@ -145,14 +145,19 @@ TEST(TriggerCounters, TheYearlyLapseHidesTheOffersOfTheYear) {
 // the people's reaction when the ruler comes back from exile in the third
 // year, and no other.
 TEST(TriggerCounters, TheYearArmsItsWindowsAfresh) {
+    // The return from exile comes in its third year, guarded by the exile
+    // itself: an exile begun in year 0 ends in year 3, and without an
+    // exile no return is announced.
     struct Case {
-        uint8_t year, exileStart;
+        uint8_t year, exileStart, inExile;
         bool reaction;
     };
-    for (const Case c : {Case{10, 7, true}, Case{10, 8, false}, Case{3, 0, false}}) {
+    for (const Case c : {Case{10, 7, 1, true}, Case{10, 8, 1, false}, Case{10, 7, 0, false}, Case{3, 0, 1, true},
+                         Case{3, 0, 0, false}}) {
         Poller p;
         p.s.Year = c.year;
         p.s.ExileStartYear = c.exileStart;
+        p.s.InExile = c.inExile;
         for (const EventWindowDef& d : EventWindows())
             if (d.trigger) p.s.*d.trigger = 5;
         RearmYearlyEventWindows(p.sim);

@@ -11,8 +11,11 @@
 //     3  a raw block: a length byte, then that many bytes as they come.
 // Whatever comes, the receiver must touch nothing outside the state; a
 // running machine that took a data block then plays a month on it, and no rule may
-// overflow, divide by zero or read outside its tables.
+// overflow, divide by zero or read outside its tables. Nothing received may
+// leave another player's end or warning at a code that is no victory, nor
+// a regional event in no region.
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +27,7 @@
 #include "app/sim_runner.h"
 #include "core/messages.h"
 #include "multiplayer/receiver.h"
+#include "turn/world/end_codes.h"
 #include "tests/support/net_machines.h"
 
 using namespace kalvor;
@@ -97,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         applied |= ReceiveBlock(sim, from, block) == BlockTaken::Applied;
     }
+    const GameState& s = sim.st();
+    const uint8_t regional[] = {s.RandomEventBadHarvest, s.RandomEventRecordHarvest, s.RandomEventPopulationGrowth,
+                                s.RandomEventPopulationDecline, s.RandomEventVolcano, s.RandomEventMeteor,
+                                s.RandomEventImps, s.RandomEventWalpurgisNight, s.RandomEventEarthquake,
+                                s.RandomEventForestFire, s.RandomEventEconomicGrowth};
+    for (uint8_t r : regional)
+        if (r > kRegionCount) std::abort();
+    for (int code : {int{s.EnemyEndCode}, int{s.EnemyWarningCode}})
+        if (code != 0 && !end_code::victory(code)) std::abort();
     if (applied && m != JoinedSettingUp) RunMonths(sim, 1);
     return 0;
 }

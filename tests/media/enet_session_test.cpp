@@ -5,6 +5,8 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -30,6 +32,7 @@ struct Node {
     std::vector<Block> blocks;
     std::vector<PlayerId> senders;  // beside each block
     std::vector<std::string> errors;
+    std::vector<int32_t> reasons;  // beside each departure
 
     explicit Node(EnetConfig cfg) : net(std::make_shared<EnetNetwork>(cfg)), play(std::make_unique<TGMLPlay>(net)) {
         play->ApplicationGuid = kApp;
@@ -40,6 +43,7 @@ struct Node {
         };
         play->OnDeletePlayer = [this](PlayerId id, const std::string&, const std::string&) {
             events.push_back("del " + std::to_string(id));
+            reasons.push_back(play->DepartureReason);
         };
         play->OnGameMessage = [this](PlayerId from, int32_t type, const uint8_t* msg) {
             events.push_back("msg " + std::to_string(from) + " " + std::to_string(type));
@@ -378,4 +382,126 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
     a.join();
     EXPECT_TRUE(a.play->Receiving()) << "the one place is free again";
     EXPECT_EQ(host.players(), 2u) << "nobody arrived on the way";
+}
+
+namespace {
+
+// A process that holds `count` connections to the host and opens each anew
+// the moment the host sends it away; `greet` of them say hello (and are let
+// in) but never make their player. It runs on its own thread until stopped.
+struct ConnectionHoarder {
+    std::atomic<bool> stop{false};
+    std::atomic<int> reopened{0};
+    std::thread worker;
+
+    ConnectionHoarder(uint16_t port, int count, int greet) {
+        worker = std::thread([this, port, count, greet] {
+            enet_initialize();
+            ENetHost* h = enet_host_create(nullptr, static_cast<size_t>(count), 1, 0, 0);
+            ENetAddress a{};
+            enet_address_set_host_ip(&a, "127.0.0.1");
+            a.port = port;
+            std::vector<ENetPeer*> peers;
+            for (int i = 0; i < count; ++i) peers.push_back(enet_host_connect(h, &a, 1, 0));
+            while (!stop) {
+                ENetEvent ev;
+                while (enet_host_service(h, &ev, 1) > 0) {
+                    const auto it = std::find(peers.begin(), peers.end(), ev.peer);
+                    const int i = static_cast<int>(it - peers.begin());
+                    if (ev.type == ENET_EVENT_TYPE_CONNECT && i < greet) {
+                        const std::vector<uint8_t> f = hello(kApp);
+                        ENetPacket* p = enet_packet_create(f.data(), f.size(), ENET_PACKET_FLAG_RELIABLE);
+                        if (enet_peer_send(ev.peer, 0, p) < 0) enet_packet_destroy(p);
+                    }
+                    if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+                    if (ev.type == ENET_EVENT_TYPE_DISCONNECT && it != peers.end()) {
+                        *it = enet_host_connect(h, &a, 1, 0);
+                        ++reopened;
+                    }
+                }
+            }
+            enet_host_destroy(h);
+        });
+    }
+    ~ConnectionHoarder() {
+        stop = true;
+        worker.join();
+    }
+};
+
+}  // namespace
+
+// Nine connections that never say who they are (or say hello and stop),
+// reopened as fast as the host sends them away, take no place: five honest
+// players still join, and the sixth is told the session is full.
+TEST(EnetSession, HoardedConnectionsLockNobodyOut) {
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    ConnectionHoarder hoarder(port, 9, 3);
+    // Let the hoarder fill what it can first.
+    std::this_thread::sleep_for(300ms);
+    std::vector<std::unique_ptr<Node>> honest;
+    for (int i = 0; i < 5; ++i) {
+        honest.push_back(std::make_unique<Node>(onPort(port)));
+        honest.back()->join();
+        EXPECT_TRUE(honest.back()->play->Receiving()) << "player " << i + 2 << ": "
+                                                      << (honest.back()->errors.empty() ? "" : honest.back()->errors[0]);
+    }
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 7; }));
+    EXPECT_GT(hoarder.reopened.load(), 0) << "the hoarder's connections were sent away";
+    Node sixth(onPort(port));
+    sixth.join();
+    EXPECT_FALSE(sixth.play->Receiving());
+    ASSERT_FALSE(sixth.errors.empty());
+    EXPECT_EQ(sixth.errors[0], "Open Failed :80AA0003");
+    for (const std::string& e : host.events) EXPECT_EQ(e.rfind("add ", 0), 0u) << e;
+}
+
+// A joined player sent away is told why, and so is everyone else: for a
+// flood, and when the host drops it (a start answer that never came).
+TEST(EnetSession, APlayerSentAwayIsToldWhy) {
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    Node a(onPort(port)), b(onPort(port)), c(onPort(port));
+    a.join();
+    b.join();
+    c.join();
+    ASSERT_TRUE(waitFor({&host, &a, &b, &c}, [&] {
+        return host.players() == 5 && a.players() == 5 && b.players() == 5 && c.players() == 5;
+    }));
+    const PlayerId h = host.play->LocalPlayerId, aId = a.play->LocalPlayerId, bId = b.play->LocalPlayerId;
+    for (Node* n : {&host, &a, &b, &c}) {
+        n->events.clear();
+        n->reasons.clear();
+    }
+
+    host.play->DropPlayer(bId, leave_reason::kNoStartAnswer);
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return !b.events.empty() && host.players() == 4 && a.players() == 4; }));
+    EXPECT_EQ(b.events, std::vector<std::string>{"del " + std::to_string(h)});
+    EXPECT_EQ(b.reasons, std::vector<int32_t>{leave_reason::kNoStartAnswer});
+    EXPECT_EQ(a.events.back(), "del " + std::to_string(bId));
+    EXPECT_EQ(a.reasons.back(), leave_reason::kNoStartAnswer);
+    EXPECT_EQ(host.reasons.back(), leave_reason::kNoStartAnswer);
+
+    // The host's game is busy (it takes nothing) while a floods it.
+    a.events.clear();
+    a.reasons.clear();
+    for (size_t i = 0; i < HandOver::kPerSenderLimit + 200; ++i) a.play->SendGameMessage(h, blockOf(31).data());
+    ASSERT_TRUE(waitFor({&a, &c}, [&] { return !a.events.empty() && c.players() == 3; }));
+    EXPECT_EQ(a.events, std::vector<std::string>{"del " + std::to_string(h)});
+    EXPECT_EQ(a.reasons, std::vector<int32_t>{leave_reason::kFlooding});
+    EXPECT_EQ(c.events.back(), "del " + std::to_string(aId));
+    EXPECT_EQ(c.reasons.back(), leave_reason::kFlooding);
+    EXPECT_TRUE(waitFor({&host}, [&] { return host.players() == 3; }));
+
+    // The host simply gone: no reason.
+    c.events.clear();
+    c.reasons.clear();
+    host.play->Close();
+    ASSERT_TRUE(waitFor({&c}, [&] { return !c.events.empty(); }));
+    EXPECT_EQ(c.reasons, std::vector<int32_t>{leave_reason::kLeft});
 }

@@ -98,24 +98,28 @@ TEST(ReceiverSounds, AnOwnArmysContactSoundsOnceByItsKind) {
 
 // An own army meeting an army sounds the first fortification about it;
 // another nation's army sounds at the player's capitals and fortresses
-// only when that nation is hostile.
+// only when that nation is hostile. A siege shuts the gate whoever lays
+// it; another nation's army at a capital only when it sounded.
 TEST(ReceiverSounds, ContactsNearFortificationsAndCapitals) {
     struct Case {
         const char* what;
         int owner, contact, fortAt, fort, fortOwner;
         bool capital;
         std::vector<std::string> sounds;
+        int gate;
     };
     const Case cases[] = {
-        {"own army, castle beside", kLocal, 3, 1, 1, 0, false, {"2.10"}},
-        {"own army, stronghold", kLocal, 3, 1, 2, 0, false, {"2.9"}},
-        {"own army, naval port", kLocal, 3, 1, 3, 0, false, {"2.8"}},
-        {"own army, ruin only", kLocal, 3, 1, 4, 0, false, {}},
-        {"hostile army at our capital", kFoe, 2, 0, 0, 0, true, {"1.24"}},
-        {"friendly army at our capital", kFriend, 2, 0, 0, 0, true, {}},
-        {"hostile army at our castle", kFoe, 3, 1, 1, kLocal, false, {"1.27"}},
-        {"hostile army at our naval port", kFoe, 3, 1, 3, kLocal, false, {"1.25"}},
-        {"hostile army at a castle not ours", kFoe, 3, 1, 1, kFriend, false, {}},
+        {"own army, castle beside", kLocal, 3, 1, 1, 0, false, {"2.10"}, 0},
+        {"own army, stronghold", kLocal, 3, 1, 2, 0, false, {"2.9"}, 0},
+        {"own army, naval port", kLocal, 3, 1, 3, 0, false, {"2.8"}, 0},
+        {"own army, ruin only", kLocal, 3, 1, 4, 0, false, {}, 0},
+        {"hostile army at our capital", kFoe, 2, 0, 0, 0, true, {"1.24"}, 0},
+        {"friendly army at our capital", kFriend, 2, 0, 0, 0, true, {}, 2},
+        {"hostile army at our castle", kFoe, 3, 1, 1, kLocal, false, {"1.27"}, 0},
+        {"hostile army at our naval port", kFoe, 3, 1, 3, kLocal, false, {"1.25"}, 0},
+        {"hostile army at a castle not ours", kFoe, 3, 1, 1, kFriend, false, {}, 0},
+        {"friendly army at our castle", kFriend, 3, 1, 1, kLocal, false, {}, 0},
+        {"friendly army far from any castle", kFriend, 3, 0, 0, 0, false, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +136,7 @@ TEST(ReceiverSounds, ContactsNearFortificationsAndCapitals) {
         }
         j.list(300, c.contact);
         EXPECT_EQ(j.sounds(), c.sounds);
+        EXPECT_EQ(j.s.SoundGate, c.gate);
     }
 }
 

@@ -116,6 +116,12 @@ TEST(Receiver, AHostilePeerChangesNothing) {
         {"a people in a running game", Machine::HostRunning,
          {{2, header(710)}, {2, joinedData(msg::PeopleReply{.People = 4, .Player = 2})}}},
         {"the host's message at the host", Machine::HostRunning, {{2, header(712)}, {2, hostData(msg::MonthInhabitants{})}}},
+        {"a regional event outside the regions", Machine::JoinedRunning,
+         {{1, header(740)}, {1, hostData(msg::NationEvent{.Kind = 1, .Arg = 101})}}},
+        {"a random event of no kind", Machine::JoinedRunning,
+         {{1, header(740)}, {1, hostData(msg::NationEvent{.Kind = 40, .Arg = 1})}}},
+        {"an end code the game has not", Machine::JoinedRunning,
+         {{1, header(743)}, {1, hostData(msg::EndNews{.WarningCode = 0, .EndCode = 150, .Player = 1})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,9 +193,10 @@ TEST(Receiver, AJoinedPlayerTellsOfItsOwn) {
                                                         .Volunteers = 5, .Prosperity = 5, .Mood = 5, .Region = 2}));
     EXPECT_EQ(s.RegionInhabitants[2], 5);
     ReceiveBlock(*sim, 2, header(765));
-    ReceiveBlock(*sim, 2, joinedData(msg::EndNews{.WarningCode = 1, .EndCode = 101, .Player = 2}));
-    EXPECT_EQ(s.EnemyEndCode, 101);
+    ReceiveBlock(*sim, 2, joinedData(msg::EndNews{.WarningCode = 1, .EndCode = 5, .Player = 2}));
+    EXPECT_EQ(s.EnemyEndCode, 5);
     EXPECT_EQ(s.EnemyEndNation, 2);
+    EXPECT_EQ(s.RefusedMessages[2], 0u);
 }
 
 // Each start message is taken once: a second player number or a second

@@ -154,8 +154,9 @@ TEST(CreditsWindow, TheBalancePageAndBack) {
     EXPECT_EQ(f.text("Label53"), "200");
     EXPECT_EQ(f.text("Label57"), "550") << "justice 100, a travel 250, two feasts 200";
     EXPECT_EQ(f.text("Label61"), "333") << "the storage line is shown";
-    // 700 + 200 + 60 + 550; the storage loss is no part of the total.
-    EXPECT_EQ(f.text("Label62"), "1510");
+    // 700 + 200 + 60 + 550 and the start budgets of research (320); the
+    // storage loss is no part of the total.
+    EXPECT_EQ(f.text("Label62"), "1830");
     kalvor::testing::dressedScreenshot(f.t, "balance_page.bmp");
 
     // The timer keeps the page up to date while it is shown.

@@ -169,4 +169,26 @@ TEST(PersonsWindow, TheSwitchKeepsRelativesFromTheAdministration) {
     EXPECT_TRUE(f.w.checkBox("CheckBox1").checked());
 }
 
+// The youngest generation above sixteen retires at a list refresh, alive or
+// not: the row filled at that refresh still shows the old function, the next
+// one an empty function. Sixteen-year-olds and the older generations stay.
+TEST(PersonsWindow, TheYoungestGenerationAboveSixteenRetiresAtARefresh) {
+    Window f;
+    f.relative(150, "Arn", 17, 3);
+    f.relative(151, "Bero", 16, 3);
+    f.relative(143, "Carl", 30, 3);
+    f.s.RelativeAge[170] = 20;  // a dead slot retires too
+    f.s.RelativeStatus[170] = 4;
+    f.reopen();
+    EXPECT_EQ(f.function(1), "Clerk") << "slot 143 keeps his career";
+    EXPECT_EQ(f.function(2), "Clerk") << "slot 150 at this refresh";
+    EXPECT_EQ(f.s.RelativeStatus[150], 102);
+    EXPECT_EQ(f.s.RelativeStatus[151], 3);
+    EXPECT_EQ(f.s.RelativeStatus[143], 3);
+    EXPECT_EQ(f.s.RelativeStatus[170], 102);
+    f.reopen();
+    EXPECT_EQ(f.function(2), "") << "slot 150 from the next refresh on";
+    EXPECT_EQ(f.function(3), "Clerk") << "slot 151";
+}
+
 }  // namespace

@@ -217,7 +217,8 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
         std::erase_if(diff, [](const std::string& name) {
             const schema::FieldDesc* f = schema::FindField(name);
-            return f && (f->saved == schema::Saved::scratch || (f->local && f->saved == schema::Saved::unsaved));
+            return f && (f->saved == schema::Saved::scratch ||
+                         ((f->local || f->scope == schema::Scope::view) && f->saved == schema::Saved::unsaved));
         });
         EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
         EXPECT_EQ(GameStateHash(loaded.st()), GameStateHash(straight.st()));

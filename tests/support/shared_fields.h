@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,33 @@ inline std::vector<std::string> DifferingSharedFields(const GameState& a, const 
         std::size_t at = 0;
         while (at < d.size && pa[at] == pb[at]) ++at;
         out.push_back(d.fullName() + " (element " + std::to_string(at / d.elementSize) + ")");
+    }
+    return out;
+}
+
+// The shared fields of two games that differ where the month's check
+// compares them (`leftOut` as that check leaves them out), each with its
+// first differing element.
+inline std::vector<std::string> DifferingCheckedFields(const GameState& a, const GameState& b,
+                                                       std::span<const LeftOutField> leftOut) {
+    std::vector<std::string> out;
+    for (const schema::FieldDesc& d : schema::StateFields()) {
+        if (!schema::CountsForSharedHash(d)) continue;
+        const LeftOutField* f = nullptr;
+        for (const LeftOutField& l : leftOut)
+            if (l.name == d.name) f = &l;
+        if (f && f->from == 0) continue;
+        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + d.offset;
+        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + d.offset;
+        const std::size_t slice = d.dims > 0 ? d.size / static_cast<std::size_t>(d.dim[0].count()) : d.size;
+        for (std::size_t at = 0; at < d.size; ++at) {
+            if (pa[at] == pb[at]) continue;
+            const int first = d.dims > 0 ? d.dim[0].lo + static_cast<int>(at / slice) : 0;
+            if (f && first >= f->from && first <= f->to) continue;
+            out.push_back(d.fullName() + " (element " + std::to_string(at / d.elementSize) + ", first index " +
+                          std::to_string(first) + ")");
+            break;
+        }
     }
     return out;
 }

@@ -426,9 +426,9 @@ TEST(SettingsWindows, EverySharedHandlerFollowsTheSettingsRule) {
             ++handlersTried;
             auto it = local.find(win + "." + ctl);
             if (ctl == "edit1") {
-                // The name is this machine's player's: a joined machine
-                // keeps its own, and the settings message does not carry it.
-                EXPECT_EQ(settingsOf(f.st()) == settings, joined) << what;
+                // The name is this machine's player's own, on a joined
+                // machine too; the settings message does not carry it.
+                EXPECT_NE(settingsOf(f.st()), settings) << what;
                 EXPECT_FALSE(f.sent()) << what;
             } else if (it != local.end()) {
                 settings[it->second.first] = std::to_string(it->second.second);

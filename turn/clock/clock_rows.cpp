@@ -6,6 +6,7 @@
 #include "events/event_windows.h"
 #include "realm/diplomatic_answers.h"
 #include "realm/recruitment.h"
+#include "realm/research.h"
 #include "realm/statistics.h"
 #include "core/game_clock.h"
 #include "turn/realm/phases_pending.h"
@@ -66,6 +67,7 @@ void AddGameClockRows(GameClock& clock) {
     AddRecruitmentClockRows(clock);
     clock.add(kMinimapRow);
     AddStatisticsClockRows(clock);
+    AddResearchClockRows(clock);
     AddDiplomaticAnswersClockRows(clock);
 }
 

@@ -5,6 +5,7 @@
 #include "state/local_player.h"
 #include "turn/realm/construction_jobs.h"
 #include "turn/realm/phases_pending.h"
+#include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
 #include "core/game_clock.h"
 
@@ -87,8 +88,10 @@ void WorldTurn(Sim& sim) {
     RandomWorldEvents(sim);
     MapUpkeepAndClamps(sim);
     // The end of the game is judged only while the game is on view, and
-    // not in its first two years.
-    if (sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
+    // not in its first two years; a joined machine judges it when the
+    // host's figures of its world turn have come.
+    if (JudgesAimsInWorldTurn(s) && sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
+    PostWorldTurnForces(s);
 }
 
 }  // namespace kalvor

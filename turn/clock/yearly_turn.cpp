@@ -18,10 +18,15 @@
 #include "turn/realm/diplomacy_year.h"
 #include "turn/realm/economy.h"
 #include "turn/realm/enlisted_persons.h"
+#include "turn/realm/research.h"
 #include "core/game_clock.h"
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"
+#include "turn/realm/mood_events.h"
 #include "turn/realm/phases_pending.h"
+#include "turn/realm/trade_offers.h"
+#include "turn/world/nation_forces.h"
+#include "turn/realm/relatives_year.h"
 #include "state/local_player.h"
 
 namespace kalvor {
@@ -76,6 +81,7 @@ void LocalRealmYear(Sim& sim) {
     YearlyInventions(sim, nation);
     YearlyGeologicalSurveys(sim, nation);
     UploadRegionsToHost(sim, nation);
+    PostNationForces(s, nation);
 }
 
 void ComputerNationYear(Sim& sim) {
@@ -92,6 +98,7 @@ void ComputerNationYear(Sim& sim) {
         ComputerTroopTallyAndMuster(sim, n);
         ComputerWarTargetsAndOrders(sim, n);
         ComputerUpkeepAndPower(sim, n);
+        PostNationForces(s, n);
     }
     FortressZoneIncome(sim, n);
     ApplyDebtFloor(sim, n);

@@ -6,6 +6,8 @@
 #include "armies/army_records.h"
 #include "armies/monthly_phases.h"
 #include "turn/realm/goods.h"
+#include "turn/world/nation_forces.h"
+#include "state/local_player.h"
 #include "state/guarded.h"
 
 namespace kalvor {
@@ -198,6 +200,7 @@ bool RecountForces(Sim& sim, int player) {
     if (RecountRefusal(s, player)) return false;
     TallyNationForces(s);
     StopWeaponPartsWithoutSmithy(s);
+    PostNationForces(s, LocalNation(s));
     return true;
 }
 

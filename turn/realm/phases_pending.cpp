@@ -4,13 +4,7 @@
 
 namespace kalvor {
 
-void YearlyResearchBudgets(Sim&, int) {}
-void YearlyRelatives(Sim&, int) {}
 void YearlyColonies(Sim&, int) {}
-void YearlyTradeOffers(Sim&, int) {}
-void MoodAndUnrestEvents(Sim&, int) {}
-void YearlyInventions(Sim&, int) {}
-void YearlyGeologicalSurveys(Sim&, int) {}
 void PickAdviceTopic(Sim&, int) {}
 void PickAdviceTopicPeople(Sim&, int) {}
 void PickAdviceTopicCredit(Sim&, int) {}

@@ -10,13 +10,7 @@ namespace kalvor {
 class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
-void YearlyResearchBudgets(Sim& sim, int nation);
-void YearlyRelatives(Sim& sim, int nation);
 void YearlyColonies(Sim& sim, int nation);
-void YearlyTradeOffers(Sim& sim, int nation);
-void MoodAndUnrestEvents(Sim& sim, int nation);
-void YearlyInventions(Sim& sim, int nation);
-void YearlyGeologicalSurveys(Sim& sim, int nation);
 
 // ---- Advice pickers of the world turn's prelude -----------------------------
 void PickAdviceTopic(Sim& sim, int nation);        // administration and economy

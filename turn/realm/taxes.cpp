@@ -2,6 +2,7 @@
 #include "core/sim.h"
 #include "turn/realm/economy.h"
 #include "turn/realm/goods.h"
+#include "turn/realm/research.h"
 #include "state/guarded.h"
 
 namespace kalvor {
@@ -81,6 +82,8 @@ void SetEconomyStartDefaults(GameState& s) {
     // The subjects may speak their minds from the start (the basic-rights
     // window shows the liberty granted).
     s.LibertyOfOpinion = 1;
+    // The research window's bars stand at their first positions.
+    SetResearchStartBudgets(s);
 }
 
 }  // namespace kalvor

@@ -9,6 +9,7 @@
 #include "core/message_payloads.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "turn/world/end_codes.h"
 #include "turn/world/world_phases.h"
 #include "state/local_player.h"
 
@@ -199,8 +200,6 @@ void warningTests(GameState& s, const Realm& m) {
     if (s.MapType == 3 && s.Year == 58) code = 108;
 }
 
-bool emperorOrAim(int code) { return (code >= 1 && code <= 12) || (code >= 201 && code <= 208); }
-
 // The other players hear of this player's warning and end.
 void postEndNews(GameState& s) {
     const msg::EndNews m{.WarningCode = s.WarningCode, .EndCode = s.EndCode, .Player = s.LocalPlayer};
@@ -209,7 +208,7 @@ void postEndNews(GameState& s) {
 
 void announce(GameState& s, int code) {
     if (!NetworkGameRunning(s)) return;
-    if (RoleOf(s) == NetRole::Host || emperorOrAim(code)) postEndNews(s);
+    if (RoleOf(s) == NetRole::Host || end_code::victory(code)) postEndNews(s);
 }
 }  // namespace
 

@@ -67,7 +67,8 @@ void ReceiveSecession(Sim& sim) {
             const uint8_t owner = s.RegionOwner[r];
             if (k == 1 || (owner != 0 && owner == sec.from[0])) s.RegionOwner[r] = sec.to;
         }
-        s.SecessionDone[k] = 1;
+        // Done, as the host's own turn leaves a secession that happened.
+        s.SecessionDone[k] = 2;
     }
     sim.show(WindowId::sezession);
     sim.bringToFront(WindowId::sezession);

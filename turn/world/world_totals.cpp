@@ -5,6 +5,7 @@
 
 #include "core/sim.h"
 #include "state/net_role.h"
+#include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
@@ -90,6 +91,7 @@ void NationArmyTotals(Sim& sim) {
         s.NationSubjects[n] = 0;
         s.NationVolunteers[n] = 0;
         s.NationProvinces[n] = 0;
+        if (!RecountsArmyAverages(s, n)) continue;
         s.NationArmyMotivation[n] = 0;
         s.NationArmyExperience[n] = 0;
     }
@@ -104,6 +106,9 @@ void NationArmyTotals(Sim& sim) {
         ++armies[owner];
     }
     for (int n = 1; n <= kNationCount; ++n) {
+        // In a network game another machine's nation keeps the averages
+        // its own machine (or the host) worked out and sent.
+        if (!RecountsArmyAverages(s, n)) continue;
         if (armies[n] == 0) {
             s.NationArmyMotivation[n] = 10000;
             s.NationArmyExperience[n] = 5000;

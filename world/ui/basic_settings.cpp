@@ -224,10 +224,10 @@ bool IssueSetting(GameWindow& w, uint8_t NewGameSettings::*field, int value) {
 // in the matching states by their layouts.
 void Tstarteinstellungen::einstellungsstart(const ui::Event&) {}
 
-// The name is this machine's player's; a joined machine keeps the one it
-// has. It keeps its first 30 characters; an empty name stays empty.
+// The name is this machine's player's own, on a joined machine too (it is
+// no setting of the host's). It keeps its first 30 characters; an empty
+// name stays empty.
 void Tstarteinstellungen::spielernamenseingabe(const ui::Event&) {
-    if (RoleOf(st()) == NetRole::Joined) return;
     local().PlayerName[st().LocalPlayer] = get<ui::Edit>("edit1").text();
 }
 

@@ -269,15 +269,21 @@ void Tnationtext::showEnemyEnd() {
 void Tnationtext::Button1Click(const ui::Event&) {
     const GameState& s = st();
     // After the end of the game, the player's or an enemy's, "Close" ends
-    // the program; it never starts another game.
+    // the program; it never starts another game. A host ends the network
+    // game with it, as "Quit Game" does: the end message goes to every
+    // player first, so that no one is left with a host that vanished.
     if (s.EndCode != 0 || s.EnemyEndCode != 0) {
-        game.window(WindowId::start)->close();
+        issue(cmd::QuitGame{});
         return;
     }
     // A joined machine waits for the host's start message. Alone, the main
     // map shows and the game runs; a host's world goes to the joined
     // players first, and its game runs once they all have it.
-    if (!DecidesForTheWorld(s)) return;
+    if (!DecidesForTheWorld(s)) {
+        // Once the world has come, the story was shown for reading only.
+        if (NetworkGameRunning(s)) hide();
+        return;
+    }
     if (!issue(cmd::StartTheGame{})) return;
     if (PhaseOf(st()) == NetPhase::None) ResumeGameTimers(game);
 }
@@ -286,7 +292,7 @@ void Tnationtext::Timer1Timer(const ui::Event&) {
     const GameState& s = st();
     if (s.EndCode == 0) return;
     if (s.EndCloseCountdown < 255) ++local().EndCloseCountdown;
-    if (s.EndCloseCountdown >= kCloseTicks) game.window(WindowId::start)->close();
+    if (s.EndCloseCountdown >= kCloseTicks) issue(cmd::QuitGame{});
 }
 
 void Tnationtext::Image1DblClick(const ui::Event&) { showHelp(195); }

@@ -310,7 +310,9 @@ marked_now() {
     [ "$(marks "$out/17_marked.png")" -gt "$unmarked" ]
 }
 wait_until 30 marked_now || fail "choosing the road marked no tile"
-xdotool mousemove --window "$GAME_WID" $((300 + 160 + 15)) $((100 + 39 + 160)) mousedown 1 \
+# Pressed a few pixels beside the first click, so that on a quick machine
+# the two never make a double click (which asks for the window's help).
+xdotool mousemove --window "$GAME_WID" $((300 + 160 + 21)) $((100 + 39 + 160)) mousedown 1 \
     mousemove --window "$GAME_WID" $((300 + 160 + 15)) 450 mousemove --window "$GAME_WID" $cap_x $((cap_y + 150)) \
     mouseup 1
 move_to 900 600

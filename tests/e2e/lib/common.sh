@@ -181,6 +181,22 @@ differing() {
     fi
 }
 
+# fail MESSAGE: tells what went wrong under the walk's name (E2E_NAME),
+# ends the game, shows what it wrote to its error stream and ends the walk.
+fail() {
+    echo "$E2E_NAME: $*" >&2
+    kill "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
+    cat "$GAME_ERR" >&2
+    exit 1
+}
+
+# Whether rectangle $3 of the screenshots $1 and $2 differs.
+differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
+# Takes screenshot $1 and tells whether its rectangle $2 differs from the
+# one of screenshot $3 (for wait_until).
+shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
+
 # The new game from the first-choice menu on the default settings:
 # "Singleplayer" (the menu at 400, 200, the button at 16, 16), "Start The
 # Game" (the basic settings at 162, 165, the button at 400, 257) and the

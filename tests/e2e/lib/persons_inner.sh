@@ -4,46 +4,37 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "persons: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
-
-# Whether rectangle $3 of the screenshots $1 and $2 differs.
-differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
-# Takes screenshot $1 until its rectangle $2 differs from the one of $3.
-shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
+E2E_NAME="persons"
 
 rm -f "$out"/*.png
 
-# A world whose adviser Polyvios offers his service in the first year.
-export KALVOR_SEED=3
+# A world where Abu, an administrator, offers his service in the first year.
+export KALVOR_SEED=31
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
 
-# The advisers' window takes the offer a few seconds into the game. Its
+# An offer window takes the offer a few seconds into the game. Its
 # buttons: "Solicitation" at (14, 104), "Information" at (124, 104), each
 # 100 x 22.
-wait_for '^shown ratgeber ' || fail "no offer of service"
-read -r ox oy ow oh < <(window_place ratgeber)
+wait_for '^shown (minister[1-6]|ratgeber) ' || fail "no offer of service"
+offer=$(grep -E '^shown (minister[1-6]|ratgeber) ' "$GAME_LOG" | tail -n 1 | awk '{print $2}')
+read -r ox oy ow oh < <(window_place "$offer")
 set_speed 0 || fail "the game could not be paused"
-is_shown ratgeber || fail "the offer went away"
+is_shown "$offer" || fail "the offer went away"
 shot "$out/01_offer.png"
 click_for '^shown information ' $((ox + 174)) $((oy + 115)) || fail "no informers' report"
 shot "$out/02_report.png"
 mark
 click_at $((ox + 64)) $((oy + 115))
-wait_for '^hidden (ratgeber|information)' || fail "enlisting hid nothing"
-wait_for '^hidden (ratgeber|information)' || fail "enlisting did not hide both windows"
+wait_for "^hidden ($offer|information)" || fail "enlisting hid nothing"
+wait_for "^hidden ($offer|information)" || fail "enlisting did not hide both windows"
 shot "$out/03_enlisted.png"
 
 # The persons window from the tool bar; its first row (left 36, top 48 in
 # the window) names him, and the dismissal button beside it (220, 44,
 # 70 x 21) lets him go: the row empties at once, the button goes at the
-# window's next refresh.
+# window's next refresh (every 9.2 seconds, which may come before the
+# screenshot after the click, so both are told against the one before it).
 click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 row="160x13+$((px + 36))+$((py + 48))"
@@ -51,7 +42,7 @@ button="70x21+$((px + 220))+$((py + 44))"
 shot "$out/04_persons.png"
 click_at $((px + 255)) $((py + 54))
 wait_until 10 shows_change "$out/05_dismissed.png" "$row" "$out/04_persons.png" || fail "the row did not empty"
-wait_until 30 shows_change "$out/06_refreshed.png" "$button" "$out/05_dismissed.png" || fail "the dismissal button stays"
+wait_until 30 shows_change "$out/06_refreshed.png" "$button" "$out/04_persons.png" || fail "the dismissal button stays"
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null
 echo "persons: offer, report, enlisting and dismissal seen"

@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "realm windows: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="realm windows"
 
 # Keeps the rectangle of a screenshot as a picture of its own.
 keep() { convert "$1" -crop "$2" +repage "$3"; }
@@ -39,11 +33,8 @@ chart="243x200+120+40"
 gold_box="13x13+126+261"
 people_rect="234x170+200+100"
 
-# Whether rectangle $3 of the screenshots $1 and $2 differs / is the same.
-differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
+# Whether rectangle $3 of the screenshots $1 and $2 is the same.
 same() { [ "$(differing "$1" "$2" "$3")" -eq 0 ]; }
-# Takes screenshot $1 until its rectangle $2 differs from the one of $3.
-shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
 # Pixels of the chart that are not white: the lines drawn.
 drawn() { pixels_of "$1" "$chart" white | awk -v all=$((243 * 200)) '{ print all - $1 }'; }
 # Takes screenshot $1 until its chart holds more than $2 drawn pixels.

@@ -4,13 +4,7 @@ game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 out="$(cd "$2" && pwd)"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "save and load: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="save and load"
 
 # The save file goes into the working directory.
 work="$out/work"

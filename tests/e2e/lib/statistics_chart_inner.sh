@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "statistics chart: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="statistics chart"
 
 # The statistics window at (120, 40), 243 x 334; its chart is its top 200
 # rows. The axes and the years are grey (96, 96, 96), the decade lines

@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "toolkit: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="toolkit"
 
 window_size() {
     xdotool getwindowgeometry "$GAME_WID" | sed -n 's/.*Geometry: //p'

@@ -109,7 +109,8 @@ TEST(YearlyTurn, YearStartLetsLastYearsEventsLapse) {
     const Case cases[] = {
         {0, 5, 0, false, false},
         {1, 7, 4, true, true},   // the third year of exile ends it
-        {1, 3, 0, true, false},  // not before year 4
+        {1, 3, 0, true, true},   // an exile of the first years ends too
+        {1, 2, 0, true, false},
         {1, 8, 4, true, false},
     };
     Frames f;

@@ -1,0 +1,121 @@
+#include "multiplayer/desync_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/state_schema.h"
+#include "state/nations.h"
+#include "state/players.h"
+
+namespace kalvor {
+
+namespace {
+
+// The players' entries of a per-nation field.
+constexpr LeftOutField PlayersOnly(std::string_view name) {
+    return {name, playerNation(1), playerNation(kPlayerCount)};
+}
+
+// The shared fields that a machine works out on its own between two of the
+// host's monthly corrections, left out of the month's comparison.
+constexpr LeftOutField kLeftOut[] = {
+    // Every machine moves every army, step by step under its own processor
+    // class, and finds its contacts; the host's army list puts place,
+    // target and contact right once a month, and the march goes on at once
+    // on every machine while the rest of the chain is on its way.
+    {"ArmyPosX"}, {"ArmyPosY"}, {"ArmyTargetX"}, {"ArmyTargetY"}, {"ArmyStepDirection"}, {"ArmyProgressX"},
+    {"ArmyProgressY"}, {"ArmyTrailX"}, {"ArmyTrailY"}, {"ArmyAtHome"}, {"ArmyRestCount"}, {"ArmyExhaustion"},
+    {"ArmyForcedMarch"}, {"ArmyMarchFactor"}, {"ArmyTerrainSpeed"}, {"ArmyContactKind"}, {"ArmyContactArmy"},
+    {"ArmyContactRegion"}, {"ArmyContactX"}, {"ArmyContactY"}, {"ArmyRetreating"}, {"ArmyAlarmCounter"},
+    {"ArmyStrengthIndex"},
+    // Only the host fights the battles and sieges, feeds, pays and musters
+    // the armies; it sends their outcomes (an army raised or removed, a
+    // tile taken, a fortification broken, the nations' totals), not each
+    // army's figures.
+    {"ArmySize"}, {"ArmyAwaitingMuster"}, {"ArmyAiOrder"}, {"ArmyFieldPower"}, {"ArmySiegePower"},
+    {"ArmyCondition"}, {"ArmySupply"}, {"ArmyMotivation"}, {"ArmyExperience"}, {"ArmyHomeRegion"},
+    // Each machine's date window runs its own clock: its months and the
+    // steps of its yearly turn come when its own timers say, a moment
+    // before or after the host's.
+    {"Month"}, {"Year"}, {"TurnStep"}, {"TurnNation"},
+    // The tiles' owners, borders, fortress zones and force centres follow
+    // the armies' marches on each machine.
+    {"OwnerLayer"}, {"BorderLayer"}, {"FortZoneLayer"}, {"ForceCentreLayer"},
+    // Each machine's yearly step changes its own player's regions and
+    // drifts the computer nations' relations towards its own player; the
+    // host's growth of the regions' faiths and volunteers is not sent. The
+    // world turn, on each machine's own clock, recounts the nations'
+    // subjects, volunteers and provinces from the regions.
+    {"RegionChristians"}, {"RegionMoslems"}, {"RegionPagans"}, {"RegionVolunteers"}, {"DiplomacyMatrix"},
+    {"NationSubjects"}, {"NationVolunteers"}, {"NationProvinces"},
+    // Each machine lays out the capitals' grids itself (its own) and sizes
+    // every capital from its grid month by month.
+    {"RegionCitySize"},
+    // A player's military totals are tallied on its own machine whenever
+    // its yearly step or its troops window asks, and its events move its
+    // armies' motivation; the others have them as it last sent them. The
+    // computer nations' are the host's alone and are compared.
+    PlayersOnly("TroopsLightInfantry"), PlayersOnly("TroopsHeavyInfantry"), PlayersOnly("TroopsEliteInfantry"),
+    PlayersOnly("TroopsLightCavalry"), PlayersOnly("TroopsHeavyCavalry"), PlayersOnly("TroopsMountedArchers"),
+    PlayersOnly("TroopsArchers"), PlayersOnly("TroopsEliteArchers"), PlayersOnly("TroopsCatapults"),
+    PlayersOnly("TroopsSiegeTowers"), PlayersOnly("TroopsRamDevices"), PlayersOnly("TroopsMobileLadders"),
+    PlayersOnly("TroopsGalleys"), PlayersOnly("TroopsSailingShips"), PlayersOnly("TroopsCamelWarriors"),
+    PlayersOnly("TroopsMountainWarriors"), PlayersOnly("NationStrength"), PlayersOnly("NationDevices"),
+    PlayersOnly("NationShips"), PlayersOnly("NationFieldPower"), PlayersOnly("NationSiegePower"),
+    PlayersOnly("NationNavalPower"), PlayersOnly("NationArmyMotivation"),
+};
+
+// The tables' hashes in the message's places: one table a place, the
+// tables beyond the last place mixed into it.
+std::vector<uint32_t> placed(const GameState& s) {
+    std::vector<uint32_t> out(msg::kMonthTableHashes, 0);
+    const std::vector<TableHash> tables = SharedTableHashes(s, kLeftOut);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::size_t at = std::min<std::size_t>(i, msg::kMonthTableHashes - 1);
+        out[at] = at == i ? tables[i].hash : (out[at] * 0x9E3779B1u) ^ tables[i].hash;
+    }
+    // A hash of 0 would read as "no hash"; every table hashes to something.
+    for (uint32_t& h : out)
+        if (h == 0) h = 1;
+    return out;
+}
+}  // namespace
+
+void PutMonthHashes(const GameState& s, msg::MonthProsperity& m) {
+    const std::vector<uint32_t> h = placed(s);
+    for (int i = 1; i <= msg::kMonthTableHashes; ++i) m.TableHash[i] = h[static_cast<std::size_t>(i - 1)];
+}
+
+std::span<const LeftOutField> MonthCheckLeftOut() { return kLeftOut; }
+
+const char* HashedTableName(int place) {
+    static const std::vector<TableHash> names = [] {
+        const auto st = std::make_unique<GameState>();
+        return SharedTableHashes(*st, kLeftOut);
+    }();
+    if (place < 1 || place > static_cast<int>(names.size())) return "";
+    if (place == msg::kMonthTableHashes && names.size() > msg::kMonthTableHashes) return "the last tables";
+    return names[static_cast<std::size_t>(place - 1)].table;
+}
+
+bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
+    bool sent = false;
+    for (int i = 1; i <= msg::kMonthTableHashes; ++i) sent = sent || m.TableHash[i] != 0;
+    if (!sent) return true;
+    const std::vector<uint32_t> mine = placed(s);
+    int first = 0;
+    for (int i = 1; i <= msg::kMonthTableHashes && first == 0; ++i)
+        if (mine[static_cast<std::size_t>(i - 1)] != m.TableHash[i]) first = i;
+    if (s.DesyncMonthsChecked < UINT16_MAX) ++s.DesyncMonthsChecked;
+    if (first == 0) return true;
+    if (s.DesyncMonthsDiffering < UINT16_MAX) ++s.DesyncMonthsDiffering;
+    s.DesyncFirstTable = static_cast<uint8_t>(first);
+    std::fprintf(stderr, "kalvor: month %d of %d: this machine's world differs from the host's, first in %s\n",
+                 s.Month, 700 + s.Year, HashedTableName(first));
+    return false;
+}
+
+}  // namespace kalvor

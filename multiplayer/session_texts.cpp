@@ -1,0 +1,54 @@
+#include "multiplayer/session_texts.h"
+
+#include <map>
+
+#include "core/data_text.h"
+#include "core/embedded.h"
+#include "media/play_session.h"
+
+namespace kalvor {
+
+namespace {
+
+const std::map<std::string, std::string, std::less<>>& texts() {
+    static const std::map<std::string, std::string, std::less<>> table = [] {
+        std::map<std::string, std::string, std::less<>> t;
+        std::string_view file = embeddedFile("session_texts.txt");
+        while (!file.empty()) {
+            const std::string_view line = TakeLine(file);
+            if (line.empty() || line.front() == '#') continue;
+            const size_t eq = line.find('=');
+            if (eq == std::string_view::npos || eq == 0) continue;
+            t.emplace(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
+        }
+        return t;
+    }();
+    return table;
+}
+
+using media::leave_reason::kFlooding;
+using media::leave_reason::kNoStartAnswer;
+
+}  // namespace
+
+std::string SessionText(std::string_view key, std::string_view value) {
+    const auto it = texts().find(key);
+    if (it == texts().end()) return {};
+    std::string s = it->second;
+    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, value);
+    return s;
+}
+
+std::string SentAwayText(int reason) {
+    if (reason == kFlooding) return SessionText("sent_away_flooding");
+    if (reason == kNoStartAnswer) return SessionText("sent_away_no_answer");
+    return {};
+}
+
+std::string PlayerSentAwayText(int reason) {
+    if (reason == kFlooding) return SessionText("left_flooding");
+    if (reason == kNoStartAnswer) return SessionText("left_no_answer");
+    return {};
+}
+
+}  // namespace kalvor

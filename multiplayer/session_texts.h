@@ -1,0 +1,21 @@
+// What the session tells the players while they meet and start (why a
+// player was sent away, the joined machine's waiting text, how the session
+// is listed), from the compiled-in multiplayer/data/session_texts.txt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+// The text of `key`, its "%1" replaced by `value`; "" for a key the file
+// does not hold.
+std::string SessionText(std::string_view key, std::string_view value = {});
+
+// Why a player was sent away (media/play_session.h leave_reason), as the
+// player sent away is told it ("" for a player who simply left) and as the
+// others are told it.
+std::string SentAwayText(int reason);
+std::string PlayerSentAwayText(int reason);
+
+}  // namespace kalvor

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+set -u
+game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+out="$(cd "$2" && pwd)"
+. "$(dirname "$0")/common.sh"
+
+E2E_NAME="unrest"
+
+# The save file goes into the working directory.
+work="$out/work"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+rm -f "$out"/*.png
+
+# The lines of the saved game that bring the events at once (the fixed
+# layout's; tests/savegame/unrest_save_lines_test.cpp holds them): the
+# mood window's and the merchant's counters (0: taken on their next
+# tick) and the civil war's flag.
+line_effectevent=1745702
+line_civil_war=1745971
+line_merchant=1745728
+# set_line FILE LINE VALUE: the line's value, its CR LF kept.
+set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
+
+# Places on the 1024 x 768 screen: the tool bar's options icon (971, 713)
+# and, in the options window (251, 128), "Save Game" and "Load Game".
+saved_file() { [ -s savegame.sav ]; }
+# await_shown WINDOW SECONDS: the window is up, or comes up in time (the
+# speed's own waits may have passed its line already).
+await_shown() { is_shown "$1" || wait_for "^shown $1 " "$2"; }
+load_saved() {
+    cp "$1" savegame.sav
+    click_for '^shown optionen ' 992 740 || return 1
+    # The saved game is of the month on screen: the load itself leaves no
+    # line; what it brought shows once the game runs.
+    click_at 451 228
+    click_again_for '^hidden optionen' 451 148 3
+}
+
+export KALVOR_SEED=5
+start_game "$game" "$out" || exit 1
+begin_game || fail "the game did not begin"
+wait_for '^month 1 700$' || fail "no first month"
+set_speed 0 || fail "the game could not be paused"
+click_for '^shown optionen ' 992 740 || fail "no options window"
+click_at 451 196
+wait_until 60 saved_file || fail "no savegame.sav after Save Game"
+click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+cp savegame.sav plain.sav
+cp plain.sav merchant.sav
+set_line merchant.sav "$line_merchant" 0
+cp plain.sav civilwar.sav
+set_line civilwar.sav "$line_effectevent" 0
+set_line civilwar.sav "$line_civil_war" TRUE
+
+# ---- The merchant's offer --------------------------------------------------
+load_saved merchant.sav || fail "the merchant's game did not load"
+set_speed 3 || fail "the game does not run"
+await_shown handelevent 90 || fail "no merchant's offer"
+set_speed 0 || fail "the game could not be paused"
+read -r hx hy _ < <(window_place handelevent)
+# The money window (170, 28, 395 x 477) shows the reserves of every good.
+click_for '^shown geld ' 30 740 || fail "no money window"
+money="395x477+170+28"
+shot "$out/01_merchant.png"
+# "Accept" at (10, 94) in the offer, 90 x 22.
+click_for '^hidden handelevent' $((hx + 55)) $((hy + 105)) || fail "accepting did not close the offer"
+wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png" ||
+    fail "the stocks did not change"
+
+# ---- The civil war ---------------------------------------------------------
+load_saved civilwar.sav || fail "the civil war's game did not load"
+set_speed 3 || fail "the game does not run"
+await_shown effectevent 60 || fail "no mood events' window"
+set_speed 0 || fail "the game could not be paused"
+read -r ex ey _ < <(window_place effectevent)
+shot "$out/03_civil_war.png"
+# "Temporary Exile", the third check box at (10, 120), 350 x 16.
+click_for '^hidden effectevent' $((ex + 30)) $((ey + 128)) || fail "the exile was not taken"
+set_speed 3 || fail "the game does not run"
+await_shown effectreaction 90 || fail "no report of the departure"
+shot "$out/04_exile.png"
+is_shown effectreaction || fail "the report went away"
+kill "$GAME_PID" 2>/dev/null
+wait "$GAME_PID" 2>/dev/null
+echo "unrest: the merchant's exchange and the exile seen"
+exit 0

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Loads in the real program, under a virtual X display, a game whose
+# rebellious army's talk is due (written by the unit tests' helper
+# NegotiationSaveForPlay beside the program): the talk opens on its
+# introduction page, turns to the negotiator page, the player sends his
+# orator, the outcome is reported and the window closes. Screenshots of
+# every step are kept.
+set -u
+game="$1"
+out="$2/negotiation"
+mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/negotiation_inner.sh" "$game" "$out"
