@@ -35,60 +35,104 @@ build() {  # build DIR [cmake options...]
     cmake --build "$dir" -j "$jobs"
 }
 
+# The game's own build, for playing and for the ordinary tests: optimised as
+# the game is played, with line tables only (enough for a crash's stack
+# trace; the full debug information costs about a
+# quarter of the build's time).
+build_ordinary() {
+    build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG"
+}
+
+# stage NAME COMMAND...: runs one stage of the test run and tells how long
+# it took; a stage that fails ends the run with its status, and the run
+# names the stage.
+current_stage=""
+stage() {
+    local start=$SECONDS
+    current_stage="$1"
+    shift
+    echo "==> $current_stage"
+    "$@"
+    echo "==> $current_stage: $((SECONDS - start)) s"
+    current_stage=""
+}
+trap 'status=$?; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+
+# One clang build serves both the sanitizers' test pass and the fuzz
+# targets: everything built with AddressSanitizer and
+# UndefinedBehaviorSanitizer at -O1, instrumented for the fuzzer's coverage.
+checked="$root/build-sanitize"
+build_checked() {  # build_checked [TARGETS...]
+    CC=clang CXX=clang++ cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+        -DKALVOR_SANITIZE=ON -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
+    cmake --build "$checked" -j "$jobs" ${1:+--target "$@"}
+}
+
 # The libFuzzer targets (the save file's reader, which plays a month of every
 # file it takes, and the sound, image and map library readers), each for a
 # bounded time; a finding (a crash, a leak, any report of the sanitizers)
-# fails the run and leaves its input in build-fuzz/. The save file's corpus
-# starts from the good file itself.
-fuzz() {
+# fails the run and leaves its input in build-sanitize/. The save file's
+# corpus starts from the good file itself.
+fuzz_targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library fuzz_receiver)
+run_fuzz() {
     local seconds="${1:-60}"
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
-    local targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library fuzz_receiver)
-    cmake --build "$root/build-fuzz" -j "$jobs" --target "${targets[@]}"
-    mkdir -p "$root/build-fuzz/corpus-fuzz_save_loader"
-    printf '\0\0\0\0\0\0' > "$root/build-fuzz/corpus-fuzz_save_loader/whole-good-file"
-    for target in "${targets[@]}"; do
-        mkdir -p "$root/build-fuzz/corpus-$target"
-        (cd "$root/build-fuzz" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    mkdir -p "$checked/corpus-fuzz_save_loader"
+    printf '\0\0\0\0\0\0' > "$checked/corpus-fuzz_save_loader/whole-good-file"
+    for target in "${fuzz_targets[@]}"; do
+        mkdir -p "$checked/corpus-$target"
+        (cd "$checked" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
                 "corpus-$target" 2>&1 | tail -n 3)
     done
 }
 
+# The ordinary build's tests: every unit test and end-to-end test.
+ordinary_tests() {
+    (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600)
+}
+
+# The benchmarks run briefly, so that they keep working.
+benchmarks() {
+    "$root/build/kalvor_bench" --benchmark_min_time=0.01 >/dev/null
+}
+
+# Once more with AddressSanitizer and UndefinedBehaviorSanitizer: every unit
+# test, the long ones at the shorter length they take under the sanitizers
+# (tests/support/sanitized.h). Of the end-to-end tests, the program's start
+# to quit and a game's first months run here too; the longer walks through
+# the windows ran above and would only repeat the rules' tests slowly. The
+# main map's stored picture is compared in the ordinary build only: the
+# generated art draws random numbers inside function arguments, whose order
+# differs between the compilers, so clang's art differs by a few pixels.
+sanitizer_tests() {
+    (cd "$checked" &&
+        ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+        UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest -j "$jobs" --output-on-failure --timeout 900 \
+            -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit|persons|research|family|unrest|negotiation|network_setup)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*|MainMapFrame\.SmallWorldMatchesTheStoredPicture)$')
+}
+
 case "${1:-}" in
     play)
         install_missing
-        build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        build_ordinary
         exec "$root/build/kalvor"
         ;;
     test)
-        install_missing
-        build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600)
-        # The benchmarks run briefly, so that they keep working.
-        "$root/build/kalvor_bench" --benchmark_min_time=0.01 >/dev/null
-        # Once more with AddressSanitizer and UndefinedBehaviorSanitizer:
-        # the program's start to quit and the simulation must run clean.
-        build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKALVOR_SANITIZE=ON -DKALVOR_BENCH=OFF
-        # Of the end-to-end tests, the program's start to quit and a game's
-        # first months run here too; the longer walks through the windows
-        # ran above and would only repeat the rules' tests slowly. So would
-        # the computer nations' long years and the ten years saved across
-        # programs: the month soak (every map type, two seeds) and the ten
-        # years saved and played on bring the same rules under the
-        # sanitizers, and the whole run must stay within half an hour on
-        # two cores.
-        (cd "$root/build-sanitize" &&
-            ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
-            UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest -j "$jobs" --output-on-failure --timeout 900 \
-                -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit|persons|research|family|unrest|negotiation|network_setup)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*)$')
-        fuzz 10
+        start=$SECONDS
+        stage "install" install_missing
+        stage "build" build_ordinary
+        stage "tests" ordinary_tests
+        stage "benchmarks" benchmarks
+        stage "sanitizers' build" build_checked
+        stage "sanitizers' tests" sanitizer_tests
+        stage "fuzz" run_fuzz 10
+        echo "==> all stages: $((SECONDS - start)) s"
         ;;
     fuzz)
         install_missing
-        fuzz "${2:-60}"
+        build_checked "${fuzz_targets[@]}"
+        run_fuzz "${2:-60}"
         ;;
     *)
         echo "usage: tools/dev.sh play|test|fuzz [SECONDS]" >&2

@@ -388,8 +388,10 @@ void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& 
 
         const int owner = st.ArmyOwner[a];
         if (owner < 1 || owner > 52) continue;
-        auto drawStars = [&](int32_t index) {
-            if (int s = StarPicture(index)) lists_.draw(canvas, px + 30, py, stars_[static_cast<size_t>(s)]);
+        // The icon's place is captured by value: clang 14 cannot capture a
+        // structured binding.
+        auto drawStars = [&, x = px, y = py](int32_t index) {
+            if (int s = StarPicture(index)) lists_.draw(canvas, x + 30, y, stars_[static_cast<size_t>(s)]);
         };
         if (owner == ownNation) {
             view.MapDrawCount = plusOne(view.MapDrawCount);

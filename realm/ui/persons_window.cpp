@@ -201,7 +201,7 @@ void Tpersonen::FillPersonsWindow() {
         button(dismissButton(k)).setVisible(p != 0);
     }
     // The living relatives, in slot order; more than twenty are not listed.
-    std::array<std::array<std::string, 5>, kRows + 1> rows{};
+    std::array<std::array<std::string, 5>, kRows + 1> rows;  // (no braces: they crash clang 14)
     int k = 0;
     for (int slot = 1; slot <= kRelativeSlots && k < kRows; ++slot) {
         if (s.RelativeAlive[slot] == 0) continue;

@@ -7,6 +7,7 @@
 
 #include "core/sim.h"
 #include "savegame/save_file.h"
+#include "tests/support/sanitized.h"
 #include "tests/world/maps/map_support.h"
 #include "world/new_game.h"
 
@@ -14,9 +15,9 @@ using namespace kalvor;
 
 namespace {
 
-// As many years as keep the six runs well under half a minute under the
-// sanitizers.
-constexpr int kYears = 40;
+// Forty years in the ordinary build; under the sanitizers, which make a
+// month of play many times slower, ten (wars still change the map by then).
+constexpr int kYears = kalvor::testing::kSanitized ? 10 : 40;
 constexpr uint64_t kMonthMs = 1667;  // one month a tick at triple speed
 
 std::string fault(const GameState& s) {

@@ -197,7 +197,9 @@ TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     j.CityViewPage = 1;
 
     // The host's values, as its months leave them (its year may move them).
-    auto answered = [&] {
+    // (The fort's square is captured by value: clang 14 cannot capture a
+    // structured binding.)
+    auto answered = [&, fx = fx, fy = fy] {
         return j.GarrisonLayer(fx, fy) != 1 && j.GarrisonLayer(fx, fy) == h.GarrisonLayer(fx, fy) &&
                j.RegionChristians[shown] != 1 && j.RegionChristians[shown] == h.RegionChristians[shown];
     };

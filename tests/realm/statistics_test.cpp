@@ -13,6 +13,10 @@ using namespace kalvor;
 
 namespace {
 
+// The statistics' figures, named apart from the C library's struct stat
+// (which gtest brings in).
+namespace stat = kalvor::stat;
+
 constexpr int N = 47;
 
 struct Chart {

@@ -18,6 +18,10 @@ using kalvor::testing::TestGame;
 
 namespace {
 
+// The statistics' figures, named apart from the C library's struct stat
+// (which gtest brings in).
+namespace stat = kalvor::stat;
+
 constexpr ui::Color kBlack = ui::rgb(0, 0, 0), kRed = ui::rgb(255, 0, 0), kWhite = ui::kWhite;
 
 struct Statistics {

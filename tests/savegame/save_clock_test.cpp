@@ -17,6 +17,7 @@
 #include "state/state_schema.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
+#include "tests/support/sanitized.h"
 #include "turn/clock/clock_rows.h"
 
 namespace kalvor {
@@ -178,8 +179,11 @@ TEST(SaveAndPlayOn, AWaitLongerThanTheIntervalIsCutToOneInterval) {
 }
 
 // The whole game after a save and a load is the game never saved: every
-// field of the state after one more year, on each kind of map.
+// field of the state after one more year, on each kind of map. (Under the
+// sanitizers, which make a year of play many times slower: three years
+// saved, and four straight.)
 TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
+    const int years = testing::kSanitized ? 3 : 10;
     struct Case {
         uint64_t seed;
         uint8_t map;
@@ -190,7 +194,7 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         {
             Sim played(c.seed);
             StartWindowlessGame(played, c.map);
-            ASSERT_TRUE(RunMonths(played, 10 * 12));
+            ASSERT_TRUE(RunMonths(played, years * 12));
             const SaveResult r = SaveGameFile(played, path);
             ASSERT_TRUE(r) << r.message;
         }
@@ -201,9 +205,9 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
 
         Sim straight(c.seed);
         StartWindowlessGame(straight, c.map);
-        ASSERT_TRUE(RunMonths(straight, 11 * 12));
+        ASSERT_TRUE(RunMonths(straight, (years + 1) * 12));
 
-        EXPECT_EQ(MonthsPassed(loaded), 11 * 12);
+        EXPECT_EQ(MonthsPassed(loaded), (years + 1) * 12);
         // What the file and the rules determine is the same: every field
         // the file holds, and every field the rules carry from tick to
         // tick. Left out are the working values the rules set before they
