@@ -37,10 +37,18 @@ build() {  # build DIR [cmake options...]
 
 # The game's own build, for playing and for the ordinary tests: optimised as
 # the game is played, with line tables only (enough for a crash's stack
-# trace; the full debug information costs about a
-# quarter of the build's time).
+# trace; the full debug information costs about a quarter of the build's
+# time).
+ordinary=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG")
+build_game() {
+    cmake -S "$root" -B "$root/build" -G Ninja "${ordinary[@]}" >/dev/null
+    cmake --build "$root/build" -j "$jobs" --target kalvor
+}
+# For the test run: the game, the benchmarks and, of the unit tests, only
+# those that play long games or compare stored pictures; the sanitizers'
+# build runs every unit test.
 build_ordinary() {
-    build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG"
+    build "$root/build" "${ordinary[@]}" -DKALVOR_UNIT_TESTS=long
 }
 
 # stage NAME COMMAND...: runs one stage of the test run and tells how long
@@ -86,7 +94,8 @@ run_fuzz() {
     done
 }
 
-# The ordinary build's tests: every unit test and end-to-end test.
+# The ordinary build's tests: its unit tests (the long games at their whole
+# length) and every end-to-end test.
 ordinary_tests() {
     (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600)
 }
@@ -97,25 +106,19 @@ benchmarks() {
 }
 
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: every unit
-# test, the long ones at the shorter length they take under the sanitizers
-# (tests/support/sanitized.h). Of the end-to-end tests, the program's start
-# to quit and a game's first months run here too; the longer walks through
-# the windows ran above and would only repeat the rules' tests slowly. The
-# main map's stored picture is compared in the ordinary build only: the
-# generated art draws random numbers inside function arguments, whose order
-# differs between the compilers, so clang's art differs by a few pixels.
+# test, the long games at the shorter length they take under the sanitizers
+# (tests/support/sanitized.h), and the end-to-end tests labelled "checked".
 sanitizer_tests() {
     (cd "$checked" &&
         ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest -j "$jobs" --output-on-failure --timeout 900 \
-            -E '^(e2e_(capital|help_window|map_view|money_window|realm_windows|save_and_load|toolkit|persons|research|family|unrest|negotiation|network_setup)|MapTypes/ComputerYearRun\..*|SaveAcrossYears\.TenPlayedYears.*|MainMapFrame\.SmallWorldMatchesTheStoredPicture)$')
+        ctest -j "$jobs" --output-on-failure --timeout 1800 -L '^(unit|checked)$')
 }
 
 case "${1:-}" in
     play)
         install_missing
-        build_ordinary
+        build_game
         exec "$root/build/kalvor"
         ;;
     test)

@@ -17,4 +17,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # capital at once, their contacts bring the mini map over the windows the
 # test clicks.
 export KALVOR_SEED="${KALVOR_SEED:-1}"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/lib/capital_inner.sh" "$game" "$out"
+exec bash "$here/lib/in_display.sh" bash "$here/lib/capital_inner.sh" "$game" "$out"

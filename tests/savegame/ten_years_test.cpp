@@ -14,6 +14,7 @@
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
+#include "tests/support/sanitized.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;
@@ -31,6 +32,9 @@ void startGame(TestGame& t) {
 }  // namespace
 
 TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
+    // The years saved and played on in one program bring the same code under
+    // the sanitizers; these ten years across programs are the ordinary build's.
+    if (kalvor::testing::kSanitized) GTEST_SKIP() << "the ordinary build plays these years";
     const auto dir = std::filesystem::temp_directory_path();
     const std::string path = (dir / ("kalvor-ten-" + std::to_string(::getpid()) + ".sav")).string();
     const std::string again = path + ".again";

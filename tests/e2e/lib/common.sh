@@ -224,6 +224,9 @@ set_speed() {
         [ "$now" -eq "$want" ] && break
         hide_minimap || return 1
         if [ "$now" -lt "$want" ]; then x=476; else x=410; fi
+        # An offer or event window of the running year may have come over
+        # the options window: its tool bar icon brings it to the front.
+        click_at 992 740
         mark
         click_at $x 256
         wait_for "^(speed |jump |shown kleinkarte )" || return 1

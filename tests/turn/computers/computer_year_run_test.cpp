@@ -13,6 +13,7 @@
 #include "tests/world/maps/map_support.h"
 #include "turn/computers/ai_upkeep.h"
 #include "world/new_game.h"
+#include "tests/support/sanitized.h"
 
 using namespace kalvor;
 
@@ -126,6 +127,9 @@ class ComputerYearRun : public ::testing::TestWithParam<uint8_t> {};
 }  // namespace
 
 TEST_P(ComputerYearRun, NationsArmAndGoToWarWhileTheBooksStaySound) {
+    // The month soak brings the same rules under the sanitizers; these long
+    // years are the ordinary build's.
+    if (kalvor::testing::kSanitized) GTEST_SKIP() << "the ordinary build plays these years";
     const int years = kYears;
     const RunFigures f = runYears(GetParam(), 20260 + GetParam(), years);
     std::printf("map %d, %d years: %d armies raised, %d mustered, %d removed; %d nations at war, %d with war "
