@@ -51,9 +51,13 @@ bool PostMessage(GameState& st, const OutgoingMessage& m) {
     const uint32_t key = keyOf(*row, m.payload);
     if (row->key) {
         // The same thing still waiting takes the later values, unless its
-        // header has already gone.
-        for (int i = frontStarted(st) ? 1 : 0; i < st.OutboxCount; ++i) {
+        // header has already gone, or a month's chain waits behind it: the
+        // chain's check holds the world as it stood when the chain was
+        // posted, so later values must not overtake it; they go behind it.
+        const int first = frontStarted(st) ? 1 : 0;
+        for (int i = st.OutboxCount - 1; i >= first; --i) {
             const int e = entryAt(st, i);
+            if (st.OutboxType[e] == msgid::RegionProsperity) break;
             if (st.OutboxType[e] == m.type && st.OutboxKey[e] == key && st.OutboxTo[e] == m.to) {
                 store(st, e, m, key);
                 return true;

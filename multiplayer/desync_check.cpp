@@ -54,6 +54,17 @@ constexpr LeftOutField kLeftOut[] = {
     // Each machine lays out the capitals' grids itself (its own) and sizes
     // every capital from its grid month by month.
     {"RegionCitySize"},
+    // Every machine feeds and forages every army on its map month by month,
+    // from the home region's and the foraged region's people; the host's
+    // chain puts the inhabitants right, and a machine's own month (a
+    // moment apart from the host's) may fall between the chain's first
+    // message and its last.
+    {"RegionInhabitants"},
+    // A player's army in training is its own machine's: its slot takes
+    // owner and kind at the order, and the others learn them when it
+    // stands on the map (the host announces it, a joined player sends it).
+    {"ArmyOwner", firstPlayerArmySlot(1), lastPlayerArmySlot(kPlayerCount)},
+    {"ArmyKind", firstPlayerArmySlot(1), lastPlayerArmySlot(kPlayerCount)},
     // A player's military totals are tallied on its own machine whenever
     // its yearly step or its troops window asks, and its events move its
     // armies' motivation; the others have them as it last sent them. The

@@ -124,6 +124,23 @@ TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     EXPECT_EQ(PostedPayloads<msg::FortressRequest>(joined, 744)[0].TileX, 12);
 }
 
+// The month's chain carries the check of the world as it stood when it was
+// posted: later values of something waiting before it go behind it, and
+// what waits before it keeps the values the check was taken with. Behind
+// the chain, the later values are one message again.
+TEST(Outbox, LaterValuesDoNotOvertakeTheMonthsChain) {
+    Host h;
+    ASSERT_TRUE(PostMessage(*h.st, 738, tile(5, 6, 1)));
+    ASSERT_TRUE(PostMonthlyChain(*h.st));
+    ASSERT_TRUE(PostMessage(*h.st, 738, tile(5, 6, 2)));
+    ASSERT_TRUE(PostMessage(*h.st, 738, tile(5, 6, 3)));
+    EXPECT_EQ(PostedTypes(*h.st), (std::vector<uint16_t>{738, 712, 713, 714, 730, 731, 738}));
+    const auto tiles = PostedPayloads<msg::TileInstallations>(*h.st, 738);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0].Fortification, 1) << "the values the chain's check was taken with";
+    EXPECT_EQ(tiles[1].Fortification, 3);
+}
+
 // Only a machine of a network game posts, and only the types of its side;
 // a payload that is not the type's is refused.
 TEST(Outbox, OnlyTheSendingSidePosts) {

@@ -235,15 +235,9 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
     }
     std::string problems;
     for (const auto& [field, first] : byField) problems += first + "\n";
-    // What still differs for a moment: an army the host trains (its slot
-    // is taken at the order, the others learn of it when it stands on the
-    // map), a capital's growth, and a computer nation's yearly totals while
-    // the host's figures of the year still wait behind the month's other
-    // messages. Every other table is held alike at every month's end.
-    for (const std::string& t : w.tables)
-        EXPECT_TRUE(t == "ArmyTable" || t == "RegionTable" || t == "NationTable")
-            << t << " differed; the fields:\n" << problems;
-    if (!w.problems.empty()) std::printf("differences for a moment:\n%s", problems.c_str());
+    // Every table is held alike at every month's end.
+    EXPECT_TRUE(w.tables.empty()) << w.tables.size() << " month checks differed, first in " << w.tables.front()
+                                  << "; the fields:\n" << problems;
     for (int k = 1; k <= kJoined; ++k) {
         const GameState& j = w.joined(k).st();
         EXPECT_GE(j.DesyncMonthsChecked, 12 * years - 2) << "joined game " << k << " checked every month";
