@@ -14,6 +14,7 @@
 
 #include "armies/army_records.h"
 #include "armies/fort_zones.h"
+#include "core/command_list.h"
 #include "core/message_handlers.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
@@ -37,6 +38,14 @@ namespace kalvor {
 namespace {
 bool region(int r) { return isRegion(r); }
 bool army(int a) { return isArmySlot(a); }
+
+// The host passes a joined player's news on to each other joined player
+// still in the game; the sender has it already.
+template <typename P>
+void PassOn(GameState& s, int sender, uint16_t type, const P& m) {
+    for (int p = 2; p <= kPlayerCount; ++p)
+        if (p != sender && JoinedPlayerPresent(s, p)) PostMessage(s, type, m, p);
+}
 }  // namespace
 
 // The kinds of the random events as their messages carry them: the
@@ -164,6 +173,14 @@ void OnRelations(Sim& sim, const Received& rc, const Relations& m, const Check& 
         s.DiplomacyMatrix[i][n] = m.Relation[i];
         s.DiplomacyMatrix[n][i] = m.Relation[i];
     }
+    // The others learn of it as the sender's relations with every nation:
+    // a war it declared on another player is known to that player too.
+    if (joined && RunningAs(s, NetRole::Host)) {
+        Relations own{};
+        for (int i = 1; i <= kNationCount; ++i) own.Relation[i] = s.DiplomacyMatrix[i][sender];
+        own.Nation = static_cast<uint8_t>(sender);
+        PassOn(s, rc.from, msgid::PassedRelations, own);
+    }
 }
 
 void OnFortressTile(Sim& sim, const Received&, const FortressTile& m, const Check& c) {
@@ -214,7 +231,10 @@ void OnArmyDetails(Sim& sim, const Received&, const ArmyDetails& m, const Check&
     s.ArmySupply[a] = m.Supply;
 }
 
-// A joined player tells of its own tiles only.
+// A joined player tells of its own tiles only; the host passes what it
+// took on to the other joined players. The sounds tell of what the host
+// decided (a structure lost or won in the war), not of another player's
+// building.
 void OnTileInstallations(Sim& sim, const Received& rc, const TileInstallations& m, const Check& c) {
     if (!c.good(m, m.TileX) || !c.good(m, m.TileY)) return;
     GameState& s = sim.st();
@@ -228,6 +248,27 @@ void OnTileInstallations(Sim& sim, const Received& rc, const TileInstallations& 
     if (c.good(m, m.AgrarianDepot)) s.AgrarianDepotLayer(x, y) = m.AgrarianDepot;
     if (c.good(m, m.ObservationPost)) s.ObservationPostLayer(x, y) = m.ObservationPost;
     if (c.good(m, m.Settlement)) s.SettlementLayer(x, y) = m.Settlement;
+    if (rc.type == msgid::JoinedTileInstallations && RunningAs(s, NetRole::Host)) {
+        TileInstallations now = m;
+        now.Fortification = s.FortificationLayer(x, y);
+        now.AgrarianDepot = s.AgrarianDepotLayer(x, y);
+        now.ObservationPost = s.ObservationPostLayer(x, y);
+        now.Settlement = s.SettlementLayer(x, y);
+        PassOn(s, rc.from, msgid::PassedTileInstallations, now);
+    }
+}
+
+// A joined player's building that the host took: the builder is the
+// capital's owner, and this machine lays the site out as the builder's
+// own did. A capital of no other joined player, or squares this machine
+// does not hold free, take nothing.
+void OnPassedCapitalBuilding(Sim& sim, const Received&, const CapitalBuilding& m, const Check& c) {
+    if (!c.allGood()) return;
+    GameState& s = sim.st();
+    const int builder = s.RegionOwner[m.Region] - kComputerNationCount;
+    if (builder < 2 || builder > kPlayerCount || builder == s.LocalPlayer) return;
+    sim.issue(builder, cmd::BuildInCapital{.Region = m.Region, .Column = m.Column, .Row = m.Row,
+                                           .Building = m.Building});
 }
 
 // The host's random events are the regional ones (kinds 1..11), each in
@@ -310,13 +351,22 @@ void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const
 // reaching the crown or a chosen aim. So the news of a defeat, or of a
 // warning of one, changes nothing here, and an end once heard stands: a
 // later message neither takes it back nor names another victor.
+//
+// The host tells every joined player of a joined player's news it took, as
+// its own end message naming that player; the player's own news passed
+// back to it changes nothing there. Each machine then shows the enemy's
+// warning or victory as it does the host's, and a victory ends the game
+// as the story window's "Close" ends it there.
 void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
     GameState& s = sim.st();
     const bool joined = rc.type == msgid::JoinedEndNews;
-    if (!c.good(m, m.Player) || m.Player != rc.from || !end_code::known(m.WarningCode) ||
+    // The host's end message names the host or a joined player whose news
+    // it passes on; a joined player's names that player.
+    if (!c.good(m, m.Player) || (joined && m.Player != rc.from) || !end_code::known(m.WarningCode) ||
         !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
         return RefuseMessage(s, rc.from);
-    if (s.EnemyEndCode != 0) return;
+    if (m.Player == s.LocalPlayer || s.EnemyEndCode != 0) return;
+    const int endBefore = s.EnemyEndCode, warningBefore = s.EnemyWarningCode, nationBefore = s.EnemyEndNation;
     if (end_code::victory(m.EndCode)) {
         s.EnemyEndCode = m.EndCode;
         s.EnemyEndNation = m.Player;
@@ -325,6 +375,9 @@ void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
         s.EnemyWarningCode = m.WarningCode;
         s.EnemyEndNation = m.Player;
     }
+    const bool heard =
+        s.EnemyEndCode != endBefore || s.EnemyWarningCode != warningBefore || s.EnemyEndNation != nationBefore;
+    if (joined && heard && RunningAs(s, NetRole::Host)) PostMessage(s, msgid::HostEndNews, m);
 }
 
 void OnArmyRemoved(Sim& sim, const Received&, const ArmyRemoved& m, const Check& c) {

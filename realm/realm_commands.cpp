@@ -2,11 +2,14 @@
 // the map, recruitment in capitals and fortresses.
 #include "core/command_list.h"
 
+#include "core/message_payloads.h"
+#include "core/outbox.h"
 #include "core/sim.h"
 #include "realm/city_building.h"
 #include "realm/map_building.h"
 #include "realm/recruitment.h"
 #include "state/local_player.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -29,7 +32,21 @@ Refusal CheckBuildInCapital(const GameState& s, int player, const cmd::BuildInCa
     return {};
 }
 int ApplyBuildInCapital(Sim& sim, int player, const cmd::BuildInCapital& c) {
-    return OrderCityBuilding(sim, player, c.Region, c.Column, c.Row, c.Building);
+    const int slot = OrderCityBuilding(sim, player, c.Region, c.Column, c.Row, c.Building);
+    // The host has taken a joined player's building: each other joined
+    // player still in the game hears of it from the host, as of the host's
+    // own.
+    GameState& s = sim.st();
+    if (player != s.LocalPlayer && RunningAs(s, NetRole::Host)) {
+        const msg::CapitalBuilding m{.GridCode = s.CityGrid[c.Region][c.Column][c.Row],
+                                     .Region = c.Region,
+                                     .Column = c.Column,
+                                     .Row = c.Row,
+                                     .Building = c.Building};
+        for (int k = 1; k <= s.JoinedPlayerCount && k <= kPlayerCount - 1; ++k)
+            if (k + 1 != player && s.NetPlayerId[k] != 0) PostMessage(s, msgid::PassedCapitalBuilding, m, k + 1);
+    }
+    return slot;
 }
 
 Refusal CheckBuildOnMap(const GameState& s, int, const cmd::BuildOnMap& c) {

@@ -50,6 +50,8 @@ const Expected kRows[] = {
     // The nations' military totals.
     {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
     {793, 793, H, All}, {794, 794, J, Host},
+    // What the host passes on of a joined player's, to each other joined player.
+    {795, 795, H, Player}, {796, 796, H, Player}, {797, 797, H, Player},
 };
 
 TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
@@ -74,7 +76,7 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
     EXPECT_EQ(FindMessage(754), nullptr) << "the agents' reports join with their part";
-    EXPECT_EQ(FindMessage(795), nullptr);
+    EXPECT_EQ(FindMessage(798), nullptr);
 }
 
 // Where a field lies in the 260-byte block (the payload starts at byte 4).

@@ -268,6 +268,7 @@ TEST(HostilePlayer, RelationsOfOtherNations) {
         forged("no nation", msgid::JoinedRelations, relations(0, 6)),
         forged("past the nations", msgid::JoinedRelations, relations(53, 6)),
         forged("the host's relations message", msgid::HostRelations, relations(5, 6)),
+        forged("the host's passing on of relations", msgid::PassedRelations, relations(kLiarNation, 6)),
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
@@ -305,6 +306,7 @@ TEST(HostilePlayer, InstallationsOnTilesNotItsOwn) {
         forged("no tile", msgid::JoinedTileInstallations, tile(0, 0, 3)),
         forged("an installation the game has not", msgid::JoinedTileInstallations, tile(ox, oy, 9)),
         forged("the host's installations message", msgid::HostTileInstallations, tile(ox, oy, 3)),
+        forged("the host's passing on of installations", msgid::PassedTileInstallations, tile(ox, oy, 3)),
     };
     expectRefused(t, cases);
     t.send(msgid::JoinedTileInstallations, tile(ox, oy, 3));
@@ -387,6 +389,9 @@ TEST(HostilePlayer, OrdersBuildingsAndRequestsForWhatIsNotItsOwn) {
         forged("a building the game has not", msgid::JoinedCapitalBuilding,
                msg::CapitalBuilding{.GridCode = 0, .Region = static_cast<uint8_t>(t.regionOf(kLiarNation)),
                                     .Column = 2, .Row = 2, .Building = 16}),
+        forged("the host's passing on of a building", msgid::PassedCapitalBuilding,
+               msg::CapitalBuilding{.GridCode = 0, .Region = static_cast<uint8_t>(t.regionOf(kLiarNation)),
+                                    .Column = 2, .Row = 2, .Building = 11}),
         forged("the details of no army", msgid::ArmySelected, msg::ArmySelected{.Army = 376}),
         forged("the details of an empty slot", msgid::ArmySelected, msg::ArmySelected{.Army = static_cast<int16_t>(mine + 1)}),
         forged("a fortress off the map", msgid::FortressRequest, msg::FortressRequest{.TileX = 331, .TileY = 5}),

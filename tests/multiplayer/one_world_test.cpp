@@ -174,23 +174,27 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
                                     .applied();
                 EXPECT_TRUE(built) << "player " << int{s.LocalPlayer};
             }
-            // Once the buildings have gone out, the host's new squares
-            // stand on every machine and a joined player's on the host's.
-            // (A joined player's building is not passed on to the other
-            // joined machines.)
-            ASSERT_TRUE(w.runUntil(
-                [&] {
-                    for (TestGame* t : all)
-                        if (OutboxWaiting(t->st()) != 0) return false;
-                    return true;
-                },
-                5000));
-            w.lan.settle();
+            // Once the buildings have gone out, and the host has passed the
+            // joined players' on, every player's new squares stand on every
+            // machine.
+            auto alike = [&] {
+                for (TestGame* t : all) {
+                    const GameState& s = t->st();
+                    const int capital = capitalOf(s, LocalNation(s));
+                    for (TestGame* other : all)
+                        for (int c = 1; c <= 6; ++c)
+                            for (int r = 1; r <= 6; ++r)
+                                if (s.CityGrid[capital][c][r] != citysquare::kMeadow &&
+                                    other->st().CityGrid[capital][c][r] != s.CityGrid[capital][c][r])
+                                    return false;
+                }
+                return true;
+            };
+            w.runUntil(alike, 5000);
             for (TestGame* t : all) {
                 const GameState& s = t->st();
                 const int capital = capitalOf(s, LocalNation(s));
                 for (TestGame* other : all) {
-                    if (t != &w.host && other != &w.host) continue;
                     for (int c = 1; c <= 6; ++c)
                         for (int r = 1; r <= 6; ++r)
                             if (s.CityGrid[capital][c][r] != citysquare::kMeadow) {

@@ -122,6 +122,11 @@ TEST(Receiver, AHostilePeerChangesNothing) {
          {{1, header(740)}, {1, hostData(msg::NationEvent{.Kind = 40, .Arg = 1})}}},
         {"an end code the game has not", Machine::JoinedRunning,
          {{1, header(743)}, {1, hostData(msg::EndNews{.WarningCode = 0, .EndCode = 150, .Player = 1})}}},
+        {"its own victory passed back by the host", Machine::JoinedRunning,
+         {{1, header(743)}, {1, hostData(msg::EndNews{.WarningCode = 3, .EndCode = 5, .Player = 2})}}},
+        {"a building passed on in a capital of no joined player", Machine::JoinedRunning,
+         {{1, header(795)},
+          {1, hostData(msg::CapitalBuilding{.GridCode = 30, .Region = 5, .Column = 2, .Row = 2, .Building = 11})}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
