@@ -108,22 +108,6 @@ void UnmarkFortZone(GameState& st, int x, int y, FortZone zone) {
         });
 }
 
-namespace {
-// What the force-centre pass writes for a terrain code: 1 sea, 2 land, 0
-// (the cell keeps its value) for anything else.
-constexpr std::array<uint8_t, 301> kForceBase = [] {
-    std::array<uint8_t, 301> t{};
-    for (int code = 0; code <= 300; ++code) {
-        if (code == 1)
-            t[static_cast<std::size_t>(code)] = 1;
-        else if ((code >= 2 && code <= 5) || code == 7 || (code >= 21 && code <= 158))
-            t[static_cast<std::size_t>(code)] = 2;
-    }
-    return t;
-}();
-
-}  // namespace
-
 void RebuildForceCentres(GameState& st) {
     // The layers lie column by column: both passes read them in that order.
     std::vector<std::pair<int, int>> centres;  // (row, column) of fortifications and capitals
@@ -132,11 +116,16 @@ void RebuildForceCentres(GameState& st) {
         const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
         const uint8_t* forts = &st.FortificationLayer(x, 1);
         uint8_t* centre = &st.ForceCentreLayer(x, 1);
+        // Sea 1, land 2, anything else (capitals, land no pass covered)
+        // keeps its value; without branches, many tiles at a time.
         for (int i = 0; i < kMapRows; ++i) {
-            const int t = terrain[i];
-            if (const uint8_t base = t <= 300 ? kForceBase[static_cast<std::size_t>(t)] : 0; base != 0) centre[i] = base;
+            const unsigned t = terrain[i];
+            const bool land = (t - 2 <= 3) | (t == 7) | (t - 21 <= 158 - 21);
+            centre[i] = t == 1 ? uint8_t{1} : land ? uint8_t{2} : centre[i];
+        }
+        for (int i = 0; i < kMapRows; ++i) {
             const int fort = forts[i];
-            if ((fort >= 1 && fort <= 3) || terrain::isCapital(t)) centres.emplace_back(i + 1, x);
+            if ((fort >= 1 && fort <= 3) || terrain::isCapital(terrain[i])) centres.emplace_back(i + 1, x);
         }
     }
     // Later fortifications and capitals (further south, then further east)

@@ -199,10 +199,16 @@ std::span<const StepGroup> PriorityListGroups(PriorityList list) {
 }
 
 int TargetHeading(int dx, int dy) {
+    // The heading of each pair of signs, [sx + 1][sy + 1].
+    static constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfSigns = [] {
+        std::array<std::array<uint8_t, 3>, 3> t{};
+        for (int h = 1; h <= 8; ++h)
+            t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
+             [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
+        return t;
+    }();
     const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
-    for (int h = 1; h <= 8; ++h)
-        if (kHeadingDx[static_cast<size_t>(h)] == sx && kHeadingDy[static_cast<size_t>(h)] == sy) return h;
-    return kNoHeading;
+    return kHeadingOfSigns[static_cast<size_t>(sx + 1)][static_cast<size_t>(sy + 1)];
 }
 
 int TurnHeading(int h, int offset) { return ((h - 1 + offset) % 8 + 8) % 8 + 1; }
@@ -327,9 +333,11 @@ void ChooseStep(GameState& st, int a) {
     for (int o = -3; o <= 3; ++o) {
         const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(o + 3)];
         const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
-        const uint16_t m = testsPassed(st, nx, ny);
+        // Only the tests the offset asks for count; the veto is looked up
+        // only for a neighbour that passes one of them.
+        const uint16_t m = testsPassed(st, nx, ny) & asked[static_cast<size_t>(o + 3)];
         open[static_cast<size_t>(d)] = m != 0 && OnTrail(st, a, d) ? 0 : m;
-        any |= open[static_cast<size_t>(d)] & asked[static_cast<size_t>(o + 3)];
+        any |= open[static_cast<size_t>(d)];
     }
     if (any == 0) return;
     for (const StepGroup& g : list) {

@@ -230,10 +230,10 @@ void UpdateStructureSight(Sim& sim) {
     if (st.AllArmiesVisible != 0) return;
     FadeSight(st, scouting::kWatched, scouting::kExplored);
 
-    // Whose territory gives sight, worked out once per nation.
-    std::array<bool, kNationCount + 1> shares{};
+    // Whose territory gives sight, worked out once per owner code.
+    std::array<bool, 256> shares{};
     for (int n = 0; n <= kNationCount; ++n) shares[static_cast<std::size_t>(n)] = SharesSight(st, n);
-    auto sharing = [&](int o) { return o <= kNationCount && shares[static_cast<std::size_t>(o)]; };
+    auto sharing = [&](uint8_t o) { return shares[o]; };
     constexpr uint8_t W = scouting::kWatched;
 
     // Every stamp only writes 2, so the order of the tiles does not matter:
@@ -245,12 +245,25 @@ void UpdateStructureSight(Sim& sim) {
         const uint8_t* depots = &st.AgrarianDepotLayer(x, 1);
         const uint8_t* settlements = &st.SettlementLayer(x, 1);
         const uint8_t* posts = &st.ObservationPostLayer(x, 1);
+        const uint16_t* terrains = &st.TerrainCodeLayer(x, 1);
+        const uint16_t* production = &st.ProductionLayer(x, 1);
+        // Most tiles could give no sight whoever held them: no structure,
+        // no capital, no owned productive land. They are found many at a
+        // time and passed over.
+        std::array<uint8_t, kMapRows> could;
+        for (int i = 0; i < kMapRows; ++i)
+            could[static_cast<std::size_t>(i)] = ((forts[i] | depots[i] | settlements[i] | posts[i]) != 0) |
+                                                  (terrains[i] - 201u <= 99u) | ((owners[i] != 0) & (production[i] > 4));
         for (int y = 1; y <= kMapRows; ++y) {
             const auto i = static_cast<std::size_t>(y - 1);
-            const int owner = owners[i];
+            if (!could[i]) continue;
+            const uint8_t owner = owners[i];
             if (!sharing(owner)) continue;
-            // Most tiles hold no structure at all.
-            if ((forts[i] | depots[i] | settlements[i] | posts[i]) != 0) {
+            const int terrain = terrains[i];
+            const bool capital = terrain >= 201 && terrain <= 300;
+            const bool productive = owner != 0 && production[i] > 4;
+            const bool structure = (forts[i] | depots[i] | settlements[i] | posts[i]) != 0;
+            if (structure) {
                 switch (forts[i]) {
                     case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
                     case 2: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
@@ -275,12 +288,11 @@ void UpdateStructureSight(Sim& sim) {
                     default: break;
                 }
             }
-            const int terrain = st.TerrainCodeLayer(x, y);
-            if (terrain >= 201 && terrain <= 300) {
+            if (capital) {
                 const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
                 cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere);
             }
-            if (owner != 0 && st.ProductionLayer(x, y) > 4) {
+            if (productive) {
                 st.ScoutingLayer(x, y) = W;
                 // Water off friendly, productive land is watched: every sea
                 // tile around this one whose own owner shares its sight.

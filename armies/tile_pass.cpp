@@ -26,7 +26,7 @@ constexpr Regrowth kRegrowth[13] = {
 // neighbours have not, as in a row-by-row walk: the border stones read the
 // column's owners from before its step for the south neighbour, and the
 // next column as it stands.
-void ownersAndBorders(GameState& st, int x) {
+void ownersAndBorders(GameState& st, int x, const std::array<uint8_t, 256>& ownerOfRegion) {
     uint8_t* owner = &st.OwnerLayer(x, 1);
     std::array<uint8_t, kMapRows> before;
     std::copy_n(owner, kMapRows, before.begin());
@@ -34,24 +34,25 @@ void ownersAndBorders(GameState& st, int x) {
     const uint8_t* zone = &st.FortZoneLayer(x, 1);
     const uint8_t* region = &st.RegionLayer(x, 1);
     for (int i = 0; i < kMapRows; ++i) {
-        if (terrain[i] > 1 && zone[i] == 0) {
-            const int r = region[i];
-            owner[i] = isRegion(r) ? st.RegionOwner[r] : 0;
-        }
+        if (terrain[i] > 1 && zone[i] == 0) owner[i] = ownerOfRegion[region[i]];
     }
-    const uint8_t* west = x > 1 ? &st.OwnerLayer(x - 1, 1) : nullptr;
-    const uint8_t* east = x < kMapColumns ? &st.OwnerLayer(x + 1, 1) : nullptr;
+    // Off the map's east and west edges every owner reads as 0.
+    static constexpr std::array<uint8_t, kMapRows> kNoOwners{};
+    const uint8_t* west = x > 1 ? &st.OwnerLayer(x - 1, 1) : kNoOwners.data();
+    const uint8_t* east = x < kMapColumns ? &st.OwnerLayer(x + 1, 1) : kNoOwners.data();
     uint8_t* border = &st.BorderLayer(x, 1);
     // The last row keeps its border stones.
-    for (int i = 0; i < kMapRows - 1; ++i) {
+    // A tile with no owner keeps its stone. Written without branches, so
+    // that the column goes many tiles at a time.
+    auto stone = [&](int i, int north) {
         const int k = owner[i];
-        if (k == 0) continue;
-        auto foreign = [k](int o) { return o != 0 && o != k; };
-        border[i] = foreign(i > 0 ? owner[i - 1] : 0) || foreign(west ? west[i] : 0) ||
-                            foreign(east ? east[i] : 0) || foreign(before[static_cast<std::size_t>(i + 1)])
-                        ? 1
-                        : 0;
-    }
+        auto foreign = [k](int o) { return static_cast<uint8_t>((o != 0) & (o != k)); };
+        const uint8_t s = foreign(north) | foreign(west[i]) | foreign(east[i]) |
+                          foreign(before[static_cast<std::size_t>(i + 1)]);
+        return k != 0 ? s : border[i];
+    };
+    border[0] = stone(0, 0);
+    for (int i = 1; i < kMapRows - 1; ++i) border[i] = stone(i, owner[i - 1]);
 }
 
 }  // namespace
@@ -63,15 +64,26 @@ void MonthlyTilePass(Sim& sim) {
     // Column by column, as the layers are stored. Only the regrowth and the
     // depots draw, tile by tile in this order; the owners and border stones
     // draw nothing and read no production, so each column has them first.
+    // The owner a land tile takes from its region code, 0 for a code of no
+    // region.
+    std::array<uint8_t, 256> ownerOfRegion{};
+    for (int r = 1; r <= kRegionCount; ++r) ownerOfRegion[static_cast<std::size_t>(r)] = st.RegionOwner[r];
     for (int x = 1; x <= kMapColumns; ++x) {
-        ownersAndBorders(st, x);
+        ownersAndBorders(st, x, ownerOfRegion);
         const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
         const uint16_t* cap = &st.ProductionCapLayer(x, 1);
         const uint8_t* depot = &st.AgrarianDepotLayer(x, 1);
         uint16_t* production = &st.ProductionLayer(x, 1);
         uint8_t* stocks = &st.DepotStockLayer(x, 1);
+        // The tiles where something grows or a depot works, found many at
+        // a time: most land is at its ceiling and holds no depot.
+        std::array<uint8_t, kMapRows> works;
+        const bool growing = grow.small != 0;
+        for (int i = 0; i < kMapRows; ++i)
+            works[static_cast<std::size_t>(i)] =
+                (terrain[i] != 1) & (((cap[i] > production[i]) & growing) | (depot[i] == 3) | (depot[i] == 4));
         for (int i = 0; i < kMapRows; ++i) {
-            if (terrain[i] == 1) continue;
+            if (!works[static_cast<std::size_t>(i)]) continue;
             const int d = int{cap[i]} - int{production[i]};
             if (d > 0 && grow.small != 0) {
                 if (d <= grow.small) {
