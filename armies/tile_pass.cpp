@@ -41,18 +41,17 @@ void ownersAndBorders(GameState& st, int x, const std::array<uint8_t, 256>& owne
     const uint8_t* west = x > 1 ? &st.OwnerLayer(x - 1, 1) : kNoOwners.data();
     const uint8_t* east = x < kMapColumns ? &st.OwnerLayer(x + 1, 1) : kNoOwners.data();
     uint8_t* border = &st.BorderLayer(x, 1);
-    // The last row keeps its border stones.
-    // A tile with no owner keeps its stone. Written without branches, so
-    // that the column goes many tiles at a time.
-    auto stone = [&](int i, int north) {
-        const int k = owner[i];
-        auto foreign = [k](int o) { return static_cast<uint8_t>((o != 0) & (o != k)); };
-        const uint8_t s = foreign(north) | foreign(west[i]) | foreign(east[i]) |
-                          foreign(before[static_cast<std::size_t>(i + 1)]);
-        return k != 0 ? s : border[i];
-    };
-    border[0] = stone(0, 0);
-    for (int i = 1; i < kMapRows - 1; ++i) border[i] = stone(i, owner[i - 1]);
+    // The stones are worked out for the whole column into a scratch column,
+    // without branches, so that it goes many tiles at a time; a tile with
+    // no owner keeps its stone, and so does the last row.
+    auto foreign = [](int o, int k) { return static_cast<uint8_t>((o != 0) & (o != k)); };
+    constexpr std::size_t kLast = kMapRows - 1;  // the last row's index
+    std::array<uint8_t, kMapRows> stones;
+    stones[0] = foreign(west[0], owner[0]) | foreign(east[0], owner[0]) | foreign(before[1], owner[0]);
+    for (std::size_t i = 1; i < kLast; ++i)
+        stones[i] = foreign(owner[i - 1], owner[i]) | foreign(west[i], owner[i]) | foreign(east[i], owner[i]) |
+                    foreign(before[i + 1], owner[i]);
+    for (std::size_t i = 0; i < kLast; ++i) border[i] = owner[i] != 0 ? stones[i] : border[i];
 }
 
 }  // namespace
