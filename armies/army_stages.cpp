@@ -437,8 +437,7 @@ void ArmyDesertion(Sim& sim, int a) {
 void FogOfWarAndSight(Sim& sim) {
     GameState& st = sim.st();
     if (st.AllArmiesVisible == 1) return;
-    for (uint8_t& v : st.ScoutingLayer)
-        if (v == scouting::kInSight) v = scouting::kExplored;
+    FadeSight(st, scouting::kInSight, scouting::kExplored);
     const int local = LocalNation(st);
     if (local == 0) return;
     for (int a = 1; a <= kArmySlotCount; ++a) {

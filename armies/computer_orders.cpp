@@ -2,6 +2,7 @@
 // fortifications, open land and enemy armies, escorts of siege trains,
 // evasion, fleets' moves, and detours for supply.
 #include <array>
+#include <span>
 
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
@@ -69,7 +70,7 @@ struct HostileSet {
     bool operator()(int m) const { return m >= 0 && m <= kNationCount && of[static_cast<std::size_t>(m)]; }
 };
 
-void landOrders(GameState& st, int i, int n, int k, int x, int y) {
+void landOrders(GameState& st, int i, int n, int k, int x, int y, std::span<const uint16_t> occupied) {
     uint8_t& ord = st.ArmyAiOrder[i];
     const HostileSet hostile(st, n);
     const int64_t might = siegeMight(st, i);
@@ -110,10 +111,9 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
 
     const int reach = st.ArmyTerrainSpeed[i] * st.ArmyMarchFactor[i] / 4;
     const int64_t Pi = power(st, i);
-    // Every occupied slot of a hostile nation within reach; empty slots are
-    // passed over.
-    for (int o = 1; o <= kArmySlotCount; ++o) {
-        if (st.ArmyPosX[o] == 0 || !hostile(st.ArmyOwner[o])) continue;
+    // Every occupied slot of a hostile nation within reach.
+    for (const int o : occupied) {
+        if (!hostile(st.ArmyOwner[o])) continue;
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
         if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;
         const int ko = st.ArmyKind[o];
@@ -156,7 +156,7 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y) {
     }
 }
 
-void shipOrders(GameState& st, int i, int n, int x, int y) {
+void shipOrders(GameState& st, int i, int n, int x, int y, std::span<const uint16_t> occupied) {
     uint8_t& ord = st.ArmyAiOrder[i];
     const HostileSet hostile(st, n);
     if (!oneOf(ord, 0, 19, 20, 21, 23)) return;
@@ -169,9 +169,8 @@ void shipOrders(GameState& st, int i, int n, int x, int y) {
     }
     const int reach = st.ArmyTerrainSpeed[i] * st.ArmyMarchFactor[i] / 4;
     const int64_t Pi = power(st, i);
-    for (int o = 1; o <= kArmySlotCount; ++o) {
-        if (st.ArmyPosX[o] == 0 || !troop::isShipKind(st.ArmyKind[o]) || !hostile(st.ArmyOwner[o]))
-            continue;
+    for (const int o : occupied) {
+        if (!troop::isShipKind(st.ArmyKind[o]) || !hostile(st.ArmyOwner[o])) continue;
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
         if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;
         const int64_t Po = power(st, o);
@@ -240,6 +239,13 @@ void supplyDetour(GameState& st, int i, int x, int y) {
 
 void ComputerArmyOrders(Sim& sim) {
     GameState& st = sim.st();
+    // The orders move no army: the occupied slots, in slot order, are the
+    // same for every army's look around.
+    std::array<uint16_t, kArmySlotCount> slots;
+    std::size_t count = 0;
+    for (int o = 1; o <= kArmySlotCount; ++o)
+        if (st.ArmyPosX[o] != 0) slots[count++] = static_cast<uint16_t>(o);
+    const std::span<const uint16_t> occupied(slots.data(), count);
     for (int i = 1; i <= kComputerArmySlotCount; ++i) {
         if (st.ArmyPosX[i] == 0) continue;
         const int n = st.ArmyOwner[i];
@@ -256,9 +262,9 @@ void ComputerArmyOrders(Sim& sim) {
                 }
             }
             if (troop::isLandKind(k) || (k >= 9 && k <= 12))
-                landOrders(st, i, n, k, x, y);
+                landOrders(st, i, n, k, x, y, occupied);
             else if (troop::isShipKind(k))
-                shipOrders(st, i, n, x, y);
+                shipOrders(st, i, n, x, y, occupied);
         }
         supplyDetour(st, i, x, y);
     }

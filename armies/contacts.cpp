@@ -3,6 +3,7 @@
 #include "state/net_role.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/sim.h"
 #include "state/view_scroll.h"
@@ -139,7 +140,8 @@ void FindArmyContacts(Sim& sim, int a, const ArmiesByColumn* near) {
             StartContactWithTerritory(sim, a, tx, ty);
     });
     for (int r = 1; r <= kRegionCount; ++r) {
-        if (!capitalWithin1(st, r, x, y)) continue;
+        // Most capitals lie in other columns; that is told first.
+        if (std::abs(st.CapitalX[r] - x) > 1 || !capitalWithin1(st, r, x, y)) continue;
         if (HostileForContact(st, n, st.RegionOwner[r])) StartContactWithPlace(sim, a, r);
     }
 }

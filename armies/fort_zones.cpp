@@ -1,6 +1,7 @@
 #include "armies/fort_zones.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -110,16 +111,23 @@ void UnmarkFortZone(GameState& st, int x, int y, FortZone zone) {
 void RebuildForceCentres(GameState& st) {
     // The layers lie column by column: both passes read them in that order.
     std::vector<std::pair<int, int>> centres;  // (row, column) of fortifications and capitals
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
-            const int t = st.TerrainCodeLayer(x, y);
-            if (t == 1)
-                st.ForceCentreLayer(x, y) = 1;
-            else if ((t >= 2 && t <= 5) || t == 7 || (t >= 21 && t <= 158))
-                st.ForceCentreLayer(x, y) = 2;
-            const int fort = st.FortificationLayer(x, y);
-            if ((fort >= 1 && fort <= 3) || terrain::isCapital(t)) centres.emplace_back(y, x);
+    centres.reserve(1024);
+    for (int x = 1; x <= kMapColumns; ++x) {
+        const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
+        const uint8_t* forts = &st.FortificationLayer(x, 1);
+        uint8_t* centre = &st.ForceCentreLayer(x, 1);
+        // Sea 1, land 2, anything else (capitals, land no pass covered)
+        // keeps its value; without branches, many tiles at a time.
+        for (int i = 0; i < kMapRows; ++i) {
+            const unsigned t = terrain[i];
+            const bool land = (t - 2 <= 3) | (t == 7) | (t - 21 <= 158 - 21);
+            centre[i] = t == 1 ? uint8_t{1} : land ? uint8_t{2} : centre[i];
         }
+        for (int i = 0; i < kMapRows; ++i) {
+            const int fort = forts[i];
+            if ((fort >= 1 && fort <= 3) || terrain::isCapital(terrain[i])) centres.emplace_back(i + 1, x);
+        }
+    }
     // Later fortifications and capitals (further south, then further east)
     // write over earlier ones where they overlap.
     std::sort(centres.begin(), centres.end());

@@ -199,10 +199,16 @@ std::span<const StepGroup> PriorityListGroups(PriorityList list) {
 }
 
 int TargetHeading(int dx, int dy) {
+    // The heading of each pair of signs, [sx + 1][sy + 1].
+    static constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfSigns = [] {
+        std::array<std::array<uint8_t, 3>, 3> t{};
+        for (int h = 1; h <= 8; ++h)
+            t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
+             [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
+        return t;
+    }();
     const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
-    for (int h = 1; h <= 8; ++h)
-        if (kHeadingDx[static_cast<size_t>(h)] == sx && kHeadingDy[static_cast<size_t>(h)] == sy) return h;
-    return kNoHeading;
+    return kHeadingOfSigns[static_cast<size_t>(sx + 1)][static_cast<size_t>(sy + 1)];
 }
 
 int TurnHeading(int h, int offset) { return ((h - 1 + offset) % 8 + 8) % 8 + 1; }
@@ -284,6 +290,24 @@ bool OnTrail(const GameState& st, int a, int d) {
     return false;
 }
 
+namespace {
+
+// For each list and each offset -3..+3, the tests its groups of that offset
+// ask for, [list][offset + 3]: a neighbour that passes none of them can
+// take no group of the list.
+using OffsetTests = std::array<uint16_t, 7>;
+constexpr std::array<OffsetTests, kPriorityListCount> kOffsetTests = [] {
+    std::array<OffsetTests, kPriorityListCount> t{};
+    for (std::size_t l = 0; l < kLists.size(); ++l)
+        for (int g = 0; g < kLists[l]->count; ++g) {
+            const StepGroup& group = kLists[l]->groups[static_cast<std::size_t>(g)];
+            t[l][static_cast<std::size_t>(group.offset + 3)] |= bitOf(group.test);
+        }
+    return t;
+}();
+
+}  // namespace
+
 void ChooseStep(GameState& st, int a) {
     int tx = st.ArmyTargetX[a], ty = st.ArmyTargetY[a];
     // A target off the grid (a damaged saved game) is read as the nearest
@@ -293,19 +317,29 @@ void ChooseStep(GameState& st, int a) {
     const int h = TargetHeading(tx - x, ty - y);
     st.ArmyStepDirection[a] = kNoHeading;
     if (h == kNoHeading) return;
-    const auto list = PriorityListGroups(PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a)));
+    const PriorityList listOf = PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a));
+    const auto list = PriorityListGroups(listOf);
     if (list.empty()) return;
 
-    // Each neighbour is looked at once: the tests it passes, and whether the
-    // veto refuses it. Walking the list is then the first group whose turned
-    // neighbour passes its test and is not refused, exactly as trying the
-    // groups one by one.
+    // Each neighbour a group may turn to is looked at once: the tests it
+    // passes, and whether the veto refuses it. Walking the list is then the
+    // first group whose turned neighbour passes its test and is not
+    // refused, exactly as trying the groups one by one; where no neighbour
+    // passes any test its offsets ask for (an army hemmed in, a fleet on
+    // land), no group can, and the walk is spared.
+    const OffsetTests& asked = kOffsetTests[static_cast<std::size_t>(listOf)];
     std::array<uint16_t, 9> open{};
-    for (int d = 1; d <= 8; ++d) {
+    uint16_t any = 0;
+    for (int o = -3; o <= 3; ++o) {
+        const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(o + 3)];
         const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
-        const uint16_t m = testsPassed(st, nx, ny);
+        // Only the tests the offset asks for count; the veto is looked up
+        // only for a neighbour that passes one of them.
+        const uint16_t m = testsPassed(st, nx, ny) & asked[static_cast<size_t>(o + 3)];
         open[static_cast<size_t>(d)] = m != 0 && OnTrail(st, a, d) ? 0 : m;
+        any |= open[static_cast<size_t>(d)];
     }
+    if (any == 0) return;
     for (const StepGroup& g : list) {
         const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(g.offset + 3)];
         if (open[static_cast<size_t>(d)] & (1u << static_cast<unsigned>(g.test))) {

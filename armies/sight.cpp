@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "armies/army_common.h"
@@ -89,6 +91,26 @@ void StampSight(GameState& st, int x, int y, SightShape shape, Ground ground, ui
     }
 }
 
+void FadeSight(GameState& st, uint8_t from, uint8_t to) {
+    // Eight cells at a time: the cells equal to `from` are the zero bytes
+    // of the word xor `from` in every byte, found without a carry from one
+    // byte into the next; xor `from ^ to` turns exactly those into `to`.
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    uint8_t* cells = st.ScoutingLayer.data();
+    std::size_t c = 0;
+    for (; c + 8 <= kMapCells; c += 8) {
+        uint64_t word;
+        std::memcpy(&word, cells + c, sizeof word);
+        const uint64_t x = word ^ (kOnes * from);
+        const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (zero == 0) continue;
+        word ^= (zero >> 7) * static_cast<uint8_t>(from ^ to);
+        std::memcpy(cells + c, &word, sizeof word);
+    }
+    for (; c < kMapCells; ++c)
+        if (cells[c] == from) cells[c] = to;
+}
+
 SightShape ArmySightShape(int64_t v) {
     if (v < 10) return SightShape::Disc3;
     if (v < 20) return SightShape::Disc5;
@@ -112,8 +134,11 @@ namespace {
 class SightCover {
 public:
     void add(int x, int y, SightShape shape, Ground ground) {
-        if (marks_.empty()) {
-            marks_.assign(static_cast<std::size_t>(kMapColumns) * kColumnMarks * kGrounds, 0);
+        if (!marks_) {
+            // Left unset: only the rows the stamps reach are cleared, as
+            // they reach them.
+            marks_ = std::make_unique_for_overwrite<int32_t[]>(static_cast<std::size_t>(kMapColumns) * kColumnMarks *
+                                                               kGrounds);
             reach_.assign(static_cast<std::size_t>(kMapColumns), {kMapRows + 1, 0});
         }
         const auto g = static_cast<std::size_t>(ground);
@@ -123,18 +148,16 @@ public:
             const int top = std::max(1, y + r.top), bottom = std::min(kMapRows, y + r.bottom);
             if (top > bottom) continue;
             const std::size_t column = static_cast<std::size_t>(cx - 1) * kColumnMarks;
+            reachRows(cx, top, bottom);
             ++marks_[(column + static_cast<std::size_t>(top - 1)) * kGrounds + g];
             --marks_[(column + static_cast<std::size_t>(bottom)) * kGrounds + g];
-            Reach& reach = reach_[static_cast<std::size_t>(cx - 1)];
-            reach.top = std::min(reach.top, top);
-            reach.bottom = std::max(reach.bottom, bottom);
         }
     }
 
     // Sets every covered cell whose terrain suits a ground it is covered on
     // to `value`.
     void apply(GameState& st, uint8_t value) const {
-        if (marks_.empty()) return;
+        if (!marks_) return;
         for (int x = 1; x <= kMapColumns; ++x) {
             const Reach& reach = reach_[static_cast<std::size_t>(x - 1)];
             const std::size_t column = static_cast<std::size_t>(x - 1) * kColumnMarks;
@@ -157,10 +180,35 @@ private:
     static constexpr int kColumnMarks = kMapRows + 1;
     static constexpr std::size_t kGrounds = 3;
 
-    // The rows of a column that stamps reached.
+    // The rows of a column that stamps reached; its marks from the one
+    // above `top` to `bottom` are set, the others unset.
     struct Reach {
         int top, bottom;
     };
+
+    // Widens column x's reach to rows top..bottom, clearing the marks it
+    // gains.
+    void reachRows(int x, int top, int bottom) {
+        Reach& reach = reach_[static_cast<std::size_t>(x - 1)];
+        const std::size_t column = static_cast<std::size_t>(x - 1) * kColumnMarks;
+        auto clear = [&](int from, int to) {  // mark indexes from..to of the column
+            std::fill(marks_.get() + (column + static_cast<std::size_t>(from)) * kGrounds,
+                      marks_.get() + (column + static_cast<std::size_t>(to) + 1) * kGrounds, 0);
+        };
+        if (reach.top > reach.bottom) {
+            clear(top - 1, bottom);
+            reach = {top, bottom};
+            return;
+        }
+        if (top < reach.top) {
+            clear(top - 1, reach.top - 2);
+            reach.top = top;
+        }
+        if (bottom > reach.bottom) {
+            clear(reach.bottom + 1, bottom);
+            reach.bottom = bottom;
+        }
+    }
 
     static const std::array<std::vector<ColumnRun>, 5>& runs() {
         static const std::array<std::vector<ColumnRun>, 5> all = [] {
@@ -171,7 +219,7 @@ private:
         return all;
     }
 
-    std::vector<int32_t> marks_;
+    std::unique_ptr<int32_t[]> marks_;
     std::vector<Reach> reach_;
 };
 
@@ -180,51 +228,71 @@ private:
 void UpdateStructureSight(Sim& sim) {
     GameState& st = sim.st();
     if (st.AllArmiesVisible != 0) return;
-    for (uint8_t& v : st.ScoutingLayer)
-        if (v == scouting::kWatched) v = scouting::kExplored;
+    FadeSight(st, scouting::kWatched, scouting::kExplored);
 
-    // Whose territory gives sight, worked out once per nation.
-    std::array<bool, kNationCount + 1> shares{};
+    // Whose territory gives sight, worked out once per owner code.
+    std::array<bool, 256> shares{};
     for (int n = 0; n <= kNationCount; ++n) shares[static_cast<std::size_t>(n)] = SharesSight(st, n);
-    auto sharing = [&](int o) { return o <= kNationCount && shares[static_cast<std::size_t>(o)]; };
+    auto sharing = [&](uint8_t o) { return shares[o]; };
     constexpr uint8_t W = scouting::kWatched;
 
     // Every stamp only writes 2, so the order of the tiles does not matter:
     // the stamps are gathered and written together.
     SightCover cover;
-    for (int x = 1; x <= kMapColumns; ++x)
+    for (int x = 1; x <= kMapColumns; ++x) {
+        const uint8_t* owners = &st.OwnerLayer(x, 1);
+        const uint8_t* forts = &st.FortificationLayer(x, 1);
+        const uint8_t* depots = &st.AgrarianDepotLayer(x, 1);
+        const uint8_t* settlements = &st.SettlementLayer(x, 1);
+        const uint8_t* posts = &st.ObservationPostLayer(x, 1);
+        const uint16_t* terrains = &st.TerrainCodeLayer(x, 1);
+        const uint16_t* production = &st.ProductionLayer(x, 1);
+        // Most tiles could give no sight whoever held them: no structure,
+        // no capital, no owned productive land. They are found many at a
+        // time and passed over.
+        std::array<uint8_t, kMapRows> could;
+        for (int i = 0; i < kMapRows; ++i)
+            could[static_cast<std::size_t>(i)] = ((forts[i] | depots[i] | settlements[i] | posts[i]) != 0) |
+                                                  (terrains[i] - 201u <= 99u) | ((owners[i] != 0) & (production[i] > 4));
         for (int y = 1; y <= kMapRows; ++y) {
-            const int owner = st.OwnerLayer(x, y);
+            const auto i = static_cast<std::size_t>(y - 1);
+            if (!could[i]) continue;
+            const uint8_t owner = owners[i];
             if (!sharing(owner)) continue;
-            switch (st.FortificationLayer(x, y)) {
-                case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
-                case 2: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
-                case 3: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
-                default: break;
+            const int terrain = terrains[i];
+            const bool capital = terrain >= 201 && terrain <= 300;
+            const bool productive = owner != 0 && production[i] > 4;
+            const bool structure = (forts[i] | depots[i] | settlements[i] | posts[i]) != 0;
+            if (structure) {
+                switch (forts[i]) {
+                    case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                    case 2: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
+                    case 3: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
+                    default: break;
+                }
+                switch (depots[i]) {
+                    case 1: case 3: cover.add(x, y, SightShape::Square3, Ground::Land); break;
+                    case 2: case 4: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                    default: break;
+                }
+                switch (settlements[i]) {
+                    case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                    case 2: case 3: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
+                    case 4: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
+                    default: break;
+                }
+                switch (posts[i]) {
+                    case 1: cover.add(x, y, SightShape::Disc15, Ground::Sea); break;
+                    case 2: cover.add(x, y, SightShape::Disc15, Ground::Land); break;
+                    case 3: cover.add(x, y, SightShape::Disc30, Ground::Land); break;
+                    default: break;
+                }
             }
-            switch (st.AgrarianDepotLayer(x, y)) {
-                case 1: case 3: cover.add(x, y, SightShape::Square3, Ground::Land); break;
-                case 2: case 4: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
-                default: break;
-            }
-            switch (st.SettlementLayer(x, y)) {
-                case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
-                case 2: case 3: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
-                case 4: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
-                default: break;
-            }
-            switch (st.ObservationPostLayer(x, y)) {
-                case 1: cover.add(x, y, SightShape::Disc15, Ground::Sea); break;
-                case 2: cover.add(x, y, SightShape::Disc15, Ground::Land); break;
-                case 3: cover.add(x, y, SightShape::Disc30, Ground::Land); break;
-                default: break;
-            }
-            const int terrain = st.TerrainCodeLayer(x, y);
-            if (terrain >= 201 && terrain <= 300) {
+            if (capital) {
                 const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
                 cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere);
             }
-            if (owner != 0 && st.ProductionLayer(x, y) > 4) {
+            if (productive) {
                 st.ScoutingLayer(x, y) = W;
                 // Water off friendly, productive land is watched: every sea
                 // tile around this one whose own owner shares its sight.
@@ -236,6 +304,7 @@ void UpdateStructureSight(Sim& sim) {
                     }
             }
         }
+    }
     cover.apply(st, W);
 }
 

@@ -26,6 +26,11 @@ enum class Ground : uint8_t { Land, Sea, Everywhere };
 // `ground` to `value` in the scouting layer.
 void StampSight(GameState& st, int x, int y, SightShape shape, Ground ground, uint8_t value);
 
+// Turns every cell of the scouting layer that holds `from` into `to`: the
+// fading of last month's watch or of the armies' sight before it is
+// stamped afresh.
+void FadeSight(GameState& st, uint8_t from, uint8_t to);
+
 // The shape an army's sight value gives: below 10 Disc3, 10..19 Disc5,
 // 20 and more Disc15 (the widest army sight, also beyond 100).
 SightShape ArmySightShape(int64_t sightValue);

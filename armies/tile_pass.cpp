@@ -1,5 +1,8 @@
 // The month's pass over the whole map: owners, border stones, regrowth of
 // production and the depots' stocks.
+#include <algorithm>
+#include <array>
+
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
 
@@ -18,7 +21,38 @@ constexpr Regrowth kRegrowth[13] = {
     {10, 10, 10}, {10, 10, 10}, {5, 6, 5},    {5, 6, 5},    {20, 20, 20}, {30, 30, 30},
 };
 
-int ownerOr0(const GameState& st, int x, int y) { return inMap(x, y) ? st.OwnerLayer(x, y) : 0; }
+// One column's owner step and border stones. A tile's north and west
+// neighbours have had their owner step before it and its east and south
+// neighbours have not, as in a row-by-row walk: the border stones read the
+// column's owners from before its step for the south neighbour, and the
+// next column as it stands.
+void ownersAndBorders(GameState& st, int x, const std::array<uint8_t, 256>& ownerOfRegion) {
+    uint8_t* owner = &st.OwnerLayer(x, 1);
+    std::array<uint8_t, kMapRows> before;
+    std::copy_n(owner, kMapRows, before.begin());
+    const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
+    const uint8_t* zone = &st.FortZoneLayer(x, 1);
+    const uint8_t* region = &st.RegionLayer(x, 1);
+    for (int i = 0; i < kMapRows; ++i) {
+        if (terrain[i] > 1 && zone[i] == 0) owner[i] = ownerOfRegion[region[i]];
+    }
+    // Off the map's east and west edges every owner reads as 0.
+    static constexpr std::array<uint8_t, kMapRows> kNoOwners{};
+    const uint8_t* west = x > 1 ? &st.OwnerLayer(x - 1, 1) : kNoOwners.data();
+    const uint8_t* east = x < kMapColumns ? &st.OwnerLayer(x + 1, 1) : kNoOwners.data();
+    uint8_t* border = &st.BorderLayer(x, 1);
+    // The stones are worked out for the whole column into a scratch column,
+    // without branches, so that it goes many tiles at a time; a tile with
+    // no owner keeps its stone, and so does the last row.
+    auto foreign = [](int o, int k) { return static_cast<uint8_t>((o != 0) & (o != k)); };
+    constexpr std::size_t kLast = kMapRows - 1;  // the last row's index
+    std::array<uint8_t, kMapRows> stones;
+    stones[0] = foreign(west[0], owner[0]) | foreign(east[0], owner[0]) | foreign(before[1], owner[0]);
+    for (std::size_t i = 1; i < kLast; ++i)
+        stones[i] = foreign(owner[i - 1], owner[i]) | foreign(west[i], owner[i]) | foreign(east[i], owner[i]) |
+                    foreign(before[i + 1], owner[i]);
+    for (std::size_t i = 0; i < kLast; ++i) border[i] = owner[i] != 0 ? stones[i] : border[i];
+}
 
 }  // namespace
 
@@ -26,37 +60,39 @@ void MonthlyTilePass(Sim& sim) {
     GameState& st = sim.st();
     const int month = st.Month <= 12 ? st.Month : 0;
     const Regrowth& grow = kRegrowth[month];
-    // Column by column, as the layers are stored. A tile's north and west
-    // neighbours have had their owner step before it and its east and south
-    // neighbours have not, in this order as in a row-by-row walk, so the
-    // border stones come out the same.
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
-            const int terrain = st.TerrainCodeLayer(x, y);
-            if (terrain > 1 && st.FortZoneLayer(x, y) == 0) {
-                const int r = st.RegionLayer(x, y);
-                st.OwnerLayer(x, y) = isRegion(r) ? st.RegionOwner[r] : 0;
-            }
-            const int k = st.OwnerLayer(x, y);
-            if (k != 0 && y < kMapRows) {
-                auto foreign = [&](int nx, int ny) {
-                    const int o = ownerOr0(st, nx, ny);
-                    return o != 0 && o != k;
-                };
-                st.BorderLayer(x, y) =
-                    foreign(x, y - 1) || foreign(x - 1, y) || foreign(x + 1, y) || foreign(x, y + 1) ? 1 : 0;
-            }
-            if (terrain == 1) continue;
-            const int d = int{st.ProductionCapLayer(x, y)} - int{st.ProductionLayer(x, y)};
+    // Column by column, as the layers are stored. Only the regrowth and the
+    // depots draw, tile by tile in this order; the owners and border stones
+    // draw nothing and read no production, so each column has them first.
+    // The owner a land tile takes from its region code, 0 for a code of no
+    // region.
+    std::array<uint8_t, 256> ownerOfRegion{};
+    for (int r = 1; r <= kRegionCount; ++r) ownerOfRegion[static_cast<std::size_t>(r)] = st.RegionOwner[r];
+    for (int x = 1; x <= kMapColumns; ++x) {
+        ownersAndBorders(st, x, ownerOfRegion);
+        const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
+        const uint16_t* cap = &st.ProductionCapLayer(x, 1);
+        const uint8_t* depot = &st.AgrarianDepotLayer(x, 1);
+        uint16_t* production = &st.ProductionLayer(x, 1);
+        uint8_t* stocks = &st.DepotStockLayer(x, 1);
+        // The tiles where something grows or a depot works, found many at
+        // a time: most land is at its ceiling and holds no depot.
+        std::array<uint8_t, kMapRows> works;
+        const bool growing = grow.small != 0;
+        for (int i = 0; i < kMapRows; ++i)
+            works[static_cast<std::size_t>(i)] =
+                (terrain[i] != 1) & (((cap[i] > production[i]) & growing) | (depot[i] == 3) | (depot[i] == 4));
+        for (int i = 0; i < kMapRows; ++i) {
+            if (!works[static_cast<std::size_t>(i)]) continue;
+            const int d = int{cap[i]} - int{production[i]};
             if (d > 0 && grow.small != 0) {
                 if (d <= grow.small) {
-                    if (sim.Random(grow.chance / d) == 0) ++st.ProductionLayer(x, y);
+                    if (sim.Random(grow.chance / d) == 0) ++production[i];
                 } else {
-                    AddSat(st.ProductionLayer(x, y), std::max(1, d / grow.divisor));
+                    AddSat(production[i], std::max(1, d / grow.divisor));
                 }
             }
-            uint8_t& stock = st.DepotStockLayer(x, y);
-            switch (st.AgrarianDepotLayer(x, y)) {
+            uint8_t& stock = stocks[i];
+            switch (depot[i]) {
                 case 3:
                     if (sim.Random(2) == 1) AddSat(stock, 1);
                     if (sim.Random(12) == 1) stock = static_cast<uint8_t>(stock * 9 / 10);
@@ -69,6 +105,7 @@ void MonthlyTilePass(Sim& sim) {
                 default: break;
             }
         }
+    }
 }
 
 int CitySizeClass(int32_t inhabitants) {

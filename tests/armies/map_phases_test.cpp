@@ -1,7 +1,9 @@
 // The month's map phases: territory sight and the army sight that fades,
 // owners and border stones, regrowth and depots, and the capitals' grids.
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "armies/fort_zones.h"
 #include "armies/sight.h"
@@ -55,6 +57,26 @@ TEST_F(Sight, TerritorySightFadesAndIsStampedAgain) {
     EXPECT_EQ(st.ScoutingLayer(5, 5), scouting::kExplored);
     EXPECT_EQ(st.ScoutingLayer(100, 100), scouting::kWatched);
     EXPECT_EQ(countValue(st, scouting::kWatched), 37);
+}
+
+// The fading works on many cells at once: every byte value in every
+// position of a word, the cells past the last whole word, and values that
+// differ from the faded one only in the high bit stay as they were.
+TEST_F(Sight, FadingTouchesExactlyTheCellsOfItsValue) {
+    for (auto [from, to] : {std::pair<uint8_t, uint8_t>{scouting::kInSight, scouting::kExplored},
+                            {scouting::kWatched, scouting::kExplored}, {0x80, 0x7F}, {0x00, 0xFF}}) {
+        std::vector<uint8_t> before(kMapCells);
+        for (std::size_t c = 0; c < kMapCells; ++c)
+            before[c] = static_cast<uint8_t>(c % 7 == 0 ? from : (c * 37 + c / 256) % 256);
+        for (std::size_t c = kMapCells - 4; c < kMapCells; ++c) before[c] = from;
+        before[kMapCells - 5] = static_cast<uint8_t>(from ^ 0x80);
+        std::copy(before.begin(), before.end(), st.ScoutingLayer.begin());
+        FadeSight(st, from, to);
+        int wrong = 0;
+        for (std::size_t c = 0; c < kMapCells; ++c)
+            wrong += st.ScoutingLayer.data()[c] != (before[c] == from ? to : before[c]);
+        EXPECT_EQ(wrong, 0) << int{from} << " -> " << int{to};
+    }
 }
 
 TEST_F(Sight, AllArmiesVisibleLeavesTheLayerAlone) {
@@ -263,6 +285,39 @@ TEST_F(TilePass, BordersCountOnlySidesNotCornersNorTheSea) {
     EXPECT_EQ(st.BorderLayer(10, 10), 0);
     EXPECT_EQ(st.BorderLayer(11, 11), 0);
     EXPECT_EQ(st.BorderLayer(20, 230), 1) << "the last row keeps its stones";
+}
+
+// The border stones read the south and east neighbours' owners from before
+// this month's step and the north and west ones after it, at the map's
+// west and east edges as anywhere.
+TEST_F(TilePass, SouthAndEastNeighboursAreReadBeforeTheirStep) {
+    for (int x : {1, 150, 330}) {
+        resetWorld();
+        st.Month = 1;
+        for (int y = 1; y <= 230; ++y)
+            for (int c = std::max(1, x - 1); c <= std::min(330, x + 1); ++c) {
+                st.RegionLayer(c, y) = 1;
+                st.OwnerLayer(c, y) = 3;
+            }
+        st.RegionOwner[1] = 3;
+        st.RegionOwner[2] = 9;
+        st.RegionLayer(x, 101) = 2;  // goes from nation 3 to nation 9 this month
+        MonthlyTilePass(sim);
+        EXPECT_EQ(st.BorderLayer(x, 100), 0) << x << ": the south neighbour is still nation 3's";
+        EXPECT_EQ(st.BorderLayer(x, 101), 1) << x << ": its north neighbour has had its step";
+        EXPECT_EQ(st.BorderLayer(x, 102), 1) << x;
+        if (x < 330) {
+            EXPECT_EQ(st.BorderLayer(x + 1, 101), 1) << x << ": its west neighbour has had its step";
+        }
+        if (x > 1) {
+            EXPECT_EQ(st.BorderLayer(x - 1, 101), 0) << x << ": the east neighbour is read before its step";
+        }
+        MonthlyTilePass(sim);
+        EXPECT_EQ(st.BorderLayer(x, 100), 1) << x << ": a month later";
+        if (x > 1) {
+            EXPECT_EQ(st.BorderLayer(x - 1, 101), 1) << x;
+        }
+    }
 }
 
 TEST_F(TilePass, RegrowthBySeasonAndGap) {

@@ -249,6 +249,25 @@ TEST_F(Walk, BackTrackVeto) {
     EXPECT_EQ(choice(1), kSW);
 }
 
+// A fleet on land finds its way only over tiles its list knows: a river or
+// the sea, even three headings aside, and nothing the land lists would take.
+TEST_F(Walk, AFleetAmongLandTakesOnlyRiverSeaOrCapital) {
+    army(1, 10, 10, troop::kGalleys);
+    target(1, 20, 10);
+    st.RoadLayer(11, 10) = 1;
+    st.FortificationLayer(11, 9) = fortification::kCastle;
+    EXPECT_EQ(choice(1), kNoHeading) << "meadow, road and structures are no way for ships";
+    st.RiverLayer(9, 9) = 1;  // north-west: three headings aside of east
+    EXPECT_EQ(choice(1), kNW);
+    st.TerrainCodeLayer(9, 11) = terrain::kSea;  // south-west: three aside the other way
+    EXPECT_EQ(choice(1), kNW) << "the river's groups come before the sea's";
+    st.RiverLayer(9, 9) = 0;
+    EXPECT_EQ(choice(1), kSW);
+    st.TerrainCodeLayer(9, 10) = terrain::kSea;  // straight behind: never tried
+    st.TerrainCodeLayer(9, 11) = terrain::kMeadow;
+    EXPECT_EQ(choice(1), kNoHeading);
+}
+
 TEST_F(Walk, DiagonalStepCrossesBothEdgesAndLeavesTwoEntries) {
     army(1, 10, 20, troop::kLightInfantry, 1, 100);
     target(1, 15, 15);

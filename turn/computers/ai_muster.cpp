@@ -1,5 +1,7 @@
 #include "turn/computers/ai_muster.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/sim.h"
@@ -38,12 +40,25 @@ struct FortTile {
 // fortification search does anything.
 std::vector<FortTile> ownFortifications(const GameState& s, int n) {
     std::vector<FortTile> tiles;
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            const int f = s.FortificationLayer(x, y);
-            if (f >= fortification::kCastle && f <= fortification::kNavalPort && s.OwnerLayer(x, y) == n)
-                tiles.push_back({x, y, f});
+    // Found in storage order, eight cells at a time past the many that hold
+    // no fortification, then put in walk order.
+    const uint8_t* forts = s.FortificationLayer.data();
+    for (std::size_t c = 0; c < kMapCells; ++c) {
+        if (c % 8 == 0 && c + 8 <= kMapCells) {
+            uint64_t eight;
+            std::memcpy(&eight, forts + c, sizeof eight);
+            if (eight == 0) {
+                c += 7;
+                continue;
+            }
         }
+        const int f = forts[c];
+        if (f < fortification::kCastle || f > fortification::kNavalPort) continue;
+        const int x = static_cast<int>(c / kMapRows) + 1, y = static_cast<int>(c % kMapRows) + 1;
+        if (s.OwnerLayer(x, y) == n) tiles.push_back({x, y, f});
+    }
+    std::sort(tiles.begin(), tiles.end(),
+              [](const FortTile& a, const FortTile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return tiles;
 }
 
@@ -103,10 +118,12 @@ uint16_t MusterSiegePower(int kind, int owner) {
 }
 
 bool EnemyTileNear(const GameState& s, int n, int x, int y, bool coastOnly) {
-    for (int dy = -15; dy <= 14; ++dy)
-        for (int dx = -15; dx <= 14; ++dx) {
-            const int tx = x + dx, ty = y + dy;
-            if (!inMap(tx, ty)) continue;
+    // Any tile of the window will do, so it is read as the layers are
+    // stored, column by column, clipped to the map.
+    const int x0 = std::max(1, x - 15), x1 = std::min(kMapColumns, x + 14);
+    const int y0 = std::max(1, y - 15), y1 = std::min(kMapRows, y + 14);
+    for (int tx = x0; tx <= x1; ++tx)
+        for (int ty = y0; ty <= y1; ++ty) {
             const int o = s.OwnerLayer(tx, ty);
             if (o == 0 || o == n || o > kNationCount || !ai::AtWar(s.DiplomacyMatrix[n][o])) continue;
             if (coastOnly && !terrain::isCoast(s.TerrainCodeLayer(tx, ty))) continue;
