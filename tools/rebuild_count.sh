@@ -8,29 +8,30 @@
 # With no header it measures every header of state/ and core/sim.h, one line
 # each ("count header"), largest first.
 #
-# By default the count is ninja's dry run (-n) after the touch, and the
-# header gets its old time back afterwards, so the build folder stays as it
-# was and the headers can be measured one after another in seconds. --real
-# builds instead (the figure a developer waits for; the header keeps its new
-# time). Either way the build folder must be up to date before, or the
-# count would hold what was waiting already: the script refuses then.
+# By default the count comes from the build folder's last build: ninja's
+# record of the headers each object was compiled from (ninja -t deps),
+# counting the objects whose headers hold the given one, which are the files
+# a touch of it recompiles. It changes nothing and takes seconds, but needs
+# a built folder. --real touches each header and builds, counting what was
+# compiled (the figure a developer waits for; it first builds what is
+# waiting, so that the count holds the touch alone).
 #
 # --scan needs a configured build folder only, not a built one: it runs the
 # preprocessor over every compile command of compile_commands.json (-MM,
-# the project's own headers) and counts the objects whose headers hold the
-# given one; the same figure as the touch, without building first.
+# the project's own headers) and counts the same objects; the figure for a
+# tree that was never built, in a minute or two.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
-mode=dry
+mode=deps
 headers=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) build="$2"; shift 2 ;;
         --real) mode=real; shift ;;
         --scan) mode=scan; shift ;;
-        -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
         *) headers+=("$1"); shift ;;
     esac
 done
@@ -49,8 +50,30 @@ for h in "${headers[@]}"; do
     fi
 done
 
+if [ "$mode" = deps ]; then
+    exec python3 - "$build" "$(pwd)" "${headers[@]}" <<'PY'
+import os, subprocess, sys
+
+build, root, headers = sys.argv[1], sys.argv[2], sys.argv[3:]
+out = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True, check=True).stdout
+deps, current = {}, None
+for line in out.splitlines():
+    if line and not line.startswith(" "):
+        current = line.split(":", 1)[0]
+        deps[current] = set()
+    elif line.strip() and current is not None:
+        deps[current].add(os.path.relpath(os.path.realpath(os.path.join(build, line.strip())), root))
+objects = [d for o, d in deps.items() if o.endswith(".o")]
+if not objects:
+    sys.exit(f"no objects recorded in {build}: build it first")
+counts = [(sum(1 for d in objects if h in d), h) for h in (os.path.normpath(h) for h in headers)]
+for n, h in sorted(counts, key=lambda c: (-c[0], c[1])):
+    print(n, h)
+PY
+fi
+
 if [ "$mode" = scan ]; then
-    exec python3 - "$build/compile_commands.json" "$(pwd)" "${headers[@]}" <<'EOF'
+    exec python3 - "$build/compile_commands.json" "$(pwd)" "${headers[@]}" <<'PY'
 import concurrent.futures, json, os, shlex, subprocess, sys
 
 commands_file, root, headers = sys.argv[1], sys.argv[2], sys.argv[3:]
@@ -80,30 +103,15 @@ with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
 counts = [(sum(1 for d in deps if h in d), h) for h in (os.path.normpath(h) for h in headers)]
 for n, h in sorted(counts, key=lambda c: (-c[0], c[1])):
     print(n, h)
-EOF
+PY
 fi
 
 compiles() { grep -c 'Building CXX' || true; }
 
-waiting="$(ninja -C "$build" -n | compiles)"
-if [ "$waiting" != 0 ]; then
-    echo "$build is not up to date ($waiting files to compile): build it first" >&2
-    exit 2
-fi
-
-stamp="$(mktemp)"
-trap 'rm -f "$stamp"' EXIT
+ninja -C "$build" > /dev/null
 results=()
 for h in "${headers[@]}"; do
-    if [ "$mode" = real ]; then
-        touch "$h"
-        n="$(ninja -C "$build" | compiles)"
-    else
-        touch -r "$h" "$stamp"
-        touch "$h"
-        n="$(ninja -C "$build" -n | compiles)"
-        touch -r "$stamp" "$h"
-    fi
-    results+=("$n $h")
+    touch "$h"
+    results+=("$(ninja -C "$build" | compiles) $h")
 done
 printf '%s\n' "${results[@]}" | sort -k1,1nr -k2
