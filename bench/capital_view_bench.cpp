@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "platform/bitmap_files.h"
 #include "platform/platform.h"

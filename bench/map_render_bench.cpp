@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "tests/support/test_game.h"
 #include "mapview/ui/main_map.h"

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "state/game_state.h"
 #include "media/enet_session.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"

@@ -22,11 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "state/clock_state.h"
-
 namespace kalvor {
 
 class Sim;
+struct SpeedAccumulators;  // state/clock_state.h
 
 struct ClockRow {
     std::string_view name;  // "annual.Timer2": the window and timer the row stands for

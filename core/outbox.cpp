@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/message_payloads.h"
+#include "state/game_state.h"
 #include "state/net_role.h"
 
 namespace kalvor {

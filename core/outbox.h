@@ -17,11 +17,12 @@
 #include <span>
 #include <vector>
 
-#include "state/game_state.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
 
 namespace kalvor {
+
+struct GameState;
 
 // A message to post: its type, payload and (for a message to one player)
 // that player.

@@ -16,6 +16,10 @@ Sim::Sim(std::optional<uint64_t> seed) : state_(std::make_unique<GameState>()), 
 
 Sim::~Sim() = default;
 
+int Sim::Random(int n) { return rng::draw(state_->RandomGeneratorState, n); }
+
+void Sim::reseed(uint64_t seed) { rng::reseed(state_->RandomGeneratorState, seed); }
+
 void Sim::seedFromClock() {
     if (fixedSeed_) return;
     reseed(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "state/game_state.h"
+#include "state/help_state.h"
 #include "help/help_topics.h"
 
 namespace kalvor {

@@ -2,7 +2,7 @@
 
 #include "core/data_text.h"
 #include "core/embedded.h"
-#include "state/game_state.h"
+#include "state/help_state.h"
 
 namespace kalvor {
 

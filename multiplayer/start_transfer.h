@@ -21,11 +21,12 @@
 
 #include "core/message_payloads.h"
 #include "core/messages.h"
-#include "state/game_state.h"
+#include "state/map_layers.h"
 
 namespace kalvor {
 
 class Sim;
+struct GameState;
 
 // A map layer of the transfer: its types, the layer, the highest value a
 // tile of it holds and the entries a block carries. Roads travel as tiles

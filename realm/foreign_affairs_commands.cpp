@@ -2,7 +2,7 @@
 // declaration of war, the acceptance of a tribute and the agents' missions.
 #include "core/command_list.h"
 
-#include "core/sim.h"
+#include "core/sim_class.h"
 #include "realm/agents.h"
 #include "realm/foreign_affairs.h"
 

@@ -2,7 +2,7 @@
 // chart's scale.
 #include "core/command_list.h"
 
-#include "core/sim.h"
+#include "core/sim_class.h"
 #include "realm/statistics.h"
 
 namespace kalvor {

@@ -1,5 +1,6 @@
 #include "core/ui/game.h"
 
+#include "core/sim.h"
 #include "core/ui/event_log.h"
 #include "core/ui/game_window.h"
 #include "app/program_start.h"
@@ -56,6 +57,8 @@ Game::~Game() {
     sim_->setPresenter({});
     clockDriver_.reset();
 }
+
+LocalState& Game::local() { return sim_->st(); }
 
 void Game::start() {
     if (!windows_.empty()) return;

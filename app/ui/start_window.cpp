@@ -1,5 +1,6 @@
 #include "app/ui/start_window.h"
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "platform/taskbar.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/sim.h"
+#include "core/sim_class.h"
 #include "core/ui/window_core.h"
 #include "core/ui/bitmap_tables.h"
 #include "core/ui/windows.h"
@@ -43,7 +43,7 @@ public:
     // part of it writable, commands, notices (core/ui/window_core.h).
     WindowCore& core() { return *core_; }
     const GameState& st() const { return sim_->st(); }
-    LocalState& local() { return sim_->st(); }
+    LocalState& local();
     GameClock& clock() { return sim_->clock(); }
 
     BitmapTables bitmaps;

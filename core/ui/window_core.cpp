@@ -1,6 +1,7 @@
 #include "core/ui/window_core.h"
 
 #include "core/sim.h"
+#include "state/net_role.h"
 #include "multiplayer/sender.h"
 #include "multiplayer/start_transfer.h"
 

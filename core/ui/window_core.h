@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "state/game_state.h"
 #include "state/window_list.h"
-#include "state/net_role.h"
 #include "core/outbox.h"
 #include "multiplayer/receiver.h"
 #include "savegame/save_file.h"
@@ -25,6 +23,9 @@ namespace kalvor {
 
 class GameClock;
 class Sim;
+struct GameState;
+struct LocalState;
+enum class NetRoleStep : uint8_t;  // state/net_role.h
 
 class WindowCore {
 public:

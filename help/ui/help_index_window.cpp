@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "help/help_index.h"
 #include "help/ui/help_window.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/local_state.h"
 #include "core/ui/game.h"
 #include "multiplayer/ui/first_choice_menu.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "help/ui/help_window.h"
 #include "mapview/people_topics.h"

@@ -1,5 +1,6 @@
 #include "mapview/ui/main_map.h"
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/net_role.h"
 #include "mapview/ui/army_window.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/minimap_painters.h"
 #include "state/view_scroll.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "core/ui/game_window.h"
 #include "assets/manifest.h"

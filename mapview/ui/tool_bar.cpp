@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "assets/manifest.h"
 #include "mapview/ui/mini_map.h"

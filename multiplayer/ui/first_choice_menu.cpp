@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/people_graphics.h"
 #include "state/net_role.h"

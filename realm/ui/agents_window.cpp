@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/agents.h"
 #include "realm/ui/nation_list.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "turn/realm/court_acts.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/foreign_affairs.h"
 #include "realm/ui/nation_list.h"

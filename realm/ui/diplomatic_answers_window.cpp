@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/tool_bar.h"
 #include "platform/text.h"

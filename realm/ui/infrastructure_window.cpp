@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
 #include "realm/map_building.h"

@@ -1,5 +1,6 @@
 #include "realm/ui/map_clicks.h"
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/map_orders.h"
 #include "mapview/ui/main_map.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/ui/level_words.h"
 #include "state/local_player.h"

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "events/person_texts.h"
 #include "state/local_player.h"

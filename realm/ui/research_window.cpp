@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/research.h"
 #include "turn/realm/research.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "platform/text.h"
 #include "realm/statistics.h"

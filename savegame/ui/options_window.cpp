@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "assets/sounds.h"
 #include "help/ui/help_index_window.h"

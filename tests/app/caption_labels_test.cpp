@@ -3,6 +3,7 @@
 // checks the button as a click on the button would.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game_window.h"
 #include "tests/support/test_game.h"
 

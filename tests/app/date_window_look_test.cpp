@@ -2,6 +2,7 @@
 // exists, and every month's name clear of the year beside it.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "turn/ui/date_window.h"
 #include "tests/support/test_game.h"
 

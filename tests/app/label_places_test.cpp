@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "state/game_state.h"
 #include "mapview/ui/people_graphics.h"
 #include "mapview/ui/map_square_window.h"
 #include "platform/text.h"

@@ -3,6 +3,7 @@
 // closing it ends the program.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "app/program_start.h"
 
 #include <array>

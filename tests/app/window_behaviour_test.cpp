@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "state/game_state.h"
 #include "core/ui/empty_window.h"
 #include "events/ui/event_window.h"
 #include "core/ui/game_window.h"

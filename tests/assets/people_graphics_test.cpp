@@ -2,6 +2,7 @@
 // loaded into which entries, and where its pieces land on the pictures.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game_window.h"
 #include "assets/manifest.h"
 #include "mapview/ui/people_graphics.h"

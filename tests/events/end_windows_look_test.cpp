@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "core/ui/game_window.h"
 #include "mapview/ui/people_graphics.h"

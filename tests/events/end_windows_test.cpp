@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "events/ui/event_window.h"
 #include "tests/support/test_game.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "events/event_windows.h"
 #include "events/ui/event_window.h"
 #include "tests/support/test_game.h"

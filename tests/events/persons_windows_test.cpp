@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/outbox.h"
 #include "events/event_windows.h"
 #include "events/persons.h"

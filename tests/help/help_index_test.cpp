@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "state/game_state.h"
 #include "help/help_index.h"
 #include "help/help_topics.h"
 #include "help/ui/help_window.h"

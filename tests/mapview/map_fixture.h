@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/ui/game.h"
+#include "state/game_state.h"
 #include "app/ui/start_window.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"

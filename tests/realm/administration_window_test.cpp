@@ -2,6 +2,7 @@
 // motivation, the wage step, the salary bill and the status words.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/ui/administration_window.h"
 #include "tests/support/test_game.h"

@@ -3,6 +3,7 @@
 // and opening the window ends a donation whose box is not ticked.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "app/sim_runner.h"
 #include "realm/ui/basic_rights_window.h"

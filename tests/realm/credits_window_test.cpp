@@ -2,6 +2,7 @@
 // one, the running credits, and the balance page's seventeen lines.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/ui/credits_window.h"
 #include "tests/realm/window_shots.h"

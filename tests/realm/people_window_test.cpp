@@ -2,6 +2,7 @@
 // allows, words and rounded numbers from the tables of the three levels.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/ui/people_window.h"
 #include "tests/realm/window_shots.h"

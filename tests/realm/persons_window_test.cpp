@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/ui/persons_window.h"
 #include "state/persons.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/game_clock.h"
 #include "core/ui/game.h"
 #include "realm/research.h"

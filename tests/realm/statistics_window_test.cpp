@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "realm/statistics.h"
 #include "platform/text.h"

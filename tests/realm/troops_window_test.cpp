@@ -3,6 +3,7 @@
 // tournament bars, and the smithies' production boxes.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/army_table.h"
 #include "realm/ui/troops_window.h"

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "state/game_state.h"
 #include "savegame/save_file.h"
 #include "savegame/ui/options_window.h"
 #include "tests/support/test_game.h"

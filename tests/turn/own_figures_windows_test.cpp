@@ -4,6 +4,7 @@
 // the player's own realm, capital and army in figures and words.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/army_window.h"
 #include "realm/ui/administration_window.h"

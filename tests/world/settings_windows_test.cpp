@@ -4,6 +4,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "core/outbox.h"
 
 #include <functional>

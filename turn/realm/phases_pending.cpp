@@ -1,7 +1,5 @@
 #include "turn/realm/phases_pending.h"
 
-#include "core/sim.h"
-
 namespace kalvor {
 
 void YearlyColonies(Sim&, int) {}

@@ -4,7 +4,7 @@
 // holds the bound its rule sets; the apply runs the rule.
 #include "core/command_list.h"
 
-#include "core/sim.h"
+#include "core/sim_class.h"
 #include "turn/realm/army_pay.h"
 #include "turn/realm/court_acts.h"
 #include "turn/realm/credits.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "armies/monthly_step.h"
 #include "mapview/ui/map_sprites.h"

@@ -1,5 +1,6 @@
 #include "turn/world/nation_forces.h"
 
+#include "state/game_state.h"
 #include "core/outbox.h"
 #include "state/guarded.h"
 #include "state/local_player.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/net_role.h"
 #include "turn/realm/turn_commands.h"

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "state/game_state.h"
 #include "core/ui/game_window.h"
+#include "state/new_game_settings.h"
 
 namespace kalvor {
 

@@ -1,5 +1,6 @@
 #include "world/ui/computer_nations_settings.h"
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "world/ui/basic_settings.h"
 

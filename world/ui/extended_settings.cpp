@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/net_role.h"
 #include "world/game_commands.h"

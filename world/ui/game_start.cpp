@@ -1,5 +1,6 @@
 #include "world/ui/game_start.h"
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/main_map.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "state/game_state.h"
 #include "core/ui/game.h"
 #include "world/ui/basic_settings.h"
 

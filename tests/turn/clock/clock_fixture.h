@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ui/game_window.h"
+#include "state/game_state.h"
 #include "mapview/ui/main_map.h"
 #include "tests/support/test_game.h"
 #include "turn/clock/clock_rows.h"

@@ -2,6 +2,7 @@
 // window pictures it loads for player 1's people, and its buttons.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "app/program_start.h"
 
 #include <set>

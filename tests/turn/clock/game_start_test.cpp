@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "state/game_state.h"
 #include "app/ui/start_window.h"
 #include "armies/contacts.h"
 #include "armies/monthly_step.h"

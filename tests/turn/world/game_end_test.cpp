@@ -3,6 +3,7 @@
 // and the program closes on the story window's fourth tick.
 #include <gtest/gtest.h>
 
+#include "state/game_state.h"
 #include "mapview/ui/main_map.h"
 #include "tests/support/test_game.h"
 #include "turn/clock/clock_rows.h"

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/game_state.h"
 #include "tests/support/test_game.h"
 #include "world/gen/data/world_tables.h"
 #include "world/gen/init_new_world.h"

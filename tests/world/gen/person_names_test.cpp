@@ -8,6 +8,7 @@
 #include <map>
 #include <string_view>
 
+#include "state/game_state.h"
 #include "state/random.h"
 #include "tests/support/test_game.h"
 #include "world/gen/data/world_tables.h"

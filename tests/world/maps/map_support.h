@@ -10,7 +10,7 @@
 #include "platform/bitmap.h"
 #include "tests/support/test_game.h"
 #include "world/gen/init_new_world.h"
-#include "state/map_layers.h"
+#include "state/game_state.h"
 #include "world/map_shapes.h"
 
 namespace kalvor::testing {
