@@ -216,17 +216,23 @@ begin_game() {
 # contact of the player's armies may bring the mini map up in front of the
 # right arrow: it is hidden, and a press it took is made again.
 set_speed() {
-    local want="$1" now x
+    local want="$1" now x fresh=0
     hide_minimap || return 1
-    is_shown optionen || click_for '^shown optionen ' 992 740 || return 1
+    if ! is_shown optionen; then
+        click_for '^shown optionen ' 992 740 || return 1
+        fresh=1
+    fi
     for _ in $(seq 1 20); do
         now=$(last_of speed)
         [ "$now" -eq "$want" ] && break
         hide_minimap || return 1
         if [ "$now" -lt "$want" ]; then x=476; else x=410; fi
         # An offer or event window of the running year may have come over
-        # the options window: its tool bar icon brings it to the front.
-        click_at 992 740
+        # the options window: its tool bar icon brings it to the front
+        # (not straight after the icon opened it, which would be a double
+        # click on the icon).
+        [ "$fresh" -eq 1 ] || click_at 992 740
+        fresh=0
         mark
         click_at $x 256
         wait_for "^(speed |jump |shown kleinkarte )" || return 1
