@@ -107,7 +107,8 @@ TEST(PassedOn, AJoinedPlayersDeedsReachEveryMachine) {
     PassedOn t;
     const int capital = t.tellersRegion();
     ASSERT_NE(capital, 0);
-    const auto [tx, ty] = t.tellersBareTile();
+    const std::pair<int, int> bareTile = t.tellersBareTile();
+    const int tx = bareTile.first, ty = bareTile.second;  // named apart: the checks' lambdas take them
     ASSERT_NE(tx, 0);
 
     const Deed deeds[] = {
