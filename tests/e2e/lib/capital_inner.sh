@@ -213,9 +213,10 @@ for t in $targets; do
     last="$bx,$by"
     still=0
     trail=""
-    # The army walks at triple speed for at most 30 s; standing still for
-    # 30 looks short of the target, it cannot get there.
-    deadline=$((SECONDS + 30))
+    # The army walks at triple speed for at most 60 s (a busy machine
+    # plays slower); standing still for 30 looks short of the target, it
+    # cannot get there.
+    deadline=$((SECONDS + 60))
     while [ $SECONDS -lt $deadline ]; do
         jumped && recentre
         shot "$out/walk.png"

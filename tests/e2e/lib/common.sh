@@ -212,7 +212,8 @@ begin_game() {
 # The game speed by the options window (251, 128 on the 1024 x 768 screen):
 # the options icon of the tool bar (971, 713) shows it; its speed bar's
 # arrows (152 and 225, 120) step the speed from 0 (pause) to 3 (triple);
-# a right click on its title hides it again. While the game runs, a
+# a right click on its title hides it again (set_speed N open leaves it
+# shown). While the game runs, a
 # contact of the player's armies may bring the mini map up in front of the
 # right arrow: it is hidden, and a press it took is made again.
 set_speed() {
@@ -238,6 +239,9 @@ set_speed() {
         wait_for "^(speed |jump |shown kleinkarte )" || return 1
     done
     [ "$(last_of speed)" -eq "$want" ] || { echo "the speed stays at $(last_of speed)" >&2; return 1; }
+    # "open" leaves the options window shown (an event window due at once
+    # may come up over its title).
+    [ "${2:-}" = open ] && return 0
     hide_minimap || return 1
     click_for '^hidden optionen' 451 148 3
 }

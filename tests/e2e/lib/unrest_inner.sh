@@ -71,7 +71,9 @@ wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png
 
 # ---- The civil war ---------------------------------------------------------
 load_saved civilwar.sav || fail "the civil war's game did not load"
-set_speed 3 || fail "the game does not run"
+# The mood events' window comes at once, where the options window's title
+# is: that window stays until the game is paused again.
+set_speed 3 open || fail "the game does not run"
 await_shown effectevent 60 || fail "no mood events' window"
 set_speed 0 || fail "the game could not be paused"
 read -r ex ey _ < <(window_place effectevent)
