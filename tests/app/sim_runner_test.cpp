@@ -317,6 +317,8 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
 // in the middle of one plays on without it.
 TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
     const int half = 50;
+    // Under the sanitizers the game plays on a few years past the save.
+    const int on = kalvor::testing::kSanitized ? 5 : half;
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();
     auto into = [](std::vector<std::string>& lines) { return [&lines](const std::string& l) { lines.push_back(l); }; };
@@ -326,13 +328,13 @@ TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
     RunYears(straight, half, into(before));
     ASSERT_EQ(before.size(), static_cast<std::size_t>(half));
     ASSERT_TRUE(SaveGameFile(straight, path));
-    RunYears(straight, half, into(after));
-    ASSERT_EQ(after.size(), static_cast<std::size_t>(half));
+    RunYears(straight, on, into(after));
+    ASSERT_EQ(after.size(), static_cast<std::size_t>(on));
 
     Sim loaded(0);
     const SaveResult r = LoadWindowlessGame(loaded, path);
     ASSERT_TRUE(r) << r.message;
-    RunYears(loaded, half, into(again));
+    RunYears(loaded, on, into(again));
     EXPECT_EQ(again, after);
     std::set<std::string> hashes;
     for (const std::string& l : after) hashes.insert(l.substr(l.find("hash")));

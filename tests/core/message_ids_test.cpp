@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "tests/support/sanitized.h"
 
 namespace kalvor {
 namespace {
@@ -179,6 +180,8 @@ std::vector<std::string> numbersNamingMessages() {
 }
 
 TEST(MessageIds, NoSourceButTheListWritesAMessageIdAsANumber) {
+    // A reading of the sources: the sanitizers add nothing to it, and it is slow there.
+    if (kalvor::testing::kSanitized) GTEST_SKIP() << "the ordinary build reads the sources";
     std::string listed;
     for (const std::string& f : numbersNamingMessages()) listed += "\n  " + f;
     EXPECT_TRUE(listed.empty()) << "message ids written as numbers; name them (msgid::):" << listed;
