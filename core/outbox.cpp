@@ -73,6 +73,15 @@ bool PostMessage(GameState& st, const OutgoingMessage& m) {
     return true;
 }
 
+void PostToOtherJoined(GameState& st, int sender, const OutgoingMessage& m) {
+    for (int p = 2; p <= kPlayerCount; ++p) {
+        if (p == sender || !JoinedPlayerPresent(st, p)) continue;
+        OutgoingMessage to = m;
+        to.to = static_cast<uint8_t>(p);
+        PostMessage(st, to);
+    }
+}
+
 bool PostChain(GameState& st, std::span<const OutgoingMessage> chain) {
     for (const OutgoingMessage& m : chain) {
         const MessageRow* row = FindMessage(m.type);

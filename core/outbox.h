@@ -49,6 +49,14 @@ bool PostMessage(GameState& st, uint16_t type, const P& payload, int toPlayer = 
     if (!row || row->payload != &MessageRow::infoOf<P>()) return false;
     return PostMessage(st, MakeMessage(type, payload, toPlayer));
 }
+// The host passes a joined player's news on: posts it to each joined
+// player still in the session but `sender`, who has it already.
+void PostToOtherJoined(GameState& st, int sender, const OutgoingMessage& m);
+template <typename P>
+void PostToOtherJoined(GameState& st, int sender, uint16_t type, const P& payload) {
+    const MessageRow* row = FindMessage(type);
+    if (row && row->payload == &MessageRow::infoOf<P>()) PostToOtherJoined(st, sender, MakeMessage(type, payload));
+}
 // Posts messages that leave one after another: all, or (with too little
 // room) none, each of them counted as dropped.
 bool PostChain(GameState& st, std::span<const OutgoingMessage> chain);

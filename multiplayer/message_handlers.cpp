@@ -38,14 +38,6 @@ namespace kalvor {
 namespace {
 bool region(int r) { return isRegion(r); }
 bool army(int a) { return isArmySlot(a); }
-
-// The host passes a joined player's news on to each other joined player
-// still in the game; the sender has it already.
-template <typename P>
-void PassOn(GameState& s, int sender, uint16_t type, const P& m) {
-    for (int p = 2; p <= kPlayerCount; ++p)
-        if (p != sender && JoinedPlayerPresent(s, p)) PostMessage(s, type, m, p);
-}
 }  // namespace
 
 // The kinds of the random events as their messages carry them: the
@@ -179,7 +171,7 @@ void OnRelations(Sim& sim, const Received& rc, const Relations& m, const Check& 
         Relations own{};
         for (int i = 1; i <= kNationCount; ++i) own.Relation[i] = s.DiplomacyMatrix[i][sender];
         own.Nation = static_cast<uint8_t>(sender);
-        PassOn(s, rc.from, msgid::PassedRelations, own);
+        PostToOtherJoined(s, rc.from, msgid::PassedRelations, own);
     }
 }
 
@@ -254,7 +246,7 @@ void OnTileInstallations(Sim& sim, const Received& rc, const TileInstallations& 
         now.AgrarianDepot = s.AgrarianDepotLayer(x, y);
         now.ObservationPost = s.ObservationPostLayer(x, y);
         now.Settlement = s.SettlementLayer(x, y);
-        PassOn(s, rc.from, msgid::PassedTileInstallations, now);
+        PostToOtherJoined(s, rc.from, msgid::PassedTileInstallations, now);
     }
 }
 

@@ -235,11 +235,6 @@ uint16_t NextStartType(uint16_t type, bool layerEnded) {
     return 0;
 }
 
-bool JoinedPlayerPresent(const GameState& st, int player) {
-    const int k = player - 1;
-    return k >= 1 && k <= st.JoinedPlayerCount && k <= kMaxJoinedPlayers && st.NetPlayerId[k] != 0;
-}
-
 void StartWhenAllAnswered(GameState& st) {
     if (!InNetworkGameAs(st, NetRole::Host) || PhaseOf(st) != NetPhase::SettingUp || st.GameStarted == 0) return;
     if (OutboxHolds(st, msgid::GameStart)) return;

@@ -62,9 +62,6 @@ bool PostStartTransfer(GameState& st);
 // transfer does not go on after it.
 uint16_t NextStartType(uint16_t type, bool layerEnded);
 
-// The players who take part: the host and every joined player still in
-// the session.
-bool JoinedPlayerPresent(const GameState& st, int player);
 // The host: the start goes out once every joined player still in the
 // session has told its people (at once when none is left). Called on each
 // answer and each departure during the transfer.

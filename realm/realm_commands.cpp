@@ -43,8 +43,7 @@ int ApplyBuildInCapital(Sim& sim, int player, const cmd::BuildInCapital& c) {
                                      .Column = c.Column,
                                      .Row = c.Row,
                                      .Building = c.Building};
-        for (int k = 1; k <= s.JoinedPlayerCount && k <= kPlayerCount - 1; ++k)
-            if (k + 1 != player && s.NetPlayerId[k] != 0) PostMessage(s, msgid::PassedCapitalBuilding, m, k + 1);
+        PostToOtherJoined(s, player, msgid::PassedCapitalBuilding, m);
     }
     return slot;
 }

@@ -88,4 +88,10 @@ bool ChangeNetRole(GameState& st, NetRoleStep step, int32_t playerId = 0);
 
 inline constexpr int kMaxJoinedPlayers = 5;
 
+// Whether `player` (2..6) is a joined player still in the session.
+inline bool JoinedPlayerPresent(const NetState& s, int player) {
+    const int k = player - 1;
+    return k >= 1 && k <= s.JoinedPlayerCount && k <= kMaxJoinedPlayers && s.NetPlayerId[k] != 0;
+}
+
 }  // namespace kalvor

@@ -28,11 +28,14 @@ install_missing() {
 
 jobs="$(nproc)"
 
-build() {  # build DIR [cmake options...]
+# build DIR [cmake options...]: configures and builds DIR; with `targets`
+# set (an array), only those targets.
+targets=()
+build() {
     local dir="$1"
     shift
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    cmake --build "$dir" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
 }
 
 # The game's own build, for playing and for the ordinary tests: optimised as
@@ -41,12 +44,13 @@ build() {  # build DIR [cmake options...]
 # time).
 ordinary=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g1 -DNDEBUG")
 build_game() {
-    cmake -S "$root" -B "$root/build" -G Ninja "${ordinary[@]}" >/dev/null
-    cmake --build "$root/build" -j "$jobs" --target kalvor
+    targets=(kalvor)
+    build "$root/build" "${ordinary[@]}"
 }
 # For the test run: the game, the benchmarks and, of the unit tests, only
-# those that play long games or compare stored pictures; the sanitizers'
-# build runs every unit test.
+# those CMakeLists.txt leaves to the ordinary build (KALVOR_LONG_TESTS: long
+# games, stored pictures, the source scan, the end-to-end walks' saves); the
+# sanitizers' build runs every unit test.
 build_ordinary() {
     build "$root/build" "${ordinary[@]}" -DKALVOR_UNIT_TESTS=long
 }
@@ -71,9 +75,9 @@ trap 'status=$?; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($s
 # UndefinedBehaviorSanitizer at -O1, instrumented for the fuzzer's coverage.
 checked="$root/build-sanitize"
 build_checked() {  # build_checked [TARGETS...]
-    CC=clang CXX=clang++ cmake -S "$root" -B "$checked" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-        -DKALVOR_SANITIZE=ON -DKALVOR_FUZZ=ON -DKALVOR_BENCH=OFF >/dev/null
-    cmake --build "$checked" -j "$jobs" ${1:+--target "$@"}
+    targets=("$@")
+    CC=clang CXX=clang++ build "$checked" -DCMAKE_BUILD_TYPE=Sanitize -DKALVOR_SANITIZE=ON -DKALVOR_FUZZ=ON \
+        -DKALVOR_BENCH=OFF
 }
 
 # The libFuzzer targets (the save file's reader, which plays a month of every

@@ -1,7 +1,6 @@
 #include "turn/computers/ai_muster.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "core/sim.h"
@@ -40,23 +39,13 @@ struct FortTile {
 // fortification search does anything.
 std::vector<FortTile> ownFortifications(const GameState& s, int n) {
     std::vector<FortTile> tiles;
-    // Found in storage order, eight cells at a time past the many that hold
-    // no fortification, then put in walk order.
-    const uint8_t* forts = s.FortificationLayer.data();
-    for (std::size_t c = 0; c < kMapCells; ++c) {
-        if (c % 8 == 0 && c + 8 <= kMapCells) {
-            uint64_t eight;
-            std::memcpy(&eight, forts + c, sizeof eight);
-            if (eight == 0) {
-                c += 7;
-                continue;
-            }
-        }
-        const int f = forts[c];
-        if (f < fortification::kCastle || f > fortification::kNavalPort) continue;
-        const int x = static_cast<int>(c / kMapRows) + 1, y = static_cast<int>(c % kMapRows) + 1;
-        if (s.OwnerLayer(x, y) == n) tiles.push_back({x, y, f});
-    }
+    // Found in storage order, past the many cells with no fortification,
+    // then put in walk order.
+    ai::ForEachSetTile(s.FortificationLayer.data(), [&](int x, int y) {
+        const int f = s.FortificationLayer(x, y);
+        if (f >= fortification::kCastle && f <= fortification::kNavalPort && s.OwnerLayer(x, y) == n)
+            tiles.push_back({x, y, f});
+    });
     std::sort(tiles.begin(), tiles.end(),
               [](const FortTile& a, const FortTile& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return tiles;

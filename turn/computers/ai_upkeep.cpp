@@ -1,7 +1,5 @@
 #include "turn/computers/ai_upkeep.h"
 
-#include <cstring>
-
 #include <array>
 
 #include "core/sim.h"
@@ -76,24 +74,14 @@ void FortressZoneIncome(Sim& sim, int n) {
     if (!isComputerNation(n)) return;
     const int local = ai::LocalNationOf(s.LocalPlayer);
     // Every tile is looked at once; the order does not change the sums, so
-    // the walk follows the storage, eight tiles at a time past the many
-    // that lie in no fortification's zone.
-    const uint8_t* zone = s.FortZoneLayer.data();
-    for (std::size_t c = 0; c < kMapCells; ++c) {
-        if (c % 8 == 0 && c + 8 <= kMapCells) {
-            uint64_t eight;
-            std::memcpy(&eight, zone + c, sizeof eight);
-            if (eight == 0) {
-                c += 7;
-                continue;
-            }
-        }
-        const int x = static_cast<int>(c / kMapRows) + 1, y = static_cast<int>(c % kMapRows) + 1;
-        if (s.FortZoneLayer(x, y) == 0 || s.OwnerLayer(x, y) != n) continue;
+    // the walk follows the storage, past the many tiles that lie in no
+    // fortification's zone.
+    ai::ForEachSetTile(s.FortZoneLayer.data(), [&](int x, int y) {
+        if (s.OwnerLayer(x, y) != n) return;
         const int region = s.RegionLayer(x, y);
-        if (!isRegion(region)) continue;
+        if (!isRegion(region)) return;
         const int o = s.RegionOwner[region];
-        if (o == n) continue;
+        if (o == n) return;
         const int32_t v = s.ProductionLayer(x, y) & 0xFF;
         if (o >= 1 && o < local) {
             s.NationGold[o] = Add32(s.NationGold[o], -static_cast<int64_t>(v * s.NationTaxRate[o] / 115));
@@ -104,7 +92,7 @@ void FortressZoneIncome(Sim& sim, int n) {
         if (local != 0 && o == local) AddSat(s.BorderFortressLosses, s.TaxRate * v / 100);
         s.NationGold[n] = Add32(s.NationGold[n], v * s.NationTaxRate[n] / 115);
         s.NationInfraBudget[n] = Add32(s.NationInfraBudget[n], v * s.NationInfraFactor[n] / 50);
-    }
+    });
 }
 
 void ApplyDebtFloor(Sim& sim, int n) {
