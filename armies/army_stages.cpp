@@ -447,7 +447,7 @@ void FogOfWarAndSight(Sim& sim) {
         if (rel != relation::kClosestAlly && rel != relation::kAlly && rel != relation::kSelf) continue;
         const int64_t v = (int64_t{st.ArmyFieldPower[a]} + st.ArmySiegePower[a]) * st.ArmySize[a] / 10000 +
                           st.ArmyMarchFactor[a] + st.AverageEspionageLevel;
-        StampSight(st, x, y, ArmySightShape(v), troop::isShipKind(st.ArmyKind[a]) ? Ground::Sea : Ground::Land,
+        StampSight(st, x, y, ArmySightShape(v), troop::isShipKind(st.ArmyKind[a]) ? StampGround::Sea : StampGround::Land,
                    scouting::kInSight);
     }
 }

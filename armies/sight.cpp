@@ -15,15 +15,15 @@ namespace {
 
 // A shape is a full square of half-width `inner` plus, on each of the four
 // sides, bands at increasing distance, each `width` cells either way.
-struct Band {
+struct RingBand {
     int distance, width;
 };
 
-std::vector<Offset> buildShape(int inner, std::initializer_list<Band> bands) {
+std::vector<Offset> buildShape(int inner, std::initializer_list<RingBand> bands) {
     std::vector<Offset> cells;
     for (int dy = -inner; dy <= inner; ++dy)
         for (int dx = -inner; dx <= inner; ++dx) cells.push_back({static_cast<int8_t>(dx), static_cast<int8_t>(dy)});
-    for (const Band& b : bands)
+    for (const RingBand& b : bands)
         for (int k = -b.width; k <= b.width; ++k) {
             const auto d = static_cast<int8_t>(b.distance), o = static_cast<int8_t>(k);
             cells.push_back({o, static_cast<int8_t>(-d)});
@@ -70,11 +70,11 @@ std::vector<ColumnRun> columnRuns(std::span<const Offset> cells) {
     return runs;
 }
 
-bool suits(uint16_t terrain, Ground g) {
+bool suits(uint16_t terrain, StampGround g) {
     switch (g) {
-        case Ground::Land: return terrain > 1;
-        case Ground::Sea: return terrain == 1;
-        case Ground::Everywhere: return true;
+        case StampGround::Land: return terrain > 1;
+        case StampGround::Sea: return terrain == 1;
+        case StampGround::Everywhere: return true;
     }
     return false;
 }
@@ -83,7 +83,7 @@ bool suits(uint16_t terrain, Ground g) {
 
 std::span<const Offset> ShapeCells(SightShape shape) { return shapes()[static_cast<std::size_t>(shape)]; }
 
-void StampSight(GameState& st, int x, int y, SightShape shape, Ground ground, uint8_t value) {
+void StampSight(GameState& st, int x, int y, SightShape shape, StampGround ground, uint8_t value) {
     for (const Offset& o : ShapeCells(shape)) {
         const int cx = x + o.dx, cy = y + o.dy;
         if (!inMap(cx, cy)) continue;
@@ -133,7 +133,7 @@ namespace {
 // watchtowers costs little more than an ordinary one.
 class SightCover {
 public:
-    void add(int x, int y, SightShape shape, Ground ground) {
+    void add(int x, int y, SightShape shape, StampGround ground) {
         if (!marks_) {
             // Left unset: only the rows the stamps reach are cleared, as
             // they reach them.
@@ -164,13 +164,13 @@ public:
             int32_t land = 0, sea = 0, everywhere = 0;
             for (int y = reach.top; y <= reach.bottom; ++y) {
                 const int32_t* m = &marks_[(column + static_cast<std::size_t>(y - 1)) * kGrounds];
-                land += m[static_cast<std::size_t>(Ground::Land)];
-                sea += m[static_cast<std::size_t>(Ground::Sea)];
-                everywhere += m[static_cast<std::size_t>(Ground::Everywhere)];
+                land += m[static_cast<std::size_t>(StampGround::Land)];
+                sea += m[static_cast<std::size_t>(StampGround::Sea)];
+                everywhere += m[static_cast<std::size_t>(StampGround::Everywhere)];
                 if (everywhere == 0 && land == 0 && sea == 0) continue;
                 const uint16_t terrain = st.TerrainCodeLayer(x, y);
-                if (everywhere > 0 || (land > 0 && suits(terrain, Ground::Land)) ||
-                    (sea > 0 && suits(terrain, Ground::Sea)))
+                if (everywhere > 0 || (land > 0 && suits(terrain, StampGround::Land)) ||
+                    (sea > 0 && suits(terrain, StampGround::Sea)))
                     st.ScoutingLayer(x, y) = value;
             }
         }
@@ -265,32 +265,32 @@ void UpdateStructureSight(Sim& sim) {
             const bool structure = (forts[i] | depots[i] | settlements[i] | posts[i]) != 0;
             if (structure) {
                 switch (forts[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
-                    case 2: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
-                    case 3: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
+                    case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
+                    case 2: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
+                    case 3: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
                     default: break;
                 }
                 switch (depots[i]) {
-                    case 1: case 3: cover.add(x, y, SightShape::Square3, Ground::Land); break;
-                    case 2: case 4: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
+                    case 1: case 3: cover.add(x, y, SightShape::Square3, StampGround::Land); break;
+                    case 2: case 4: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
                     default: break;
                 }
                 switch (settlements[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc3, Ground::Land); break;
-                    case 2: case 3: cover.add(x, y, SightShape::Disc5, Ground::Land); break;
-                    case 4: cover.add(x, y, SightShape::Disc5, Ground::Sea); break;
+                    case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
+                    case 2: case 3: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
+                    case 4: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
                     default: break;
                 }
                 switch (posts[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc15, Ground::Sea); break;
-                    case 2: cover.add(x, y, SightShape::Disc15, Ground::Land); break;
-                    case 3: cover.add(x, y, SightShape::Disc30, Ground::Land); break;
+                    case 1: cover.add(x, y, SightShape::Disc15, StampGround::Sea); break;
+                    case 2: cover.add(x, y, SightShape::Disc15, StampGround::Land); break;
+                    case 3: cover.add(x, y, SightShape::Disc30, StampGround::Land); break;
                     default: break;
                 }
             }
             if (capital) {
                 const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
-                cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, Ground::Everywhere);
+                cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, StampGround::Everywhere);
             }
             if (productive) {
                 st.ScoutingLayer(x, y) = W;

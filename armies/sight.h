@@ -20,11 +20,11 @@ enum class SightShape : uint8_t { Square3, Disc3, Disc5, Disc15, Disc30 };
 std::span<const Offset> ShapeCells(SightShape shape);
 
 // Which cells a stamp may mark.
-enum class Ground : uint8_t { Land, Sea, Everywhere };
+enum class StampGround : uint8_t { Land, Sea, Everywhere };
 
 // Sets every cell of `shape` around (x, y) that lies in the map and suits
 // `ground` to `value` in the scouting layer.
-void StampSight(GameState& st, int x, int y, SightShape shape, Ground ground, uint8_t value);
+void StampSight(GameState& st, int x, int y, SightShape shape, StampGround ground, uint8_t value);
 
 // Turns every cell of the scouting layer that holds `from` into `to`: the
 // fading of last month's watch or of the armies' sight before it is

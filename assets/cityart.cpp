@@ -23,11 +23,6 @@ Color stone(int x, int y, bool lit) {
     return joint ? scale(c, 0.72) : scale(c, 0.95 + 0.1 * hashUnit(x, y, 502));
 }
 
-void fillAll(Canvas& c, const Canvas::Paint& p) {
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, p(x, y));
-}
-
 // Front view of a building: wall from `top` to the bottom, a roof above.
 void facade(Canvas& c, double x0, double x1, double top, double bottom, Color wall, int windows) {
     c.fillRect(x0, top, x1, bottom, [&] {
@@ -88,23 +83,23 @@ Canvas paintCityPiece(const AssetEntry& e) {
     Canvas c(w, h);
     switch (e.p[0]) {
         case 1:  // start house: grass above, the road row, the house
-            fillAll(c, [&](int x, int y) { return y >= 5 && y < 10 ? cobble(x, y) : cityGrass(x, y); });
+            c.fillAll([&](int x, int y) { return y >= 5 && y < 10 ? cobble(x, y) : cityGrass(x, y); });
             facade(c, 6, 34, 14, 28, ui::rgb(214, 196, 160), 2);
             gableRoof(c, 4, 36, 15, 3, ui::rgb(150, 90, 50));
             c.fillRect(17, 22, 22, 28, ui::rgb(90, 60, 36));
             break;
         case 2:  // grass square with a bush
-            fillAll(c, cityGrass);
+            c.fillAll(cityGrass);
             c.fillEllipse(30, 12, 3, 2.5, ui::rgb(60, 100, 40));
             for (int i = 0; i < 6; ++i) c.set(5 + i * 5, 4 + (i * 7) % 12, ui::rgb(230, 210, 80));
             break;
-        case 3: case 4: fillAll(c, cobble); break;
+        case 3: case 4: c.fillAll(cobble); break;
         case 5: case 6:  // tops of the northern corner towers
-            fillAll(c, [&](int x, int y) { return stone(x, y, true); });
+            c.fillAll([&](int x, int y) { return stone(x, y, true); });
             for (int x = 0; x < w; x += 3) c.set(x, 0, ui::rgb(90, 84, 74));
             break;
         case 7:  // north wall seen from the walkway, battlements on the far side
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 if (y < 5) return (x / 4) % 2 ? stone(x, y, true) : ui::rgb(70, 90, 50);
                 if (y < 8) return stone(x, y, true);
                 if (y < 15) return mix(ui::rgb(170, 160, 140), ui::rgb(150, 140, 120), hashUnit(x / 2, y, 503));
@@ -112,28 +107,28 @@ Canvas paintCityPiece(const AssetEntry& e) {
             });
             break;
         case 8:  // side wall from above
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 if (x < 2) return (y / 3) % 2 ? stone(x, y, true) : ui::rgb(70, 90, 50);
                 if (x < 4 || x > 7) return stone(x, y, x < 4);
                 return mix(ui::rgb(170, 160, 140), ui::rgb(150, 140, 120), hashUnit(x, y / 2, 504));
             });
             break;
         case 9: case 10:  // southern corner towers
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 if (y < 3) return (x / 2) % 2 ? stone(x, y, true) : ui::rgb(70, 90, 50);
                 return stone(x, y, x < 6);
             });
             c.fillRect(4, 8, 6, 12, ui::rgb(40, 30, 26));
             break;
         case 11:  // south wall face with battlements and a gate in the middle pieces
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 if (y < 4) return (x / 5) % 2 ? stone(x, y, true) : ui::rgb(70, 90, 50);
                 return stone(x, y, true);
             });
             c.fillRect(0, 18, w, 20, ui::rgb(90, 120, 60));
             break;
         case 12:  // city port: basin, quay, warehouse, boats
-            fillAll(c, [&](int x, int y) { return y < 12 ? cobble(x, y) : seaAt(x, y); });
+            c.fillAll([&](int x, int y) { return y < 12 ? cobble(x, y) : seaAt(x, y); });
             c.fillRect(0, 12, w, 15, ui::rgb(150, 140, 120));
             c.fillRect(38, 15, 44, 46, ui::rgb(130, 92, 54));
             facade(c, 4, 34, 2, 12, ui::rgb(200, 180, 140), 3);
@@ -141,14 +136,14 @@ Canvas paintCityPiece(const AssetEntry& e) {
             drawBoat(c, 66, 36, 22, true);
             break;
         case 13:  // school: long hall with many windows and a bell
-            fillAll(c, [&](int x, int y) { return y < 15 ? cobble(x, y) : cityGrass(x, y); });
+            c.fillAll([&](int x, int y) { return y < 15 ? cobble(x, y) : cityGrass(x, y); });
             facade(c, 4, 86, 15, 34, ui::rgb(222, 206, 170), 5);
             hipRoof(c, 3, 87, 16, 4, ui::rgb(160, 70, 50));
             c.fillRect(42, 0, 48, 6, ui::rgb(200, 190, 170));
             c.fillCircle(45, 3, 1.5, ui::rgb(190, 150, 60));
             break;
         default: {  // building sites
-            fillAll(c, [&](int x, int y) { return mix(ui::rgb(150, 120, 86), ui::rgb(170, 140, 100), hashUnit(x / 2, y / 2, 505)); });
+            c.fillAll([&](int x, int y) { return mix(ui::rgb(150, 120, 86), ui::rgb(170, 140, 100), hashUnit(x / 2, y / 2, 505)); });
             for (double x = 3; x < w - 3; x += 12) c.fillRect(x, h - 17 > 2 ? h - 17 : 2, x + 1.2, h - 1, ui::rgb(150, 104, 60));
             c.fillRect(2, std::max(2, h - 14), w - 2, std::max(3, h - 13), ui::rgb(150, 104, 60));
             c.fillRect(w - 12, h - 5, w - 3, h - 2, ui::rgb(180, 176, 166));

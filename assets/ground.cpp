@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <numbers>
 
 namespace kalvor::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 int wrapT(int v) {
     int r = v % kTile;
@@ -42,13 +42,13 @@ struct Textures {
                 meadow[y][x] = g;
                 // sea: deep blue, soft swell and short bright wave crests
                 double s1 = fractalNoise(px, py, 25, kTile, kTile, 21);
-                double wave = std::sin(2 * kPi * (2 * px + 1 * py) / kTile + 5 * noise[0][y][x]);
+                double wave = std::sin(2 * std::numbers::pi * (2 * px + 1 * py) / kTile + 5 * noise[0][y][x]);
                 Color s = mix(ui::rgb(30, 70, 132), ui::rgb(44, 96, 158), s1);
                 if (wave > 0.96 && hashUnit(x / 4, y / 2, 22) > 0.55) s = mix(s, ui::rgb(150, 190, 220), 0.45);
                 else if (wave < -0.85) s = scale(s, 0.94);
                 sea[y][x] = s;
                 // sand: warm with dune ripples
-                double ripple = std::sin(2 * kPi * (3 * px + 2 * py) / kTile + 3 * noise[1][y][x]);
+                double ripple = std::sin(2 * std::numbers::pi * (3 * px + 2 * py) / kTile + 3 * noise[1][y][x]);
                 double s3 = fractalNoise(px, py, 25, kTile, kTile, 31);
                 Color d = mix(ui::rgb(206, 174, 108), ui::rgb(232, 206, 140), s3);
                 d = scale(d, 1.0 + 0.06 * ripple + (hashUnit(x, y, 32) - 0.5) * 0.06);
@@ -224,7 +224,7 @@ void drawPalm(Canvas& c, double x, double baseY, double h) {
     }
     double tx = x + 3, ty = baseY - h;
     for (int k = 0; k < 6; ++k) {
-        double a = -kPi / 2 + (k - 2.5) * 0.55;
+        double a = -std::numbers::pi / 2 + (k - 2.5) * 0.55;
         Pt tip{tx + std::cos(a) * 8, ty + std::sin(a) * 5 + 3};
         c.thickLine({tx, ty}, {(tx + tip.x) / 2, ty + std::sin(a) * 4 - 1}, 2.0, ui::rgb(52, 120, 44));
         c.thickLine({(tx + tip.x) / 2, ty + std::sin(a) * 4 - 1}, tip, 1.5, ui::rgb(40, 100, 36));

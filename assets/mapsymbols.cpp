@@ -3,6 +3,7 @@
 // structures and the army icons.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/ground.h"
 #include "assets/painters.h"
@@ -11,7 +12,6 @@ namespace kalvor::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 Pt dirPoint(Dir d) { return {25.0 + 25.0 * kDirDx[d], 25.0 + 25.0 * kDirDy[d]}; }
 
@@ -37,7 +37,7 @@ Canvas paintWaterway(const AssetEntry& e) {
         double t = i / 48.0, u = 1 - t;
         Pt p{u * u * p0.x + 2 * u * t * c.x + t * t * p1.x, u * u * p0.y + 2 * u * t * c.y + t * t * p1.y};
         // a gentle meander that vanishes at both ends
-        double wob = std::sin(t * kPi) * (road ? 0.8 : 1.8) * std::sin(t * 2 * kPi + e.p[0]);
+        double wob = std::sin(t * std::numbers::pi) * (road ? 0.8 : 1.8) * std::sin(t * 2 * std::numbers::pi + e.p[0]);
         double dx = 2 * u * (c.x - p0.x) + 2 * t * (p1.x - c.x), dy = 2 * u * (c.y - p0.y) + 2 * t * (p1.y - c.y);
         double len = std::hypot(dx, dy);
         if (len > 0) p.x += -dy / len * wob, p.y += dx / len * wob;
@@ -148,7 +148,7 @@ Canvas paintStars(const AssetEntry& e) {
         double cx = 3.5, cy = 4 + 8 * i;
         std::vector<Pt> star;
         for (int k = 0; k < 10; ++k) {
-            double a = -kPi / 2 + k * kPi / 5, r = k % 2 ? 1.6 : 3.6;
+            double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5, r = k % 2 ? 1.6 : 3.6;
             star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
         }
         c.fillPolygon(star, [&](int x, int y) { return (x + y < cx + cy) ? ui::rgb(255, 236, 120) : ui::rgb(222, 170, 30); });

@@ -275,4 +275,9 @@ void bevel(Bitmap& b, int width, bool raised, double strength) {
         }
 }
 
+void Canvas::fillAll(const Paint& paint) {
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) set(x, y, paint(x, y));
+}
+
 }  // namespace kalvor::art

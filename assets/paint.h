@@ -101,6 +101,8 @@ public:
     // the shape's own outline (a cheap relief).
     void outline(Color c);                   // covered pixels next to uncovered ones
     void outlineOutside(Color c);            // uncovered pixels next to covered ones
+    // Paints every pixel of the canvas, covering it all.
+    void fillAll(const Paint& paint);
 
     // The picture with white wherever nothing is drawn; drawn pixels never
     // use pure white, so a file that is its own mask keeps them.

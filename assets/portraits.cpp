@@ -95,11 +95,6 @@ Look lookOf(int p) {
     return k;
 }
 
-void fillAll(Canvas& c, const Canvas::Paint& paint) {
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, paint(x, y));
-}
-
 }  // namespace
 
 Canvas paintPortrait(const AssetEntry& e) {
@@ -108,7 +103,7 @@ Canvas paintPortrait(const AssetEntry& e) {
     const double w = e.width, h = e.height;
     Canvas c(e.width, e.height);
     // The painted ground, lighter behind the head.
-    fillAll(c, [&](int x, int y) {
+    c.fillAll([&](int x, int y) {
         const double d = std::hypot((x - w * 0.5) / w, (y - h * 0.4) / h);
         return mix(scale(k.ground, 1.5), scale(k.ground, 0.7), smoothstep(0.0, 0.7, d));
     });

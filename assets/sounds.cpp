@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+#include <numbers>
 
 namespace kalvor::art {
 
 namespace {
 
 constexpr int kRate = 22050;
-constexpr double kPi = 3.14159265358979323846;
 
 // A mono float track, -1..1 at full scale.
 struct Track {
@@ -45,7 +45,7 @@ void strike(Track& t, double at, double freq, double len, double amp, std::initi
         double v = 0;
         double k = 1;
         for (double p : partials) {
-            v += std::sin(2 * kPi * freq * p * tt) / k;
+            v += std::sin(2 * std::numbers::pi * freq * p * tt) / k;
             k += 1;
         }
         t.add(a + i, amp * v * std::exp(-decay * tt) * std::min(1.0, tt * 400));
@@ -60,7 +60,7 @@ void note(Track& t, double at, double freq, double len, double amp, double glide
     for (std::size_t i = 0; i < n; ++i) {
         const double tt = double(i) / kRate;
         const double f = freq * (1 + glide * tt / len);
-        phase += 2 * kPi * f / kRate;
+        phase += 2 * std::numbers::pi * f / kRate;
         double v = 0;
         for (int h = 1; h <= 6; ++h) v += std::sin(phase * h) / (h * 1.2);
         const double env = std::min({1.0, tt * 30, (len - tt) * 20});
@@ -87,7 +87,7 @@ void drum(Track& t, Noise& rnd, double at, double pitch, double amp) {
     double phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double tt = double(i) / kRate;
-        phase += 2 * kPi * pitch * (90 + 60 * std::exp(-tt * 30)) / kRate;
+        phase += 2 * std::numbers::pi * pitch * (90 + 60 * std::exp(-tt * 30)) / kRate;
         t.add(a + i, amp * std::sin(phase) * std::exp(-tt * 14));
     }
     burst(t, rnd, at, 0.06, amp * 0.5, 0.6, 50);
@@ -112,8 +112,8 @@ void creak(Track& t, Noise& rnd, double at, double pitch, double len, double amp
     double phase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double tt = double(i) / kRate;
-        phase += 2 * kPi * pitch * (70 + 25 * std::sin(tt * 9)) / kRate;
-        const double saw = std::fmod(phase / (2 * kPi), 1.0) * 2 - 1;
+        phase += 2 * std::numbers::pi * pitch * (70 + 25 * std::sin(tt * 9)) / kRate;
+        const double saw = std::fmod(phase / (2 * std::numbers::pi), 1.0) * 2 - 1;
         const double env = std::min({1.0, tt * 20, (len - tt) * 10});
         t.add(a + i, amp * (saw * 0.8 + 0.2 * rnd.next()) * env);
     }
@@ -127,7 +127,7 @@ void waves(Track& t, Noise& rnd, double at, double len, double amp) {
     for (std::size_t i = 0; i < n; ++i) {
         const double tt = double(i) / kRate;
         y = 0.95 * y + 0.05 * rnd.next();
-        const double swell = 0.5 - 0.5 * std::cos(2 * kPi * tt / len);
+        const double swell = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * tt / len);
         t.add(a + i, amp * 3 * y * swell);
     }
 }
@@ -146,7 +146,7 @@ void grumble(Track& t, Noise& rnd, double pitch, double len, double amp) {
     for (std::size_t i = 0; i < n; ++i) {
         const double tt = double(i) / kRate;
         y = 0.9 * y + 0.1 * rnd.next();
-        phase += 2 * kPi * pitch * (130 + 20 * std::sin(tt * 5)) / kRate;
+        phase += 2 * std::numbers::pi * pitch * (130 + 20 * std::sin(tt * 5)) / kRate;
         const double voice = std::sin(phase) * 0.5 + std::sin(phase * 2.01) * 0.25;
         const double env = std::min({1.0, tt * 8, (len - tt) * 8}) * (0.6 + 0.4 * std::sin(tt * 13));
         t.add(i, amp * (voice * 0.5 + y * 2) * env);

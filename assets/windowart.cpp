@@ -3,6 +3,7 @@
 // the ornament frames of each group of peoples.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "assets/ground.h"
 #include "assets/painters.h"
@@ -11,12 +12,6 @@ namespace kalvor::art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void fillAll(Canvas& c, const Canvas::Paint& p) {
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, p(x, y));
-}
 
 // Draws `top` over `base` where `top` is covered.
 void composite(Canvas& base, const Canvas& top) {
@@ -200,9 +195,9 @@ enum Base { Parchment, Tapestry, Mosaic, Velvet, Sky };
 Canvas sceneBase(int w, int h, Base b, uint32_t seed, Color tint = ui::rgb(120, 24, 30)) {
     Canvas c(w, h);
     switch (b) {
-        case Parchment: fillAll(c, [&](int x, int y) { return parchmentAt(x, y, w, h, seed); }); break;
+        case Parchment: c.fillAll([&](int x, int y) { return parchmentAt(x, y, w, h, seed); }); break;
         case Tapestry:
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 Color lin = mix(ui::rgb(214, 196, 156), ui::rgb(230, 216, 180), rectNoise(x, y, w, h, 40, seed));
                 return (x + y) % 2 ? scale(lin, 0.96) : lin;
             });
@@ -212,19 +207,19 @@ Canvas sceneBase(int w, int h, Base b, uint32_t seed, Color tint = ui::rgb(120, 
             }
             break;
         case Mosaic:
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 return mix(ui::rgb(200, 150, 40), ui::rgb(240, 200, 90), rectNoise(x, y, w, h, 30, seed) * 0.8 + 0.1 * (y < h / 2));
             });
             c.fillRect(0, h * 0.82, w, h, ui::rgb(60, 110, 70));
             break;
         case Velvet:
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 double fold = std::sin((x * 0.6 + y * 0.25) / w * 10 + 4 * rectNoise(x, y, w, h, 80, seed));
                 return scale(tint, 0.7 + 0.25 * fold);
             });
             break;
         case Sky:
-            fillAll(c, [&](int x, int y) {
+            c.fillAll([&](int x, int y) {
                 double t = static_cast<double>(y) / h;
                 Color s = mix(ui::rgb(110, 150, 200), ui::rgb(226, 210, 170), t * 1.3);
                 return mix(s, ui::rgb(240, 240, 236), rectNoise(x, y, w, h, 70, seed) > 0.62 ? 0.35 : 0);
@@ -463,7 +458,7 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                 });
                 l.fillRect(cx - w * 0.1, h * 0.55, cx + w * 0.1, h * 0.97, ui::rgb(140, 134, 124));
                 for (int i = 0; i < 60; ++i) {
-                    double t = i / 60.0 * 2 * kPi;
+                    double t = i / 60.0 * 2 * std::numbers::pi;
                     l.fillCircle(cx + std::sin(t * 2) * w * 0.06, h * 0.55 + std::cos(t * 3) * h * 0.3, 1.4, ui::rgb(170, 40, 30));
                 }
             });
@@ -618,7 +613,7 @@ Color bandColour(int style, double u, double v, double L, double T, double P, ui
         }
         case 3: {  // green with gold knotwork
             Color green = mix(ui::rgb(20, 70, 40), ui::rgb(40, 100, 60), grain);
-            double a = std::sin(2 * kPi * u / P) * T * 0.28, b = -a;
+            double a = std::sin(2 * std::numbers::pi * u / P) * T * 0.28, b = -a;
             double s1 = std::abs(vc - a), s2 = std::abs(vc - b), wid = std::max(1.0, T * 0.09);
             bool over1 = std::fmod(u + P / 4, P) < P / 2;
             if (s1 < wid && (over1 || s2 >= wid)) return s1 < wid * 0.5 ? goldLit : gold;
@@ -790,10 +785,10 @@ Canvas paintToolbarIcon(const AssetEntry& e) {
     int w = e.width, h = e.height, icon = e.p[0];
     bool pressed = e.p[1] != 0;
     Canvas c(w, h);
-    fillAll(c, [&](int x, int y) {
+    c.fillAll([&](int x, int y) {
         return mix(ui::rgb(120, 96, 66), ui::rgb(170, 140, 96), rectNoise(x, y, w, h, 14, 300 + icon)) ;
     });
-    if (pressed) fillAll(c, [&](int x, int y) { return scale(c.get(x, y), 0.82); });
+    if (pressed) c.fillAll([&](int x, int y) { return scale(c.get(x, y), 0.82); });
     Canvas sym(w, h);
     drawToolbarSymbol(sym, icon, w / 2.0 + pressed, h / 2.0 + pressed);
     sym.outlineOutside(ui::rgb(40, 30, 20));
@@ -806,7 +801,7 @@ Canvas paintTexture(const AssetEntry& e) {
     int w = e.width, h = e.height, kind = e.p[0];
     uint32_t seed = static_cast<uint32_t>(hashText(e.file));
     Canvas c(w, h);
-    fillAll(c, [&](int x, int y) -> Color {
+    c.fillAll([&](int x, int y) -> Color {
         double n = rectNoise(x, y, w, h, 12, seed);
         switch (kind) {
             case 1: {  // hammered copper: dimples on a staggered grid
@@ -857,7 +852,7 @@ Canvas paintTexture(const AssetEntry& e) {
 Canvas paintScene(const AssetEntry& e) {
     uint32_t seed = static_cast<uint32_t>(hashText(e.file));
     Canvas c = paintSceneNumber(e.p[0], e.width, e.height, seed);
-    fillAll(c, [&](int x, int y) {
+    c.fillAll([&](int x, int y) {
         Color k = c.get(x, y);
         return mix(k, parchmentAt(x, y, e.width, e.height, seed + 9), 0.42);
     });
@@ -867,7 +862,7 @@ Canvas paintScene(const AssetEntry& e) {
 Canvas paintParchment(const AssetEntry& e) {
     Canvas c(e.width, e.height);
     uint32_t seed = static_cast<uint32_t>(hashText(e.file));
-    fillAll(c, [&](int x, int y) { return parchmentAt(x, y, e.width, e.height, seed); });
+    c.fillAll([&](int x, int y) { return parchmentAt(x, y, e.width, e.height, seed); });
     return c;
 }
 
@@ -876,7 +871,7 @@ Canvas paintStrip(const AssetEntry& e) {
     bool vertical = e.p[0] != 0;
     // dark rims round a gilded middle, the same seen from either side
     static const Color rows[4] = {ui::rgb(80, 50, 22), ui::rgb(226, 186, 88), ui::rgb(226, 186, 88), ui::rgb(80, 50, 22)};
-    fillAll(c, [&](int x, int y) {
+    c.fillAll([&](int x, int y) {
         int across = vertical ? x : y, along = vertical ? y : x;
         return scale(rows[across], 0.9 + 0.1 * std::sin(along * 0.8));
     });
@@ -894,7 +889,7 @@ Canvas paintOrnament(const AssetEntry& e) {
     if (tile && L < want * 1.5) P = L;
     uint32_t seed = static_cast<uint32_t>(100 + style);
     Canvas c(w, h);
-    fillAll(c, [&](int x, int y) {
+    c.fillAll([&](int x, int y) {
         double u = (vertical ? y : x) + 0.5, v = (vertical ? x : y);
         if (far) v = T - 1 - v;  // the outer edge is at the window's rim
         return bandColour(style, u, v, L, T, P, seed);

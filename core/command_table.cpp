@@ -15,7 +15,7 @@ namespace {
 
 // A row for every entry of the list: its record, its check and apply, who
 // may issue it and the messages that carry it.
-const std::vector<CommandRow>& table() {
+const std::vector<CommandRow>& commandRows() {
     static const std::vector<CommandRow> rows = {
 #define KALVOR_COMMAND(Name, Issuers, FromHost, FromJoined, ...) \
     CommandRow::of<cmd::Name, Check##Name, Apply##Name>(        \
@@ -44,10 +44,10 @@ uint16_t carrierFrom(const CommandRow& row, NetRole role) {
 }
 }  // namespace
 
-std::span<const CommandRow> CommandTable() { return table(); }
+std::span<const CommandRow> CommandTable() { return commandRows(); }
 
 const CommandRow* FindCommand(CommandId id) {
-    for (const CommandRow& r : table())
+    for (const CommandRow& r : commandRows())
         if (r.id == id) return &r;
     return nullptr;
 }

@@ -19,7 +19,7 @@ void FillCapitalBuilding(const GameState& s, msg::CapitalBuilding& m) {
 }
 
 // A row for every entry of the list.
-const std::vector<MessageRow>& table() {
+const std::vector<MessageRow>& messageRows() {
     using F = MessageFrom;
     using A = Addressing;
     static const std::vector<MessageRow> rows = {
@@ -87,10 +87,10 @@ void putValue(uint8_t* p, int width, int32_t v) {
 }
 }  // namespace
 
-std::span<const MessageRow> MessageTable() { return table(); }
+std::span<const MessageRow> MessageTable() { return messageRows(); }
 
 const MessageRow* FindMessage(uint16_t type) {
-    for (const MessageRow& r : table())
+    for (const MessageRow& r : messageRows())
         if (r.holds(type)) return &r;
     return nullptr;
 }

@@ -200,12 +200,6 @@ const EventWindowDef kEventWindows[] = {
      .lapse = L::No, .helpValue = 1076},
 };
 
-// The negotiations' script runs from the arming at 9999 to the end of the
-// talk; outside it the clock stands, so no negotiation opens that nobody
-// raised.
-constexpr uint16_t kScriptArmed = 9999;
-constexpr uint16_t kScriptOpens = 10000;
-constexpr uint16_t kScriptEnd = 10010;
 
 // A negotiation opens on its introduction page; three ticks later its
 // content turns to the talk page. Only the opening shows the window: a

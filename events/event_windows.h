@@ -31,6 +31,13 @@ class Sim;
 class GameClock;
 struct GameState;
 
+// The negotiations' script runs from the arming at 9999 to the end of the
+// talk; outside it the clock stands, so no negotiation opens that nobody
+// raised.
+inline constexpr uint16_t kScriptArmed = 9999;
+inline constexpr uint16_t kScriptOpens = 10000;
+inline constexpr uint16_t kScriptEnd = 10010;
+
 enum class EventPoll : uint8_t {
     Ordinary,     // speed gate, counter, main map, exile, then the content
     ContentFirst, // as Ordinary, but the content runs first and decides whether to show

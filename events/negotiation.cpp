@@ -47,7 +47,6 @@ constexpr std::array<int, 5> kToneStages = {4, 3, 2, 3, 2};
 constexpr std::array<int, 5> kSpeechDice = {750, 400, 270, 190, 110};
 constexpr std::array<int, 5> kPromptDice = {2000, 1200, 770, 570, 330};
 constexpr int kFullPatience = 35;
-constexpr uint16_t kScriptOpens = 10000;
 
 // The persons who may negotiate, by the box their name goes on (2..7, 7
 // the last box); a later one in service takes the box from an earlier one.

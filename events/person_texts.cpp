@@ -4,20 +4,19 @@
 
 #include "core/data_text.h"
 #include "core/embedded.h"
+#include "events/persons.h"
+#include "state/persons.h"
 #include "state/fixed_string.h"
 
 namespace kalvor {
 
 namespace {
 
-constexpr WindowId kOfferWindows[] = {WindowId::minister1, WindowId::minister2, WindowId::minister3,
-                                      WindowId::minister4, WindowId::minister5, WindowId::minister6,
-                                      WindowId::ratgeber};
 constexpr int kFeeMost = 255;  // the fee is kept in a byte
 
 WindowId offerWindowNamed(std::string_view name) {
-    for (WindowId w : kOfferWindows)
-        if (name == windowName(w)) return w;
+    for (int i = 1; i <= kOfferWindowCount; ++i)
+        if (name == windowName(OfferWindowId(i))) return OfferWindowId(i);
     return WindowId::None;
 }
 

@@ -49,9 +49,6 @@ const MoodEventEffect kEffects[kCount] = {
 
 bool regional(int e) { return e >= RegionalCivilWar && e <= RegionalWealth; }
 
-
-constexpr uint16_t kScriptArmed = 9999;
-
 }  // namespace
 
 const MoodEventEffect& MoodEventEffectOf(int event) {

@@ -15,36 +15,36 @@ constexpr std::array<std::string_view, 17> kKindNames = {
     "Siege-Ladders", "Galleys",        "Sailing Ships",  "Camel Warriors",  "Mountain Warriors"};
 
 // A word for the values lo..hi.
-struct Band {
+struct RangeWord {
     int lo, hi;
     std::string_view word;
 };
-using Bands = std::initializer_list<Band>;
+using RangeWords = std::initializer_list<RangeWord>;
 
-std::optional<std::string_view> wordFor(Bands bands, int v) {
-    for (const Band& b : bands)
+std::optional<std::string_view> wordFor(RangeWords bands, int v) {
+    for (const RangeWord& b : bands)
         if (v >= b.lo && v <= b.hi) return b.word;
     return std::nullopt;
 }
 
 // The word bands of each level for exhaustion, experience, motivation (and
 // guidance) and condition; index = level - 1.
-const Bands kExhaustion[3] = {
+const RangeWords kExhaustion[3] = {
     {{INT_MIN, 74, "low"}, {75, INT_MAX, "high"}},
     {{0, 49, "low"}, {50, 99, "tolerable"}, {100, 150, "high"}},
     {{0, 29, "low"}, {30, 69, "tolerable"}, {70, 109, "relative high"}, {110, 250, "high"}},
 };
-const Bands kExperience[3] = {
+const RangeWords kExperience[3] = {
     {{INT_MIN, 9999, "low"}, {10000, INT_MAX, "high"}},
     {{5000, 7499, "low"}, {7500, 9999, "normal"}, {10000, 65000, "high"}},
     {{5000, 5999, "catastrophic"}, {6000, 7999, "tolerable"}, {8000, 11999, "good"}, {12000, 65000, "pretty high"}},
 };
-const Bands kMorale[3] = {
+const RangeWords kMorale[3] = {
     {{INT_MIN, 9999, "low"}, {10000, INT_MAX, "high"}},
     {{1000, 7999, "low"}, {8000, 11999, "normal"}, {12000, 65000, "high"}},
     {{1000, 6999, "catastrophic"}, {7000, 9999, "tolerable"}, {10000, 12999, "good"}, {13000, 65000, "euphoric"}},
 };
-const Bands kCondition[3] = {
+const RangeWords kCondition[3] = {
     {{INT_MIN, 99, "insufficient"}, {100, INT_MAX, "good"}},
     {{20, 79, "insufficient"}, {80, 118, "normal"}, {119, 249, "good"}},
     {{20, 69, "bad"}, {70, 99, "insufficient"}, {100, 129, "relative good"}, {130, 250, "good"}},
@@ -54,7 +54,7 @@ void put(ArmyInfoTexts& t, ArmyInfoRow row, std::string_view text) {
     t[static_cast<std::size_t>(row)] = utf8Prefix(text, kArmyInfoWidth);
 }
 void put(ArmyInfoTexts& t, ArmyInfoRow row, int64_t v) { put(t, row, std::to_string(v)); }
-void putWord(ArmyInfoTexts& t, ArmyInfoRow row, Bands bands, int v) {
+void putWord(ArmyInfoTexts& t, ArmyInfoRow row, RangeWords bands, int v) {
     if (auto w = wordFor(bands, v)) put(t, row, *w);
 }
 

@@ -1,9 +1,10 @@
 #include "media/sound_library.h"
 
+#include "media/library_stream.h"
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace kalvor::media {
 
@@ -87,10 +88,9 @@ SoundReadResult ReadSoundLibrary(std::span<const uint8_t> bytes, SoundLibrary& l
 
 SoundReadResult LoadSoundLibraryFile(const std::string& path, SoundLibrary& lib) {
     lib.entries.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, "The sound library " + path + " cannot be opened"};
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return ReadSoundLibrary(bytes, lib);
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) return {false, "The sound library " + path + " cannot be opened"};
+    return ReadSoundLibrary(*bytes, lib);
 }
 
 std::vector<uint8_t> WriteSoundLibrary(const SoundLibrary& lib) {

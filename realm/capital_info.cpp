@@ -8,14 +8,14 @@
 namespace kalvor {
 
 namespace {
-struct Band {
+struct WordBand {
     int64_t above;  // the word holds for values strictly above this bound
     const char* word;
 };
 // The last band whose bound the value exceeds; the first band is the base.
-std::string above(int64_t v, std::initializer_list<Band> bands) {
+std::string above(int64_t v, std::initializer_list<WordBand> bands) {
     std::string w;
-    for (const Band& b : bands)
+    for (const WordBand& b : bands)
         if (v > b.above) w = b.word;
     return w;
 }

@@ -273,7 +273,7 @@ constexpr void (*kRules[])(Asking&) = {nonAggression, assistance,  concertedAtta
 void work(Sim& sim, int) { DiplomaticAnswersWork(sim); }
 
 using A = SpeedAccumulators;
-constexpr ClockRow kRows[] = {
+constexpr ClockRow kAnswerClockRows[] = {
     {.name = "diploevent.Timer1", .interval = 8500, .accumulator = &A::DiploeventAccumulator, .work = work},
 };
 }  // namespace
@@ -305,7 +305,7 @@ void DiplomaticAnswersWork(Sim& sim) {
 }
 
 void AddDiplomaticAnswersClockRows(GameClock& clock) {
-    for (const ClockRow& r : kRows) clock.add(r);
+    for (const ClockRow& r : kAnswerClockRows) clock.add(r);
 }
 
 }  // namespace kalvor

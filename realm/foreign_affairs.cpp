@@ -6,6 +6,7 @@
 #include "core/outbox.h"
 #include "turn/realm/goods.h"
 #include "state/guarded.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -33,9 +34,6 @@ bool isNation(int n) { return n >= 1 && n <= kNationCount; }
 
 // This machine's player, the only one whose orders and treasury the
 // decisions touch.
-bool isLocalPlayer(const GameState& s, int player) {
-    return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
-}
 
 // Both sides of the relation between nation n and the player's nation N.
 void setRelation(GameState& s, int n, int N, uint8_t value) {
@@ -76,7 +74,7 @@ int SpecialistRelief(const GameState& s, int nation) {
 }
 
 const char* DiplomatOrderRefusal(const GameState& s, int player, int nation, int order, bool on) {
-    if (!isLocalPlayer(s, player)) return "the diplomats serve this machine's player";
+    if (!IsLocalPlayer(s, player)) return "the diplomats serve this machine's player";
     if (!isNation(nation)) return "no such nation";
     if (orderColumn(order) == nullptr) return "no such order";
     if (DiplomatOrderSet(s, player, nation, order) == on) return "the order stands as asked already";
@@ -94,7 +92,7 @@ bool SetDiplomatOrder(Sim& sim, int player, int nation, int order, bool on) {
 }
 
 const char* DeclarationRefusal(const GameState& s, int player, int nation) {
-    if (!isLocalPlayer(s, player)) return "only this machine's player declares war here";
+    if (!IsLocalPlayer(s, player)) return "only this machine's player declares war here";
     if (!isNation(nation)) return "no such nation";
     // Already hostile, or the player's own nation (20).
     if (s.DiplomacyMatrix[nation][playerNation(player)] >= relation::kWar) return "the nation is hostile already";
@@ -173,7 +171,7 @@ void WithdrawTributeOffer(GameState& s) {
 }
 
 const char* TributeRefusal(const GameState& s, int player) {
-    if (!isLocalPlayer(s, player)) return "the tribute is put before this machine's player";
+    if (!IsLocalPlayer(s, player)) return "the tribute is put before this machine's player";
     if (s.TributeOfferKind != 1 || !isComputerNation(s.TributeNation)) return "no tribute is offered now";
     return nullptr;
 }

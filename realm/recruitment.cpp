@@ -453,7 +453,7 @@ void fortressNotice(Sim& sim, int) {
 }
 
 using A = SpeedAccumulators;
-constexpr ClockRow kRows[] = {
+constexpr ClockRow kRecruitmentClockRows[] = {
     {.name = "stadtansicht2.Timer2", .interval = 167, .accumulator = &A::CityRecruitAccumulator,
      .work = capitalTraining},
     {.name = "stadtansicht2.Timer1", .interval = 3000, .work = capitalNotice},
@@ -464,7 +464,7 @@ constexpr ClockRow kRows[] = {
 }  // namespace
 
 void AddRecruitmentClockRows(GameClock& clock) {
-    for (const ClockRow& r : kRows) clock.add(r);
+    for (const ClockRow& r : kRecruitmentClockRows) clock.add(r);
 }
 
 }  // namespace kalvor

@@ -66,7 +66,7 @@ bool isEntry(int k) { return k >= 1 && k <= kInventionEntries; }
 
 void listTick(Sim& sim, int) { UpdateInventionList(sim.st()); }
 
-constexpr ClockRow kRows[] = {
+constexpr ClockRow kResearchClockRows[] = {
     // Off in the window's layout; it runs with the other game timers, also
     // while the window is closed, so that the list keeps the order in
     // which the inventions came. The window's own timer only redraws.
@@ -115,7 +115,7 @@ void RebuildInventionNames(GameState& s) {
 }
 
 void AddResearchClockRows(GameClock& clock) {
-    for (const ClockRow& r : kRows) clock.add(r);
+    for (const ClockRow& r : kResearchClockRows) clock.add(r);
 }
 
 // ---- The player's decisions ------------------------------------------------

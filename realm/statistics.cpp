@@ -5,6 +5,7 @@
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "state/map_layers.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -47,15 +48,12 @@ int64_t garrisons(const GameState& s, int nation) {
     return g;
 }
 
-bool isLocalPlayer(const GameState& s, int player) {
-    return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
-}
 constexpr const char* kNotThisMachine = "the chart is this machine's player's";
 
 void statisticsTick(Sim& sim, int) { StatisticsSamplerTick(sim); }
 
 using A = SpeedAccumulators;
-constexpr ClockRow kRows[] = {
+constexpr ClockRow kStatisticsClockRows[] = {
     // Off in the window's layout; it runs with the other game timers.
     {.name = "statistik.Timer1", .interval = 6667, .enabledAtStart = false, .accumulator = &A::StatSampleAccumulator,
      .work = statisticsTick},
@@ -149,11 +147,11 @@ void StatisticsSamplerTick(Sim& sim) {
 }
 
 void AddStatisticsClockRows(GameClock& clock) {
-    for (const ClockRow& r : kRows) clock.add(r);
+    for (const ClockRow& r : kStatisticsClockRows) clock.add(r);
 }
 
 const char* StatIndicatorRefusal(const GameState& s, int player, int k) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (k < 1 || k > kStatIndicators) return "no such indicator";
     return nullptr;
 }
@@ -166,7 +164,7 @@ bool SetStatIndicatorShown(Sim& sim, int player, int k, bool shown) {
 }
 
 const char* StatScaleRefusal(const GameState& s, int player, int scale) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (scale < 1 || scale > 3) return "no such scale";
     return nullptr;
 }

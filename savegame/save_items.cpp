@@ -30,15 +30,30 @@ constexpr int64_t kAny = std::numeric_limits<int64_t>::min();
 // Builds the table while the loops are written down: items are numbered in
 // writing order, a loop nests what is added inside it.
 class Builder {
+    // What an entry's template finds out: plain values, so that the
+    // templates hold no text or table work.
+    struct Entry {
+        const char* name = "";
+        Form form = Form::Num5;
+        Cell cell = Cell::U8;
+        int64_t lo = 0, hi = 0;
+        void* (*at)(GameState&, const Index&) = nullptr;
+        void* (*address)(GameState&, const Index&) = nullptr;
+        std::size_t bytes = 0;
+        std::string_view (*text)(GameState&, const Index&) = nullptr;
+        void (*setText)(GameState&, const Index&, std::string_view) = nullptr;
+    };
+
 public:
     explicit Builder(Layout& l) : l_(l) { stack_.push_back(&l_.root); }
 
+    // Each field's entry is a small template (its cell type and its
+    // accessor); the rest is one function for all, which keeps the file's
+    // compile time in proportion to its hundreds of entries.
     template <typename F>
     void add(const char* name, Form form, F, int64_t lo = kAny, int64_t hi = kAny, int span = 1) {
         using T = std::remove_pointer_t<decltype(F{}(std::declval<GameState&>(), std::declval<const Index&>()))>;
-        Item it;
-        it.id = l_.itemCount;
-        it.span = span;
+        Entry it;
         it.name = name;
         it.form = form;
         it.cell = cellOf<T>();
@@ -52,18 +67,13 @@ public:
         it.at = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
         it.address = it.at;
         it.bytes = sizeof(T);
-        l_.itemCount += span;
-        l_.items.push_back(std::move(it));
-        Node n;
-        n.item = static_cast<int>(l_.items.size()) - 1;
-        stack_.back()->push_back(std::move(n));
+        push(it, span);
     }
     // A text field: F returns the field's FixedString.
     template <typename F>
     void addText(const char* name, F) {
         using Str = std::remove_pointer_t<decltype(F{}(std::declval<GameState&>(), std::declval<const Index&>()))>;
-        Item it;
-        it.id = l_.itemCount;
+        Entry it;
         it.name = name;
         it.form = Form::Text;
         it.cell = Cell::U8;
@@ -73,7 +83,25 @@ public:
         it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
         it.address = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
         it.bytes = sizeof(Str);
-        l_.itemCount += 1;
+        push(it, 1);
+    }
+    // Numbers the item (it stands for `span` items) and puts it in the
+    // innermost open loop.
+    [[gnu::noinline]] void push(const Entry& e, int span) {
+        Item it;
+        it.name = e.name;
+        it.form = e.form;
+        it.cell = e.cell;
+        it.lo = e.lo;
+        it.hi = e.hi;
+        it.at = e.at;
+        it.address = e.address;
+        it.bytes = e.bytes;
+        it.text = e.text;
+        it.setText = e.setText;
+        it.id = l_.itemCount;
+        it.span = span;
+        l_.itemCount += span;
         l_.items.push_back(std::move(it));
         Node n;
         n.item = static_cast<int>(l_.items.size()) - 1;

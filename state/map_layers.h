@@ -23,7 +23,7 @@ inline constexpr std::size_t kMapCells = static_cast<std::size_t>(kMapColumns) *
 
 // True for a tile of the grid. A smaller random map still lives in the same
 // grid; its unused cells keep terrain 0.
-constexpr bool inMap(int x, int y) { return x >= 1 && x <= kMapColumns && y >= 1 && y <= kMapRows; }
+[[gnu::always_inline]] constexpr bool inMap(int x, int y) { return x >= 1 && x <= kMapColumns && y >= 1 && y <= kMapRows; }
 
 template <typename T>
 struct Layer {
@@ -32,23 +32,27 @@ struct Layer {
     static constexpr std::size_t count = kMapCells;
     std::array<T, count> v{};
 
-    static constexpr bool inMap(int x, int y) { return kalvor::inMap(x, y); }
+    [[gnu::always_inline]] static constexpr bool inMap(int x, int y) { return kalvor::inMap(x, y); }
     // Position of cell (x, y) in the column-by-column storage.
-    static constexpr std::size_t index(int x, int y) {
+    [[gnu::always_inline]] static constexpr std::size_t index(int x, int y) {
         return static_cast<std::size_t>(x - 1) * rows + static_cast<std::size_t>(y - 1);
     }
 
-    constexpr T& operator()(int x, int y) {
+    // Always inlined, like the tables' index (state/table.h): the tile
+    // passes read cells in their innermost loops.
+    [[gnu::always_inline]] constexpr T& operator()(int x, int y) {
         assert(inMap(x, y));
-        return v[index(x, y)];
+        return v.data()[index(x, y)];
     }
-    constexpr const T& operator()(int x, int y) const {
+    [[gnu::always_inline]] constexpr const T& operator()(int x, int y) const {
         assert(inMap(x, y));
-        return v[index(x, y)];
+        return v.data()[index(x, y)];
     }
     // A neighbour test reads a cell outside the grid as `outside` (sea for the
     // terrain, 0 for the other planes) instead of touching memory.
-    constexpr T valueAt(int x, int y, T outside = T{}) const { return inMap(x, y) ? v[index(x, y)] : outside; }
+    [[gnu::always_inline]] constexpr T valueAt(int x, int y, T outside = T{}) const {
+        return inMap(x, y) ? v.data()[index(x, y)] : outside;
+    }
 
     constexpr void fill(const T& value) { v.fill(value); }
     constexpr T* data() { return v.data(); }

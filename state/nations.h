@@ -13,6 +13,9 @@ namespace kalvor {
 
 inline constexpr int kNationCount = 52;
 inline constexpr int kComputerNationCount = 46;
+// The nations after the computer ones are the players' (player p plays
+// nation kComputerNationCount + p).
+inline constexpr bool IsPlayerNation(int nation) { return nation > kComputerNationCount && nation <= kNationCount; }
 
 constexpr int playerNation(int player) { return kComputerNationCount + player; }
 constexpr bool isComputerNation(int n) { return n >= 1 && n <= kComputerNationCount; }

@@ -57,6 +57,11 @@ inline bool InNetworkGameAs(const NetState& s, NetRole role) {
 // the others learn the results from its messages.
 inline bool DecidesForTheWorld(const NetState& s) { return s.LocalPlayer == 1; }
 
+// Whether `player` is a player's number and this machine's player.
+inline bool IsLocalPlayer(const NetState& s, int player) {
+    return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
+}
+
 // The part player p (1..6) plays in this machine's game: this machine's
 // player plays this machine's part; of the others, player 1 is the host
 // and the rest joined.

@@ -46,32 +46,59 @@ private:
     uint64_t h_ = 0xCBF29CE484222325ull;
 };
 
-template <typename T>
-using ElemOf = typename schema::Shape<T>::Elem;
+// The walks below read the state through the schema's list of fields
+// (StateFields): one field is `size` bytes at `offset`, its elements
+// `elementSize` bytes apart in storage order (the last index fastest).
+const unsigned char* fieldBytes(const GameState& st, const schema::FieldDesc& d) {
+    return reinterpret_cast<const unsigned char*>(&st) + d.offset;
+}
 
-}  // namespace
+std::string_view textElement(const schema::FieldDesc& d, const unsigned char* field, std::size_t i) {
+    return d.textOf(field + i * d.elementSize);
+}
 
-namespace {
-// Hashes the fields that `take` accepts, in the order of the walk.
-template <typename Take>
-uint64_t hashFields(const GameState& st, Take take) {
-    Hasher h;
-    schema::forEachField(st, [&](const schema::FieldDesc& d, const auto& value) {
-        if (!take(d)) return;
-        using V = std::remove_cvref_t<decltype(value)>;
-        if constexpr (schema::IsText<ElemOf<V>>::value) {
-            // Only the text counts, not the bytes behind its end.
-            schema::forEachElement(value, [&](const int*, const auto& s) {
-                const std::string_view t = s.str();
-                h.word(t.size());
-                h.bytes(t.data(), t.size());
-            });
-        } else {
-            // Tables of integers are packed: the field's bytes are its values.
-            static_assert(sizeof(V) % sizeof(ElemOf<V>) == 0);
-            h.bytes(&value, d.size);
+int64_t intElement(const schema::FieldDesc& d, const unsigned char* field, std::size_t i) {
+    const unsigned char* p = field + i * d.elementSize;
+    switch (d.width) {
+        case 1: return d.isSigned ? int64_t{static_cast<int8_t>(*p)} : int64_t{*p};
+        case 2: {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return d.isSigned ? int64_t{static_cast<int16_t>(v)} : int64_t{v};
         }
-    });
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return d.isSigned ? int64_t{static_cast<int32_t>(v)} : int64_t{v};
+        }
+        default: {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return static_cast<int64_t>(v);
+        }
+    }
+}
+
+// A text counts by its characters, not by the bytes behind its end.
+void hashTexts(Hasher& h, const schema::FieldDesc& d, const unsigned char* field) {
+    for (std::size_t i = 0, n = d.elements(); i < n; ++i) {
+        const std::string_view t = textElement(d, field, i);
+        h.word(t.size());
+        h.bytes(t.data(), t.size());
+    }
+}
+
+// Hashes the fields that `take` accepts, in the order of the walk. Tables
+// of integers are packed: the field's bytes are its values.
+uint64_t hashFields(const GameState& st, bool (*take)(const schema::FieldDesc&)) {
+    Hasher h;
+    for (const schema::FieldDesc& d : schema::StateFields()) {
+        if (!take(d)) continue;
+        if (d.text)
+            hashTexts(h, d, fieldBytes(st, d));
+        else
+            h.bytes(fieldBytes(st, d), d.size);
+    }
     return h.value();
 }
 }  // namespace
@@ -80,9 +107,7 @@ uint64_t StateHash(const GameState& st) {
     return hashFields(st, [](const schema::FieldDesc&) { return true; });
 }
 
-uint64_t SharedStateHash(const GameState& st) {
-    return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForSharedHash(d); });
-}
+uint64_t SharedStateHash(const GameState& st) { return hashFields(st, schema::CountsForSharedHash); }
 
 std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut) {
     auto findLeftOut = [leftOut](const schema::FieldDesc& d) -> const LeftOutField* {
@@ -95,45 +120,37 @@ std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const Le
         const LeftOutField* f = findLeftOut(d);
         return f == nullptr || f->from != 0;
     };
+    const std::vector<schema::FieldDesc>& fields = schema::StateFields();
     std::vector<const char*> tables;
-    schema::forEachField(st, [&](const schema::FieldDesc& d, const auto&) {
+    for (const schema::FieldDesc& d : fields)
         if (counts(d) && (tables.empty() || std::strcmp(tables.back(), d.table) != 0)) tables.push_back(d.table);
-    });
     std::vector<TableHash> out;
     for (const char* table : tables) {
         Hasher h;
-        schema::forEachField(st, [&](const schema::FieldDesc& d, const auto& value) {
-            if (!counts(d) || std::strcmp(d.table, table) != 0) return;
-            using V = std::remove_cvref_t<decltype(value)>;
-            if constexpr (schema::IsText<ElemOf<V>>::value) {
-                // Only the text counts, not the bytes behind its end.
-                schema::forEachElement(value, [&](const int*, const auto& t) {
-                    const std::string_view text = t.str();
-                    h.word(text.size());
-                    h.bytes(text.data(), text.size());
-                });
-                return;
+        for (const schema::FieldDesc& d : fields) {
+            if (!counts(d) || std::strcmp(d.table, table) != 0) continue;
+            const unsigned char* bytes = fieldBytes(st, d);
+            if (d.text) {
+                hashTexts(h, d, bytes);
+                continue;
             }
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
             const LeftOutField* f = findLeftOut(d);
             if (f == nullptr || d.dims == 0) {
                 h.bytes(bytes, d.size);
-                return;
+                continue;
             }
             // The entries of the first index outside from..to, one slice each.
             const std::size_t slice = d.size / static_cast<std::size_t>(d.dim[0].count());
             for (int i = d.dim[0].lo; i <= d.dim[0].hi; ++i)
                 if (i < f->from || i > f->to) h.bytes(bytes + static_cast<std::size_t>(i - d.dim[0].lo) * slice, slice);
-        });
+        }
         const uint64_t v = h.value();
         out.push_back({table, static_cast<uint32_t>(v ^ (v >> 32))});
     }
     return out;
 }
 
-uint64_t GameStateHash(const GameState& st) {
-    return hashFields(st, [](const schema::FieldDesc& d) { return schema::CountsForGameHash(d); });
-}
+uint64_t GameStateHash(const GameState& st) { return hashFields(st, schema::CountsForGameHash); }
 
 namespace {
 
@@ -166,19 +183,28 @@ void row(std::ostream& out, const std::string& head, const int64_t* values, std:
     out << '\n';
 }
 
-template <typename V>
-void dumpField(std::ostream& out, const schema::FieldDesc& d, const V& value) {
+// The 1-based indexes of the element at place `flat` of the storage order.
+void indexOf(const schema::FieldDesc& d, std::size_t flat, int* index) {
+    for (int i = d.dims - 1; i >= 0; --i) {
+        const auto count = static_cast<std::size_t>(d.dim[i].count());
+        index[i] = d.dim[i].lo + static_cast<int>(flat % count);
+        flat /= count;
+    }
+}
+
+void dumpField(std::ostream& out, const schema::FieldDesc& d, const unsigned char* field) {
     const std::string name = d.fullName();
-    if constexpr (schema::IsText<ElemOf<V>>::value) {
-        schema::forEachElement(value, [&](const int* index, const auto& s) {
+    if (d.text) {
+        int index[4] = {};
+        for (std::size_t i = 0, n = d.elements(); i < n; ++i) {
+            indexOf(d, i, index);
             out << name << indexText(index, d.dims) << " = ";
-            quoted(out, s.str());
+            quoted(out, textElement(d, field, i));
             out << '\n';
-        });
+        }
     } else {
-        std::vector<int64_t> flat;
-        flat.reserve(d.elements());
-        schema::forEachElement(value, [&](const int*, const auto& x) { flat.push_back(static_cast<int64_t>(x)); });
+        std::vector<int64_t> flat(d.elements());
+        for (std::size_t i = 0; i < flat.size(); ++i) flat[i] = intElement(d, field, i);
         if (d.dims == 0) {
             out << name << " = " << flat[0] << '\n';
             return;
@@ -223,13 +249,13 @@ void dumpField(std::ostream& out, const schema::FieldDesc& d, const V& value) {
 
 void DumpState(const GameState& st, std::ostream& out) {
     const char* table = nullptr;
-    schema::forEachField(st, [&](const schema::FieldDesc& d, const auto& value) {
+    for (const schema::FieldDesc& d : schema::StateFields()) {
         if (table == nullptr || std::strcmp(table, d.table) != 0) {
             table = d.table;
             out << "[" << table << "]\n";
         }
-        dumpField(out, d, value);
-    });
+        dumpField(out, d, fieldBytes(st, d));
+    }
 }
 
 namespace schema {
@@ -267,21 +293,14 @@ std::optional<std::string> FieldElementText(const GameState& st, std::string_vie
     for (int i = 0; i < desc->dims; ++i)
         if (index[static_cast<size_t>(i)] < desc->dim[i].lo || index[static_cast<size_t>(i)] > desc->dim[i].hi)
             return std::nullopt;
-    std::optional<std::string> out;
-    forEachField(st, [&](const FieldDesc& d, const auto& value) {
-        if (out || d.offset != desc->offset || d.layer) return;
-        forEachElement(value, [&](const int* at, const auto& e) {
-            if (out) return;
-            for (int i = 0; i < d.dims; ++i)
-                if (at[i] != index[static_cast<size_t>(i)]) return;
-            using E = std::remove_cvref_t<decltype(e)>;
-            if constexpr (IsText<E>::value)
-                out = std::string(e.str());
-            else
-                out = std::to_string(static_cast<int64_t>(e));
-        });
-    });
-    return out;
+    // The element's place in the storage order, the last index fastest.
+    std::size_t flat = 0;
+    for (int i = 0; i < desc->dims; ++i)
+        flat = flat * static_cast<std::size_t>(desc->dim[i].count()) +
+               static_cast<std::size_t>(index[static_cast<size_t>(i)] - desc->dim[i].lo);
+    const unsigned char* field = fieldBytes(st, *desc);
+    if (desc->text) return std::string(textElement(*desc, field, flat));
+    return std::to_string(intElement(*desc, field, flat));
 }
 
 }  // namespace schema

@@ -84,6 +84,9 @@ struct FieldDesc {
     std::size_t size = 0;     // sizeof the whole field
     std::size_t align = 0;
     std::size_t tableAlign = 0;  // alignof the struct that declares it
+    // A text field: the text of the element at `element` (one of the
+    // field's FixedStrings, elementSize bytes apart).
+    std::string_view (*textOf)(const void* element) = nullptr;
 
     std::string fullName() const { return *prefix ? std::string(prefix) + "." + name : std::string(name); }
     std::size_t elements() const {
@@ -198,6 +201,7 @@ FieldDesc describe(const char* table, const char* prefix, const FieldInfo& info,
     d.text = IsText<Elem>::value;
     if constexpr (IsText<Elem>::value) {
         d.width = IsText<Elem>::chars;
+        d.textOf = +[](const void* element) { return static_cast<const Elem*>(element)->str(); };
     } else {
         static_assert(std::is_integral_v<Elem>, "a state field holds integers or texts");
         d.width = sizeof(Elem);

@@ -18,13 +18,16 @@ struct Arr {
     static constexpr std::size_t count = static_cast<std::size_t>(Hi - Lo + 1);
     std::array<T, count> v{};
 
-    constexpr T& operator[](int i) {
+    // Always inlined, and reading the elements through their pointer: the
+    // rules index these tables in their innermost loops, and a build with
+    // the sanitizers' checks would otherwise make every access a call.
+    [[gnu::always_inline]] constexpr T& operator[](int i) {
         assert(i >= Lo && i <= Hi);
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v.data()[i - Lo];
     }
-    constexpr const T& operator[](int i) const {
+    [[gnu::always_inline]] constexpr const T& operator[](int i) const {
         assert(i >= Lo && i <= Hi);
-        return v[static_cast<std::size_t>(i - Lo)];
+        return v.data()[i - Lo];
     }
     static constexpr bool inRange(int i) { return i >= Lo && i <= Hi; }
     constexpr void fill(const T& x) { v.fill(x); }

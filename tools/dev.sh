@@ -99,9 +99,12 @@ run_fuzz() {
 }
 
 # The ordinary build's tests: its unit tests (the long games at their whole
-# length) and every end-to-end test.
-ordinary_tests() {
-    (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600)
+# length), then every end-to-end test, one at a time.
+ordinary_unit_tests() {
+    (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600 -L '^unit$')
+}
+e2e_tests() {
+    (cd "$root/build" && ctest --output-on-failure --timeout 600 -L '^e2e$')
 }
 
 # The benchmarks run briefly, so that they keep working.
@@ -112,11 +115,20 @@ benchmarks() {
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: every unit
 # test, the long games at the shorter length they take under the sanitizers
 # (tests/support/sanitized.h), and the end-to-end tests labelled "checked".
-sanitizer_tests() {
+sanitizer_ctest() {
     (cd "$checked" &&
         ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest -j "$jobs" --output-on-failure --timeout 1800 -L '^(unit|checked)$')
+        ctest -j "$jobs" --output-on-failure --timeout 1800 "$@")
+}
+sanitizer_unit_tests() { sanitizer_ctest -L '^unit$'; }
+sanitizer_e2e_tests() { sanitizer_ctest -L '^checked$'; }
+
+# The sanitizers' build and unit tests, for the test run to start beside
+# the end-to-end walks.
+checked_stages() {
+    stage "sanitizers' build" build_checked
+    stage "sanitizers' unit tests" sanitizer_unit_tests
 }
 
 case "${1:-}" in
@@ -129,10 +141,32 @@ case "${1:-}" in
         start=$SECONDS
         stage "install" install_missing
         stage "build" build_ordinary
-        stage "tests" ordinary_tests
+        # The end-to-end walks spend most of their time waiting for the
+        # game's clock. The sanitizers' build and unit tests take that time:
+        # they run beside the walks at the lowest priority, so that the
+        # walks keep the processor whenever they want it, and their output
+        # follows once they are done.
+        checked_log="$root/build/checked-stages.log"
+        # A process group of their own, so that a failure of the walks
+        # ends them too.
+        set -m
+        (
+            trap 'status=$?; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+            renice -n 19 -p "$BASHPID" >/dev/null
+            checked_stages
+        ) >"$checked_log" 2>&1 &
+        checked_pid=$!
+        set +m
+        trap 'status=$?; kill -- "-$checked_pid" 2>/dev/null || true; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+        stage "end-to-end tests" e2e_tests
+        stage "unit tests" ordinary_unit_tests
         stage "benchmarks" benchmarks
-        stage "sanitizers' build" build_checked
-        stage "sanitizers' tests" sanitizer_tests
+        checked_status=0
+        stage_wait() { wait "$checked_pid" || checked_status=$?; }
+        stage "waiting for the sanitizers' build and unit tests" stage_wait
+        cat "$checked_log"
+        [ "$checked_status" -eq 0 ] || exit "$checked_status"
+        stage "sanitizers' end-to-end tests" sanitizer_e2e_tests
         stage "fuzz" run_fuzz 10
         echo "==> all stages: $((SECONDS - start)) s"
         ;;

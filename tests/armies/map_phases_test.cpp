@@ -148,18 +148,18 @@ TEST_F(Sight, TerritorySightIsEveryStampOfTheStructures) {
                 if (owner > kNationCount || !SharesSight(g, owner)) continue;
                 const SightShape fort[] = {SightShape::Disc3, SightShape::Disc5, SightShape::Disc5};
                 if (int f = g.FortificationLayer(x, y); f >= 1 && f <= 3)
-                    StampSight(g, x, y, fort[f - 1], f == 3 ? Ground::Sea : Ground::Land, W);
+                    StampSight(g, x, y, fort[f - 1], f == 3 ? StampGround::Sea : StampGround::Land, W);
                 if (int a = g.AgrarianDepotLayer(x, y); a >= 1 && a <= 4)
-                    StampSight(g, x, y, a % 2 ? SightShape::Square3 : SightShape::Disc3, Ground::Land, W);
+                    StampSight(g, x, y, a % 2 ? SightShape::Square3 : SightShape::Disc3, StampGround::Land, W);
                 if (int t = g.SettlementLayer(x, y); t >= 1 && t <= 4)
-                    StampSight(g, x, y, t == 1 ? SightShape::Disc3 : SightShape::Disc5, t == 4 ? Ground::Sea : Ground::Land,
-                               W);
+                    StampSight(g, x, y, t == 1 ? SightShape::Disc3 : SightShape::Disc5,
+                               t == 4 ? StampGround::Sea : StampGround::Land, W);
                 if (int o = g.ObservationPostLayer(x, y); o >= 1 && o <= 3)
                     StampSight(g, x, y, o == 3 ? SightShape::Disc30 : SightShape::Disc15,
-                               o == 1 ? Ground::Sea : Ground::Land, W);
+                               o == 1 ? StampGround::Sea : StampGround::Land, W);
                 if (int c = g.TerrainCodeLayer(x, y); c >= 201 && c <= 300)
                     StampSight(g, x, y, g.RegionInhabitants[c - 200] >= 2000000 ? SightShape::Disc15 : SightShape::Disc5,
-                               Ground::Everywhere, W);
+                               StampGround::Everywhere, W);
                 if (owner != 0 && g.ProductionLayer(x, y) > 4) {
                     g.ScoutingLayer(x, y) = W;
                     for (int dx = -1; dx <= 1; ++dx)

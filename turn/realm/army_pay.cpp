@@ -9,6 +9,7 @@
 #include "turn/world/nation_forces.h"
 #include "state/local_player.h"
 #include "state/guarded.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -18,10 +19,6 @@ constexpr int kCommanders[] = {2, 3, 11, 12, 18};
 constexpr int kMaxPayRate = 15;
 constexpr int kMaxManoeuvres = 3;
 
-bool isPlayerNation(int nation) { return nation > kComputerNationCount && nation <= kNationCount; }
-bool isLocalPlayer(const GameState& s, int player) {
-    return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
-}
 constexpr const char* kNotThisMachine = "the troops' orders are this machine's player's";
 
 // The weapon parts an army of `kind` with n men (or devices, or ships)
@@ -92,7 +89,7 @@ void smithies(GameState& s, int nation) {
 
 void YearlyArmyPay(Sim& sim, int nation) {
     GameState& s = sim.st();
-    if (!isPlayerNation(nation)) return;
+    if (!IsPlayerNation(nation)) return;
     const int player = nation - kComputerNationCount;
     const int first = firstPlayerArmySlot(player), last = lastPlayerArmySlot(player);
 
@@ -140,7 +137,7 @@ PayRateRange SoldierPayRateRange(const GameState& s) {
 }
 
 const char* SoldierPayRefusal(const GameState& s, int player, int rate) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     const PayRateRange r = SoldierPayRateRange(s);
     if (rate < r.lo || rate > r.hi) return "the rate lies outside what the pay concession allows";
     return nullptr;
@@ -154,7 +151,7 @@ bool SetSoldierPayRate(Sim& sim, int player, int rate) {
 }
 
 const char* ManoeuvresRefusal(const GameState& s, int player, int count) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (count < 0 || count > kMaxManoeuvres) return "more manoeuvres than a year holds";
     return nullptr;
 }
@@ -167,7 +164,7 @@ bool SetManoeuvres(Sim& sim, int player, int count) {
 }
 
 const char* WeaponPartsRefusal(const GameState& s, int player, bool on) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (on && s.SmithyCount == 0) return "no smithy to make them";
     return nullptr;
 }
@@ -192,7 +189,7 @@ void StopWeaponPartsWithoutSmithy(GameState& s) {
 }
 
 const char* RecountRefusal(const GameState& s, int player) {
-    return isLocalPlayer(s, player) ? nullptr : kNotThisMachine;
+    return IsLocalPlayer(s, player) ? nullptr : kNotThisMachine;
 }
 
 bool RecountForces(Sim& sim, int player) {

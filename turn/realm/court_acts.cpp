@@ -6,6 +6,7 @@
 #include "turn/realm/economy.h"
 #include "turn/realm/goods.h"
 #include "state/guarded.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -18,10 +19,6 @@ constexpr int kMoslemMissionary = 15;
 
 constexpr int kMaxDonation = 5;
 
-bool isPlayerNation(int nation) { return nation > kComputerNationCount && nation <= kNationCount; }
-bool isLocalPlayer(const GameState& s, int player) {
-    return player >= 1 && player <= kPlayerCount && player == s.LocalPlayer;
-}
 
 // A feast or alms paid in gold, then refunded from the store where it
 // holds the goods: the full share when there is more than 99 a count (so
@@ -75,7 +72,7 @@ constexpr const char* kNotThisMachine = "the court is this machine's player's";
 
 void YearlyCourtActs(Sim& sim, int nation) {
     GameState& s = sim.st();
-    if (!isPlayerNation(nation)) return;
+    if (!IsPlayerNation(nation)) return;
     int32_t& gold = s.NationGold[nation];
     const int O = s.Orations, T = s.Travels, F = s.Feasts, A = s.Alms, U = s.Tournaments;
 
@@ -126,7 +123,7 @@ void YearlyCourtActs(Sim& sim, int nation) {
 
 void YearlyBasicRights(Sim& sim, int nation) {
     GameState& s = sim.st();
-    if (!isPlayerNation(nation)) return;
+    if (!IsPlayerNation(nation)) return;
 
     // Only the Christians want the slave trade banned.
     const int B = s.SlaveTradeBan;
@@ -155,7 +152,7 @@ void YearlyBasicRights(Sim& sim, int nation) {
 
 void BasicRightsNews(Sim& sim, int nation) {
     GameState& s = sim.st();
-    if (!isPlayerNation(nation)) return;
+    if (!IsPlayerNation(nation)) return;
     for (uint8_t* f : {&s.OrationSuccess, &s.TravelsSuccess, &s.FeastSuccess, &s.AlmsSuccess, &s.TournamentSuccess,
                        &s.OrationsTooMany, &s.TravelsTooMany, &s.FeastsTooMany, &s.AlmsTooMany, &s.TournamentsTooMany})
         *f = 0;
@@ -192,7 +189,7 @@ int CourtActLimit(CourtAct act) {
 }
 
 const char* CourtActRefusal(const GameState& s, int player, CourtAct act, int count) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (count < 0 || count > CourtActLimit(act)) return "more than the act's limit a year";
     return nullptr;
 }
@@ -214,7 +211,7 @@ bool SetCourtActCount(Sim& sim, int player, CourtAct act, int count) {
 }
 
 const char* DonationRefusal(const GameState& s, int player, int confession, int level) {
-    if (!isLocalPlayer(s, player)) return kNotThisMachine;
+    if (!IsLocalPlayer(s, player)) return kNotThisMachine;
     if (confession < 0 || confession > 3 || level < 0 || level > kMaxDonation) return "no such donation";
     return nullptr;
 }
@@ -228,7 +225,7 @@ bool SetDonation(Sim& sim, int player, int confession, int level) {
 }
 
 const char* BasicRightRefusal(const GameState& s, int player) {
-    return isLocalPlayer(s, player) ? nullptr : kNotThisMachine;
+    return IsLocalPlayer(s, player) ? nullptr : kNotThisMachine;
 }
 
 bool SetBasicRight(Sim& sim, int player, BasicRight right, bool granted) {

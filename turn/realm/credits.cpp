@@ -14,7 +14,6 @@ constexpr int kCreditExpert = 67;
 constexpr int kMaxTerm = 30;
 constexpr int kLenders = 25;
 
-bool isPlayerNation(int nation) { return nation > kComputerNationCount && nation <= kNationCount; }
 
 // A new offer in free slot k for rating W, or none below the lenders'
 // threshold. The draws come in the order amount, term, rate, lender.
@@ -73,7 +72,7 @@ int32_t RateCreditworthiness(const GameState& s, int nation) {
 
 void YearlyCredits(Sim& sim, int nation) {
     GameState& s = sim.st();
-    if (!isPlayerNation(nation)) return;
+    if (!IsPlayerNation(nation)) return;
     const int player = nation - kComputerNationCount;
     const int E = employed(s, kCreditExpert) ? 1 : 0;
     int32_t& gold = s.NationGold[nation];

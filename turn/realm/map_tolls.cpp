@@ -10,7 +10,6 @@
 namespace kalvor {
 
 namespace {
-bool isPlayerNation(int nation) { return nation > kComputerNationCount && nation <= kNationCount; }
 }  // namespace
 
 int32_t TileUpkeep(const GameState& s, int x, int y) {
@@ -45,7 +44,7 @@ int32_t TileUpkeep(const GameState& s, int x, int y) {
 
 void YearlyMapUpkeepAndTolls(Sim& sim, int N) {
     GameState& s = sim.st();
-    if (!isPlayerNation(N)) return;
+    if (!IsPlayerNation(N)) return;
     // The year's sums are taken wide and booked once, so that no treasury
     // wraps and the order of the tiles does not matter; the layers are
     // walked column by column, as they are stored.
