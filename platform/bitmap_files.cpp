@@ -36,6 +36,42 @@ Bitmap placeholderBitmap(int w, int h) {
     return b;
 }
 
+namespace {
+
+// The pictures decoded so far in this process, by path, each with the size
+// and time of the file it came from: every game of one process (the tests
+// make hundreds) decodes a file once, and a file written anew is read
+// again. The windows load pictures on the GUI thread only.
+struct Decoded {
+    std::uintmax_t size = 0;
+    fs::file_time_type time;
+    std::shared_ptr<const Bitmap> picture;
+};
+
+std::shared_ptr<const Bitmap> decodedFile(const std::string& path, std::string* error) {
+    static std::map<std::string, Decoded> decoded;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    const fs::file_time_type time = ec ? fs::file_time_type{} : fs::last_write_time(path, ec);
+    if (ec) {  // not there to be asked: the reader says why
+        decoded.erase(path);
+        auto bm = loadBmpFile(path, error);
+        return bm ? std::make_shared<const Bitmap>(std::move(*bm)) : nullptr;
+    }
+    if (auto it = decoded.find(path); it != decoded.end() && it->second.size == size && it->second.time == time)
+        return it->second.picture;
+    auto bm = loadBmpFile(path, error);
+    if (!bm) {
+        decoded.erase(path);
+        return nullptr;
+    }
+    auto picture = std::make_shared<const Bitmap>(std::move(*bm));
+    decoded[path] = {size, time, picture};
+    return picture;
+}
+
+}  // namespace
+
 std::string BitmapFiles::defaultFolder() {
     if (const char* env = std::getenv("KALVOR_DATA"); env && *env) return env;
     char buf[4096];
@@ -73,16 +109,17 @@ const Bitmap& BitmapFiles::get(std::string_view name, int placeholderW, int plac
     if (!scanned_) scan();
     std::string key = lowerName(name);
     auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end()) return *it->second;
     auto p = pathByLowerName_.find(key);
     std::string error = "missing";
     if (p != pathByLowerName_.end()) {
-        if (auto bm = loadBmpFile(p->second, &error)) return cache_.emplace(key, std::move(*bm)).first->second;
+        if (auto picture = decodedFile(p->second, &error)) return *cache_.emplace(key, std::move(picture)).first->second;
     }
     if (missing_.insert(std::string(name)).second)
         std::fprintf(stderr, "kalvor: picture \"%.*s\" %s in %s\n", static_cast<int>(name.size()), name.data(),
                      error.c_str(), folder_.c_str());
-    return cache_.emplace(key, placeholderBitmap(placeholderW, placeholderH)).first->second;
+    return *cache_.emplace(key, std::make_shared<const Bitmap>(placeholderBitmap(placeholderW, placeholderH)))
+                .first->second;
 }
 
 }  // namespace kalvor::ui

@@ -7,6 +7,7 @@
 #include "platform/toolkit_only.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -36,7 +37,7 @@ private:
     std::string folder_;
     bool scanned_ = false;
     std::map<std::string, std::string> pathByLowerName_;
-    std::map<std::string, Bitmap> cache_;
+    std::map<std::string, std::shared_ptr<const Bitmap>> cache_;
     std::set<std::string> missing_;
 };
 

@@ -14,6 +14,7 @@
 #include "core/ui/game.h"
 #include "core/ui/game_window.h"
 #include "core/ui/window_core.h"
+#include "tests/support/file_text.h"
 
 namespace kalvor {
 namespace {
@@ -45,8 +46,7 @@ TEST(WindowAccess, NoWindowSourceCastsTheStateWritable) {
             s.find("/build") != std::string::npos)
             continue;
         if (p.extension() != ".cpp" && p.extension() != ".h") continue;
-        std::ifstream in(p);
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string text = kalvor::testing::FileText(p);
         for (const char* bad : {"const_cast", "Random(", "rng::"})
             if (text.find(bad) != std::string::npos) found.push_back(s + ": " + bad);
     }

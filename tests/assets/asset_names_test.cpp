@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "assets/manifest.h"
+#include "tests/support/file_text.h"
 
 namespace kalvor::art {
 namespace {
@@ -40,10 +41,7 @@ Scan scanSources() {
         }
         std::string ext = it->path().extension().string();
         if (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc") continue;
-        std::ifstream f(it->path());
-        std::stringstream ss;
-        ss << f.rdbuf();
-        std::string text = ss.str();
+        const std::string text = kalvor::testing::FileText(it->path());
         s.text += text;
         for (std::sregex_iterator m(text.begin(), text.end(), lit), end; m != end; ++m)
             s.literals.emplace((*m)[1].str(), fs::relative(it->path(), root).string());

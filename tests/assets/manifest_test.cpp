@@ -11,6 +11,7 @@
 #include "assets/manifest.h"
 #include "assets/painters.h"
 #include "assets/shapes.h"
+#include "tests/support/file_text.h"
 
 namespace kalvor::art {
 namespace {
@@ -159,8 +160,8 @@ TEST(GeneratedArt, FilesAreTheGeneratorsDeterministicOutput) {
     const auto& all = assetManifest();
     for (size_t i = 0; i < all.size(); i += 7) {
         auto bytes = ui::encodeBmp(renderAsset(all[i]));
-        std::ifstream f(dataPath(all[i].file), std::ios::binary);
-        std::vector<uint8_t> disk((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string text = kalvor::testing::FileText(dataPath(all[i].file));
+        const std::vector<uint8_t> disk(text.begin(), text.end());
         EXPECT_EQ(bytes, disk) << all[i].file;
         EXPECT_EQ(renderAsset(all[i]), renderAsset(all[i])) << all[i].file;
     }

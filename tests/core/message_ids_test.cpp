@@ -17,6 +17,7 @@
 
 #include "core/messages.h"
 #include "tests/support/sanitized.h"
+#include "tests/support/file_text.h"
 
 namespace kalvor {
 namespace {
@@ -165,8 +166,7 @@ std::vector<std::string> numbersNamingMessages() {
             if (ext != ".h" && ext != ".cpp" && ext != ".def") continue;
             const std::string file = fs::relative(entry.path(), root).generic_string();
             if (file == "core/message_list.def") continue;
-            std::ifstream in(entry.path());
-            const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::string whole = kalvor::testing::FileText(entry.path());
             const bool network = handlesMessages(whole);
             std::istringstream lines(whole);
             std::string text;

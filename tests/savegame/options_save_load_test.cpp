@@ -22,6 +22,7 @@
 #include "turn/ui/date_window.h"
 #include "turn/ui/money_window.h"
 #include "world/ui/nation_story_window.h"
+#include "tests/support/file_text.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;
@@ -54,10 +55,7 @@ void startGame(TestGame& t) {
     t.g().w.nationtext->Button1Click(ui::Event{});  // "Close": the world is made, the clock runs
 }
 
-std::string fileText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string fileText(const std::string& name) { return kalvor::testing::FileText(name); }
 
 // The first line (counted from 1) where two files differ, 0 where none.
 int firstDifferentLine(const std::string& a, const std::string& b) {

@@ -23,12 +23,11 @@ namespace {
 // accepted value.
 enum class Extreme { Keep, Top, Bottom };
 
-// The save text of `st` with every number and flag of both layouts put
+// The save text `good` with every number and flag of both layouts put
 // where `pick` says; texts and the random generator's 64-bit state stay as
 // they are.
 template <typename Pick>
-std::string extremeText(const GameState& st, Pick pick) {
-    const std::string good = SaveGameText(st);
+std::string extremeText(const std::string& good, Pick pick) {
     std::string out;
     out.reserve(good.size() + (8u << 20));
     std::size_t pos = 0;
@@ -78,7 +77,7 @@ void loadAndPlayAYear(const std::string& text) {
 // that is otherwise sound (so that the rules reach the values: a realm
 // without regions skips most of them), each at its top and at its bottom.
 TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
-    const auto world = testing::NewWorld(3);
+    const std::string good = SaveGameText(testing::NewWorld(3)->st());
     struct Run {
         int first, last;
         bool top;
@@ -91,7 +90,7 @@ TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
     for (const Run& run : runs) {
         SCOPED_TRACE(::testing::Message() << "items " << run.first << ".." << run.last << " at their "
                                           << (run.top ? "highest" : "lowest"));
-        loadAndPlayAYear(extremeText(world->st(), [&run](const save::Item& it) {
+        loadAndPlayAYear(extremeText(good, [&run](const save::Item& it) {
             if (it.id + it.span - 1 < run.first || it.id > run.last) return Extreme::Keep;
             return run.top ? Extreme::Top : Extreme::Bottom;
         }));
@@ -103,12 +102,12 @@ TEST(SaveExtremes, EveryItemAtItsExtremesLoadsAndPlaysAYear) {
 // ordinary build plays 100 mixes; under the sanitizers, which make a year
 // of play many times slower, the first 8 (one of each density and more).
 TEST(SaveExtremes, MixesOfExtremesLoadAndPlayAYear) {
-    const auto world = testing::NewWorld(3);
+    const std::string good = SaveGameText(testing::NewWorld(3)->st());
     const int mixes = testing::kSanitized ? 8 : 100;
     for (int m = 0; m < mixes; ++m) {
         SCOPED_TRACE(::testing::Message() << "mix " << m);
         const uint64_t density = uint64_t{1} << (m % 6 + 1);
-        loadAndPlayAYear(extremeText(world->st(), [m, density](const save::Item& it) {
+        loadAndPlayAYear(extremeText(good, [m, density](const save::Item& it) {
             // An army's column and row go together: both at the top are a
             // tile of the map, both at the bottom a free place, while one
             // of each the loader refuses.

@@ -16,6 +16,7 @@
 #include "state/state_schema.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_fixture.h"
+#include "tests/support/file_text.h"
 
 namespace kalvor {
 namespace {
@@ -38,10 +39,7 @@ struct TempDir {
     std::string operator/(const std::string& name) const { return (dir / name).string(); }
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string readFile(const std::string& path) { return kalvor::testing::FileText(path); }
 void writeFile(const std::string& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

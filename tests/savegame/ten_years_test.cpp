@@ -16,6 +16,7 @@
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
 #include "tests/support/sanitized.h"
+#include "tests/support/file_text.h"
 
 using namespace kalvor;
 using kalvor::testing::TestGame;
@@ -50,9 +51,8 @@ TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
     const SaveResult r = LoadGameFile(fresh.sim(), path);
     ASSERT_TRUE(r) << r.message;
     ASSERT_TRUE(SaveGameFile(fresh.sim(), again));
-    std::ifstream a(path, std::ios::binary), b(again, std::ios::binary);
-    const std::string savedText{std::istreambuf_iterator<char>(a), {}};
-    const std::string againText{std::istreambuf_iterator<char>(b), {}};
+    const std::string savedText = kalvor::testing::FileText(path);
+    const std::string againText = kalvor::testing::FileText(again);
     EXPECT_TRUE(savedText == againText);
 
     const int months = fresh.st().Year * 12 + fresh.st().Month;
