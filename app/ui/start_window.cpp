@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace start_layout {
 const ui::FormDef kLayout{
     .name = "start",
     .className = "Tstart",
@@ -27,9 +27,9 @@ template <typename Table>
 void releaseRange(Table& table, int from, int to) {
     for (int i = from; i <= to; ++i) release(table[i]);
 }
-}  // namespace
+}  // namespace start_layout
 
-Tstart::Tstart(Game& game) : GameWindow(game, kLayout) {
+Tstart::Tstart(Game& game) : GameWindow(game, start_layout::kLayout) {
     bind("zufall", &Tstart::zufall);
     bind("bilderende", &Tstart::bilderende);
     build();
@@ -47,6 +47,8 @@ void Tstart::zufall(const ui::Event&) {
 }
 
 void Tstart::bilderende(const ui::Event&) {
+    using start_layout::release;
+    using start_layout::releaseRange;
     const auto& s = st();
     auto& b = game.bitmaps;
     if (!ui::windowVisible(s.TaskbarWindow)) ui::showSystemWindow(s.TaskbarWindow);

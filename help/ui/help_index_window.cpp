@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace help_index_layout {
 using ui::Kind;
 
 constexpr int kFirstEntryLabel = 2;
@@ -77,9 +77,10 @@ const ui::FormDef& windowLayout() {
     };
     return f;
 }
-}  // namespace
+}  // namespace help_index_layout
 
-Thelp2::Thelp2(Game& game) : GameWindow(game, windowLayout()) {
+Thelp2::Thelp2(Game& game) : GameWindow(game, help_index_layout::windowLayout()) {
+    using help_index_layout::kFirstEntryLabel, help_index_layout::kLastEntryLabel, help_index_layout::clickName;
     bind("FormCreate", &Thelp2::FormCreate);
     bind("FormActivate", &Thelp2::FormActivate);
     bind("Button1Click", &Thelp2::Button1Click);
@@ -113,6 +114,7 @@ void Thelp2::EntryClick(int labelNumber) {
 }
 
 void Thelp2::fillPage() {
+    using help_index_layout::kFirstEntryLabel, help_index_layout::kLastEntryLabel, help_index_layout::labelName;
     const int page = st().HelpIndexPage;
     for (int n = kFirstEntryLabel; n <= kLastEntryLabel; ++n)
         label(labelName(n)).setCaption(HelpIndexText(page, n - kFirstEntryLabel + 1));

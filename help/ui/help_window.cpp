@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace help_layout {
 using ui::Kind;
 
 constexpr int kPictureWidth = 590;
@@ -64,12 +64,12 @@ const ui::FormDef& windowLayout() {
     };
     return f;
 }
-}  // namespace
+}  // namespace help_layout
 
-Thelp::Thelp(Game& game) : GameWindow(game, windowLayout()) {
+Thelp::Thelp(Game& game) : GameWindow(game, help_layout::windowLayout()) {
     bind("FormActivate", &Thelp::FormActivate);
     for (int n = kHelpFirstLinkLabel; n <= kHelpLastLine; ++n)
-        bind(clickName(n), [this, n](const ui::Event&) { LinkClick(n); });
+        bind(help_layout::clickName(n), [this, n](const ui::Event&) { LinkClick(n); });
     build();
 }
 
@@ -90,7 +90,8 @@ void Thelp::LinkClick(int label) {
 }
 
 void Thelp::showPage() {
-    for (int n = kHelpTitleLabel; n <= kHelpLastLine; ++n) label(labelName(n)).setCaption(page_.label[static_cast<size_t>(n)]);
+    for (int n = kHelpTitleLabel; n <= kHelpLastLine; ++n)
+        label(help_layout::labelName(n)).setCaption(page_.label[static_cast<size_t>(n)]);
     setBounds(left(), top(), page_.width, page_.height);
     DrawHelpFrame();
 }
@@ -101,7 +102,7 @@ void Thelp::DrawHelpFrame() {
     ui::Image& img = image("Image1");
     ui::Bitmap& c = img.canvas();
     c.fill(ui::kWhite);
-    if (const ui::Bitmap* b = game.bitmaps.PictureBitmaps[kHelpPicture].get())
+    if (const ui::Bitmap* b = game.bitmaps.PictureBitmaps[help_layout::kHelpPicture].get())
         c.draw(*b, {0, 0, kHelpWideWidth, kHelpWideHeight}, 4, 4);
     Terstwahl* menu = game.w.erstwahl;
     if (!menu || menu->ImageList25.count() == 0 || menu->ImageList26.count() == 0) return;

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace army_layout {
 using ui::Kind;
 
 constexpr int kRow0 = 56, kRowStep = 16;
@@ -92,12 +92,12 @@ const ui::FormDef kLayout{
     .controls = kControls,
     .timers = kTimers,
 };
-}  // namespace
+}  // namespace army_layout
 
 const std::array<std::string_view, kArmyInfoRows> Tarmeedisplay::kValueLabels = {
     "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21", "Label22", "Label23"};
 
-Tarmeedisplay::Tarmeedisplay(Game& game) : GameWindow(game, kLayout) {
+Tarmeedisplay::Tarmeedisplay(Game& game) : GameWindow(game, army_layout::kLayout) {
     bind("armeeinfo1", &Tarmeedisplay::armeeinfo1);
     bind("eile", &Tarmeedisplay::eile);
     bind("FormDblClick", &Tarmeedisplay::FormDblClick);

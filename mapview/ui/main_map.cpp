@@ -15,7 +15,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace main_map_layout {
 using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
@@ -51,9 +51,9 @@ const ui::FormDef kLayout{
 void hideWindow(GameWindow* w) {
     if (w) w->hide();
 }
-}  // namespace
+}  // namespace main_map_layout
 
-THauptkarte2::THauptkarte2(Game& game) : GameWindow(game, kLayout) {
+THauptkarte2::THauptkarte2(Game& game) : GameWindow(game, main_map_layout::kLayout) {
     bind("FormCreate", &THauptkarte2::FormCreate);
     bind("kartenaktiv", &THauptkarte2::kartenaktiv);
     bind("zeit", &THauptkarte2::zeit);
@@ -81,6 +81,7 @@ void THauptkarte2::RenderMapFrame() {
 }
 
 void THauptkarte2::zeit(const ui::Event&) {
+    using main_map_layout::hideWindow;
     if (!visible()) return;
     const GameState& s = st();
     LocalState& v = local();

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace map_square_layout {
 using ui::Kind;
 
 constexpr std::string_view kInfoHint = "These are infos about the clicked square.";
@@ -72,9 +72,9 @@ template <size_t N>
 std::string_view nameOf(const std::array<std::string_view, N>& names, int v) {
     return v >= 1 && static_cast<size_t>(v) < N ? names[static_cast<size_t>(v)] : std::string_view();
 }
-}  // namespace
+}  // namespace map_square_layout
 
-Tterraindisplay::Tterraindisplay(Game& game) : GameWindow(game, kLayout) {
+Tterraindisplay::Tterraindisplay(Game& game) : GameWindow(game, map_square_layout::kLayout) {
     bind("aktivierung", &Tterraindisplay::aktivierung);
     bind("FormDblClick", &Tterraindisplay::FormDblClick);
     bind("Label2DblClick", &Tterraindisplay::Label2DblClick);
@@ -89,6 +89,7 @@ bool Tterraindisplay::squareOfPress(int& x, int& y) {
 }
 
 void Tterraindisplay::aktivierung(const ui::Event&) {
+    using map_square_layout::landscapeWord, map_square_layout::kLines, map_square_layout::nameOf;
     int x, y;
     if (!squareOfPress(x, y)) return;
     const auto& s = st();

@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace mini_map_layout {
 using ui::Kind;
 
 constexpr std::string_view kMouseHint = "This is the position of the mouse-indicator on the map.";
@@ -112,9 +112,10 @@ constexpr ClickClamp kClickClamps[5] = {{0, 0, 0, 0}, {7, 7, 5, 5}, {8, 9, 6, 6}
 std::string_view nationName(const GameState& s, int n) {
     return n >= 1 && n <= 52 ? std::string_view(s.NationName[n]) : std::string_view();
 }
-}  // namespace
+}  // namespace mini_map_layout
 
-Tkleinkarte::Tkleinkarte(Game& game) : GameWindow(game, kLayout), canvas_(kClientWidth, kCanvasHeight, ui::kWhite) {
+Tkleinkarte::Tkleinkarte(Game& game)
+    : GameWindow(game, mini_map_layout::kLayout), canvas_(kClientWidth, kCanvasHeight, ui::kWhite) {
     bind("first", &Tkleinkarte::first);
     bind("initial", &Tkleinkarte::initial);
     bind("coord", &Tkleinkarte::coord);
@@ -137,7 +138,7 @@ Tkleinkarte::Tkleinkarte(Game& game) : GameWindow(game, kLayout), canvas_(kClien
     own.items().push_back("");
     auto& all = get<ui::ComboBox>("Region");
     all.dropDownCount = 4;
-    for (auto name : kRegionList) all.items().emplace_back(name);
+    for (auto name : mini_map_layout::kRegionList) all.items().emplace_back(name);
 }
 
 void Tkleinkarte::paint(ui::Bitmap& t, int ox, int oy) {
@@ -325,7 +326,7 @@ void Tkleinkarte::coord(const ui::Event& e) {
     LocalState& v = local();
     int x = e.x, y = e.y;
     if (s.ScreenMode >= 1 && s.ScreenMode <= 4) {
-        const ClickClamp& k = kClickClamps[s.ScreenMode];
+        const mini_map_layout::ClickClamp& k = mini_map_layout::kClickClamps[s.ScreenMode];
         const int W = MapColumnsOf(s), H = MapRowsOf(s);
         if (x > W - k.xMaxLess) x = W - k.xMaxLess;
         if (x < k.xMin) x = k.xMin;
@@ -342,6 +343,7 @@ void Tkleinkarte::coord(const ui::Event& e) {
 }
 
 void Tkleinkarte::coorddisplay(const ui::Event& e) {
+    using mini_map_layout::decimal, mini_map_layout::nationName;
     const GameState& s = st();
     LocalState& v = local();
     const int x = e.x, y = e.y;
@@ -381,7 +383,7 @@ void Tkleinkarte::centreOnRegion(int r) {
     CentreViewOn(s, v, s.CapitalX[r], s.CapitalY[r]);
     label("regionl").setCaption(s.RegionName[r].str());
     label("stadtl").setCaption(s.RegionCityName[r].str());
-    label("reichl").setCaption(nationName(s, s.RegionOwner[r]));
+    label("reichl").setCaption(mini_map_layout::nationName(s, s.RegionOwner[r]));
     v.ScrollDirection = scroll::kSearchRequest;
 }
 

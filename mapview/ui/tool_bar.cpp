@@ -26,7 +26,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace tool_bar_layout {
 using ui::Kind;
 
 constexpr std::string_view kExileCaption = "Governmental actions are not possible in exile.";
@@ -107,9 +107,10 @@ int backgroundPicture(int people) {
 constexpr int kGovernmentIcons[] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 15};
 
 std::string iconName(int n) { return "Image" + std::to_string(n); }
-}  // namespace
+}  // namespace tool_bar_layout
 
-Thauptkarte::Thauptkarte(Game& game) : GameWindow(game, kLayout) {
+Thauptkarte::Thauptkarte(Game& game) : GameWindow(game, tool_bar_layout::kLayout) {
+    using tool_bar_layout::iconName, tool_bar_layout::kIconTopics;
     bind("hauptkartensize", &Thauptkarte::hauptkartensize);
     bind("allgemeinsicht", &Thauptkarte::allgemeinsicht);
     bind("geldicon", &Thauptkarte::geldicon);
@@ -145,7 +146,7 @@ void Thauptkarte::hauptkartensize(const ui::Event&) {
     for (int n = 1; n <= 2 * kIconCount; ++n) {
         const int icon = n > kIconCount ? n - kIconCount : n;
         pics[n] = std::make_unique<ui::Bitmap>(
-            game.files().get(art::toolbarPictureFile(n), kIcons[icon].width, kIconHeight));
+            game.files().get(art::toolbarPictureFile(n), tool_bar_layout::kIcons[icon].width, kIconHeight));
     }
     for (int n = 1; n <= kIconCount; ++n) drawIcon(n, kIconCount + n);
     drawBackground();
@@ -156,7 +157,7 @@ void Thauptkarte::hauptkartensize(const ui::Event&) {
 void Thauptkarte::drawBackground() {
     const auto& s = st();
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= 6 ? s.PlayerPeople[s.LocalPlayer] : 0;
-    const int k = backgroundPicture(people);
+    const int k = tool_bar_layout::backgroundPicture(people);
     ui::Bitmap& bg = image("Image16").canvas();
     if (k == 0) {
         bg.fillRect({0, 0, bg.width(), bg.height()}, ui::kWhite);
@@ -170,7 +171,7 @@ void Thauptkarte::drawBackground() {
 void Thauptkarte::drawIcon(int n, int entry) {
     const auto& slot = game.bitmaps.ToolbarBitmaps[entry];
     if (!slot) return;
-    ui::Image& icon = image(iconName(n));
+    ui::Image& icon = image(tool_bar_layout::iconName(n));
     icon.canvas().draw(*slot, {0, 0, icon.width(), kIconHeight}, 0, 0);
 }
 
@@ -178,6 +179,7 @@ void Thauptkarte::press(int n) { drawIcon(n, n); }
 void Thauptkarte::unpress(int n) { drawIcon(n, n + kIconCount); }
 
 void Thauptkarte::allgemeinsicht(const ui::Event&) {
+    using tool_bar_layout::kGovernmentIcons, tool_bar_layout::iconName;
     const bool exile = st().InExile == 1;
     label("Label1").hide();
     if (st().InExile == 0)

@@ -21,7 +21,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace first_choice_menu_layout {
 using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
@@ -103,9 +103,9 @@ struct LockedRange {
 void addRange(std::vector<std::string>& out, LockedRange r) {
     for (int i = r.first; i <= r.last; ++i) out.push_back(r.prefix + std::to_string(i));
 }
-}  // namespace
+}  // namespace first_choice_menu_layout
 
-Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
+Terstwahl::Terstwahl(Game& game) : GameWindow(game, first_choice_menu_layout::kLayout) {
     bind("FormCreate", &Terstwahl::FormCreate);
     bind("singlebuttonClick", &Terstwahl::singlebuttonClick);
     bind("hostbuttonClick", &Terstwahl::hostbuttonClick);
@@ -134,7 +134,7 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, kLayout) {
 
 void Terstwahl::FormCreate(const ui::Event&) {
     setBounds(400, 200, width(), height());
-    Dplay.ApplicationGuid = kApplicationGuid;
+    Dplay.ApplicationGuid = first_choice_menu_layout::kApplicationGuid;
     ImageList1.add(game.files().get("pergaback3.bmp", 359, 135));
     ImageList25.add(game.files().get("rand1h.bmp", 300, 4));
     ImageList26.add(game.files().get("rand1v.bmp", 4, 300));
@@ -164,7 +164,7 @@ void Terstwahl::hostbuttonClick(const ui::Event&) {
     Dplay.MaxPlayers = 6;
     Dplay.GameName = "VRK";
     Dplay.PlayerName = "host";
-    Dplay.PlayerLongName = machineName();
+    Dplay.PlayerLongName = first_choice_menu_layout::machineName();
     const std::string provider = chooseProvider();
     if (provider.empty()) return;
     host(provider);
@@ -174,7 +174,7 @@ void Terstwahl::hostWith(const std::string& provider) {
     Dplay.MaxPlayers = 6;
     Dplay.GameName = "VRK";
     Dplay.PlayerName = "host";
-    Dplay.PlayerLongName = machineName();
+    Dplay.PlayerLongName = first_choice_menu_layout::machineName();
     host(provider);
 }
 
@@ -201,7 +201,7 @@ void Terstwahl::DplayAddPlayer(media::PlayerId id, const std::string&, const std
     // a player beyond them is not counted.
     if (!core().changeNetRole(NetRoleStep::PlayerJoined, id)) return;
     label("Label1").setVisible(true);
-    label("Label1").setCaption(kJoinedCaptions[k]);
+    label("Label1").setCaption(first_choice_menu_layout::kJoinedCaptions[k]);
     if (first) PauseGameTimers(game);
     if (st().JoinedPlayerCount >= kMaxJoinedPlayers) Dplay.CloseToNewPlayers();
     showSessionStatus();
@@ -234,7 +234,7 @@ void Terstwahl::showJoinedCount() {
     for (int k = 1; k <= st().JoinedPlayerCount && k <= kMaxJoinedPlayers; ++k)
         if (st().NetPlayerId[k] != 0) ++present;
     label("Label1").setVisible(present > 0);
-    if (present > 0) label("Label1").setCaption(kJoinedCaptions[present - 1]);
+    if (present > 0) label("Label1").setCaption(first_choice_menu_layout::kJoinedCaptions[present - 1]);
 }
 
 // A block from the session: the sender as the session knows it becomes a
@@ -277,6 +277,7 @@ void Terstwahl::Timer1Timer(const ui::Event&) {
 // others), and the start goes on without it. Meanwhile the backdrop counts
 // down the transfer as it leaves.
 void Terstwahl::watchStartAnswers() {
+    using first_choice_menu_layout::kTransferTextLeft, first_choice_menu_layout::kTransferTextTop;
     const GameState& s = st();
     if (InNetworkGameAs(s, NetRole::Host) && PhaseOf(s) == NetPhase::SettingUp && s.GameStarted != 0 &&
         game.w.hintergrund) {
@@ -328,7 +329,7 @@ void Terstwahl::showSessionStatus() {
     // Above the basic settings window, which covers the backdrop's middle.
     if (const GameWindow* settings = game.w.starteinstellungen) {
         text.setLeft(settings->left());
-        text.setTop(std::max(0, settings->top() - kStatusAboveSettings));
+        text.setTop(std::max(0, settings->top() - first_choice_menu_layout::kStatusAboveSettings));
     }
     text.setVisible(!want.empty());
 }
@@ -351,7 +352,7 @@ void Terstwahl::Button2Click(const ui::Event&) {
 void Terstwahl::joinbuttonClick(const ui::Event&) {
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
-    Dplay.PlayerLongName = machineName();
+    Dplay.PlayerLongName = first_choice_menu_layout::machineName();
     const std::string provider = chooseProvider();
     if (provider.empty()) return;
     join(provider, [this] {
@@ -385,7 +386,7 @@ std::vector<Terstwahl::SessionEntry> Terstwahl::sessionEntries() {
 void Terstwahl::joinWith(const std::string& provider) {
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
-    Dplay.PlayerLongName = machineName();
+    Dplay.PlayerLongName = first_choice_menu_layout::machineName();
     join(provider, [this] { return Dplay.Sessions.empty() ? -1LL : static_cast<long long>(Dplay.Sessions[0].id); });
 }
 
@@ -441,6 +442,7 @@ void Terstwahl::tracePlayers() {
 }
 
 void Terstwahl::lockHostSettings() {
+    using first_choice_menu_layout::addRange;
     std::vector<std::pair<GameWindow*, std::vector<std::string>>> plan(4);
     plan[0].first = game.w.starteinstellungen;
     plan[0].second = {"RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
@@ -483,7 +485,7 @@ void Terstwahl::returnToMenu() {
     for (const char* name : {"singlebutton", "hostbutton", "joinbutton"}) button(name).setEnabled(true);
     button("Button2").setEnabled(false);
     label("Label1").setVisible(false);
-    label("Label1").setCaption(kJoinedCaptions[0]);
+    label("Label1").setCaption(first_choice_menu_layout::kJoinedCaptions[0]);
     // Nothing of the session or the game stays on screen: the backdrop's
     // notice goes, and its button to the map (there is no map now) stands
     // off the screen again, as at program start.

@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace session_chooser_layout {
 using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
@@ -29,9 +29,9 @@ const ui::FormDef kLayout{
     .stayOnTop = true,
     .controls = kControls,
 };
-}  // namespace
+}  // namespace session_chooser_layout
 
-TForm2::TForm2(Game& game) : GameWindow(game, kLayout) {
+TForm2::TForm2(Game& game) : GameWindow(game, session_chooser_layout::kLayout) {
     bind("Button1Click", &TForm2::Button1Click);
     bind("Button2Click", &TForm2::Button2Click);
     build();

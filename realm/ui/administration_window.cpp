@@ -14,7 +14,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace administration_layout {
 using ui::Kind;
 
 // One row per kind of clerk, in the order of the core's ClerkKinds(): its
@@ -122,14 +122,14 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace administration_layout
 
-Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, layoutDef()) {
+Tverwaltung::Tverwaltung(Game& game) : GameWindow(game, administration_layout::layoutDef()) {
     bind("creation", &Tverwaltung::creation);
     bind("aktiv", &Tverwaltung::aktiv);
     bind("soldchange", &Tverwaltung::soldchange);
     for (int i = 0; i < kRows; ++i) {
-        const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
+        const administration_layout::ClerkRow& row = administration_layout::kClerkRows[static_cast<std::size_t>(i)];
         bind(row.handler, [this, i](const ui::Event&) { clerkChange(i); });
         bind(row.dblName, [this, topic = row.topic](const ui::Event&) { showHelp(topic); });
     }
@@ -151,7 +151,7 @@ void Tverwaltung::creation(const ui::Event&) {
 
 void Tverwaltung::clerkChange(int i) {
     const GameState& s = st();
-    const ClerkRow& row = kClerkRows[static_cast<std::size_t>(i)];
+    const administration_layout::ClerkRow& row = administration_layout::kClerkRows[static_cast<std::size_t>(i)];
     ui::ScrollBar& bar = scrollBar(row.barName);
     // A bar above its new maximum moves down, which runs this once more.
     bar.setMax(barMaximum(i));
@@ -190,6 +190,7 @@ void Tverwaltung::FormatClerkCost() {
 }
 
 void Tverwaltung::aktiv(const ui::Event&) {
+    using administration_layout::ClerkRow, administration_layout::kClerkRows;
     const GameState& s = st();
     const int64_t T = s.TeacherLoadAverage, C = s.ClergyLoadAverage, P = s.PhysicianLoad;
     const int64_t Mo = s.ClerkMotivation, G = s.ClerkGuidance;

@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace agents_layout {
 using ui::Kind;
 
 constexpr std::string_view kHint = "Hostile nations can be harmed without the use of armies.";
@@ -85,9 +85,10 @@ const ui::FormDef& layoutDef() {
     };
     return def;
 }
-}  // namespace
+}  // namespace agents_layout
 
-Tagenten::Tagenten(Game& game) : GameWindow(game, layoutDef()) {
+Tagenten::Tagenten(Game& game) : GameWindow(game, agents_layout::layoutDef()) {
+    using agents_layout::kHelpSecretServices, agents_layout::kRows;
     bind("creation", &Tagenten::creation);
     bind("nation", &Tagenten::nation);
     bind("FormActivate", &Tagenten::FormActivate);

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace basic_rights_layout {
 using ui::Kind;
 
 constexpr std::string_view kHeadingHint = "These internal political actions serve improve the mood of people.";
@@ -155,9 +155,14 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace basic_rights_layout
 
-Tgrundrechte::Tgrundrechte(Game& game) : GameWindow(game, layoutDef()) {
+Tgrundrechte::Tgrundrechte(Game& game) : GameWindow(game, basic_rights_layout::layoutDef()) {
+    using basic_rights_layout::kActs;
+    using basic_rights_layout::kConfessions;
+    using basic_rights_layout::RightRow;
+    using basic_rights_layout::kRights;
+    using basic_rights_layout::kDonationTopic;
     bind("startkreuze", &Tgrundrechte::startkreuze);
     bind("politik", &Tgrundrechte::politik);
     bind("sklaven", &Tgrundrechte::sklaven);
@@ -189,12 +194,13 @@ void Tgrundrechte::decideRight(int right, bool granted) {
 }
 
 void Tgrundrechte::decideLibertyOfReligion(bool granted) {
-    if (granted == religionFree(st())) return;
+    if (granted == basic_rights_layout::religionFree(st())) return;
     issue(cmd::SetLibertyOfReligion{.Granted = static_cast<uint8_t>(granted ? 1 : 0)});
 }
 
 // Row 0..3: orations, travels, feasts, alms (acts 1..4 in the command).
 void Tgrundrechte::decideActs(int row, int count) {
+    using basic_rights_layout::countOf, basic_rights_layout::kActs;
     if (count == countOf(st(), kActs[static_cast<std::size_t>(row)].act)) return;
     issue(cmd::SetCourtAct{.Act = static_cast<uint8_t>(row + 1), .Count = static_cast<uint8_t>(count)});
 }
@@ -204,7 +210,7 @@ void Tgrundrechte::decideDonation(int confession, int level) {
     const GameState& s = st();
     bool same = true;
     for (int c = 1; c <= 3; ++c)
-        if (donationOf(s, c) != (c == confession ? level : 0)) same = false;
+        if (basic_rights_layout::donationOf(s, c) != (c == confession ? level : 0)) same = false;
     if (same) return;
     issue(cmd::SetDonation{.Confession = static_cast<uint8_t>(confession), .Level = static_cast<uint8_t>(level)});
 }
@@ -232,7 +238,7 @@ void Tgrundrechte::relfreiheit(const ui::Event&) {
 }
 
 void Tgrundrechte::actionBar(int row) {
-    const ActRow& a = kActs[static_cast<std::size_t>(row)];
+    const basic_rights_layout::ActRow& a = basic_rights_layout::kActs[static_cast<std::size_t>(row)];
     ui::ScrollBar& bar = scrollBar(a.bar);
     bar.setRange(0, CourtActLimit(a.act));
     label(a.value).setCaption(std::to_string(bar.position()).substr(0, 1));
@@ -240,6 +246,7 @@ void Tgrundrechte::actionBar(int row) {
 }
 
 void Tgrundrechte::religion(const ui::Event&) {
+    using basic_rights_layout::kMaxDonationLevel, basic_rights_layout::kConfessions;
     ui::ScrollBar& bar = scrollBar("ScrollBar6");
     bar.setRange(0, kMaxDonationLevel);
     const int level = bar.position();
@@ -253,6 +260,7 @@ void Tgrundrechte::religion(const ui::Event&) {
 }
 
 void Tgrundrechte::confessionBox(int confession) {
+    using basic_rights_layout::kConfessions, basic_rights_layout::donationOf;
     ui::CheckBox& box = checkBox(kConfessions[static_cast<std::size_t>(confession)].box);
     if (loading_) return;
     if (box.checked()) {
@@ -279,6 +287,11 @@ void Tgrundrechte::politik(const ui::Event&) { showChoices(true); }
 void Tgrundrechte::refresh() { showChoices(false); }
 
 void Tgrundrechte::showChoices(bool opening) {
+    using basic_rights_layout::donationOf;
+    using basic_rights_layout::kConfessions;
+    using basic_rights_layout::kActs;
+    using basic_rights_layout::countOf;
+    using basic_rights_layout::religionFree;
     loading_ = !opening;
     ui::ScrollBar& bar = scrollBar("ScrollBar6");
     int shown = 0;

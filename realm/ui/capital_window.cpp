@@ -15,7 +15,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace capital_layout {
 using ui::Kind;
 
 constexpr ui::Color kSilver = ui::rgb(192, 192, 192);
@@ -236,9 +236,14 @@ int barTopic(std::string_view name) {
         if (p.name == name) return p.topic;
     return 174;
 }
-}  // namespace
+}  // namespace capital_layout
 
-Tstadtansicht2::Tstadtansicht2(Game& game) : GameWindow(game, layoutDef()) {
+Tstadtansicht2::Tstadtansicht2(Game& game) : GameWindow(game, capital_layout::layoutDef()) {
+    using capital_layout::BarLabel;
+    using capital_layout::kBarLabels;
+    using capital_layout::barTopic;
+    using capital_layout::PriceRow;
+    using capital_layout::kPriceList;
     bind("sastart", &Tstadtansicht2::sastart);
     bind("saaktiv", &Tstadtansicht2::saaktiv);
     bind("infoaufruf", &Tstadtansicht2::infoaufruf);
@@ -299,7 +304,7 @@ void Tstadtansicht2::paintBars() {
     auto bar = [&](std::string_view name) -> ui::Bitmap& {
         ui::Image& im = image(name);
         ui::Bitmap& c = im.canvas();
-        c.fill(kSilver);
+        c.fill(capital_layout::kSilver);
         return c;
     };
     ui::Bitmap& b6 = bar("Image6");
@@ -347,6 +352,7 @@ void Tstadtansicht2::OpenCapital(int city) {
 }
 
 void Tstadtansicht2::HideViewControls() {
+    using capital_layout::BarLabel, capital_layout::kBarLabels, capital_layout::PriceRow, capital_layout::kPriceList;
     get<ui::GroupBox>("groupbox2").hide();
     get<ui::GroupBox>("GroupBox4").hide();
     for (const BarLabel& b : kBarLabels) {
@@ -396,6 +402,7 @@ void Tstadtansicht2::saaktiv(const ui::Event&) {
 }
 
 void Tstadtansicht2::showViewPage() {
+    using capital_layout::BarLabel, capital_layout::kBarLabels, capital_layout::PriceRow, capital_layout::kPriceList;
     const GameState& s = st();
     get<ui::GroupBox>("groupbox2").hide();
     get<ui::GroupBox>("GroupBox4").hide();
@@ -498,6 +505,7 @@ void Tstadtansicht2::CityMilitaryPage() {
 }
 
 void Tstadtansicht2::paintRecruitBar() {
+    using capital_layout::kRed, capital_layout::kBarWidth, capital_layout::kGreen;
     const GameState& s = st();
     const int r = s.SelectedCity;
     ui::Image& im = image("Image2");
@@ -571,7 +579,7 @@ void Tstadtansicht2::armeekauf(const ui::Event&) {
             done.refused.code != 0 ? static_cast<CapitalRefusal>(done.refused.code) : CapitalRefusal::Invalid;
         get<ui::GroupBox>("groupbox2").hide();
         get<ui::GroupBox>("GroupBox4").show();
-        setLines(*this, CapitalRefusalLines(r));
+        capital_layout::setLines(*this, CapitalRefusalLines(r));
         return;
     }
     checkBox("CheckBox1").hide();

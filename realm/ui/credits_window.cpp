@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace credits_layout {
 using ui::Kind;
 
 // The controls of credit slot k's two boxes.
@@ -168,7 +168,7 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace credits_layout
 
 std::string CreditStandingWord(int level, int64_t c) {
     switch (level) {
@@ -181,13 +181,14 @@ std::string CreditStandingWord(int level, int64_t c) {
     }
 }
 
-Tkredite::Tkredite(Game& game) : GameWindow(game, layoutDef()) {
+Tkredite::Tkredite(Game& game) : GameWindow(game, credits_layout::layoutDef()) {
     bind("FormCreate", &Tkredite::FormCreate);
     bind("FormActivate", &Tkredite::FormActivate);
     bind("Button4Click", &Tkredite::Button4Click);
     bind("Timer1Timer", &Tkredite::Timer1Timer);
     for (int k = 1; k <= kCreditSlots; ++k)
-        bind(kSlots[static_cast<std::size_t>(k - 1)].buttonHandler, [this, k](const ui::Event&) { annehmen(k); });
+        bind(credits_layout::kSlots[static_cast<std::size_t>(k - 1)].buttonHandler,
+             [this, k](const ui::Event&) { annehmen(k); });
     bind("FormDblClick", [this](const ui::Event&) { showHelp(68); });
     bind("Label31DblClick", [this](const ui::Event&) { showHelp(196); });
     build();
@@ -202,7 +203,7 @@ void Tkredite::decideAcceptCredit(int slot) { issue(cmd::AcceptCredit{.Slot = st
 void Tkredite::FormCreate(const ui::Event&) { ShowCreditsPage(); }
 
 void Tkredite::showBalanceLines(bool on) {
-    for (const BalanceLine& l : kLines) {
+    for (const credits_layout::BalanceLine& l : credits_layout::kLines) {
         label(l.captionName).setVisible(on);
         label(l.valueName).setVisible(on);
     }
@@ -221,7 +222,7 @@ void Tkredite::ShowCreditsPage() {
 void Tkredite::ShowCreditSlots() {
     const GameState& s = st();
     for (int k = 1; k <= kCreditSlots; ++k) {
-        const SlotNames& names = kSlots[static_cast<std::size_t>(k - 1)];
+        const credits_layout::SlotNames& names = credits_layout::kSlots[static_cast<std::size_t>(k - 1)];
         const CreditSlotValues c = CreditSlotOf(s, k);
         const bool offered = c.state == 2;
         // A lender names an offer only where there is one.
@@ -282,7 +283,8 @@ void Tkredite::ShowBalancePage() {
     const int n = LocalNation(s);
     if (n == 0) return;
     const BalanceSheet b = ComputeBalance(s, n);
-    for (const BalanceLine& l : kLines) label(l.valueName).setCaption(CutNumber(b.*l.value, l.width));
+    for (const credits_layout::BalanceLine& l : credits_layout::kLines)
+        label(l.valueName).setCaption(CutNumber(b.*l.value, l.width));
 }
 
 }  // namespace kalvor

@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace diplomacy_layout {
 using ui::Kind;
 using O = DiplomatOrder;
 
@@ -113,11 +113,12 @@ constexpr std::array<Tdiplomatie::OrderBox, 10> boxesOf() {
     for (size_t i = 0; i < b.size(); ++i) b[i] = {kRows[i].box, static_cast<int>(kRows[i].order)};
     return b;
 }
-}  // namespace
+}  // namespace diplomacy_layout
 
-const std::array<Tdiplomatie::OrderBox, 10> Tdiplomatie::kOrderBoxes = boxesOf();
+const std::array<Tdiplomatie::OrderBox, 10> Tdiplomatie::kOrderBoxes = diplomacy_layout::boxesOf();
 
-Tdiplomatie::Tdiplomatie(Game& game) : GameWindow(game, layoutDef()) {
+Tdiplomatie::Tdiplomatie(Game& game) : GameWindow(game, diplomacy_layout::layoutDef()) {
+    using diplomacy_layout::kHelpDiplomacy, diplomacy_layout::kRows, diplomacy_layout::OrderRow;
     bind("creation", &Tdiplomatie::creation);
     bind("ComboBox1Change", &Tdiplomatie::ComboBox1Change);
     bind("FormActivate", &Tdiplomatie::FormActivate);

@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace diplomatic_answers_layout {
 using ui::Kind;
 
 constexpr std::string_view kHint = "This is a message concerning foreign politics.";
@@ -57,7 +57,7 @@ const ui::FormDef& layoutDef() {
     };
     return def;
 }
-}  // namespace
+}  // namespace diplomatic_answers_layout
 
 std::array<std::string, 2> AnswerLinesAsShown(const AnswerLines& lines, int width) {
     std::array<std::string, 2> shown{std::string(lines.first), std::string(lines.second)};
@@ -68,7 +68,7 @@ std::array<std::string, 2> AnswerLinesAsShown(const AnswerLines& lines, int widt
     return shown;
 }
 
-Tdiploevent::Tdiploevent(Game& game) : GameWindow(game, layoutDef()) {
+Tdiploevent::Tdiploevent(Game& game) : GameWindow(game, diplomatic_answers_layout::layoutDef()) {
     bind("tributzahl", &Tdiploevent::tributzahl);
     build();
 }
@@ -80,6 +80,7 @@ void Tdiploevent::refresh() {
     const GameState& s = game.st();
     const int bottom = game.w.hauptkarte && game.w.hauptkarte->visible() ? game.w.hauptkarte->top()
                                                                           : game.desktop().height();
+    using diplomatic_answers_layout::kMargin;
     setBounds(std::max(0, game.desktop().width() - width() - kMargin), std::max(0, bottom - height() - kMargin),
               width(), height());
     for (const char* name : {"Label3", "Label4", "Label5", "Label6"}) label(name).setCaption("");

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace diplomatic_status_layout {
 using ui::Kind;
 
 constexpr std::string_view kHint = "Here informations about all countries can be achieved.";
@@ -146,9 +146,17 @@ std::string religionLine(const GameState& s, int n) {
 }
 
 bool isKingdom(int n) { return (n >= 1 && n <= 13) || (n >= 23 && n <= 27) || (n >= 45 && n <= 52); }
-}  // namespace
+}  // namespace diplomatic_status_layout
 
 DiplomaticStatus DescribeNation(const GameState& s, int n, int p, int tradeDraw) {
+    using diplomatic_status_layout::isKingdom;
+    using diplomatic_status_layout::relationLine;
+    using diplomatic_status_layout::treatyLine;
+    using diplomatic_status_layout::tradeLine;
+    using diplomatic_status_layout::familyLine;
+    using diplomatic_status_layout::agentsLine;
+    using diplomatic_status_layout::temperLine;
+    using diplomatic_status_layout::religionLine;
     DiplomaticStatus d;
     if (n < 1 || n > kNationCount || p < 1 || p > kPlayerCount) return d;
     if (n == playerNation(p)) d.message = "This is your own country!";
@@ -174,10 +182,10 @@ DiplomaticStatus DescribeNation(const GameState& s, int n, int p, int tradeDraw)
     return d;
 }
 
-Tdiplstat::Tdiplstat(Game& game) : GameWindow(game, layoutDef()) {
+Tdiplstat::Tdiplstat(Game& game) : GameWindow(game, diplomatic_status_layout::layoutDef()) {
     bind("creation", &Tdiplstat::creation);
     bind("dipl", &Tdiplstat::dipl);
-    bind("FormDblClick", [this](const ui::Event&) { showHelp(kHelpDiplomaticStatus); });
+    bind("FormDblClick", [this](const ui::Event&) { showHelp(diplomatic_status_layout::kHelpDiplomaticStatus); });
     build();
     auto& list = get<ui::ComboBox>("Combobox1");
     list.dropDownCount = 20;
@@ -194,7 +202,7 @@ void Tdiplstat::dipl(const ui::Event&) {
     ui::Label& message = label("Label2");
     message.setCaption(d.message);
     message.setVisible(!d.message.empty());
-    for (std::string_view line : kLines) label(line).setVisible(d.shown);
+    for (std::string_view line : diplomatic_status_layout::kLines) label(line).setVisible(d.shown);
     if (!d.shown) return;
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"Label4", &d.regions},     {"Label5", &d.relation},    {"Label6", &d.treaties},

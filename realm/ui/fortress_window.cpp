@@ -13,7 +13,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace fortress_layout {
 using ui::Kind;
 
 constexpr ui::Color kParchment = ui::rgb(222, 206, 170);
@@ -75,9 +75,9 @@ const ui::FormDef& layoutDef() {
 }
 
 bool training(int code) { return code >= fortcode::kFirstTraining && code <= fortcode::kLastTraining; }
-}  // namespace
+}  // namespace fortress_layout
 
-Tbollwerke::Tbollwerke(Game& game) : GameWindow(game, layoutDef()) {
+Tbollwerke::Tbollwerke(Game& game) : GameWindow(game, fortress_layout::layoutDef()) {
     bind("FormCreate", &Tbollwerke::FormCreate);
     bind("FormActivate", &Tbollwerke::FormActivate);
     bind("Button1Click", &Tbollwerke::Button1Click);
@@ -113,7 +113,7 @@ int Tbollwerke::tileY() { return st().ViewOriginY + st().FortressClickY / 50 + 1
 void Tbollwerke::paintPicture() {
     ui::Image& im = image("Image1");
     ui::Bitmap& c = im.canvas();
-    c.fill(kParchment);
+    c.fill(fortress_layout::kParchment);
     if (const auto& p = game.bitmaps.PictureBitmaps[14]) c.draw(*p, {0, 0, 246, 170}, 18, 18);
     else c.frameRect({18, 18, 246, 170}, ui::rgb(120, 90, 50));
     im.invalidate();
@@ -137,7 +137,8 @@ void Tbollwerke::refresh() {
     // A finished bar is erased.
     const int x = tileX(), y = tileY();
     const int code = inMap(x, y) ? st().RecruitmentLayer(x, y) : 0;
-    if (code != fortcode::kTesting && !(code > 20) && image("Image1").canvas().pixel(31, 171) == kGreen) paintPicture();
+    if (code != fortcode::kTesting && !(code > 20) && image("Image1").canvas().pixel(31, 171) == fortress_layout::kGreen)
+        paintPicture();
 }
 
 void Tbollwerke::setLines(int code) {
@@ -215,6 +216,7 @@ void Tbollwerke::Button1Click(const ui::Event&) {
 }
 
 void Tbollwerke::Timer2Timer(const ui::Event&) {
+    using fortress_layout::training, fortress_layout::kRed, fortress_layout::kGreen;
     if (!visible()) return;
     const GameState& s = st();
     const int x = tileX(), y = tileY();

@@ -11,7 +11,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace infrastructure_layout {
 using ui::Kind;
 
 constexpr ui::Color kParchment = ui::rgb(222, 206, 170);
@@ -94,9 +94,9 @@ const ui::FormDef& layoutDef() {
     };
     return def;
 }
-}  // namespace
+}  // namespace infrastructure_layout
 
-Tinfra::Tinfra(Game& game) : GameWindow(game, layoutDef()) {
+Tinfra::Tinfra(Game& game) : GameWindow(game, infrastructure_layout::layoutDef()) {
     bind("FormCreate", &Tinfra::FormCreate);
     bind("FormActivate", &Tinfra::FormActivate);
     bind("Image1MouseDown", &Tinfra::Image1MouseDown);
@@ -113,11 +113,12 @@ Tinfra::Tinfra(Game& game) : GameWindow(game, layoutDef()) {
 }
 
 void Tinfra::FormCreate(const ui::Event&) {
-    image("Image3").canvas().fill(kParchment);
+    image("Image3").canvas().fill(infrastructure_layout::kParchment);
     paintSymbols();
 }
 
 void Tinfra::paintSymbols() {
+    using infrastructure_layout::kParchment, infrastructure_layout::KindRow, infrastructure_layout::kRows;
     ui::Bitmap& left = image("Image1").canvas();
     ui::Bitmap& right = image("Image2").canvas();
     left.fill(kParchment);

@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace people_layout {
 using ui::Kind;
 
 constexpr std::size_t kTextWidth = 20;  // characters of a line's text
@@ -73,7 +73,7 @@ const ui::FormDef& layoutDef() {
 
 std::string number(int64_t v) { return std::to_string(v); }
 
-}  // namespace
+}  // namespace people_layout
 
 std::string SubjectsText(int level, int64_t s) {
     switch (level) {
@@ -81,8 +81,8 @@ std::string SubjectsText(int level, int64_t s) {
         case 1:
             return Staircase(s, "very small",
                              {{500000, "small"}, {1500000, "moderate"}, {3500000, "numerous"}, {10000000, "enormous"}});
-        case 2: return number(s > 1000000 ? RoundDownTo(s, 1000000) : RoundDownTo(s, 100000));
-        case 3: return number(s > 100000 ? RoundDownTo(s, 100000) : RoundDownTo(s, 10000));
+        case 2: return people_layout::number(s > 1000000 ? RoundDownTo(s, 1000000) : RoundDownTo(s, 100000));
+        case 3: return people_layout::number(s > 100000 ? RoundDownTo(s, 100000) : RoundDownTo(s, 10000));
         default: return {};
     }
 }
@@ -131,6 +131,7 @@ std::string PeopleCriminalityText(int level, int64_t c) {
 }
 
 std::string ConfessionText(int level, int confession, int64_t c, int64_t s) {
+    using people_layout::number;
     const bool christians = confession == 1, pagans = confession == 3;
     switch (level) {
         case 0: return "Not Available";
@@ -145,7 +146,7 @@ std::string ConfessionText(int level, int confession, int64_t c, int64_t s) {
     }
 }
 
-Treichsvolk::Treichsvolk(Game& game) : GameWindow(game, layoutDef()) {
+Treichsvolk::Treichsvolk(Game& game) : GameWindow(game, people_layout::layoutDef()) {
     bind("FormActivate", &Treichsvolk::FormActivate);
     bind("timer", &Treichsvolk::timer);
     bind("FormDblClick", [this](const ui::Event&) { showHelp(85); });
@@ -160,7 +161,7 @@ void Treichsvolk::RefreshPeopleForm() {
     const int n = LocalNation(s);
     if (n == 0) return;
     auto put = [this](std::string_view name, const std::string& text) {
-        if (!text.empty()) label(name).setCaption(utf8Prefix(text, kTextWidth));
+        if (!text.empty()) label(name).setCaption(utf8Prefix(text, people_layout::kTextWidth));
     };
     const int tax = s.TaxInformationLevel;
     put("volkl", SubjectsText(tax, s.NationSubjects[n]));
@@ -176,7 +177,7 @@ void Treichsvolk::RefreshPeopleForm() {
 void Treichsvolk::FormActivate(const ui::Event&) {
     RefreshPeopleForm();
     const std::string crime = PeopleCriminalityText(st().SecurityInformationLevel, st().Criminality);
-    if (!crime.empty()) label("verbrechengesl").setCaption(utf8Prefix(crime, kTextWidth));
+    if (!crime.empty()) label("verbrechengesl").setCaption(utf8Prefix(crime, people_layout::kTextWidth));
 }
 
 void Treichsvolk::timer(const ui::Event&) { RefreshPeopleForm(); }

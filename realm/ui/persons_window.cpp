@@ -10,7 +10,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace persons_layout {
 using ui::Kind;
 
 constexpr int kHalf = 10;  // rows in each half of both lists
@@ -121,7 +121,7 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace persons_layout
 
 std::string RelativeRelationship(int s) {
     struct Span {
@@ -175,7 +175,7 @@ std::string RelativeFunction(int status) {
     }
 }
 
-Tpersonen::Tpersonen(Game& game) : GameWindow(game, layoutDef()) {
+Tpersonen::Tpersonen(Game& game) : GameWindow(game, persons_layout::layoutDef()) {
     bind("anzeige", &Tpersonen::anzeige);
     bind("timer", &Tpersonen::timer);
     bind("personactive", &Tpersonen::personactive);
@@ -184,12 +184,17 @@ Tpersonen::Tpersonen(Game& game) : GameWindow(game, layoutDef()) {
     bind("Label22DblClick", [this](const ui::Event&) { showHelp(27); });
     bind("Label24DblClick", [this](const ui::Event&) { showHelp(31); });
     bind("Label25DblClick", [this](const ui::Event&) { showHelp(33); });
-    for (int r = 1; r <= kRows; ++r) bind(dismissHandler(r), [this, r](const ui::Event&) { dismiss(r); });
+    for (int r = 1; r <= kRows; ++r)
+        bind(persons_layout::dismissHandler(r), [this, r](const ui::Event&) { dismiss(r); });
     build();
     image("Image1").canvas().fill(ui::rgb(60, 40, 24));
 }
 
 void Tpersonen::FillPersonsWindow() {
+    using persons_layout::personLabel;
+    using persons_layout::dismissButton;
+    using persons_layout::relativeLabel;
+    using persons_layout::kColumns;
     const GameState& s = st();
     // The persons in service, in person order; more than twenty are not listed.
     rowPerson_.fill(0);
@@ -242,7 +247,7 @@ void Tpersonen::personactive(const ui::Event&) {
 
 // The row empties at once; the list closes up at its next refresh.
 void Tpersonen::dismiss(int row) {
-    label(personLabel(row)).setCaption("");
+    label(persons_layout::personLabel(row)).setCaption("");
     const int p = personInRow(row);
     if (p != 0) issue(cmd::DismissPerson{.Person = static_cast<uint8_t>(p)});
 }

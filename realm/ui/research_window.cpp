@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace research_layout {
 using ui::Kind;
 
 constexpr std::string_view kWindowHint = "The player invests gold in certain field and sometimes inventions are achieved.";
@@ -98,16 +98,21 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace research_layout
 
-std::string_view Tfortschritt::barName(int f) { return f >= 1 && f <= kFields ? row(f).bar : std::string_view{}; }
-std::string_view Tfortschritt::valueName(int f) { return f >= 1 && f <= kFields ? row(f).value : std::string_view{}; }
+std::string_view Tfortschritt::barName(int f) {
+    return f >= 1 && f <= kFields ? research_layout::row(f).bar : std::string_view{};
+}
+std::string_view Tfortschritt::valueName(int f) {
+    return f >= 1 && f <= kFields ? research_layout::row(f).value : std::string_view{};
+}
 std::string Tfortschritt::slotLabel(int k) { return "Label" + std::to_string(k + 10); }
 
-Tfortschritt::Tfortschritt(Game& game) : GameWindow(game, layoutDef()) {
+Tfortschritt::Tfortschritt(Game& game) : GameWindow(game, research_layout::layoutDef()) {
     bind("anzeige", &Tfortschritt::anzeige);
     bind("timer", &Tfortschritt::timer);
-    for (int f = 1; f <= kFields; ++f) bind(row(f).handler, [this, f](const ui::Event&) { barChange(f); });
+    for (int f = 1; f <= kFields; ++f)
+        bind(research_layout::row(f).handler, [this, f](const ui::Event&) { barChange(f); });
     bind("FormDblClick", [this](const ui::Event&) { showHelp(100); });
     build();
 }
@@ -120,9 +125,9 @@ void Tfortschritt::ShowInventionList() {
 // A bar that moves sets its budget (a budget between two steps, which the
 // automatic administration may leave, is rounded down) and shows it.
 void Tfortschritt::barChange(int f) {
-    ui::ScrollBar& bar = scrollBar(row(f).bar);
+    ui::ScrollBar& bar = scrollBar(research_layout::row(f).bar);
     issue(cmd::SetResearchBudget{.Field = static_cast<uint8_t>(f), .Position = static_cast<uint16_t>(bar.position())});
-    label(row(f).value).setCaption(std::to_string(ResearchBudget(st(), f)));
+    label(research_layout::row(f).value).setCaption(std::to_string(ResearchBudget(st(), f)));
 }
 
 void Tfortschritt::anzeige(const ui::Event&) {
@@ -130,8 +135,8 @@ void Tfortschritt::anzeige(const ui::Event&) {
     // the budget as it is.
     for (int f = 1; f <= kFields; ++f) {
         const uint16_t budget = ResearchBudget(st(), f);
-        scrollBar(row(f).bar).setPosition(budget / 10);
-        label(row(f).value).setCaption(std::to_string(ResearchBudget(st(), f)));
+        scrollBar(research_layout::row(f).bar).setPosition(budget / 10);
+        label(research_layout::row(f).value).setCaption(std::to_string(ResearchBudget(st(), f)));
     }
     issue(cmd::ListInventions{});
     ShowInventionList();

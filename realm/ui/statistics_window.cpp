@@ -12,7 +12,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace statistics_layout {
 using ui::Kind;
 
 // One row per indicator code k = 1..8: its box, the label that names it
@@ -109,13 +109,18 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace statistics_layout
 
 ui::Color StatIndicatorColour(int k) {
-    return k >= 1 && k <= kStatIndicators ? kIndicators[static_cast<std::size_t>(k)].colour : ui::kWhite;
+    return k >= 1 && k <= kStatIndicators ? statistics_layout::kIndicators[static_cast<std::size_t>(k)].colour
+                                          : ui::kWhite;
 }
 
-Tstatistik::Tstatistik(Game& game) : GameWindow(game, layoutDef()) {
+Tstatistik::Tstatistik(Game& game) : GameWindow(game, statistics_layout::layoutDef()) {
+    using statistics_layout::IndicatorRow;
+    using statistics_layout::kIndicators;
+    using statistics_layout::kScales;
+    using statistics_layout::kStatisticsTopic;
     bind("aktiv", &Tstatistik::aktiv);
     bind("Timer2Timer", &Tstatistik::Timer2Timer);
     bind("Image1MouseDown", [this](const ui::Event& e) { rechts(e); });
@@ -146,6 +151,7 @@ void Tstatistik::decideScale(int scale) {
 // ---- The controls -------------------------------------------------------------
 
 void Tstatistik::syncControls() {
+    using statistics_layout::kIndicators, statistics_layout::kScales;
     const GameState& s = st();
     syncing_ = true;
     for (int k = 1; k <= kStatIndicators; ++k)
@@ -162,14 +168,14 @@ void Tstatistik::syncControls() {
 }
 
 void Tstatistik::indicatorBox(int k) {
-    decideIndicatorShown(k, checkBox(kIndicators[static_cast<std::size_t>(k)].box).checked());
+    decideIndicatorShown(k, checkBox(statistics_layout::kIndicators[static_cast<std::size_t>(k)].box).checked());
     if (syncing_) return;
     ClearStatisticsChart();
     DrawStatisticsChart();
 }
 
 void Tstatistik::scaleButton(int scale) {
-    if (!radio(kScales[static_cast<std::size_t>(scale - 1)].name).checked()) return;
+    if (!radio(statistics_layout::kScales[static_cast<std::size_t>(scale - 1)].name).checked()) return;
     shownScale_ = scale;
     decideScale(scale);
     if (syncing_) return;

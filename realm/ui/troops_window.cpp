@@ -13,7 +13,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace troops_layout {
 using ui::Kind;
 
 // One row per troop kind, in kind order: the caption and its label, the
@@ -188,7 +188,7 @@ const ui::FormDef& layoutDef() {
     return def;
 }
 
-}  // namespace
+}  // namespace troops_layout
 
 std::string ArmyMotivationWord(int level, int64_t v) {
     switch (level) {
@@ -228,7 +228,8 @@ std::string ArmyGuidanceWord(int level, int64_t v) {
     }
 }
 
-Ttruppen::Ttruppen(Game& game) : GameWindow(game, layoutDef()) {
+Ttruppen::Ttruppen(Game& game) : GameWindow(game, troops_layout::layoutDef()) {
+    using troops_layout::kParts, troops_layout::kKinds, troops_layout::kFirstKindTopic;
     bind("calculate", &Ttruppen::calculate);
     bind("timer", &Ttruppen::timer);
     bind("soldbef", &Ttruppen::soldbef);
@@ -264,11 +265,12 @@ void Ttruppen::decideManoeuvres(int count) {
 }
 
 void Ttruppen::decideTournaments(int count) {
-    if (count != st().Tournaments) issue(cmd::SetCourtAct{.Act = kTournamentsAct, .Count = static_cast<uint8_t>(count)});
+    if (count != st().Tournaments)
+        issue(cmd::SetCourtAct{.Act = troops_layout::kTournamentsAct, .Count = static_cast<uint8_t>(count)});
 }
 
 void Ttruppen::decideProduction(int part, bool on) {
-    if (on != (productionOf(st(), part) == 1))
+    if (on != (troops_layout::productionOf(st(), part) == 1))
         issue(cmd::SetWeaponParts{.Part = static_cast<uint8_t>(part + 1), .On = static_cast<uint8_t>(on ? 1 : 0)});
 }
 
@@ -289,7 +291,7 @@ void Ttruppen::RefreshTroopsForm() {
     if (n == 0) return;
 
     for (int i = 0; i < 16; ++i) {
-        const KindRow& k = kKinds[static_cast<std::size_t>(i)];
+        const troops_layout::KindRow& k = troops_layout::kKinds[static_cast<std::size_t>(i)];
         const int kind = i + 1;
         label(k.amount).setCaption(CutNumber(ai::TroopTally(s, n, kind), k.amountWidth));
         label(k.field).setCaption(CutNumber(PlayerFieldValue(s, p, kind), k.fieldWidth));
@@ -377,10 +379,10 @@ void Ttruppen::turn(const ui::Event&) {
 }
 
 void Ttruppen::smithyBox(int part) {
-    ui::CheckBox& box = checkBox(kParts[static_cast<std::size_t>(part)].box);
+    ui::CheckBox& box = checkBox(troops_layout::kParts[static_cast<std::size_t>(part)].box);
     decideProduction(part, box.checked());
     // A box the realm refused (no smithy) shows what holds.
-    box.setChecked(productionOf(st(), part) == 1);
+    box.setChecked(troops_layout::productionOf(st(), part) == 1);
 }
 
 }  // namespace kalvor

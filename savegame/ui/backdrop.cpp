@@ -9,7 +9,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace backdrop_layout {
 using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
@@ -34,9 +34,9 @@ const ui::FormDef kLayout{
     .onClick = "FormClick",
     .controls = kControls,
 };
-}  // namespace
+}  // namespace backdrop_layout
 
-Thintergrund::Thintergrund(Game& game) : GameWindow(game, kLayout) {
+Thintergrund::Thintergrund(Game& game) : GameWindow(game, backdrop_layout::kLayout) {
     bind("FormCreate", &Thintergrund::FormCreate);
     bind("FormClick", &Thintergrund::FormClick);
     bind("Button1Click", &Thintergrund::Button1Click);

@@ -14,7 +14,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace options_layout {
 using ui::Kind;
 
 constexpr std::string_view kSpeedHint = "0: Pause, 1: normal, 2: double speed, 3: tripled speed";
@@ -99,9 +99,9 @@ bool forPeople(const PictureEntry& p, int people) {
         if (q == people) return true;
     return false;
 }
-}  // namespace
+}  // namespace options_layout
 
-Toptionen::Toptionen(Game& game) : GameWindow(game, kLayout) {
+Toptionen::Toptionen(Game& game) : GameWindow(game, options_layout::kLayout) {
     bind("FormCreate", &Toptionen::FormCreate);
     bind("FormDblClick", &Toptionen::FormDblClick);
     bind("ScrollBar1Change", &Toptionen::ScrollBar1Change);
@@ -123,7 +123,7 @@ void Toptionen::FormCreate(const ui::Event&) {
     // later change of people does not reload them. Entries 19 and 20, and
     // the entries another people would use, stay empty.
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
-    for (const PictureEntry& p : kPictures)
+    for (const options_layout::PictureEntry& p : options_layout::kPictures)
         if (forPeople(p, people))
             game.bitmaps.PictureBitmaps[p.entry] = std::make_unique<ui::Bitmap>(game.files().get(p.file));
 }

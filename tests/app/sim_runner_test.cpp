@@ -29,7 +29,7 @@
 #include "world/new_game_defaults.h"
 
 namespace kalvor {
-namespace {
+namespace sim_runner_test {
 
 std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
     Sim sim(seed);
@@ -68,11 +68,11 @@ TEST(WindowlessGame, StartsOnTheSettingsWindowsDefaults) {
     EXPECT_EQ(shown.PlayerName[1].str(), sim.st().PlayerName[1].str());
 }
 
-}  // namespace
+}  // namespace sim_runner_test
 }  // namespace kalvor
 
 namespace kalvor {
-namespace {
+namespace sim_runner_test {
 
 // The fields in which two states differ, by name.
 std::vector<std::string> differingFields(const GameState& a, const GameState& b) {
@@ -185,11 +185,11 @@ TEST(WindowlessGame, ReplaysTheCommandsTheWindowsIssued) {
     EXPECT_EQ(GameStateHash(replay.st()), GameStateHash(t.st()));
 }
 
-}  // namespace
+}  // namespace sim_runner_test
 }  // namespace kalvor
 
 namespace kalvor {
-namespace {
+namespace sim_runner_test {
 
 TEST(SimArgs, ReadsTheCommandLineAndRefusesAnythingElse) {
     struct Case {
@@ -267,11 +267,11 @@ TEST(SimArgs, YearLinesRepeatFromOneSeed) {
     EXPECT_NE(a[0].substr(a[0].find("hash")), a[1].substr(a[1].find("hash")));
 }
 
-}  // namespace
+}  // namespace sim_runner_test
 }  // namespace kalvor
 
 namespace kalvor {
-namespace {
+namespace sim_runner_test {
 
 // The runner's --save and --load: a game saved after two years and loaded
 // plays on to the same year lines (but for the windows the rules showed
@@ -342,11 +342,11 @@ TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
     std::filesystem::remove(path);
 }
 
-}  // namespace
+}  // namespace sim_runner_test
 }  // namespace kalvor
 
 namespace kalvor {
-namespace {
+namespace sim_runner_test {
 
 // The runner never plays on without end: the calendar ends after December
 // 955 (the year is a byte), and a game that has ended is played no further;
@@ -382,5 +382,5 @@ TEST(SimArgs, TheRunnerStopsAtTheEndOfTheGame) {
     EXPECT_NE(lines[0].find("impressed the other souvereigns: Aquitania"), std::string::npos) << lines[0];
 }
 
-}  // namespace
+}  // namespace sim_runner_test
 }  // namespace kalvor

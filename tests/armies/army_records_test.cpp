@@ -13,9 +13,8 @@
 #include "armies/army_records.h"
 #include "tests/support/test_game.h"
 
+namespace army_records_test {
 using namespace kalvor;
-
-namespace {
 
 // A small world: region 5 around tile (10, 20) with 1000 volunteers, the
 // capital of region 12 at (100, 50), and a raised computer army in slot 7
@@ -63,8 +62,6 @@ struct ArmyFixture : ::testing::Test {
         return sum;
     }
 };
-
-}  // namespace
 
 TEST_F(ArmyFixture, MusterThenRemoveReturnsHalfTheMenHome) {
     musterAtTile(7, 10, 20);
@@ -337,8 +334,9 @@ TEST(ArmyBonus, RaisesTheExperienceOfTheLocalPlayersMannedArmies) {
     AddArmyBonus(st);
     EXPECT_EQ(st.ArmyExperience[276], 4700);
 }
+}  // namespace army_records_test
 
-namespace {
+namespace army_records_test {
 
 struct TargetFixture : ::testing::Test {
     kalvor::testing::TestGame t{7, false};
@@ -359,8 +357,6 @@ struct TargetFixture : ::testing::Test {
         SetRandomTargetNear(t.sim());
     }
 };
-
-}  // namespace
 
 TEST_F(TargetFixture, RangeZeroTestsOnlyTheCentre) {
     draw(40, 30, 0);
@@ -442,3 +438,4 @@ TEST(SoundGate, OpensOverTwoTicksAndClosesOnEverySound) {
     RaiseSoundGate(st);
     EXPECT_TRUE(TakeSoundGate(st));
 }
+}  // namespace army_records_test

@@ -4,10 +4,9 @@
 #include <functional>
 #include <utility>
 
+namespace computer_orders_test {
 using namespace kalvor;
 using kalvor::testing::MonthFixture;
-
-namespace {
 
 struct Orders : MonthFixture {
     Orders() { placeArmy(); }
@@ -177,9 +176,9 @@ TEST_F(Orders, WindowsAtTheMapCornerStayOnTheMap) {
     EXPECT_GE(st.ArmyTargetY[10], 1);
 }
 
-}  // namespace
+}  // namespace computer_orders_test
 
-namespace {
+namespace computer_orders_test {
 
 // The review's windows and strength gates, each at its edge and one step
 // beyond. Nation 3's heavy infantry in slot 10 stands at (100, 100): 5000
@@ -206,8 +205,6 @@ void enemy(Orders& t, int kind, int size, int x, int y) {
     t.st.ArmyMarchFactor[10] = 4;
     t.army(12, x, y, 9, kind, size);
 }
-
-}  // namespace
 
 TEST_F(Orders, EveryWindowAndGateAtItsEdge) {
     using O = Orders;
@@ -452,3 +449,4 @@ TEST_F(Orders, AFleetsCapitalWindowAndGate) {
         EXPECT_EQ(int(st.ArmyAiOrder[10]), c.order) << c.x << "," << c.y << " garrison " << c.garrison;
     }
 }
+}  // namespace computer_orders_test

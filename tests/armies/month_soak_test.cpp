@@ -11,9 +11,8 @@
 #include "tests/world/maps/map_support.h"
 #include "world/new_game.h"
 
+namespace month_soak_test {
 using namespace kalvor;
-
-namespace {
 
 // Forty years in the ordinary build; under the sanitizers, which make a
 // month of play many times slower, ten (wars still change the map by then).
@@ -122,4 +121,4 @@ TEST(MonthSoak, SeedsTimesMapTypes) {
     EXPECT_GT(captures, 0) << "the wars should change the map";
 }
 
-}  // namespace
+}  // namespace month_soak_test

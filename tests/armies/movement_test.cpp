@@ -12,7 +12,7 @@
 #include "turn/clock/clock_rows.h"
 
 namespace kalvor {
-namespace {
+namespace movement_test {
 
 // A bare game on an all-meadow map, processor class 1, player 1.
 struct Walk : ::testing::Test {
@@ -497,5 +497,5 @@ TEST_F(Timer, SpeedAndProcessorClassGateTheWork) {
     EXPECT_EQ(progressOver(9), (std::vector<int>{50, 50, 50, 50, 50, 66, 66, 66, 82}));
 }
 
-}  // namespace
+}  // namespace movement_test
 }  // namespace kalvor

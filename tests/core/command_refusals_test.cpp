@@ -18,7 +18,7 @@
 #include "turn/realm/credits.h"
 
 namespace kalvor {
-namespace {
+namespace command_refusals_test {
 
 constexpr int N = 47;  // player 1's nation
 constexpr int R = 9;   // its capital's region
@@ -222,5 +222,5 @@ TEST(CommandRefusals, AFortressOrderTakenTrainsItsArmy) {
     EXPECT_LT(s.NationGold[N], 100000);
 }
 
-}  // namespace
+}  // namespace command_refusals_test
 }  // namespace kalvor

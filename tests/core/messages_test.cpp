@@ -23,7 +23,7 @@
 #include "state/local_player.h"
 
 namespace kalvor {
-namespace {
+namespace messages_test {
 
 // The row of every type the game sends today, with its sender and where
 // its blocks go.
@@ -417,5 +417,5 @@ TEST(Messages, TheArmyListCarriesEveryArmy) {
     }
 }
 
-}  // namespace
+}  // namespace messages_test
 }  // namespace kalvor

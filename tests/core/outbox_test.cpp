@@ -12,7 +12,7 @@
 #include "tests/support/posted.h"
 
 namespace kalvor {
-namespace {
+namespace outbox_test {
 
 struct Host {
     std::unique_ptr<GameState> st = std::make_unique<GameState>();
@@ -175,5 +175,5 @@ TEST(Outbox, JoinedBlocksGoToTheHost) {
     for (size_t i = 6; i < data[0].bytes.size(); ++i) EXPECT_EQ(data[0].bytes[i], 0) << i;
 }
 
-}  // namespace
+}  // namespace outbox_test
 }  // namespace kalvor

@@ -17,9 +17,8 @@
 #include "state/state_schema.h"
 #include "turn/realm/goods.h"
 
+namespace barter_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 
@@ -67,8 +66,6 @@ void merchant(Barter& b, int drawReceive, int drawGive, int a, int c) {
     });
     EXPECT_TRUE(ref->draws.empty());
 }
-
-}  // namespace
 
 // The divisor runs from 1000 to 1300, or from 800 to 1100 with the two
 // trade masters (persons 35, 36) in service.
@@ -320,3 +317,4 @@ TEST(NationOffer, TheAnswerAndTheWindowsClose) {
     EXPECT_EQ(r.s.TradeOfferRoll, 3);
     EXPECT_EQ(r.s.NationGold[N], 50000);
 }
+}  // namespace barter_test

@@ -15,7 +15,7 @@
 #include "tests/support/draws.h"
 
 namespace kalvor {
-namespace {
+namespace family_test {
 
 using testing::Draw;
 using testing::DrawNot;
@@ -554,5 +554,5 @@ TEST(Weddings, TiesStopAtTheirTop) {
     EXPECT_EQ(m.s.MarriageTies[13][1], 255);
 }
 
-}  // namespace
+}  // namespace family_test
 }  // namespace kalvor

@@ -13,10 +13,9 @@
 #include "state/state_schema.h"
 #include "turn/realm/mood_events.h"
 
+namespace unrest_test {
 using namespace kalvor;
 using namespace kalvor::mood;
-
-namespace {
 
 constexpr int N = 47;
 
@@ -62,8 +61,6 @@ struct Unrest {
         tick(WindowId::effectreaction);
     }
 };
-
-}  // namespace
 
 // A revolt and regional riots in one year: the riots' texts and answers
 // stand with the region's name, 97 % is applied to every own region and
@@ -308,8 +305,9 @@ TEST(ArmyOperation, LoyalTroopsLeadToTheArmysNegotiation) {
     EXPECT_GT(armyTalks, 50);
     EXPECT_EQ(people, 0);
 }
+}  // namespace unrest_test
 
-namespace {
+namespace unrest_test {
 // A year of the exile: the local realm's yearly step, then the outcome
 // window's opening if it was armed.
 bool yearOfExile(Unrest& u, int year) {
@@ -320,7 +318,6 @@ bool yearOfExile(Unrest& u, int year) {
     u.tick(WindowId::effectreaction);
     return true;
 }
-}  // namespace
 
 // Exile answered in year 3 (or 0): the departure is reported and recorded
 // in that year and the ruler returns three years later; no return is
@@ -380,3 +377,4 @@ TEST(Exile, TheMoodWindowStaysHiddenInExile) {
     EXPECT_FALSE(u.sim.shown(WindowId::effectevent));
     EXPECT_EQ(u.s.RegionInhabitants[3], 123 * 97);
 }
+}  // namespace unrest_test

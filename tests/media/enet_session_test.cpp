@@ -18,10 +18,9 @@
 #include "media/enet_session.h"
 #include "media/play_session.h"
 
+namespace enet_session_test {
 using namespace kalvor::media;
 using namespace std::chrono_literals;
-
-namespace {
 
 constexpr Guid kApp = {0xC9, 0x36, 0xBB, 0x40, 0x5A, 0x82, 0x11, 0xD0, 0xBA, 0x6C, 0x00, 0xA0, 0x24, 0xD0, 0xD1, 0xDF};
 
@@ -164,8 +163,6 @@ std::vector<uint8_t> blockFrame(PlayerId to, const Block& b) {
     std::copy(b.begin(), b.end(), f.begin() + 5);
     return f;
 }
-
-}  // namespace
 
 TEST(EnetSession, PlayersMeetAndBlocksFindTheirAddressees) {
     Node host(onPort(0));
@@ -383,8 +380,9 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
     EXPECT_TRUE(a.play->Receiving()) << "the one place is free again";
     EXPECT_EQ(host.players(), 2u) << "nobody arrived on the way";
 }
+}  // namespace enet_session_test
 
-namespace {
+namespace enet_session_test {
 
 // A process that holds `count` connections to the host and opens each anew
 // the moment the host sends it away; `greet` of them say hello (and are let
@@ -428,8 +426,6 @@ struct ConnectionHoarder {
         worker.join();
     }
 };
-
-}  // namespace
 
 // Nine connections that never say who they are (or say hello and stop),
 // reopened as fast as the host sends them away, take no place: five honest
@@ -505,3 +501,4 @@ TEST(EnetSession, APlayerSentAwayIsToldWhy) {
     ASSERT_TRUE(waitFor({&c}, [&] { return !c.events.empty(); }));
     EXPECT_EQ(c.reasons, std::vector<int32_t>{leave_reason::kLeft});
 }
+}  // namespace enet_session_test

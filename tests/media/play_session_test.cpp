@@ -10,9 +10,8 @@
 #include "media/memory_session.h"
 #include "media/play_session.h"
 
+namespace play_session_test {
 using namespace kalvor::media;
-
-namespace {
 
 constexpr Guid kApp = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
@@ -95,8 +94,6 @@ struct FailingProviders : NoProviders {
         return 0;
     }
 };
-
-}  // namespace
 
 TEST(PlaySession, FailureTextsShowTheCodeInUpperCaseHex) {
     const struct {
@@ -373,3 +370,4 @@ TEST(PlaySession, AFloodingJoinedPlayerIsDropped) {
     EXPECT_EQ(a.seen.events, std::vector<std::string>{"del " + std::to_string(host.play->LocalPlayerId)});
     EXPECT_EQ(host.play->PlayerNames.size(), 3u);
 }
+}  // namespace play_session_test

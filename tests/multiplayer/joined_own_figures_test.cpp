@@ -16,11 +16,10 @@
 #include "tests/support/network_games.h"
 #include "turn/ui/money_window.h"
 
+namespace joined_own_figures_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::TestGame;
-
-namespace {
 
 // The first region a nation owns; 0 when it has none.
 int capitalOf(const GameState& s, int nation) {
@@ -105,4 +104,4 @@ TEST(JoinedOwnFigures, TheWindowsShowTheJoinedPlayersOwnRealmFromTheFirstYear) {
     EXPECT_TRUE(armyShown) << "the army stood in the first year";
 }
 
-}  // namespace
+}  // namespace joined_own_figures_test

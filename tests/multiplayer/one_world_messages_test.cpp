@@ -19,7 +19,7 @@
 #include "turn/world/world_phases.h"
 
 namespace kalvor {
-namespace {
+namespace one_world_messages_test {
 
 using testing::ActAs;
 using testing::Machine;
@@ -190,5 +190,5 @@ TEST(MonthCheck, AHeardSecessionIsDoneAsOnTheHost) {
     EXPECT_EQ(s.SecessionDone[1], 0);
 }
 
-}  // namespace
+}  // namespace one_world_messages_test
 }  // namespace kalvor

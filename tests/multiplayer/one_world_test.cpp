@@ -27,12 +27,11 @@
 #include "turn/realm/turn_commands.h"
 #include "turn/world/nation_forces.h"
 
+namespace one_world_test {
 using namespace kalvor;
 using kalvor::testing::DifferingCheckedFields;
 using kalvor::testing::Lan;
 using kalvor::testing::TestGame;
-
-namespace {
 
 constexpr int kJoined = 5;
 
@@ -257,4 +256,4 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
     }
 }
 
-}  // namespace
+}  // namespace one_world_test

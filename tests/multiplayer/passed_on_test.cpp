@@ -24,11 +24,10 @@
 #include "turn/world/world_phases.h"
 #include "world/nation_stories.h"
 
+namespace passed_on_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::TestGame;
-
-namespace {
 
 constexpr int kJoined = 3;
 constexpr int kTeller = 2;  // the joined player whose news goes round
@@ -235,4 +234,4 @@ TEST(PassedOn, AJoinedPlayersDeedsReachEveryMachine) {
         6000));
 }
 
-}  // namespace
+}  // namespace passed_on_test

@@ -21,7 +21,7 @@
 #include "tests/support/net_machines.h"
 
 namespace kalvor {
-namespace {
+namespace receiver_test {
 
 using testing::ActAs;
 using testing::Machine;
@@ -222,5 +222,5 @@ TEST(Receiver, EachStartMessageIsTakenOnce) {
     EXPECT_EQ(ReceiveBlock(*sim, 1, header(711)), BlockTaken::Ignored) << "the start comes after the world";
 }
 
-}  // namespace
+}  // namespace receiver_test
 }  // namespace kalvor

@@ -24,13 +24,12 @@
 #include "tests/support/shared_fields.h"
 #include "turn/realm/enlisted_persons.h"
 
+namespace running_game_test {
 using namespace kalvor;
 using kalvor::testing::DifferingSharedFields;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
 using kalvor::testing::TestGame;
-
-namespace {
 
 // A host and two joined games, started and running.
 struct Running {
@@ -316,4 +315,4 @@ TEST(RunningGame, AFloodingJoinedPlayerIsDroppedAndTheGameGoesOn) {
     for (int r = 1; r <= kRegionCount; ++r) EXPECT_EQ(other.RegionOwner[r], h.RegionOwner[r]) << "the month's chain came";
 }
 
-}  // namespace
+}  // namespace running_game_test

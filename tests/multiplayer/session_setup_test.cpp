@@ -29,13 +29,12 @@
 #include "world/ui/extended_settings.h"
 #include "world/ui/own_country_settings.h"
 
+namespace session_setup_test {
 using namespace kalvor;
 using kalvor::testing::answerChooser;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
 using kalvor::testing::TestGame;
-
-namespace {
 
 std::vector<std::string> names(TestGame& t) {
     std::vector<std::string> out;
@@ -73,8 +72,6 @@ std::vector<LockedSet> lockedSettings(Game& g) {
     out.push_back(ext);
     return out;
 }
-
-}  // namespace
 
 TEST(SessionSetup, AHostAndFiveJoinedGamesMeetAndASixthIsRefused) {
     Lan lan;
@@ -399,3 +396,4 @@ TEST(SessionSetup, PauseAndResumeSwitchExactlyTheListedTimers) {
     ResumeGameTimers(g);
     check(true, false, "resumed twice");
 }
+}  // namespace session_setup_test

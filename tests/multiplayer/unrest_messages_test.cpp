@@ -12,11 +12,10 @@
 #include "state/net_role.h"
 #include "tests/support/network_games.h"
 
+namespace unrest_messages_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::TestGame;
-
-namespace {
 
 struct Running {
     Lan lan;
@@ -43,8 +42,6 @@ struct Running {
         return 0;
     }
 };
-
-}  // namespace
 
 // The moods a player sends reach the others for his own regions only.
 TEST(UnrestMessages, MoodsReachTheOthersForTheSendersRegions) {
@@ -119,3 +116,4 @@ TEST(UnrestMessages, NothingLeavesASinglePlayersGame) {
     PostNetArmyOperation(sim.st(), 3, 275);
     EXPECT_EQ(OutboxWaiting(sim.st()), 0);
 }
+}  // namespace unrest_messages_test

@@ -10,9 +10,8 @@
 #include "platform/desktop.h"
 #include "platform/platform.h"
 
+namespace controls_test {
 using namespace kalvor::ui;
-
-namespace {
 
 struct Fixture {
     std::unique_ptr<Platform> p = Platform::headless(640, 480);
@@ -327,8 +326,6 @@ TEST(Forms, HintAppearsAfterHovering) {
     EXPECT_EQ(d.hintText(), "");
 }
 
-}  // namespace
-
 TEST(Forms, MaximisedFormsFollowTheDesktopSize) {
     auto p = Platform::headless(1024, 768);
     Form backdrop("backdrop"), other("other");
@@ -343,3 +340,4 @@ TEST(Forms, MaximisedFormsFollowTheDesktopSize) {
     EXPECT_EQ(other.width(), 50);
     EXPECT_EQ(p->desktop().screen().width(), 640);
 }
+}  // namespace controls_test

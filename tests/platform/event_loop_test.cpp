@@ -8,6 +8,7 @@
 
 #include "platform/event_loop.h"
 
+namespace event_loop_test {
 using namespace kalvor::ui;
 
 TEST(EventLoop, TicksFireInOrderAtTheirIntervals) {
@@ -78,3 +79,5 @@ TEST(EventLoop, QuitStopsTheTicks) {
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(loop.quitRequested());
 }
+
+}  // namespace event_loop_test

@@ -14,9 +14,8 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 
+namespace input_controls_test {
 using namespace kalvor::ui;
-
-namespace {
 
 struct Screen {
     std::unique_ptr<Platform> p = Platform::headless(640, 480);
@@ -402,4 +401,4 @@ TEST(WindowReach, ASmallerScreenKeepsReachableWindowsInReach) {
     EXPECT_EQ(parked.top(), -30) << "a window parked out of sight stays parked";
 }
 
-}  // namespace
+}  // namespace input_controls_test

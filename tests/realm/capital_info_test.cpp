@@ -4,9 +4,8 @@
 #include "core/sim.h"
 #include "realm/capital_info.h"
 
+namespace capital_info_test {
 using namespace kalvor;
-
-namespace {
 constexpr int N = 47, R = 8;
 struct Info {
     Sim sim{2};
@@ -16,7 +15,6 @@ struct Info {
         s.RegionOwner[R] = N;
     }
 };
-}  // namespace
 
 TEST(CapitalInfo, OwnFiguresFollowTheTaxInformationLevel) {
     struct Case {
@@ -93,3 +91,4 @@ TEST(CapitalInfo, MilitaryFiguresAreCutToTheirLabels) {
     EXPECT_EQ(t.mobileTroops, "400");
     EXPECT_EQ(CutNumber(100, 2), "10");
 }
+}  // namespace capital_info_test

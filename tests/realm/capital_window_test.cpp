@@ -12,10 +12,9 @@
 #include "realm/ui/infrastructure_window.h"
 #include "tests/support/test_game.h"
 
+namespace capital_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 constexpr int N = 47, R = 12;
 
 struct CapitalWindow {
@@ -44,7 +43,6 @@ struct CapitalWindow {
         t.desktop().click(w.left() + ox + x, w.top() + oy + y, b);
     }
 };
-}  // namespace
 
 TEST(CapitalWindow, SizeClassSetsWindowAndPicture) {
     struct Case {
@@ -195,8 +193,9 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
         }
     }
 }
+}  // namespace capital_window_test
 
-namespace {
+namespace capital_window_test {
 
 // A game started at triple speed, played for a year, the capital view open
 // on the player's first capital (its walking citizens on view) or not.
@@ -233,4 +232,4 @@ TEST(CapitalWindow, WatchingTheCitizensChangesNothingOfTheGame) {
     EXPECT_EQ(watched.shared, not_watched.shared);
 }
 
-}  // namespace
+}  // namespace capital_window_test

@@ -11,9 +11,8 @@
 #include "realm/city_building.h"
 #include "turn/realm/construction_jobs.h"
 
+namespace city_building_test {
 using namespace kalvor;
-
-namespace {
 constexpr int N = 47, R = 5;
 
 struct Capital {
@@ -55,7 +54,6 @@ int place(Capital& c, int x, int y) {
     CancelCityBuilding(c.s);
     return slot;
 }
-}  // namespace
 
 TEST(CityGrid, HitBoxesCoverTheCellsAndNotTheRoadsBetweenRows) {
     struct Case {
@@ -306,3 +304,4 @@ TEST(CityBuilding, EveryBuildingsPriceFootprintAndBar) {
         EXPECT_EQ(got, want) << "type " << want.type;
     }
 }
+}  // namespace city_building_test

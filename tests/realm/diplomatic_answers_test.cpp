@@ -15,7 +15,7 @@
 #include "tests/support/draws.h"
 
 namespace kalvor {
-namespace {
+namespace diplomatic_answers_test {
 
 using testing::Draw;
 using testing::NoDrawSince;
@@ -458,5 +458,5 @@ TEST(DiplomaticAnswers, EveryMessageHasItsLines) {
     EXPECT_TRUE(DiplomaticAnswerLines(-1).first.empty());
 }
 
-}  // namespace
+}  // namespace diplomatic_answers_test
 }  // namespace kalvor

@@ -13,7 +13,7 @@
 #include "tests/support/draws.h"
 
 namespace kalvor {
-namespace {
+namespace diplomatic_status_window_test {
 
 using testing::ForeignWindows;
 constexpr int N = 47;
@@ -284,5 +284,5 @@ TEST(DiplomaticStatusWindow, EverySentenceFitsItsLine) {
     EXPECT_LE(ui::textWidth("100", f.status.label("Label4").font()), f.status.label("Label4").width());
 }
 
-}  // namespace
+}  // namespace diplomatic_status_window_test
 }  // namespace kalvor

@@ -12,7 +12,7 @@
 #include "realm/foreign_affairs.h"
 
 namespace kalvor {
-namespace {
+namespace foreign_affairs_commands_test {
 
 constexpr int N = 47;
 
@@ -96,5 +96,5 @@ TEST(ForeignAffairsCommands, RefusalsChangeNothing) {
     }
 }
 
-}  // namespace
+}  // namespace foreign_affairs_commands_test
 }  // namespace kalvor

@@ -15,7 +15,7 @@
 #include "realm/foreign_affairs.h"
 
 namespace kalvor {
-namespace {
+namespace foreign_affairs_test {
 
 constexpr int N = 47;
 using O = DiplomatOrder;
@@ -371,5 +371,5 @@ TEST(AgentMissions, RefusedMissionsChangeNothingAndTheCountNeverWraps) {
     EXPECT_EQ(k.s.AgentMissionCount, UINT16_MAX);
 }
 
-}  // namespace
+}  // namespace foreign_affairs_test
 }  // namespace kalvor

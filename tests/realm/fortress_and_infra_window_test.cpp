@@ -13,10 +13,9 @@
 #include "state/state_schema.h"
 #include "tests/support/test_game.h"
 
+namespace fortress_and_infra_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 constexpr int N = 47, R = 4;
 
 struct Realm {
@@ -48,7 +47,6 @@ struct Realm {
         t.desktop().click(w.left() + ox + x, w.top() + oy + y, ui::MouseButton::Left);
     }
 };
-}  // namespace
 
 TEST(FortressWindow, OwnFortressRecruitsAndPlacesTheArmyOnItsTile) {
     Realm r;
@@ -191,3 +189,4 @@ TEST(InfraWindow, ASymbolDraggedOntoTheMapBuildsWhereItIsLetGo) {
     EXPECT_EQ(r.s.BuildType, 0);
     for (int x = 100; x <= 120; ++x) ASSERT_EQ(r.s.BuildOptionLayer(x, 60), 0) << x;
 }
+}  // namespace fortress_and_infra_window_test

@@ -8,9 +8,8 @@
 #include "realm/map_building.h"
 #include "turn/realm/construction_jobs.h"
 
+namespace map_building_test {
 using namespace kalvor;
-
-namespace {
 constexpr int N = 47;
 
 struct Land {
@@ -43,7 +42,6 @@ struct Land {
                                                                           .Y = static_cast<uint8_t>(y)}));
     }
 };
-}  // namespace
 
 TEST(MapBuilding, StatusLineNamesTheLastReason) {
     Land l;
@@ -265,3 +263,4 @@ TEST(MapBuilding, SymbolColumnsChooseByY) {
     EXPECT_EQ(l.s.BuildType, 4) << "a press between the symbols keeps the kind";
     EXPECT_EQ(l.s.BuildOptionLayer(5, 5), 1);
 }
+}  // namespace map_building_test

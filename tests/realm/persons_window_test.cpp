@@ -11,10 +11,9 @@
 #include "state/persons.h"
 #include "tests/support/test_game.h"
 
+namespace persons_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 struct Window {
     TestGame t;
@@ -192,4 +191,4 @@ TEST(PersonsWindow, TheYoungestGenerationAboveSixteenRetiresAtARefresh) {
     EXPECT_EQ(f.function(3), "Clerk") << "slot 151";
 }
 
-}  // namespace
+}  // namespace persons_window_test

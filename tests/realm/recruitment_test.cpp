@@ -8,9 +8,8 @@
 #include "core/sim.h"
 #include "realm/recruitment.h"
 
+namespace recruitment_test {
 using namespace kalvor;
-
-namespace {
 constexpr int N = 47, R = 9;
 constexpr int kFirstSlot = 256;
 
@@ -46,7 +45,6 @@ struct Realm {
         return ms;
     }
 };
-}  // namespace
 
 TEST(CapitalRecruitment, RefusalsLeaveTheStateAndLastTestWins) {
     struct Case {
@@ -200,8 +198,9 @@ TEST(CapitalRecruitment, SliderMaximumFollowsVolunteersAndSpecialRegions) {
     r.s.RegionVolunteers[R] = -5;
     EXPECT_EQ(CapitalSliderMax(r.s, R, 1), 1);
 }
+}  // namespace recruitment_test
 
-namespace {
+namespace recruitment_test {
 struct Fortress : Realm {
     int x, y;
     Fortress(int fx, int fy, uint8_t kind = fortification::kCastle) : x(fx), y(fy) {
@@ -210,7 +209,6 @@ struct Fortress : Realm {
         s.RegionLayer(x, y) = R;
     }
 };
-}  // namespace
 
 TEST(FortressRecruitment, RefreshCodesWithTheLastTestWinning) {
     struct Case {
@@ -340,3 +338,4 @@ TEST(Recruitment, WeaponPartsCreditShareOfThePrice) {
     EXPECT_EQ(r.s.BronzeParts, 972);
     EXPECT_EQ(r.s.NationGold[N], 228);
 }
+}  // namespace recruitment_test

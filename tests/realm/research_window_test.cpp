@@ -14,10 +14,9 @@
 #include "tests/support/test_game.h"
 #include "turn/realm/research.h"
 
+namespace research_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 struct Window {
     TestGame t;
@@ -176,4 +175,4 @@ TEST(ResearchList, NamesAreRebuiltFromTheListedEntries) {
     EXPECT_EQ(s.InventionNames[5].str(), "");
 }
 
-}  // namespace
+}  // namespace research_window_test

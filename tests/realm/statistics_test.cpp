@@ -9,9 +9,8 @@
 #include "state/state_schema.h"
 #include "realm/statistics.h"
 
+namespace statistics_test {
 using namespace kalvor;
-
-namespace {
 
 // The statistics' figures, named apart from the C library's struct stat
 // (which gtest brings in).
@@ -270,4 +269,4 @@ TEST(StatisticsChoices, SettersCheckTheirArguments) {
     EXPECT_EQ(f.s.StatScale, 2);
 }
 
-}  // namespace
+}  // namespace statistics_test

@@ -10,10 +10,9 @@
 #include "tests/realm/window_shots.h"
 #include "tests/support/test_game.h"
 
+namespace troops_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 struct Troops {
     TestGame t;
@@ -238,4 +237,4 @@ TEST(TroopsWindow, TheSmithiesBoxesStopWithTheLastSmithy) {
     EXPECT_EQ(f.s.WoodPartsProduction, 0);
 }
 
-}  // namespace
+}  // namespace troops_window_test

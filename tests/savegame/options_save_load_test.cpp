@@ -24,10 +24,9 @@
 #include "world/ui/nation_story_window.h"
 #include "tests/support/file_text.h"
 
+namespace options_save_load_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -87,8 +86,6 @@ void closeEveryWindow(TestGame& t) {
 
 void save(TestGame& t) { t.g().w.optionen->Button3Click(ui::Event{}); }
 void load(TestGame& t) { t.g().w.optionen->Button2Click(ui::Event{}); }
-
-}  // namespace
 
 TEST(OptionsSaveLoad, SavedGameComesBackWithDateSpeedAndWindows) {
     InTempDir here;
@@ -244,3 +241,4 @@ TEST(OptionsSaveLoad, TheToolBarWearsTheLoadedRealmsBackground) {
     EXPECT_EQ(t.st().PlayerPeople[1], 5);
     EXPECT_TRUE(wears(1));
 }
+}  // namespace options_save_load_test

@@ -21,7 +21,7 @@
 #include "turn/clock/clock_rows.h"
 
 namespace kalvor {
-namespace {
+namespace save_clock_test {
 
 std::string tempPath(const char* name) {
     return (std::filesystem::temp_directory_path() /
@@ -226,5 +226,5 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
     }
 }
 
-}  // namespace
+}  // namespace save_clock_test
 }  // namespace kalvor

@@ -19,7 +19,7 @@
 #include "tests/support/file_text.h"
 
 namespace kalvor {
-namespace {
+namespace save_file_test {
 
 namespace fs = std::filesystem;
 using testing::EachSaveLine;
@@ -491,5 +491,5 @@ TEST_F(SaveFile, FailedSaveKeepsThePreviousSave) {
     EXPECT_EQ(std::distance(fs::directory_iterator(d.dir), fs::directory_iterator()), 1);
 }
 
-}  // namespace
+}  // namespace save_file_test
 }  // namespace kalvor

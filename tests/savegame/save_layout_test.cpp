@@ -19,7 +19,7 @@
 #include "savegame/save_items.h"
 
 namespace kalvor {
-namespace {
+namespace save_layout_test {
 
 using save::Cell;
 using save::Form;
@@ -676,5 +676,5 @@ TEST(SaveLayout, BlocksStartOnTheirLines) {
     EXPECT_EQ(plan.items.size(), firstLine.size());
 }
 
-}  // namespace
+}  // namespace save_layout_test
 }  // namespace kalvor

@@ -18,10 +18,9 @@
 #include "tests/support/sanitized.h"
 #include "tests/support/file_text.h"
 
+namespace ten_years_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 constexpr uint64_t kYearMs = 12ull * 1667;  // at triple speed a month takes one tick of the month timer
 
@@ -30,8 +29,6 @@ void startGame(TestGame& t) {
     t.g().w.nationtext->show();
     t.g().w.nationtext->Button1Click(ui::Event{});
 }
-
-}  // namespace
 
 TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
     // The years saved and played on in one program bring the same code under
@@ -62,3 +59,4 @@ TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
     std::filesystem::remove(path);
     std::filesystem::remove(again);
 }
+}  // namespace ten_years_test

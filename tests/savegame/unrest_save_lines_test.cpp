@@ -14,7 +14,7 @@
 #include "savegame/save_items.h"
 
 namespace kalvor {
-namespace {
+namespace unrest_save_lines_test {
 
 // The lines a list of nodes gives, loops with all their passes.
 int64_t linesOf(const std::vector<save::Node>& v) {
@@ -59,5 +59,5 @@ TEST(UnrestSaveLines, TheLinesTheEndToEndWalkSets) {
     EXPECT_EQ(lineOf(text, topLevelLine("CivilWarEvent")), "TRUE");
 }
 
-}  // namespace
+}  // namespace unrest_save_lines_test
 }  // namespace kalvor

@@ -25,10 +25,9 @@
 #include "world/ui/nation_story_window.h"
 #include "world/ui/basic_settings.h"
 
+namespace settings_windows_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 #define KALVOR_SETTING_FIELDS(X)                                                                                    \
     X(RandomProduction) X(InvisibleLandscape) X(AllArmiesVisible) X(AiRegionDistribution) X(AiProsperity)             \
@@ -721,4 +720,6 @@ TEST(SettingsWindows, Screenshots) {
     }
 }
 
-}  // namespace
+}  // namespace settings_windows_test
+
+#undef KALVOR_SETTING_FIELDS

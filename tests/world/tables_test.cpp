@@ -12,9 +12,8 @@
 
 #include "state/game_state.h"
 
+namespace tables_test {
 using namespace kalvor;
-
-namespace {
 
 // Element type and index ranges of a table, outermost index first.
 template <typename T>
@@ -67,8 +66,6 @@ struct Expected {
     const char* width;
     Dims dims;
 };
-
-}  // namespace
 
 // A wrong width loses values (a byte army number cannot reach the players'
 // armies 256..375) and a wrong range shifts every line of the save file.
@@ -372,3 +369,4 @@ TEST(Tables, RegionGoodsByNumber) {
     EXPECT_EQ(st->RegionGoodTrainOil[100], 1);
     EXPECT_EQ(&st->RegionGood(17), &st->RegionGoodSpice);
 }
+}  // namespace tables_test

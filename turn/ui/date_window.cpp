@@ -11,7 +11,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace date_layout {
 using ui::Kind;
 
 constexpr std::string_view kMonthHint = "All 10 seconds passes a month at normal speed.";
@@ -51,9 +51,9 @@ int leftFor(int screenMode, int w640, int w800, int w1024, int w1280) {
         default: return -1;
     }
 }
-}  // namespace
+}  // namespace date_layout
 
-Tannual::Tannual(Game& game) : GameWindow(game, kLayout) {
+Tannual::Tannual(Game& game) : GameWindow(game, date_layout::kLayout) {
     bind("annualsize", &Tannual::annualsize);
     bind("Image1DblClick", &Tannual::Image1DblClick);
     build();
@@ -78,6 +78,7 @@ void Tannual::paintBackground() {
 void Tannual::Image1DblClick(const ui::Event&) { showHelp(193); }
 
 TreasuryLook TreasuryLookFor(int32_t g, int mode) {
+    using date_layout::leftFor;
     TreasuryLook t;
     auto icon = [&t](int x, int index) {
         t.iconX[static_cast<size_t>(t.iconCount)] = x;

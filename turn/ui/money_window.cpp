@@ -13,7 +13,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace money_layout {
 using ui::Kind;
 
 constexpr std::string_view kTaxHint = "Higher tax-rates increase the earnings and the disagreement of people.";
@@ -151,7 +151,7 @@ int64_t cutByLevel(int64_t v, int level) {
     }
 }
 
-}  // namespace
+}  // namespace money_layout
 
 std::string ProsperityWord(int level, int w) {
     switch (level) {
@@ -186,7 +186,7 @@ std::string CrimeWord(int level, int c) {
     }
 }
 
-Tgeld::Tgeld(Game& game) : GameWindow(game, layoutDef()) {
+Tgeld::Tgeld(Game& game) : GameWindow(game, money_layout::layoutDef()) {
     bind("creation", &Tgeld::creation);
     bind("FormActivate", &Tgeld::FormActivate);
     bind("ScrollBar1Change", &Tgeld::ScrollBar1Change);
@@ -337,6 +337,7 @@ void Tgeld::timer(const ui::Event&) {
 }
 
 void Tgeld::ShowTaxEarnings() {
+    using money_layout::cutByLevel, money_layout::kAccounts;
     const GameState& s = game.st();
     const int v = s.TaxInformationLevel;
     label("goldl").setCaption(std::to_string(cutByLevel(s.TaxEarningsGold, v)));
@@ -349,6 +350,7 @@ void Tgeld::ShowTaxEarnings() {
 }
 
 void Tgeld::ShowReserves() {
+    using money_layout::cutByLevel, money_layout::kAccounts;
     const GameState& s = game.st();
     const int v = s.TaxInformationLevel;
     const int n = nation();

@@ -19,7 +19,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace basic_settings_layout {
 using ui::Kind;
 
 constexpr std::string_view kNameHint = "This is your name, which remains for the rest of the game.";
@@ -160,9 +160,9 @@ const ui::FormDef kLayout{
 void check(GameWindow* w, std::string_view name) {
     if (w) w->radio(name).setChecked(true);
 }
-}  // namespace
+}  // namespace basic_settings_layout
 
-Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, kLayout) {
+Tstarteinstellungen::Tstarteinstellungen(Game& game) : GameWindow(game, basic_settings_layout::kLayout) {
     bind("einstellungsstart", &Tstarteinstellungen::einstellungsstart);
     bind("spielernamenseingabe", &Tstarteinstellungen::spielernamenseingabe);
     bind("klick640", &Tstarteinstellungen::klick640);
@@ -260,7 +260,7 @@ void Tstarteinstellungen::setMapType(uint8_t type) {
 void Tstarteinstellungen::europaklick(const ui::Event&) { setMapType(1); }
 void Tstarteinstellungen::zufallskartenklick(const ui::Event&) { setMapType(2); }
 
-namespace {
+namespace basic_settings_layout {
 // The radio buttons that show the besieged centre's start conditions, in
 // the order of BesiegedCentreSettings(): in the computer-nation window, or
 // (own) in the own-country window.
@@ -272,7 +272,7 @@ constexpr ScenarioRadio kBesiegedCentreRadios[] = {
     {false, "RadioButton8"}, {false, "RadioButton4"}, {false, "RadioButton17"}, {false, "RadioButton1"},
     {true, "RadioButton9"},  {true, "RadioButton7"},  {true, "RadioButton19"},  {true, "RadioButton12"},
 };
-}  // namespace
+}  // namespace basic_settings_layout
 
 // "Besieged Centre": the scenario's own start conditions, shown in the
 // computer-nation and own-country windows, which can no longer be opened.
@@ -283,7 +283,8 @@ void Tstarteinstellungen::RadioButton16Click(const ui::Event&) {
     Tauswahl2* own = game.w.auswahl2;
     if (own) own->scrollBar("ScrollBar1").setPosition(kBesiegedCentreStartRegions);
     showMapChoices(false);
-    for (const ScenarioRadio& c : kBesiegedCentreRadios) check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
+    for (const basic_settings_layout::ScenarioRadio& c : basic_settings_layout::kBesiegedCentreRadios)
+        basic_settings_layout::check(c.own ? static_cast<GameWindow*>(own) : ai, c.radio);
 }
 
 // A difficulty preset: the capitals, the aggression, the starting regions
@@ -299,10 +300,10 @@ void Tstarteinstellungen::applyDifficulty(int level) {
                                                        "RadioButton11"};
     static constexpr std::string_view kAggressionPlayers[] = {"RadioButton28", "RadioButton27", "RadioButton26"};
     static constexpr std::string_view kAggressionAi[] = {"RadioButton25", "RadioButton24", "RadioButton23"};
-    check(game.w.auswahl, kAiCapital[p.aiCapital - 1]);
-    check(game.w.auswahl2, kOwnCapital[p.ownCapital - 1]);
-    check(game.w.auswahl, kAggressionPlayers[p.aggressionPlayers - 1]);
-    check(game.w.auswahl, kAggressionAi[p.aggressionAi - 1]);
+    basic_settings_layout::check(game.w.auswahl, kAiCapital[p.aiCapital - 1]);
+    basic_settings_layout::check(game.w.auswahl2, kOwnCapital[p.ownCapital - 1]);
+    basic_settings_layout::check(game.w.auswahl, kAggressionPlayers[p.aggressionPlayers - 1]);
+    basic_settings_layout::check(game.w.auswahl, kAggressionAi[p.aggressionAi - 1]);
     if (Tauswahl2* own = game.w.auswahl2) {
         own->scrollBar("ScrollBar1").setPosition(p.startRegions);
         own->label("Label12").setCaption(std::to_string(p.startRegions));
@@ -322,7 +323,7 @@ void Tstarteinstellungen::showAgain() {
     show();
 }
 
-namespace {
+namespace basic_settings_layout {
 void openInstead(GameWindow& self, GameWindow* other) {
     if (other) {
         other->show();
@@ -330,11 +331,15 @@ void openInstead(GameWindow& self, GameWindow* other) {
     }
     self.hide();
 }
-}  // namespace
+}  // namespace basic_settings_layout
 
-void Tstarteinstellungen::auswahl3aufruf(const ui::Event&) { openInstead(*this, game.w.auswahl3); }
-void Tstarteinstellungen::auswahlaufruf(const ui::Event&) { openInstead(*this, game.w.auswahl); }
-void Tstarteinstellungen::auswahl2aufruf(const ui::Event&) { openInstead(*this, game.w.auswahl2); }
+void Tstarteinstellungen::auswahl3aufruf(const ui::Event&) {
+    basic_settings_layout::openInstead(*this, game.w.auswahl3);
+}
+void Tstarteinstellungen::auswahlaufruf(const ui::Event&) { basic_settings_layout::openInstead(*this, game.w.auswahl); }
+void Tstarteinstellungen::auswahl2aufruf(const ui::Event&) {
+    basic_settings_layout::openInstead(*this, game.w.auswahl2);
+}
 
 // "Start The Game": the set-up windows give way to the nation story window.
 void Tstarteinstellungen::spielstart(const ui::Event&) {

@@ -6,7 +6,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace computer_nations_settings_layout {
 using ui::Kind;
 
 constexpr ui::ControlDef kControls[] = {
@@ -169,9 +169,12 @@ constexpr HelpBinding kHelp[] = {
     {"FormDblClick", 3},       {"GroupBox1DblClick", 51}, {"GroupBox3DblClick", 52}, {"GroupBox2DblClick", 53},
     {"GroupBox8DblClick", 54}, {"GroupBox7DblClick", 55}, {"GroupBox5DblClick", 56}, {"GroupBox10DblClick", 57},
 };
-}  // namespace
+}  // namespace computer_nations_settings_layout
 
-Tauswahl::Tauswahl(Game& game) : GameWindow(game, kLayout) {
+Tauswahl::Tauswahl(Game& game) : GameWindow(game, computer_nations_settings_layout::kLayout) {
+    using computer_nations_settings_layout::kChoices;
+    using computer_nations_settings_layout::HelpBinding;
+    using computer_nations_settings_layout::kHelp;
     for (const SettingChoice& c : kChoices)
         bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });

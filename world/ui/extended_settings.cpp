@@ -14,7 +14,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace extended_settings_layout {
 using ui::Kind;
 
 constexpr std::string_view kSizeHint = "The possible reach is 230 to 330 squares.";
@@ -199,9 +199,10 @@ constexpr HelpBinding kHelp[] = {
     {"GroupBox1DblClick", 17},   {"GroupBox2DblClick", 18},   {"GroupBox3DblClick", 19},
     {"GroupBox4DblClick", 20},   {"Label9DblClick", 159},
 };
-}  // namespace
+}  // namespace extended_settings_layout
 
-Tauswahl3::Tauswahl3(Game& game) : GameWindow(game, kLayout) {
+Tauswahl3::Tauswahl3(Game& game) : GameWindow(game, extended_settings_layout::kLayout) {
+    using extended_settings_layout::kChoices, extended_settings_layout::HelpBinding, extended_settings_layout::kHelp;
     for (const SettingChoice& c : kChoices)
         bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });

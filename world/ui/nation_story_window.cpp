@@ -14,7 +14,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace nation_story_layout {
 using ui::Kind;
 
 constexpr std::string_view kPeopleHint = "Each of the 16 possible peoples has specific properties.";
@@ -135,9 +135,9 @@ const ui::FormDef kLayout{
 
 // The program ends on this tick of Timer1 after the end of a game.
 constexpr int kCloseTicks = 4;
-}  // namespace
+}  // namespace nation_story_layout
 
-Tnationtext::Tnationtext(Game& game) : GameWindow(game, kLayout) {
+Tnationtext::Tnationtext(Game& game) : GameWindow(game, nation_story_layout::kLayout) {
     bind("FormCreate", &Tnationtext::FormCreate);
     bind("FormActivate", &Tnationtext::FormActivate);
     bind("CheckBox1Click", &Tnationtext::CheckBox1Click);
@@ -191,6 +191,18 @@ void Tnationtext::FormActivate(const ui::Event&) {
 }
 
 void Tnationtext::showStory() {
+    using nation_story_layout::kPeopleHint;
+    using nation_story_layout::kSubsidiaryHint;
+    using nation_story_layout::kAimsHint;
+    using nation_story_layout::kCaption1;
+    using nation_story_layout::kCaption2;
+    using nation_story_layout::kCaption3;
+    using nation_story_layout::kCaption4;
+    using nation_story_layout::kCaption5;
+    using nation_story_layout::kCaption6;
+    using nation_story_layout::kCaption7;
+    using nation_story_layout::kCaption8;
+    using nation_story_layout::kScenarioHint;
     const GameState& s = st();
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
     const story::PeopleText* text = story::peopleText(people);
@@ -238,9 +250,9 @@ void Tnationtext::showEnd() {
     if (code < 101) {
         for (int n = 1; n <= 6; ++n) {
             textLabel(n).setCaption(story::kTriumph[static_cast<size_t>(n - 1)]);
-            textLabel(n).setHint(kEmperorHint);
+            textLabel(n).setHint(nation_story_layout::kEmperorHint);
         }
-        for (int n = 7; n <= 11; ++n) textLabel(n).setHint(kReasonHint);
+        for (int n = 7; n <= 11; ++n) textLabel(n).setHint(nation_story_layout::kReasonHint);
         setAimsPartVisible(false);
     }
     for (int n = 12; n <= 14; ++n) textLabel(n).setHint("");
@@ -293,7 +305,7 @@ void Tnationtext::Timer1Timer(const ui::Event&) {
     const GameState& s = st();
     if (s.EndCode == 0) return;
     if (s.EndCloseCountdown < 255) ++local().EndCloseCountdown;
-    if (s.EndCloseCountdown >= kCloseTicks) issue(cmd::QuitGame{});
+    if (s.EndCloseCountdown >= nation_story_layout::kCloseTicks) issue(cmd::QuitGame{});
 }
 
 void Tnationtext::Image1DblClick(const ui::Event&) { showHelp(195); }

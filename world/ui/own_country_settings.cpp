@@ -8,7 +8,7 @@
 
 namespace kalvor {
 
-namespace {
+namespace own_country_settings_layout {
 using ui::Kind;
 
 constexpr std::string_view kRegionsHint = "Will the player start with 1 or up to 10 regions of the 100.";
@@ -128,9 +128,12 @@ constexpr HelpBinding kHelp[] = {
     {"FormDblClick", 4},       {"GroupBox4DblClick", 59}, {"GroupBox2DblClick", 60},
     {"GroupBox5DblClick", 61}, {"GroupBox3DblClick", 62}, {"Label11DblClick", 63},
 };
-}  // namespace
+}  // namespace own_country_settings_layout
 
-Tauswahl2::Tauswahl2(Game& game) : GameWindow(game, kLayout) {
+Tauswahl2::Tauswahl2(Game& game) : GameWindow(game, own_country_settings_layout::kLayout) {
+    using own_country_settings_layout::kChoices;
+    using own_country_settings_layout::HelpBinding;
+    using own_country_settings_layout::kHelp;
     for (const SettingChoice& c : kChoices)
         bind(c.handler, [this, c](const ui::Event&) { IssueSetting(*this, c.field, c.value); });
     for (const HelpBinding& h : kHelp) bind(h.handler, [this, h](const ui::Event&) { showHelp(h.topic); });

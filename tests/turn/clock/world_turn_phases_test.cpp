@@ -14,9 +14,8 @@
 #include "turn/world/world_phases.h"
 #include "turn/clock/world_turn.h"
 
+namespace world_turn_phases_test {
 using namespace kalvor;
-
-namespace {
 // A bare core: player 1 of people 1 on an empty meadow map, owning
 // nothing yet.
 struct World {
@@ -42,7 +41,6 @@ struct World {
         return slot;
     }
 };
-}  // namespace
 
 // ---- Construction jobs ------------------------------------------------------------
 
@@ -540,8 +538,9 @@ TEST(MapUpkeep, ComputerNationsAverageTheirRegions) {
 }
 
 // ---- Aims and the end of the game --------------------------------------------------
+}  // namespace world_turn_phases_test
 
-namespace {
+namespace world_turn_phases_test {
 // A healthy realm of ten regions that meets no end (none of them one of
 // the besieged centre's aims).
 struct Realm : World {
@@ -561,7 +560,6 @@ struct Realm : World {
         }
     }
 };
-}  // namespace
 
 TEST(Aims, EndCodesAsATableOfRealms) {
     struct Case {
@@ -1070,3 +1068,4 @@ TEST(WorldTurn, TheEndIsJudgedOnlyOnViewAndAfterTheSecondYear) {
         }
     }
 }
+}  // namespace world_turn_phases_test

@@ -15,9 +15,8 @@
 #include "world/new_game.h"
 #include "tests/support/sanitized.h"
 
+namespace computer_year_run_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int kYears = 50;
 
@@ -124,8 +123,6 @@ RunFigures runYears(uint8_t mapType, uint64_t seed, int years) {
 
 class ComputerYearRun : public ::testing::TestWithParam<uint8_t> {};
 
-}  // namespace
-
 TEST_P(ComputerYearRun, NationsArmAndGoToWarWhileTheBooksStaySound) {
     // The month soak brings the same rules under the sanitizers; these long
     // years are the ordinary build's.
@@ -157,3 +154,4 @@ std::string mapTypeName(const ::testing::TestParamInfo<uint8_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapTypes, ComputerYearRun, ::testing::Values(1, 2, 3), mapTypeName);
+}  // namespace computer_year_run_test

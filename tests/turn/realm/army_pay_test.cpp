@@ -10,9 +10,8 @@
 #include "turn/realm/army_pay.h"
 #include "armies/army_stages.h"
 
+namespace army_pay_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 constexpr int kFirst = 256;  // player 1's first army slot
@@ -294,4 +293,4 @@ TEST(TroopsChoices, LastSmithyLostStopsProduction) {
     EXPECT_EQ(t.s.WoodPartsProduction, 0);
 }
 
-}  // namespace
+}  // namespace army_pay_test

@@ -6,9 +6,8 @@
 #include "state/game_state.h"
 #include "turn/realm/balance.h"
 
+namespace balance_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 
@@ -136,4 +135,4 @@ TEST(Balance, TotalCostsLeaveTheStorageLossOut) {
     EXPECT_EQ(b.Expenses, 1000 + 2000 + 100 + 2 + 30 + 400 + 250 + 500 + 50);
 }
 
-}  // namespace
+}  // namespace balance_test

@@ -5,10 +5,9 @@
 
 #include "tests/turn/realm/realm_fixture.h"
 
+namespace clerks_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 TEST(Clerks, PayFactorAndTheWageBill) {
     const int factors[] = {0, 100, 132, 155, 174, 190, 205, 218, 230, 241, 251, 261, 270, 279, 287, 295};
@@ -185,4 +184,4 @@ TEST(TradeTreaty, ATaxConcessionEndsInItsTenthYearOnly) {
     EXPECT_EQ(s.TaxDivisor, 0);
 }
 
-}  // namespace
+}  // namespace clerks_test

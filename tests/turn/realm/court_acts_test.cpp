@@ -9,9 +9,8 @@
 #include "state/state_schema.h"
 #include "turn/realm/court_acts.h"
 
+namespace court_acts_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 
@@ -420,4 +419,4 @@ TEST(CourtChoices, LibertyOfReligion) {
     EXPECT_EQ(f.s.MoslemsSuppressed, 0);
 }
 
-}  // namespace
+}  // namespace court_acts_test

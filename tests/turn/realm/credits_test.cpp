@@ -10,9 +10,8 @@
 #include "state/state_schema.h"
 #include "turn/realm/credits.h"
 
+namespace credits_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 
@@ -258,4 +257,4 @@ TEST(Credits, AcceptingRefusedChangesNothing) {
     }
 }
 
-}  // namespace
+}  // namespace credits_test

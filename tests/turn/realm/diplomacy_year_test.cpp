@@ -14,7 +14,7 @@
 #include "state/diplomacy.h"
 
 namespace kalvor {
-namespace {
+namespace diplomacy_year_test {
 
 using testing::Draw;
 using testing::DrawNot;
@@ -244,5 +244,5 @@ TEST(DiplomaticYear, OnlyAPlayersNationHasADiplomaticYear) {
     }
 }
 
-}  // namespace
+}  // namespace diplomacy_year_test
 }  // namespace kalvor

@@ -15,7 +15,7 @@
 #include "turn/clock/yearly_turn.h"
 
 namespace kalvor {
-namespace {
+namespace diplomats_orders_years_test {
 
 using testing::Realm;
 constexpr int N = Realm::N;
@@ -128,5 +128,5 @@ TEST(DiplomatsOrders, FiveYearsOfOrdersTowardsOneNation) {
     EXPECT_EQ(b.DiplomacyMatrix[N][kOther], relation::kWar);
 }
 
-}  // namespace
+}  // namespace diplomats_orders_years_test
 }  // namespace kalvor

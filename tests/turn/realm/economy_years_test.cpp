@@ -6,10 +6,9 @@
 #include "tests/turn/realm/realm_fixture.h"
 #include "turn/clock/yearly_turn.h"
 
+namespace economy_years_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 struct Year {
     int32_t gold, income, subjects, mood;
@@ -118,4 +117,4 @@ TEST(EconomyYears, AHundredRegionsAtTheHighestRates) {
     }
 }
 
-}  // namespace
+}  // namespace economy_years_test

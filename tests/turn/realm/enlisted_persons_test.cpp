@@ -13,7 +13,7 @@
 #include "turn/realm/enlisted_persons.h"
 
 namespace kalvor {
-namespace {
+namespace enlisted_persons_test {
 
 using testing::Draw;
 using testing::SeedForDraws;
@@ -297,5 +297,5 @@ TEST(EnlistedPersons, EachDeathInServiceIsToldToTheOtherPlayers) {
     EXPECT_EQ(OutboxWaiting(w.s), 0);
 }
 
-}  // namespace
+}  // namespace enlisted_persons_test
 }  // namespace kalvor

@@ -11,7 +11,7 @@
 #include "turn/realm/information_levels.h"
 
 namespace kalvor {
-namespace {
+namespace information_levels_test {
 
 constexpr int N = 47;
 
@@ -243,5 +243,5 @@ TEST(InformationLevels, OnlyAPlayersNationIsGraded) {
     }
 }
 
-}  // namespace
+}  // namespace information_levels_test
 }  // namespace kalvor

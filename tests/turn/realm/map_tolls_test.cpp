@@ -5,9 +5,8 @@
 #include "core/sim.h"
 #include "turn/realm/map_tolls.h"
 
+namespace map_tolls_test {
 using namespace kalvor;
-
-namespace {
 
 constexpr int N = 47;
 constexpr int kNeighbour = 12;  // a computer nation
@@ -161,4 +160,4 @@ TEST(BorderTolls, EarningsStopAtTheirWord) {
     EXPECT_EQ(l.s.NationGold[N], 10000 + 300 * 255);
 }
 
-}  // namespace
+}  // namespace map_tolls_test

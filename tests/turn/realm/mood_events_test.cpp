@@ -9,10 +9,9 @@
 #include "tests/turn/realm/realm_fixture.h"
 #include "turn/realm/mood_events.h"
 
+namespace mood_events_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 enum class Measure { RealmMood, Prosperity, RegionMood, RegionProsperity, Army };
 
@@ -76,8 +75,6 @@ struct Mood : Realm {
         DrawMoodEvents(s, N, [hit](int n) { return n == 4 ? 0 : n == hit ? 1 : 0; });
     }
 };
-
-}  // namespace
 
 // Each event is drawn just inside its bound at its own odds, not at the
 // bound itself, nor at other odds.
@@ -172,3 +169,4 @@ TEST(MoodRoll, ThePhaseDrawsOneYearInFour) {
     }
     EXPECT_NEAR(years, 4000 / 4 * 419 / 1000, 80);
 }
+}  // namespace mood_events_test

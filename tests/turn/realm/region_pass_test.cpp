@@ -4,10 +4,9 @@
 
 #include "tests/turn/realm/realm_fixture.h"
 
+namespace region_pass_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 // A realm of one region without buildings, goods or clerks, whose realm
 // sums the pass builds afresh.
@@ -225,4 +224,4 @@ TEST(Confessions, FittingToTheRealmAndToARegion) {
     EXPECT_EQ(s.RealmMoslems, 0);
 }
 
-}  // namespace
+}  // namespace region_pass_test

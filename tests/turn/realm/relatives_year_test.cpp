@@ -12,7 +12,7 @@
 #include "turn/realm/relatives_year.h"
 
 namespace kalvor {
-namespace {
+namespace relatives_year_test {
 
 using testing::Draw;
 using testing::DrawNot;
@@ -145,5 +145,5 @@ TEST(RelativesYear, AClericsFlockGrowsByATenThousandthUpTo255) {
     }
 }
 
-}  // namespace
+}  // namespace relatives_year_test
 }  // namespace kalvor

@@ -12,10 +12,9 @@
 #include "turn/clock/yearly_turn.h"
 #include "turn/realm/research.h"
 
+namespace research_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 constexpr int N = Realm::N;
 
@@ -422,9 +421,9 @@ TEST(ResearchYears, ThirtyYearsOfHighBudgetsInventInTheOrderOfTheirConditions) {
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.BuildingProgress[k], building[static_cast<size_t>(k)]) << k;
 }
 
-}  // namespace
+}  // namespace research_test
 
-namespace {
+namespace research_test {
 
 // The aims of the game count the musket, the cannon, the potato and the
 // corn by these numbers in their made-flag tables; the draws make them
@@ -450,4 +449,4 @@ TEST(InventionNumbers, TheAimsInventionsAreMadeWhereTheAimsLook) {
     EXPECT_EQ(s.AgrarianInventions[5], 1);
 }
 
-}  // namespace
+}  // namespace research_test

@@ -7,10 +7,9 @@
 
 #include "tests/turn/realm/realm_fixture.h"
 
+namespace stocks_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 // A realm whose clerks add nothing to mood or growth, so that the burden
 // shows alone.
@@ -257,4 +256,4 @@ TEST(RegionalSpread, OnlyAJoinedMachineUploadsItsRegions) {
     EXPECT_EQ(PostedTypes(s), (std::vector<uint16_t>{747, 747, 749}));
 }
 
-}  // namespace
+}  // namespace stocks_test

@@ -4,10 +4,9 @@
 
 #include "tests/turn/realm/realm_fixture.h"
 
+namespace taxes_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 // One region that produces only what a case asks for.
 struct OneRegion : Realm {
@@ -114,4 +113,4 @@ TEST(Taxes, ARealmWithoutSubjectsEarnsOnlyTheColoniesTax) {
     EXPECT_EQ(s.TaxEarningsGold, 12);
 }
 
-}  // namespace
+}  // namespace taxes_test

@@ -9,10 +9,9 @@
 #include "tests/turn/realm/realm_fixture.h"
 #include "turn/realm/trade_offers.h"
 
+namespace trade_offers_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 constexpr uint16_t kResting = 700;
 
@@ -34,8 +33,6 @@ struct Trade : Realm {
         });
     }
 };
-
-}  // namespace
 
 // The odds with frequency E, risk R and favour b: the merchant's offer
 // Random(2E + R div 2 - b), his negotiation Random(100E + 50R - 50b), each
@@ -139,3 +136,4 @@ TEST(TradeOffers, ManyOccasionsAndTheFavourBringTheMerchantEveryYear) {
     EXPECT_GE(offers, favoured);
     EXPECT_LT(offers, 500);
 }
+}  // namespace trade_offers_test

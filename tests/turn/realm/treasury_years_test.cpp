@@ -9,10 +9,9 @@
 #include "turn/realm/credits.h"
 #include "turn/clock/yearly_turn.h"
 
+namespace treasury_years_test {
 using namespace kalvor;
 using kalvor::testing::Realm;
-
-namespace {
 
 struct RichRealm : Realm {
     RichRealm() {
@@ -123,4 +122,4 @@ TEST(TreasuryYears, CourtActsLiftTheMoodEveryYear) {
     EXPECT_EQ(plain.s.OrationFatigue, -20);
 }
 
-}  // namespace
+}  // namespace treasury_years_test

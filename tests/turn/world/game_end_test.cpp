@@ -11,10 +11,9 @@
 #include "world/new_game.h"
 #include "world/ui/nation_story_window.h"
 
+namespace game_end_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 // A new Europe game in its third year, running at top speed.
 void startGame(TestGame& t) {
     GameState& s = t.st();
@@ -27,7 +26,6 @@ void startGame(TestGame& t) {
 }
 
 void worldTurn(TestGame& t) { t.sim().clock().tick(kGeneralTurnRow); }
-}  // namespace
 
 TEST(GameEnd, AnEmperorSeesTheTriumphAndTheProgramCloses) {
     TestGame t;
@@ -59,3 +57,4 @@ TEST(GameEnd, ALostRealmSeesItsDefeatAndTheProgramCloses) {
     t.loop().advance(4 * 7000);
     EXPECT_TRUE(t.loop().quitRequested());
 }
+}  // namespace game_end_test

@@ -18,7 +18,7 @@
 #include "turn/world/world_phases.h"
 
 namespace kalvor {
-namespace {
+namespace world_events_test {
 
 using testing::Edge;
 using testing::ForcedDraw;
@@ -258,5 +258,5 @@ TEST(ForcedDraws, TheChosenDrawsComeOut) {
     EXPECT_EQ(rng::draw(w, 27001), 2);
 }
 
-}  // namespace
+}  // namespace world_events_test
 }  // namespace kalvor

@@ -18,10 +18,9 @@
 #include "world/gen/init_new_world_phases.h"
 #include "world/gen/person_names.h"
 
+namespace init_new_world_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 // The settings the four settings windows give the generator.
 struct Settings {
@@ -321,8 +320,6 @@ void checkInvariants(GameState& st, const Settings& s, const std::string& where)
     EXPECT_EQ(st.ScoutingLayer(1, 1), seen);
     EXPECT_EQ(st.ScoutingLayer(330, 230), seen);
 }
-
-}  // namespace
 
 // The start values over the whole table; the map half, which reads them but
 // does not change what is checked here, runs for one row of each map type.
@@ -698,3 +695,4 @@ TEST(StartDiplomacy, RelationsStayOnTheScale) {
         }
     }
 }
+}  // namespace init_new_world_test

@@ -8,10 +8,9 @@
 #include "tests/world/maps/map_support.h"
 #include "world/gen/maps/map_gen.h"
 
+namespace europe_outline_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 struct Outline {
     TestGame t{3, false};
@@ -114,4 +113,4 @@ TEST(EuropeMap, CapitalsAfterThePaintersAndBareLand) {
     }
 }
 
-}  // namespace
+}  // namespace europe_outline_test

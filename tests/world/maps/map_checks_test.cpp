@@ -13,11 +13,10 @@
 
 #include "tests/world/maps/map_support.h"
 
+namespace map_checks_test {
 using namespace kalvor;
 using kalvor::testing::MapSettings;
 using kalvor::testing::TestGame;
-
-namespace {
 
 constexpr std::array<int, 9> kDx = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 constexpr std::array<int, 9> kDy = {0, -1, -1, 0, 1, 1, 1, 0, -1};
@@ -312,4 +311,4 @@ TEST_P(MapChecks, EveryWorldHoldsTogether) {
 INSTANTIATE_TEST_SUITE_P(Maps, MapChecks, ::testing::ValuesIn(mapCases()),
                          [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace map_checks_test

@@ -14,10 +14,9 @@
 #include "world/gen/map_passes.h"
 #include "world/gen/maps/map_gen.h"
 
+namespace map_passes_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
-
-namespace {
 
 // A game with an all-zero state to draw small maps on.
 struct Fixture {
@@ -737,4 +736,4 @@ TEST(HomeRegions, NothingForUnknownMapTypesPlayersOrCounts) {
     }
 }
 
-}  // namespace
+}  // namespace map_passes_test
