@@ -334,9 +334,6 @@ TEST(ArmyBonus, RaisesTheExperienceOfTheLocalPlayersMannedArmies) {
     AddArmyBonus(st);
     EXPECT_EQ(st.ArmyExperience[276], 4700);
 }
-}  // namespace army_records_test
-
-namespace army_records_test {
 
 struct TargetFixture : ::testing::Test {
     kalvor::testing::TestGame t{7, false};
@@ -438,4 +435,5 @@ TEST(SoundGate, OpensOverTwoTicksAndClosesOnEverySound) {
     RaiseSoundGate(st);
     EXPECT_TRUE(TakeSoundGate(st));
 }
+
 }  // namespace army_records_test

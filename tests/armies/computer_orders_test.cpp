@@ -6,6 +6,7 @@
 
 namespace computer_orders_test {
 using namespace kalvor;
+
 using kalvor::testing::MonthFixture;
 
 struct Orders : MonthFixture {
@@ -175,10 +176,6 @@ TEST_F(Orders, WindowsAtTheMapCornerStayOnTheMap) {
     EXPECT_GE(st.ArmyTargetX[10], 1);
     EXPECT_GE(st.ArmyTargetY[10], 1);
 }
-
-}  // namespace computer_orders_test
-
-namespace computer_orders_test {
 
 // The review's windows and strength gates, each at its edge and one step
 // beyond. Nation 3's heavy infantry in slot 10 stands at (100, 100): 5000
@@ -449,4 +446,5 @@ TEST_F(Orders, AFleetsCapitalWindowAndGate) {
         EXPECT_EQ(int(st.ArmyAiOrder[10]), c.order) << c.x << "," << c.y << " garrison " << c.garrison;
     }
 }
+
 }  // namespace computer_orders_test

@@ -317,4 +317,5 @@ TEST(NationOffer, TheAnswerAndTheWindowsClose) {
     EXPECT_EQ(r.s.TradeOfferRoll, 3);
     EXPECT_EQ(r.s.NationGold[N], 50000);
 }
+
 }  // namespace barter_test

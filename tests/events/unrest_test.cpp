@@ -15,6 +15,7 @@
 
 namespace unrest_test {
 using namespace kalvor;
+
 using namespace kalvor::mood;
 
 constexpr int N = 47;
@@ -305,9 +306,7 @@ TEST(ArmyOperation, LoyalTroopsLeadToTheArmysNegotiation) {
     EXPECT_GT(armyTalks, 50);
     EXPECT_EQ(people, 0);
 }
-}  // namespace unrest_test
 
-namespace unrest_test {
 // A year of the exile: the local realm's yearly step, then the outcome
 // window's opening if it was armed.
 bool yearOfExile(Unrest& u, int year) {
@@ -377,4 +376,5 @@ TEST(Exile, TheMoodWindowStaysHiddenInExile) {
     EXPECT_FALSE(u.sim.shown(WindowId::effectevent));
     EXPECT_EQ(u.s.RegionInhabitants[3], 123 * 97);
 }
+
 }  // namespace unrest_test

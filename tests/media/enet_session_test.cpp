@@ -20,6 +20,7 @@
 
 namespace enet_session_test {
 using namespace kalvor::media;
+
 using namespace std::chrono_literals;
 
 constexpr Guid kApp = {0xC9, 0x36, 0xBB, 0x40, 0x5A, 0x82, 0x11, 0xD0, 0xBA, 0x6C, 0x00, 0xA0, 0x24, 0xD0, 0xD1, 0xDF};
@@ -380,9 +381,6 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
     EXPECT_TRUE(a.play->Receiving()) << "the one place is free again";
     EXPECT_EQ(host.players(), 2u) << "nobody arrived on the way";
 }
-}  // namespace enet_session_test
-
-namespace enet_session_test {
 
 // A process that holds `count` connections to the host and opens each anew
 // the moment the host sends it away; `greet` of them say hello (and are let
@@ -501,4 +499,5 @@ TEST(EnetSession, APlayerSentAwayIsToldWhy) {
     ASSERT_TRUE(waitFor({&c}, [&] { return !c.events.empty(); }));
     EXPECT_EQ(c.reasons, std::vector<int32_t>{leave_reason::kLeft});
 }
+
 }  // namespace enet_session_test

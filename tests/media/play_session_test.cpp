@@ -370,4 +370,5 @@ TEST(PlaySession, AFloodingJoinedPlayerIsDropped) {
     EXPECT_EQ(a.seen.events, std::vector<std::string>{"del " + std::to_string(host.play->LocalPlayerId)});
     EXPECT_EQ(host.play->PlayerNames.size(), 3u);
 }
+
 }  // namespace play_session_test

@@ -19,6 +19,7 @@
 namespace joined_own_figures_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
+
 using kalvor::testing::TestGame;
 
 // The first region a nation owns; 0 when it has none.

@@ -31,6 +31,7 @@ namespace one_world_test {
 using namespace kalvor;
 using kalvor::testing::DifferingCheckedFields;
 using kalvor::testing::Lan;
+
 using kalvor::testing::TestGame;
 
 constexpr int kJoined = 5;

@@ -27,6 +27,7 @@
 namespace passed_on_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
+
 using kalvor::testing::TestGame;
 
 constexpr int kJoined = 3;

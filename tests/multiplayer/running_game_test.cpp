@@ -29,6 +29,7 @@ using namespace kalvor;
 using kalvor::testing::DifferingSharedFields;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
+
 using kalvor::testing::TestGame;
 
 // A host and two joined games, started and running.

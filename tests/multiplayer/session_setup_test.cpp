@@ -34,6 +34,7 @@ using namespace kalvor;
 using kalvor::testing::answerChooser;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
+
 using kalvor::testing::TestGame;
 
 std::vector<std::string> names(TestGame& t) {
@@ -396,4 +397,5 @@ TEST(SessionSetup, PauseAndResumeSwitchExactlyTheListedTimers) {
     ResumeGameTimers(g);
     check(true, false, "resumed twice");
 }
+
 }  // namespace session_setup_test

@@ -15,6 +15,7 @@
 namespace unrest_messages_test {
 using namespace kalvor;
 using kalvor::testing::Lan;
+
 using kalvor::testing::TestGame;
 
 struct Running {
@@ -116,4 +117,5 @@ TEST(UnrestMessages, NothingLeavesASinglePlayersGame) {
     PostNetArmyOperation(sim.st(), 3, 275);
     EXPECT_EQ(OutboxWaiting(sim.st()), 0);
 }
+
 }  // namespace unrest_messages_test

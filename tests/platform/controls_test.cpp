@@ -340,4 +340,5 @@ TEST(Forms, MaximisedFormsFollowTheDesktopSize) {
     EXPECT_EQ(other.width(), 50);
     EXPECT_EQ(p->desktop().screen().width(), 640);
 }
+
 }  // namespace controls_test

@@ -6,6 +6,7 @@
 
 namespace capital_info_test {
 using namespace kalvor;
+
 constexpr int N = 47, R = 8;
 struct Info {
     Sim sim{2};
@@ -91,4 +92,5 @@ TEST(CapitalInfo, MilitaryFiguresAreCutToTheirLabels) {
     EXPECT_EQ(t.mobileTroops, "400");
     EXPECT_EQ(CutNumber(100, 2), "10");
 }
+
 }  // namespace capital_info_test

@@ -15,6 +15,7 @@
 namespace capital_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
+
 constexpr int N = 47, R = 12;
 
 struct CapitalWindow {
@@ -193,9 +194,6 @@ TEST(CapitalWindow, NoLabelOfTheInformationPageDrawsOverAnother) {
         }
     }
 }
-}  // namespace capital_window_test
-
-namespace capital_window_test {
 
 // A game started at triple speed, played for a year, the capital view open
 // on the player's first capital (its walking citizens on view) or not.

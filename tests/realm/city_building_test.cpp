@@ -13,6 +13,7 @@
 
 namespace city_building_test {
 using namespace kalvor;
+
 constexpr int N = 47, R = 5;
 
 struct Capital {
@@ -304,4 +305,5 @@ TEST(CityBuilding, EveryBuildingsPriceFootprintAndBar) {
         EXPECT_EQ(got, want) << "type " << want.type;
     }
 }
+
 }  // namespace city_building_test

@@ -16,6 +16,7 @@
 namespace fortress_and_infra_window_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
+
 constexpr int N = 47, R = 4;
 
 struct Realm {
@@ -189,4 +190,5 @@ TEST(InfraWindow, ASymbolDraggedOntoTheMapBuildsWhereItIsLetGo) {
     EXPECT_EQ(r.s.BuildType, 0);
     for (int x = 100; x <= 120; ++x) ASSERT_EQ(r.s.BuildOptionLayer(x, 60), 0) << x;
 }
+
 }  // namespace fortress_and_infra_window_test

@@ -10,6 +10,7 @@
 
 namespace map_building_test {
 using namespace kalvor;
+
 constexpr int N = 47;
 
 struct Land {
@@ -263,4 +264,5 @@ TEST(MapBuilding, SymbolColumnsChooseByY) {
     EXPECT_EQ(l.s.BuildType, 4) << "a press between the symbols keeps the kind";
     EXPECT_EQ(l.s.BuildOptionLayer(5, 5), 1);
 }
+
 }  // namespace map_building_test

@@ -13,6 +13,7 @@
 
 namespace persons_window_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 struct Window {

@@ -10,6 +10,7 @@
 
 namespace recruitment_test {
 using namespace kalvor;
+
 constexpr int N = 47, R = 9;
 constexpr int kFirstSlot = 256;
 
@@ -198,9 +199,7 @@ TEST(CapitalRecruitment, SliderMaximumFollowsVolunteersAndSpecialRegions) {
     r.s.RegionVolunteers[R] = -5;
     EXPECT_EQ(CapitalSliderMax(r.s, R, 1), 1);
 }
-}  // namespace recruitment_test
 
-namespace recruitment_test {
 struct Fortress : Realm {
     int x, y;
     Fortress(int fx, int fy, uint8_t kind = fortification::kCastle) : x(fx), y(fy) {
@@ -338,4 +337,5 @@ TEST(Recruitment, WeaponPartsCreditShareOfThePrice) {
     EXPECT_EQ(r.s.BronzeParts, 972);
     EXPECT_EQ(r.s.NationGold[N], 228);
 }
+
 }  // namespace recruitment_test

@@ -16,6 +16,7 @@
 
 namespace research_window_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 struct Window {

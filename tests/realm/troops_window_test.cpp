@@ -12,6 +12,7 @@
 
 namespace troops_window_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 struct Troops {

@@ -26,6 +26,7 @@
 
 namespace options_save_load_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 namespace fs = std::filesystem;
@@ -241,4 +242,5 @@ TEST(OptionsSaveLoad, TheToolBarWearsTheLoadedRealmsBackground) {
     EXPECT_EQ(t.st().PlayerPeople[1], 5);
     EXPECT_TRUE(wears(1));
 }
+
 }  // namespace options_save_load_test

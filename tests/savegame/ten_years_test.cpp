@@ -20,6 +20,7 @@
 
 namespace ten_years_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 constexpr uint64_t kYearMs = 12ull * 1667;  // at triple speed a month takes one tick of the month timer
@@ -59,4 +60,5 @@ TEST(SaveAcrossYears, TenPlayedYearsLoadIntoAFreshProgramAndPlayOn) {
     std::filesystem::remove(path);
     std::filesystem::remove(again);
 }
+
 }  // namespace ten_years_test

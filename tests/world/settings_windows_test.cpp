@@ -27,6 +27,7 @@
 
 namespace settings_windows_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 #define KALVOR_SETTING_FIELDS(X)                                                                                    \

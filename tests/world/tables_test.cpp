@@ -369,4 +369,5 @@ TEST(Tables, RegionGoodsByNumber) {
     EXPECT_EQ(st->RegionGoodTrainOil[100], 1);
     EXPECT_EQ(&st->RegionGood(17), &st->RegionGoodSpice);
 }
+
 }  // namespace tables_test

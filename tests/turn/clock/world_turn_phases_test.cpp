@@ -16,6 +16,7 @@
 
 namespace world_turn_phases_test {
 using namespace kalvor;
+
 // A bare core: player 1 of people 1 on an empty meadow map, owning
 // nothing yet.
 struct World {
@@ -538,9 +539,7 @@ TEST(MapUpkeep, ComputerNationsAverageTheirRegions) {
 }
 
 // ---- Aims and the end of the game --------------------------------------------------
-}  // namespace world_turn_phases_test
 
-namespace world_turn_phases_test {
 // A healthy realm of ten regions that meets no end (none of them one of
 // the besieged centre's aims).
 struct Realm : World {
@@ -1068,4 +1067,5 @@ TEST(WorldTurn, TheEndIsJudgedOnlyOnViewAndAfterTheSecondYear) {
         }
     }
 }
+
 }  // namespace world_turn_phases_test

@@ -7,6 +7,7 @@
 
 namespace clerks_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 TEST(Clerks, PayFactorAndTheWageBill) {

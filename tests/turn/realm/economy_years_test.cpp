@@ -8,6 +8,7 @@
 
 namespace economy_years_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 struct Year {

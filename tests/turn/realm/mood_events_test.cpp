@@ -11,6 +11,7 @@
 
 namespace mood_events_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 enum class Measure { RealmMood, Prosperity, RegionMood, RegionProsperity, Army };
@@ -169,4 +170,5 @@ TEST(MoodRoll, ThePhaseDrawsOneYearInFour) {
     }
     EXPECT_NEAR(years, 4000 / 4 * 419 / 1000, 80);
 }
+
 }  // namespace mood_events_test

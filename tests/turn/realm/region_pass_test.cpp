@@ -6,6 +6,7 @@
 
 namespace region_pass_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 // A realm of one region without buildings, goods or clerks, whose realm

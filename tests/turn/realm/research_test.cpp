@@ -14,6 +14,7 @@
 
 namespace research_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 constexpr int N = Realm::N;
@@ -420,10 +421,6 @@ TEST(ResearchYears, ThirtyYearsOfHighBudgetsInventInTheOrderOfTheirConditions) {
     EXPECT_EQ(s.ProsperityProgress, prosperityProgress);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.BuildingProgress[k], building[static_cast<size_t>(k)]) << k;
 }
-
-}  // namespace research_test
-
-namespace research_test {
 
 // The aims of the game count the musket, the cannon, the potato and the
 // corn by these numbers in their made-flag tables; the draws make them

@@ -9,6 +9,7 @@
 
 namespace stocks_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 // A realm whose clerks add nothing to mood or growth, so that the burden

@@ -6,6 +6,7 @@
 
 namespace taxes_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 // One region that produces only what a case asks for.

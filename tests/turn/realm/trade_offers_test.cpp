@@ -11,6 +11,7 @@
 
 namespace trade_offers_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 constexpr uint16_t kResting = 700;
@@ -136,4 +137,5 @@ TEST(TradeOffers, ManyOccasionsAndTheFavourBringTheMerchantEveryYear) {
     EXPECT_GE(offers, favoured);
     EXPECT_LT(offers, 500);
 }
+
 }  // namespace trade_offers_test

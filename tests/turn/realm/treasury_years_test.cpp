@@ -11,6 +11,7 @@
 
 namespace treasury_years_test {
 using namespace kalvor;
+
 using kalvor::testing::Realm;
 
 struct RichRealm : Realm {

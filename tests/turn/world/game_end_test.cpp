@@ -14,6 +14,7 @@
 namespace game_end_test {
 using namespace kalvor;
 using kalvor::testing::TestGame;
+
 // A new Europe game in its third year, running at top speed.
 void startGame(TestGame& t) {
     GameState& s = t.st();
@@ -57,4 +58,5 @@ TEST(GameEnd, ALostRealmSeesItsDefeatAndTheProgramCloses) {
     t.loop().advance(4 * 7000);
     EXPECT_TRUE(t.loop().quitRequested());
 }
+
 }  // namespace game_end_test

@@ -20,6 +20,7 @@
 
 namespace init_new_world_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 // The settings the four settings windows give the generator.
@@ -695,4 +696,5 @@ TEST(StartDiplomacy, RelationsStayOnTheScale) {
         }
     }
 }
+
 }  // namespace init_new_world_test

@@ -10,6 +10,7 @@
 
 namespace europe_outline_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 struct Outline {

@@ -16,6 +16,7 @@
 namespace map_checks_test {
 using namespace kalvor;
 using kalvor::testing::MapSettings;
+
 using kalvor::testing::TestGame;
 
 constexpr std::array<int, 9> kDx = {0, 0, 1, 1, 1, 0, -1, -1, -1};

@@ -16,6 +16,7 @@
 
 namespace map_passes_test {
 using namespace kalvor;
+
 using kalvor::testing::TestGame;
 
 // A game with an all-zero state to draw small maps on.
