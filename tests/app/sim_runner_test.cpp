@@ -24,6 +24,7 @@
 #include "savegame/ui/options_window.h"
 #include "turn/ui/money_window.h"
 #include "tests/support/sanitized.h"
+#include "tests/support/shared_fields.h"
 #include "tests/support/test_game.h"
 #include "world/ui/nation_story_window.h"
 #include "world/new_game_defaults.h"
@@ -74,17 +75,6 @@ TEST(WindowlessGame, StartsOnTheSettingsWindowsDefaults) {
 namespace kalvor {
 namespace sim_runner_test {
 
-// The fields in which two states differ, by name.
-std::vector<std::string> differingFields(const GameState& a, const GameState& b) {
-    std::vector<std::string> out;
-    for (const schema::FieldDesc& f : schema::StateFields()) {
-        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + f.offset;
-        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + f.offset;
-        if (std::memcmp(pa, pb, f.size) != 0) out.push_back(f.fullName());
-    }
-    return out;
-}
-
 TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     testing::TestGame t(21);
     t.g().w.optionen->scrollBar("ScrollBar1").setPosition(3);
@@ -102,7 +92,7 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
         if (f.local) windowFields.insert(f.fullName());
     ASSERT_TRUE(windowFields.count("WindowVisible") && windowFields.count("ViewTerrainCache"));
     auto windowsOnly = [&](const std::string& name) { return windowFields.count(name) != 0; };
-    std::vector<std::string> diff = differingFields(t.st(), sim.st());
+    std::vector<std::string> diff = testing::DifferingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after the start: " << ::testing::PrintToString(diff);
 
@@ -113,7 +103,7 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     t.loop().advance(twoYears);
     sim.advance(twoYears);
     EXPECT_EQ(MonthsPassed(sim), 24);
-    diff = differingFields(t.st(), sim.st());
+    diff = testing::DifferingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after two years: " << ::testing::PrintToString(diff);
 
@@ -123,7 +113,7 @@ TEST(WindowlessGame, RunsTheGameTheWindowsRun) {
     t.loop().advance(slowHalfYear);
     sim.advance(slowHalfYear);
     EXPECT_GE(MonthsPassed(sim), 29);
-    diff = differingFields(t.st(), sim.st());
+    diff = testing::DifferingFields(t.st(), sim.st());
     std::erase_if(diff, windowsOnly);
     EXPECT_TRUE(diff.empty()) << "after half a slow year: " << ::testing::PrintToString(diff);
 

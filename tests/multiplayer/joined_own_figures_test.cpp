@@ -18,16 +18,10 @@
 
 namespace joined_own_figures_test {
 using namespace kalvor;
+using kalvor::testing::CapitalOf;
 using kalvor::testing::Lan;
 
 using kalvor::testing::TestGame;
-
-// The first region a nation owns; 0 when it has none.
-int capitalOf(const GameState& s, int nation) {
-    for (int r = 1; r <= kRegionCount; ++r)
-        if (s.RegionOwner[r] == nation) return r;
-    return 0;
-}
 
 // The player's army of `size` men; 0 when it has none.
 int armyOf(const GameState& s, int size) {
@@ -68,7 +62,7 @@ TEST(JoinedOwnFigures, TheWindowsShowTheJoinedPlayersOwnRealmFromTheFirstYear) {
     ASSERT_EQ(own, playerNation(2));
     j.Informants = j.NationSubjects[own] / 10;
 
-    const int capital = capitalOf(j, own);
+    const int capital = CapitalOf(j, own);
     ASSERT_NE(capital, 0);
     j.NationGold[own] = std::max(j.NationGold[own], 200000);
     j.RegionVolunteers[capital] = std::max(j.RegionVolunteers[capital], 5000);

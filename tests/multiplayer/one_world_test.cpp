@@ -30,6 +30,7 @@
 namespace one_world_test {
 using namespace kalvor;
 using kalvor::testing::DifferingCheckedFields;
+using kalvor::testing::CapitalOf;
 using kalvor::testing::Lan;
 
 using kalvor::testing::TestGame;
@@ -101,13 +102,6 @@ struct OneWorld {
     }
 };
 
-// The first region a nation owns; 0 when it has none.
-int capitalOf(const GameState& s, int nation) {
-    for (int r = 1; r <= kRegionCount; ++r)
-        if (s.RegionOwner[r] == nation) return r;
-    return 0;
-}
-
 // The player's first army on the map; 0 when it has none.
 int firstArmy(const GameState& s, int player) {
     for (int a = firstPlayerArmySlot(player); a <= lastPlayerArmySlot(player); ++a)
@@ -136,7 +130,7 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
             ASSERT_TRUE(t.g().core().issue(cmd::SetTaxRate{.Rate = rate}));
             EXPECT_EQ(s.TaxRate, rate);
             // An army raised in the own capital.
-            const int capital = capitalOf(s, nation);
+            const int capital = CapitalOf(s, nation);
             ASSERT_NE(capital, 0) << "player " << player;
             s.NationGold[nation] = std::max(s.NationGold[nation], 200000);
             s.RegionVolunteers[capital] = std::max(s.RegionVolunteers[capital], 5000);
@@ -153,7 +147,7 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
         // A building in every capital, once.
         if (y == 2) {
             for (TestGame* t : all) {
-                const int capital = capitalOf(t->st(), LocalNation(t->st()));
+                const int capital = CapitalOf(t->st(), LocalNation(t->st()));
                 // Room to build: the capital grown to six squares of meadow
                 // (the same on every machine), and gold enough.
                 for (TestGame* any : all) {
@@ -180,7 +174,7 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
             auto alike = [&] {
                 for (TestGame* t : all) {
                     const GameState& s = t->st();
-                    const int capital = capitalOf(s, LocalNation(s));
+                    const int capital = CapitalOf(s, LocalNation(s));
                     for (TestGame* other : all)
                         for (int c = 1; c <= 6; ++c)
                             for (int r = 1; r <= 6; ++r)
@@ -193,7 +187,7 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldYearAfterYear) {
             w.runUntil(alike, 5000);
             for (TestGame* t : all) {
                 const GameState& s = t->st();
-                const int capital = capitalOf(s, LocalNation(s));
+                const int capital = CapitalOf(s, LocalNation(s));
                 for (TestGame* other : all) {
                     for (int c = 1; c <= 6; ++c)
                         for (int r = 1; r <= 6; ++r)

@@ -18,6 +18,7 @@
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
 #include "tests/support/sanitized.h"
+#include "tests/support/shared_fields.h"
 #include "turn/clock/clock_rows.h"
 
 namespace kalvor {
@@ -59,17 +60,6 @@ std::string replaceLine(std::string text, int64_t n, const std::string& with) {
     for (int64_t i = 1; i < n; ++i) a = text.find("\r\n", a) + 2;
     text.replace(a, text.find("\r\n", a) - a, with);
     return text;
-}
-
-// The fields in which two states differ, by name.
-std::vector<std::string> differingFields(const GameState& a, const GameState& b) {
-    std::vector<std::string> out;
-    for (const schema::FieldDesc& f : schema::StateFields()) {
-        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + f.offset;
-        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + f.offset;
-        if (std::memcmp(pa, pb, f.size) != 0) out.push_back(f.fullName());
-    }
-    return out;
 }
 
 // Where the clock stands, read from the state and from the clock itself.
@@ -214,7 +204,7 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         // read them, and what the windows keep that the file does not
         // hold (the rules showed the mini map and the aims' notice in the
         // game played before the save, not in the one it was loaded into).
-        std::vector<std::string> diff = differingFields(loaded.st(), straight.st());
+        std::vector<std::string> diff = testing::DifferingFields(loaded.st(), straight.st());
         std::erase_if(diff, [](const std::string& name) {
             const schema::FieldDesc* f = schema::FindField(name);
             return f && (f->saved == schema::Saved::scratch ||

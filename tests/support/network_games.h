@@ -19,6 +19,13 @@
 
 namespace kalvor::testing {
 
+// The first region a nation owns; 0 when it has none.
+inline int CapitalOf(const GameState& s, int nation) {
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (s.RegionOwner[r] == nation) return r;
+    return 0;
+}
+
 inline Terstwahl& menu(TestGame& t) { return *t.g().w.erstwahl; }
 
 // Plays the person at the chooser: the named provider, then the first

@@ -13,6 +13,17 @@
 
 namespace kalvor::testing {
 
+// Every field in which two games differ, by name.
+inline std::vector<std::string> DifferingFields(const GameState& a, const GameState& b) {
+    std::vector<std::string> out;
+    for (const schema::FieldDesc& f : schema::StateFields()) {
+        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + f.offset;
+        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + f.offset;
+        if (std::memcmp(pa, pb, f.size) != 0) out.push_back(f.fullName());
+    }
+    return out;
+}
+
 inline std::vector<std::string> DifferingSharedFields(const GameState& a, const GameState& b) {
     std::vector<std::string> out;
     for (const schema::FieldDesc& d : schema::StateFields()) {
