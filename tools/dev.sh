@@ -115,9 +115,14 @@ benchmarks() {
 # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: every unit
 # test, the long games at the shorter length they take under the sanitizers
 # (tests/support/sanitized.h), and the end-to-end tests labelled "checked".
+# A report names ten frames of where the memory was taken and given back
+# (thirty by default), and freed memory waits 64 MB before it is handed out
+# again (256 by default): each of the tests' games takes and frees tens of
+# megabytes, and the defaults made the tests a third slower.
 sanitizer_ctest() {
     (cd "$checked" &&
-        ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+        ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10:quarantine_size_mb=64 \
+        LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
         ctest -j "$jobs" --output-on-failure --timeout 1800 "$@")
 }
