@@ -39,6 +39,10 @@ recentre() {
     fail "contacts keep moving the view off the capital"
 }
 
+# One world every time, in which no foreign army reaches the capital while
+# its army trains and walks (with the clock's seed a war now and then took
+# the capital first).
+export KALVOR_SEED=1
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not start"
 # The game stands still (speed 0) while the test clicks its way to the
