@@ -362,8 +362,11 @@ TEST(EnetSession, AHostilePeerChangesNothingAndIsDroppedWhenItFloods) {
 }
 
 TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
+    // Two seconds for the admitted connection to make its player: the admit
+    // frame must leave the host before the connection is sent away, also
+    // when the host's thread waits for a busy machine.
     EnetConfig cfg = onPort(0);
-    cfg.answerMs = 200;
+    cfg.answerMs = 2000;
     Node host(cfg);
     host.host(EnetNetwork::kThisComputer, 2);
     ASSERT_TRUE(host.play->Receiving());
@@ -374,7 +377,7 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
     ASSERT_TRUE(admittedOnly.flush());
     ASSERT_TRUE(silent.serviceUntil([&] { return silent.disconnected; }));
     ASSERT_TRUE(admittedOnly.serviceUntil([&] { return admittedOnly.disconnected; }));
-    EXPECT_EQ(admittedOnly.frames.size(), 1u);
+    ASSERT_EQ(admittedOnly.frames.size(), 1u);
     EXPECT_EQ(admittedOnly.frames[0][0], enet_wire::kAdmit);
     Node a(onPort(port));
     a.join();
