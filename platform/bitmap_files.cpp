@@ -50,23 +50,18 @@ struct Decoded {
 
 std::shared_ptr<const Bitmap> decodedFile(const std::string& path, std::string* error) {
     static std::map<std::string, Decoded> decoded;
+    // A file whose size or time cannot be asked is read, not kept: the
+    // reader says why it fails.
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(path, ec);
     const fs::file_time_type time = ec ? fs::file_time_type{} : fs::last_write_time(path, ec);
-    if (ec) {  // not there to be asked: the reader says why
-        decoded.erase(path);
-        auto bm = loadBmpFile(path, error);
-        return bm ? std::make_shared<const Bitmap>(std::move(*bm)) : nullptr;
-    }
-    if (auto it = decoded.find(path); it != decoded.end() && it->second.size == size && it->second.time == time)
+    if (auto it = decoded.find(path); !ec && it != decoded.end() && it->second.size == size && it->second.time == time)
         return it->second.picture;
+    decoded.erase(path);
     auto bm = loadBmpFile(path, error);
-    if (!bm) {
-        decoded.erase(path);
-        return nullptr;
-    }
+    if (!bm) return nullptr;
     auto picture = std::make_shared<const Bitmap>(std::move(*bm));
-    decoded[path] = {size, time, picture};
+    if (!ec) decoded[path] = {size, time, picture};
     return picture;
 }
 

@@ -68,7 +68,10 @@ stage() {
     echo "==> $current_stage: $((SECONDS - start)) s"
     current_stage=""
 }
-trap 'status=$?; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+# failed_stage STATUS: names the stage the run (or its part that runs
+# beside the walks) ended in.
+failed_stage() { [ -z "$current_stage" ] || echo "==> $current_stage: failed ($1)" >&2; }
+trap 'failed_stage $?' EXIT
 
 # One clang build serves both the sanitizers' test pass and the fuzz
 # targets: everything built with AddressSanitizer and
@@ -156,13 +159,13 @@ case "${1:-}" in
         # ends them too.
         set -m
         (
-            trap 'status=$?; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+            trap 'failed_stage $?' EXIT
             renice -n 19 -p "$BASHPID" >/dev/null
             checked_stages
         ) >"$checked_log" 2>&1 &
         checked_pid=$!
         set +m
-        trap 'status=$?; kill -- "-$checked_pid" 2>/dev/null || true; [ -z "$current_stage" ] || echo "==> $current_stage: failed ($status)" >&2' EXIT
+        trap 'status=$?; kill -- "-$checked_pid" 2>/dev/null || true; failed_stage $status' EXIT
         stage "end-to-end tests" e2e_tests
         stage "unit tests" ordinary_unit_tests
         stage "benchmarks" benchmarks
