@@ -156,7 +156,11 @@ namespace {
 
 std::string indexText(const int* index, int upto) {
     std::string s;
-    for (int i = 0; i < upto; ++i) s += "[" + std::to_string(index[i]) + "]";
+    for (int i = 0; i < upto; ++i) {
+        s += '[';
+        s += std::to_string(index[i]);
+        s += ']';
+    }
     return s;
 }
 
