@@ -87,7 +87,7 @@ constexpr EventAnswer kWeddingAnswers[] = {
 };
 
 // In the order of the window list.
-const EventWindowDef kEventWindows[] = {
+constexpr EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
      .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086,
      .view = MoodEventsView, .effect = TakeMoodEvents, .answers = kUnrestAnswers,
@@ -200,6 +200,42 @@ const EventWindowDef kEventWindows[] = {
      .lapse = L::No, .helpValue = 1076},
 };
 
+// The counters' list (state/trigger_counters.h), a row per counter: each
+// window's counter and speed gate there and in the table above are the
+// same, and a window of the table has a counter only if the list names it.
+struct EventCounterRow {
+    WindowId window;
+    uint16_t EventTriggerCounters::*trigger;
+    uint8_t SpeedAccumulators::*accumulator;
+};
+#define KALVOR_GATED_ROW(ctx, window, counter, start, accumulator, place) \
+    EventCounterRow{W::window, &T::counter, &A::accumulator},
+#define KALVOR_UNGATED_ROW(ctx, window, counter, start) EventCounterRow{W::window, &T::counter, nullptr},
+constexpr EventCounterRow kEventCounterRows[] = {KALVOR_EVENT_COUNTERS(KALVOR_GATED_ROW, KALVOR_UNGATED_ROW, ~)};
+#undef KALVOR_GATED_ROW
+#undef KALVOR_UNGATED_ROW
+
+constexpr bool tableAgreesWithTheCounters() {
+    for (const EventCounterRow& c : kEventCounterRows) {
+        int rows = 0;
+        for (const EventWindowDef& d : kEventWindows) {
+            if (d.window != c.window) continue;
+            ++rows;
+            if (d.trigger != c.trigger || d.accumulator != c.accumulator) return false;
+        }
+        if (rows != (c.window == W::None ? 0 : 1)) return false;
+    }
+    for (const EventWindowDef& d : kEventWindows) {
+        if (!d.trigger) continue;
+        bool listed = false;
+        for (const EventCounterRow& c : kEventCounterRows) listed = listed || c.window == d.window;
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(tableAgreesWithTheCounters(),
+              "every event window with a counter has its row in the counters' list (state/trigger_counters.h), "
+              "with the same counter and speed gate");
 
 // A negotiation opens on its introduction page; three ticks later its
 // content turns to the talk page. Only the opening shows the window: a
@@ -270,6 +306,8 @@ void AddEventPollerRows(GameClock& clock) {
         row.name = closeNames[i];
         row.interval = d.closeInterval;
         row.enabledAtStart = true;
+        // It stops with the game, as the window's poller does.
+        row.pausedWithGame = true;
         row.work = closeRow;
         row.arg = static_cast<int>(i);
         clock.add(row);

@@ -140,6 +140,12 @@ struct EventWindowDef {
 std::span<const EventWindowDef> EventWindows();
 const EventWindowDef* FindEventWindow(WindowId w);
 
+// The negotiations' windows have no framing picture of their own; every
+// other event window's picture (Image1) wears the parchment backdrop.
+constexpr bool WearsParchment(const EventWindowDef& d) {
+    return d.poll != EventPoll::ScriptClock && d.poll != EventPoll::TradeTalk;
+}
+
 // The help topic that a double click on an event window opens (the value
 // its row writes, less 1000); -1 for the windows without one. The
 // secession notice opens the small peoples' topic for the early secession

@@ -1,5 +1,6 @@
 #include "savegame/save_items.h"
 
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -185,14 +186,10 @@ void mapBlock(Builder& b) {
 
 void singleValues(Builder& b) {
     b.add("TurnStep", Form::Num5, S(TurnStep), 0, 47);
-    N5(EffecteventTrigger); N5(Minister1Trigger); N5(Minister2Trigger); N5(Minister3Trigger);
-    N5(Minister4Trigger); N5(Minister5Trigger); N5(Minister6Trigger); N5(RatgeberTrigger);
-    N5(AgrarinventTrigger); N5(BauinventTrigger); N5(EntdeckungTrigger); N5(GeoforschTrigger);
-    N5(TodfunktionaerTrigger); N5(VerwandteTrigger); N5(VolkverhandlungTrigger); N5(ArmeeverhandlungTrigger);
-    N5(HandelverhandlungTrigger); N5(VerwandtentodTrigger); N5(AdultTrigger); N5(EheangebotTrigger);
-    N5(AgententatTrigger); N5(AgentenfangTrigger); N5(InventionTrigger); N5(EffectreactionDelay);
-    N5(EffectreactionTrigger); N5(KolonieTrigger); N5(HandeleventTrigger); N5(GrundrechteventTrigger);
-    N5(AleateventTrigger); N5(EigagenttatTrigger); N5(EigagentfangTrigger); N5(NationhandelTrigger);
+    // The event windows' counters (state/trigger_counters.h).
+#define COUNTER_LINE(b, window, counter, ...) N5(counter);
+    KALVOR_EVENT_COUNTERS(COUNTER_LINE, COUNTER_LINE, b)
+#undef COUNTER_LINE
     N5(CityRecruitActive);
     N5(FortressTickCount);
     FL(FortressRecruitActive); FL(FortressRecruitFound); FL(RandomProduction); FL(InvisibleLandscape);
@@ -617,8 +614,23 @@ Layout buildTrailer() {
         b.add("ClockRowEnabled", Form::Full, A0(ClockRowEnabled), 0, 1);
     });
 #define ACC(name, saved, type) b.add(#name, Form::Full, S(name));
-    KALVOR_FIELDS_SpeedAccumulators(ACC)
+    KALVOR_CLOCK_ACCUMULATORS(ACC)
 #undef ACC
+    // The event windows' speed gates, each at the place its counter's row
+    // gives it.
+    struct Gate {
+        int place;
+        void (*add)(Builder&);
+    };
+#define GATE(to, window, counter, start, accumulator, place) \
+    Gate{place, [](Builder& to) { to.add(#accumulator, Form::Full, S(accumulator)); }},
+#define NO_GATE(...)
+    static constexpr Gate gates[] = {KALVOR_EVENT_COUNTERS(GATE, NO_GATE, gate)};
+#undef GATE
+#undef NO_GATE
+    for (int place = 0; place < static_cast<int>(std::size(gates)); ++place)
+        for (const Gate& g : gates)
+            if (g.place == place) g.add(b);
     b.add("ArmyMoveThrottle", Form::Full, S(ArmyMoveThrottle));
 
     // The tables the fixed layout leaves out that a game reads on: the

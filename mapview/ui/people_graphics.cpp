@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "core/ui/game.h"
 #include "core/ui/game_window.h"
+#include "events/event_windows.h"
 #include "assets/manifest.h"
 #include "multiplayer/ui/first_choice_menu.h"
 
@@ -194,14 +195,16 @@ void loadOwnPieces(Game& game, int people) {
 
 // ---- parchment and strips ---------------------------------------------------
 
-constexpr std::string_view kEventWindows[] = {
-    "Tadult",       "Tagentenfang",     "Tagententat", "Tagentopfer",   "Tagrarinvent",  "Taleatevent",
-    "Tbauinvent",   "Tberatung",        "Tdiploevent", "Teffectevent",  "Teffectreaction", "Teheangebot",
-    "Teigagentfang", "Teigagenttat",    "Tentdeckung", "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",
-    "Tinformation", "Tinvention",       "Tkolonie",    "Tminister1",    "Tminister2",    "Tminister3",
-    "Tminister4",   "Tminister5",       "Tminister6",  "Tnationhandel", "Tratgeber",     "Tsezession",
-    "Ttodfunktionaer", "Tverwandte",    "Tverwandtentod", "Tvorinfo",
-};
+// The pictures that wear the parchment: every event window's but the
+// negotiations' (events/event_windows.h), and the diplomats' answers
+// window's, which is a window of its own dressed as an event window.
+std::vector<std::string_view> parchmentWindows() {
+    std::vector<std::string_view> out;
+    for (const EventWindowDef& d : EventWindows())
+        if (WearsParchment(d)) out.push_back(windowRow(d.window).className);
+    out.push_back(windowRow(WindowId::diploevent).className);
+    return out;
+}
 
 struct StripPlan {
     std::string_view window;
@@ -236,7 +239,8 @@ void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
 void parchmentAndStrips(Game& game) {
     Terstwahl* menu = game.w.erstwahl;
     if (!menu) return;
-    for (auto w : kEventWindows)
+    const std::vector<std::string_view> parchment = parchmentWindows();
+    for (auto w : parchment)
         if (ui::Image* img = pictureOf(game, w)) menu->ImageList1.draw(img->canvas(), 4, 4, 0);
     // A strip is 300 pixels long: a window wider than that takes a second.
     auto wide = [&game](std::string_view w) {
@@ -245,7 +249,7 @@ void parchmentAndStrips(Game& game) {
         const ui::Image* img = pictureOf(game, w);
         return img && img->width() > 300;
     };
-    for (auto w : kEventWindows) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
+    for (auto w : parchment) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
     drawStrips(game, *menu, {"Tannual", {0}, {}, false}, false);
     drawStrips(game, *menu, {"Tarmeeverhandlung", {0, 300}, {0}}, false);
     drawStrips(game, *menu, {"Thandelverhandlung", {0, 300}, {0, 300}}, false);

@@ -6,6 +6,7 @@
 #include "core/ui/game_window.h"
 #include "assets/manifest.h"
 #include "mapview/ui/people_graphics.h"
+#include "multiplayer/ui/first_choice_menu.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor {
@@ -114,6 +115,34 @@ TEST(PeopleGraphics, BackgroundsParchmentAndStripsForEveryPeople) {
         const ui::Bitmap& ship = file(t.g(), "truppenschiff.bmp");
         EXPECT_EQ(options->pixel(100, 100), ship.pixel(70, 70));
     }
+}
+
+// The parchment lies at (4, 4) on the pictures of the event windows and
+// the diplomats' answers window; the negotiations have no framing picture.
+TEST(PeopleGraphics, TheEventWindowsWearTheParchment) {
+    const char* const parchmentWindows[] = {
+        "Tadult",         "Tagentenfang",  "Tagententat",   "Tagentopfer",   "Tagrarinvent",    "Taleatevent",
+        "Tbauinvent",     "Tberatung",     "Tdiploevent",   "Teffectevent",  "Teffectreaction", "Teheangebot",
+        "Teigagentfang",  "Teigagenttat",  "Tentdeckung",   "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",
+        "Tinformation",   "Tinvention",    "Tkolonie",      "Tminister1",    "Tminister2",      "Tminister3",
+        "Tminister4",     "Tminister5",    "Tminister6",    "Tnationhandel", "Tratgeber",       "Tsezession",
+        "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod", "Tvorinfo",
+    };
+    TestGame t;
+    dress(t, 5);
+    const ui::Bitmap& parchment = t.g().w.erstwahl->ImageList1.picture(0);
+    ASSERT_NE(picture(t.g(), "Tdiploevent"), nullptr);
+    ASSERT_NE(picture(t.g(), "Tminister1"), nullptr);
+    for (const char* w : parchmentWindows)
+        if (const ui::Bitmap* p = picture(t.g(), w)) {
+            EXPECT_EQ(p->pixel(60, 60), parchment.pixel(56, 56)) << w;
+            EXPECT_EQ(p->pixel(30, 40), parchment.pixel(26, 36)) << w;
+        }
+    for (const char* w : {"Tarmeeverhandlung", "Thandelverhandlung", "Tvolkverhandlung"})
+        if (const ui::Bitmap* p = picture(t.g(), w)) {
+            EXPECT_FALSE(p->pixel(60, 60) == parchment.pixel(56, 56) && p->pixel(30, 40) == parchment.pixel(26, 36))
+                << w;
+        }
 }
 
 TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {
