@@ -469,6 +469,15 @@ struct RegionMoods {
     KALVOR_RECORD(RegionMoods, KALVOR_RECORD_RegionMoods)
 };
 
+// HostRegionInhabitants, JoinedRegionInhabitants: the inhabitants of one
+// of the sender's regions after a mood event changed them.
+struct RegionInhabitants {
+#define KALVOR_RECORD_RegionInhabitants(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(RegionInhabitants, KALVOR_RECORD_RegionInhabitants)
+};
+
 // HostArmyOperation, JoinedArmyOperation: the army operation against an
 // uprising cost lives in `Region` (0: the uprising named none) and in the
 // sender's armies; the size of its last army slot `Army`.

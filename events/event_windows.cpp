@@ -41,9 +41,10 @@ constexpr EventAnswer kUnrestAnswers[] = {
     {.control = "CheckBox3", .command = CommandId::GoIntoExile, .hides = {W::effectevent}},
 };
 
-// The merchant's offer is taken or refused, and the window goes either way.
+// The merchant's offer is taken (the exchange puts the window away; an
+// exchange the realm cannot make leaves it up, telling why) or refused.
 constexpr EventAnswer kMerchantAnswers[] = {
-    {.control = "Button1", .command = CommandId::AcceptMerchantOffer, .hides = {W::handelevent}},
+    {.control = "Button1", .command = CommandId::AcceptMerchantOffer},
     {.control = "Button2", .hides = {W::handelevent}},
 };
 

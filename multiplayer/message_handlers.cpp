@@ -321,6 +321,15 @@ void OnRegionMoods(Sim& sim, const Received& rc, const RegionMoods& m, const Che
         if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
 }
 
+// A region's people after the sender's mood event: only a region of the
+// sender's own is his to tell of.
+void OnRegionInhabitants(Sim& sim, const Received& rc, const RegionInhabitants& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants) || s.RegionOwner[m.Region] != playerNation(rc.from))
+        return RefuseMessage(s, rc.from);
+    s.RegionInhabitants[m.Region] = m.Inhabitants;
+}
+
 // The losses of the sender's army operation: the uprising's region, when it
 // is his, and his last army.
 void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const Check& c) {

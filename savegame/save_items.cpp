@@ -142,8 +142,13 @@ int64_t countLines(const std::vector<Node>& nodes) {
 #define P1(f) [](GameState& s, const Index& i) { return &s.f[i[0]][1]; }
 #define TILE(f) [](GameState& s, const Index& i) { return &s.f(i[1], i[0]); }
 
+// A count of people, staff, soldiers or goods that the game never makes
+// negative: a value below 0 in a file is refused.
+constexpr int64_t kCountTop = std::numeric_limits<int32_t>::max();
+
 // One line per field of a list of scalars.
 #define N5(f) b.add(#f, Form::Num5, S(f))
+#define COUNT5(f) b.add(#f, Form::Num5, S(f), 0, kCountTop)
 #define N8(f) b.add(#f, Form::Num8, S(f))
 #define FL(f) b.add(#f, Form::Flag, S(f))
 // An array of the single values block: one item per element.
@@ -239,9 +244,10 @@ void singleValues(Builder& b) {
     N5(ClerkCost); N5(ClerkGuidance);
     N5(ClerkGuidanceBonus);
     N5(ClerkMotivation);
-    N5(ClerkTotal); N5(TaxCollectors); N5(SecurityClerks);
-    N5(LeadingClerks);
-    N5(Teachers); N5(Clergymen); N5(Diplomats); N5(Agents); N5(Informants); N5(Physicians); N5(Masons);
+    COUNT5(ClerkTotal); COUNT5(TaxCollectors); COUNT5(SecurityClerks);
+    COUNT5(LeadingClerks);
+    COUNT5(Teachers); COUNT5(Clergymen); COUNT5(Diplomats); COUNT5(Agents); COUNT5(Informants);
+    COUNT5(Physicians); COUNT5(Masons);
     N5(TeacherLoad); N5(ClergyLoad); N5(PhysicianLoad);
     N5(SoldierPayRate);
     N5(ArmySalary);
@@ -272,7 +278,7 @@ void singleValues(Builder& b) {
     N5(Manoeuvres);
     N5(ManoeuvreFatigue);
     N5(MilitaryMoodState);
-    N5(IronParts); N5(WoodParts); N5(BronzeParts);
+    COUNT5(IronParts); COUNT5(WoodParts); COUNT5(BronzeParts);
     N5(BorderFortressEarnings); N5(BorderFortressLosses);
     N5(BuilderRelativeFlag);
     N5(AgentMissionCount);
@@ -418,14 +424,15 @@ void computerNations(Builder& b) {
 
 void nations(Builder& b) {
 #define NF(f) b.add(#f, Form::Flag, P1(f))
+#define SOLDIERS(f) b.add(#f, Form::Num8, A0(f), 0, kCountTop)
     b.loop(1, playerNation(1), [&] {
         C8(NationGold); C5(NationTaxRate); C5(NationSubjects); C5(NationProsperity);
-        C8(NationVolunteers); C8(TroopsLightInfantry); C8(TroopsHeavyInfantry); C8(TroopsEliteInfantry);
-        C8(TroopsLightCavalry); C8(TroopsHeavyCavalry); C8(TroopsMountedArchers); C8(TroopsArchers);
-        C8(TroopsEliteArchers);
+        C8(NationVolunteers); SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
+        SOLDIERS(TroopsEliteInfantry); SOLDIERS(TroopsLightCavalry); SOLDIERS(TroopsHeavyCavalry);
+        SOLDIERS(TroopsMountedArchers); SOLDIERS(TroopsArchers); SOLDIERS(TroopsEliteArchers);
         C5(TroopsCatapults); C5(TroopsGalleys); C5(TroopsSailingShips); C5(TroopsSiegeTowers); C5(TroopsRamDevices);
         C5(TroopsMobileLadders);
-        C8(TroopsCamelWarriors); C8(TroopsMountainWarriors); C8(NationStrength);
+        SOLDIERS(TroopsCamelWarriors); SOLDIERS(TroopsMountainWarriors); C8(NationStrength);
         C5(NationDevices); C5(NationShips);
         C8(NationFieldPower); C8(NationSiegePower); C8(NationNavalPower);
         C5(NationArmyMotivation); C5(NationArmyExperience); C5(NationArmyGuidance);
@@ -454,6 +461,7 @@ void nations(Builder& b) {
         });
     });
 #undef NF
+#undef SOLDIERS
 #undef C5
 #undef C8
 }
@@ -484,7 +492,7 @@ void tables(Builder& b) {
 
     b.loop(1, kColonySites, [&] {
         b.add("ColonyExpeditionSize", Form::Num5, A0(ColonyExpeditionSize));
-        b.add("ColonyPopulation", Form::Num5, A0(ColonyPopulation));
+        b.add("ColonyPopulation", Form::Num5, A0(ColonyPopulation), 0, kCountTop);
         b.add("ColonyGrowth", Form::Num5, A0(ColonyGrowth));
         b.add("ColonyTax", Form::Num5, A0(ColonyTax));
         b.add("ColonySiteState", Form::Num5, A0(ColonySiteState));

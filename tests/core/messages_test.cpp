@@ -47,8 +47,10 @@ const Expected kRows[] = {
     {746, 746, J, Host}, {747, 747, J, Host}, {748, 748, J, Host}, {749, 749, J, Host}, {750, 750, J, Host},
     {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {759, 759, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
+    // Unrest: the regions' people and moods, the army operation.
+    {762, 762, J, Host}, {763, 763, J, Host}, {764, 764, J, Host}, {783, 783, H, All}, {784, 784, H, All},
+    {785, 785, H, All},
     // The nations' military totals.
-    {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
     {793, 793, H, All}, {794, 794, J, Host},
     // What the host passes on of a joined player's, to each other joined player.
     {795, 795, H, Player}, {796, 796, H, Player}, {797, 797, H, Player},
@@ -113,7 +115,8 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {753, "TargetX", 1, 6, 2},           {753, "Army", 1, 8, 2},          {779, "Reason", 1, 6, 1},
         {780, "Army", 1, 8, 2},              {780, "TileY", 1, 12, 1},        {781, "FortValue", 1, 13, 1},
         {782, "PosX", 1, 10, 2},             {782, "PosY", 1, 12, 1},         {782, "HomeRegion", 1, 15, 1},
-        {782, "Army", 1, 16, 2},
+        {782, "Army", 1, 16, 2},             {762, "Inhabitants", 1, 4, 4},   {762, "Region", 1, 8, 1},
+        {783, "Inhabitants", 1, 4, 4},       {783, "Region", 1, 8, 1},
         // The requests name what they ask about in the bytes that used to
         // carry nothing.
         {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},

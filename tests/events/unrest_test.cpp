@@ -10,8 +10,10 @@
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
+#include "events/ui/event_window.h"
 #include "events/unrest.h"
 #include "state/state_schema.h"
+#include "tests/support/test_game.h"
 #include "turn/realm/mood_events.h"
 
 namespace unrest_test {
@@ -212,6 +214,39 @@ TEST(UnrestAnswers, NegotiationsWithTheArmyOrThePeople) {
         EXPECT_FALSE(u.issue(cmd::NegotiateWithRebels{}));
         EXPECT_NE(u.s.VolkverhandlungTrigger, 9999);
     }
+}
+
+// In the window an answer's box acts on the click that leaves it ticked:
+// a box still ticked from an earlier revolt is unticked by the first click,
+// which changes nothing and leaves the window up, and the second answers.
+TEST(UnrestAnswers, ABoxAnswersOnlyWhenTheClickTicksIt) {
+    kalvor::testing::TestGame t;
+    GameState& s = t.st();
+    s.LocalPlayer = 1;
+    for (int e = 1; e <= kCount; ++e) MoodEventFlag(s, e) = 0;
+    s.RevoltEvent = 1;
+    s.VolkverhandlungTrigger = 5;
+    EventWindow& w = *t.g().w.effectevent;
+    auto take = [&] {
+        s.EffecteventTrigger = 0;
+        PollEventWindow(t.sim(), *FindEventWindow(WindowId::effectevent));
+        ASSERT_TRUE(t.sim().shown(WindowId::effectevent));
+    };
+    take();
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(t.sim().shown(WindowId::effectevent));
+    EXPECT_EQ(s.VolkverhandlungTrigger, 9999) << "the first tick answers";
+
+    s.VolkverhandlungTrigger = 5;
+    take();
+    ASSERT_TRUE(w.checkBox("CheckBox2").checked()) << "the box keeps its tick";
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(w.checkBox("CheckBox2").checked());
+    EXPECT_TRUE(t.sim().shown(WindowId::effectevent)) << "unticking is no answer";
+    EXPECT_EQ(s.VolkverhandlungTrigger, 5);
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(t.sim().shown(WindowId::effectevent));
+    EXPECT_EQ(s.VolkverhandlungTrigger, 9999);
 }
 
 // The graded outcomes: their odds by the army's motivation and the realm's
