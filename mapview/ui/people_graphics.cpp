@@ -1,5 +1,6 @@
 #include "mapview/ui/people_graphics.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -236,12 +237,25 @@ void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
     }
 }
 
+// The parchment at (4, 4), at its own size where the window's face inside
+// the strips takes no more, else stretched to fill that face: a wider or
+// taller window shows no bare band beside it.
+void drawParchment(const ui::ImageList& list, ui::Image& img) {
+    if (list.count() == 0) return;
+    const ui::Bitmap& parchment = list.picture(0);
+    const int w = std::max(parchment.width(), img.width() - 8), h = std::max(parchment.height(), img.height() - 8);
+    if (w == parchment.width() && h == parchment.height())
+        list.draw(img.canvas(), 4, 4, 0);
+    else
+        img.canvas().stretch(parchment, {4, 4, w, h});
+}
+
 void parchmentAndStrips(Game& game) {
     Terstwahl* menu = game.w.erstwahl;
     if (!menu) return;
     const std::vector<std::string_view> parchment = parchmentWindows();
     for (auto w : parchment)
-        if (ui::Image* img = pictureOf(game, w)) menu->ImageList1.draw(img->canvas(), 4, 4, 0);
+        if (ui::Image* img = pictureOf(game, w)) drawParchment(menu->ImageList1, *img);
     // A strip is 300 pixels long: a window wider than that takes a second.
     auto wide = [&game](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
