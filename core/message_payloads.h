@@ -482,6 +482,17 @@ struct ArmyOperation {
     KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
 };
 
+// ---- Colonies ------------------------------------------------------------------
+
+// HostRegionPopulation, JoinedRegionPopulation: the inhabitants of one of
+// the sender's regions after settlers left it for a colony.
+struct RegionPopulation {
+#define KALVOR_RECORD_RegionPopulation(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(RegionPopulation, KALVOR_RECORD_RegionPopulation)
+};
+
 // ---- The nations' military totals ------------------------------------------
 
 // NationForces, OwnNationForces: a nation's military totals, as its

@@ -128,6 +128,10 @@ void PostNetOwnRelations(GameState& st);
 // angered; every region's mood leaves as HostRegionMoods or
 // JoinedRegionMoods (a mood still waiting takes the later values).
 void PostNetRegionMoods(GameState& st);
+// A running network game: settlers left every region of the local player's
+// realm for a colony; each region's inhabitants leave as HostRegionPopulation
+// or JoinedRegionPopulation (a region's still waiting takes the later value).
+void PostNetOwnRegionsChange(GameState& st);
 // A running network game: the army operation against an uprising cost lives
 // in `region` (0: none named) and in the local player's armies; the size of
 // army `army` (the player's last slot) leaves with it, as HostArmyOperation

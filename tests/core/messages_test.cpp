@@ -49,6 +49,8 @@ const Expected kRows[] = {
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
     // The nations' military totals.
     {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
+    // The settlers who left the home regions for a colony.
+    {762, 762, J, Host}, {783, 783, H, All},
     {793, 793, H, All}, {794, 794, J, Host},
     // What the host passes on of a joined player's, to each other joined player.
     {795, 795, H, Player}, {796, 796, H, Player}, {797, 797, H, Player},
@@ -118,6 +120,8 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         // carry nothing.
         {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},
         {746, "Region", 1, 4, 1},
+        {762, "Inhabitants", 1, 4, 4},       {762, "Region", 1, 8, 1},        {783, "Inhabitants", 1, 4, 4},
+        {783, "Region", 1, 8, 1},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);
