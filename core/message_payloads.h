@@ -469,15 +469,6 @@ struct RegionMoods {
     KALVOR_RECORD(RegionMoods, KALVOR_RECORD_RegionMoods)
 };
 
-// HostRegionInhabitants, JoinedRegionInhabitants: the inhabitants of one
-// of the sender's regions after a mood event changed them.
-struct RegionInhabitants {
-#define KALVOR_RECORD_RegionInhabitants(F) \
-    F(Inhabitants, kI32Min, kI32Max, int32_t) \
-    F(Region, 1, 100, uint8_t)
-    KALVOR_RECORD(RegionInhabitants, KALVOR_RECORD_RegionInhabitants)
-};
-
 // HostArmyOperation, JoinedArmyOperation: the army operation against an
 // uprising cost lives in `Region` (0: the uprising named none) and in the
 // sender's armies; the size of its last army slot `Army`.
@@ -489,6 +480,16 @@ struct ArmyOperation {
     F(Size, 0, 65535, uint16_t) \
     F(Army, 256, 375, int16_t)
     KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
+};
+
+// HostRegionPopulation, JoinedRegionPopulation: the inhabitants of one of
+// the sender's regions after a mood event or the settlers of a colony
+// changed them.
+struct RegionPopulation {
+#define KALVOR_RECORD_RegionPopulation(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(RegionPopulation, KALVOR_RECORD_RegionPopulation)
 };
 
 // ---- The nations' military totals ------------------------------------------

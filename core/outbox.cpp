@@ -257,14 +257,14 @@ void PostNetRegionMoods(GameState& st) {
     PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostRegionMoods : msgid::JoinedRegionMoods, m);
 }
 
-void PostNetOwnRegionInhabitants(GameState& st) {
-    if (!NetworkGameRunning(st)) return;
+void PostNetOwnRegionsChange(GameState& st) {
+    if (!NetworkGameRunning(st) || st.LocalPlayer < 1 || st.LocalPlayer > kPlayerCount) return;
     const int nation = playerNation(st.LocalPlayer);
-    const uint16_t type = RoleOf(st) == NetRole::Host ? msgid::HostRegionInhabitants : msgid::JoinedRegionInhabitants;
+    const uint16_t type = RoleOf(st) == NetRole::Host ? msgid::HostRegionPopulation : msgid::JoinedRegionPopulation;
     for (int r = 1; r <= kRegionCount; ++r)
         if (st.RegionOwner[r] == nation)
             PostMessage(st, type,
-                        msg::RegionInhabitants{.Inhabitants = st.RegionInhabitants[r], .Region = static_cast<uint8_t>(r)});
+                        msg::RegionPopulation{.Inhabitants = st.RegionInhabitants[r], .Region = static_cast<uint8_t>(r)});
 }
 
 void PostNetArmyOperation(GameState& st, int region, int army) {

@@ -129,9 +129,10 @@ void PostNetOwnRelations(GameState& st);
 // JoinedRegionMoods (a mood still waiting takes the later values).
 void PostNetRegionMoods(GameState& st);
 // A running network game: a mood event changed the people of the local
-// player's regions; each of them leaves as HostRegionInhabitants or
-// JoinedRegionInhabitants (one still waiting takes the later value).
-void PostNetOwnRegionInhabitants(GameState& st);
+// player's regions, or settlers left every one of them for a colony; each
+// region's inhabitants leave as HostRegionPopulation or
+// JoinedRegionPopulation (a region's still waiting takes the later value).
+void PostNetOwnRegionsChange(GameState& st);
 // A running network game: the army operation against an uprising cost lives
 // in `region` (0: none named) and in the local player's armies; the size of
 // army `army` (the player's last slot) leaves with it, as HostArmyOperation

@@ -7,10 +7,13 @@
 #include "core/sim.h"
 #include "events/end_warnings.h"
 #include "events/barter.h"
+#include "events/colonies.h"
 #include "events/inventions.h"
 #include "events/negotiation.h"
 #include "events/family.h"
 #include "events/persons.h"
+#include "events/random_events.h"
+#include "events/reactions.h"
 #include "events/unrest.h"
 #include "core/game_clock.h"
 
@@ -87,6 +90,13 @@ constexpr EventAnswer kWeddingAnswers[] = {
      .fields = {"RadioButton2", "RadioButton3", "RadioButton4"}, .hides = {W::eheangebot}},
 };
 
+// A discovered land is kept as a colony or forgotten; the window goes
+// either way.
+constexpr EventAnswer kDiscoveryAnswers[] = {
+    {.control = "RadioButton1", .command = CommandId::FoundColony, .hides = {W::entdeckung}},
+    {.control = "RadioButton2", .command = CommandId::ForgetDiscoveredLands, .hides = {W::entdeckung}},
+};
+
 // In the order of the window list.
 constexpr EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
@@ -103,7 +113,8 @@ constexpr EventWindowDef kEventWindows[] = {
      .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
      .view = AgrarianInventionView, .effect = TakeAgrarianInventions},
     {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
-     .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
+     .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190,
+     .view = DiscoveryView, .answers = kDiscoveryAnswers},
     {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
      .accumulator = &A::Minister2Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<2>, .effect = TakeOfferOf<2>, .answers = kOfferAnswers<W::minister2, 2>},
@@ -172,17 +183,17 @@ constexpr EventWindowDef kEventWindows[] = {
      .effect = TakeUnrestOutcome},
     {.window = W::kolonie, .poll = P::Ordinary, .trigger = &T::KolonieTrigger, .interval = 16000,
      .accumulator = &A::KolonieAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1190},
+     .lapse = L::Always, .helpValue = 1190, .view = ColonyNewsView, .effect = TakeColonyNews},
     {.window = W::handelevent, .poll = P::Ordinary, .trigger = &T::HandeleventTrigger, .interval = 14500,
      .accumulator = &A::HandeleventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1030, .view = MerchantOfferView, .effect = TakeMerchantOffer,
      .answers = kMerchantAnswers},
     {.window = W::grundrechtevent, .poll = P::Ordinary, .trigger = &T::GrundrechteventTrigger, .interval = 14000,
      .accumulator = &A::GrundrechteventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1102},
+     .lapse = L::Always, .helpValue = 1102, .view = ReactionsView, .effect = TakeReactions},
     {.window = W::aleatevent, .poll = P::Ordinary, .trigger = &T::AleateventTrigger, .interval = 18500,
      .accumulator = &A::AleateventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1032},
+     .lapse = L::Always, .helpValue = 1032, .view = RandomEventView, .effect = TakeRandomEvents},
     {.window = W::eigagenttat, .poll = P::ContentFirst, .trigger = &T::EigagenttatTrigger, .interval = 6500,
      .accumulator = &A::EigagenttatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::No, .helpValue = 1076},

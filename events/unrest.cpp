@@ -84,7 +84,7 @@ bool TakeMoodEvents(Sim& sim) {
     }
     // The other machines hold these regions' people too: without the news
     // the host's monthly figures would undo the change.
-    if (scaled) PostNetOwnRegionInhabitants(s);
+    if (scaled) PostNetOwnRegionsChange(s);
     return true;
 }
 

@@ -121,6 +121,8 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         // carry nothing.
         {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},
         {746, "Region", 1, 4, 1},
+        {762, "Inhabitants", 1, 4, 4},       {762, "Region", 1, 8, 1},        {783, "Inhabitants", 1, 4, 4},
+        {783, "Region", 1, 8, 1},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);

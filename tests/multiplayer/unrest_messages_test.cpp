@@ -142,8 +142,8 @@ TEST(UnrestMessages, AMoodEventsPeopleReachTheHostAndStay) {
     for (int k = 1; k <= 2; ++k) EXPECT_EQ(g.joined(k).st().RegionInhabitants[hosts], 51000) << k;
 
     // A joined player who speaks of the host's region changes nothing.
-    ASSERT_TRUE(PostMessage(j, msgid::JoinedRegionInhabitants,
-                            msg::RegionInhabitants{.Inhabitants = 7, .Region = static_cast<uint8_t>(hosts)}));
+    ASSERT_TRUE(PostMessage(j, msgid::JoinedRegionPopulation,
+                            msg::RegionPopulation{.Inhabitants = 7, .Region = static_cast<uint8_t>(hosts)}));
     g.deliver();
     EXPECT_EQ(h.RegionInhabitants[hosts], 51000);
 }

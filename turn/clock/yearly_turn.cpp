@@ -13,6 +13,7 @@
 #include "turn/computers/ai_war.h"
 #include "turn/realm/army_pay.h"
 #include "armies/army_stages.h"
+#include "turn/realm/colonies.h"
 #include "turn/realm/court_acts.h"
 #include "turn/realm/credits.h"
 #include "turn/realm/diplomacy_year.h"

@@ -2,7 +2,6 @@
 
 namespace kalvor {
 
-void YearlyColonies(Sim&, int) {}
 void PickAdviceTopic(Sim&, int) {}
 void PickAdviceTopicPeople(Sim&, int) {}
 void PickAdviceTopicCredit(Sim&, int) {}

@@ -9,9 +9,6 @@ namespace kalvor {
 
 class Sim;
 
-// ---- The local realm's year (yearly turn, step 1) ---------------------------
-void YearlyColonies(Sim& sim, int nation);
-
 // ---- Advice pickers of the world turn's prelude -----------------------------
 void PickAdviceTopic(Sim& sim, int nation);        // administration and economy
 void PickAdviceTopicPeople(Sim& sim, int nation);  // taxes, people, rights, religion
