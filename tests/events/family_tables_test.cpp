@@ -208,15 +208,30 @@ TEST(CareerTable, EverySlotComesOfAgeWithItsSexsCareerAndItsWord) {
         if (s < 82) return "your sister";
         return "your daughter";
     };
+    // The career draw Random(9) + 1 gives a diplomat (its immediate effect
+    // stays) at both edges of its range; a woman's Random(10) gives 1, an
+    // administrator, at both edges of its own, and 2 leaves her grown up.
+    struct Probe {
+        Edge careerEdge;
+        int womansDraw;
+        Edge womansEdge;
+    };
+    const Probe probes[] = {{Edge::Low, 2, Edge::Middle}, {Edge::High, 2, Edge::Middle},
+                            {Edge::Middle, 1, Edge::Low}, {Edge::Middle, 1, Edge::High}};
     for (int slot = 3; slot <= 91; ++slot)
-        for (const bool administrator : {false, true}) {
-            SCOPED_TRACE("slot " + std::to_string(slot) + (administrator ? ", one in ten" : ""));
+        for (const Probe& p : probes) {
+            const bool woman = womansCareer(slot);
+            if (!woman && p.womansDraw == 1) continue;
+            SCOPED_TRACE("slot " + std::to_string(slot) + ", probe " + std::to_string(&p - probes));
             Family f;
             f.relative(slot, 0, 17);
-            // A diplomat's career drawn first (its immediate effect stays).
-            ASSERT_TRUE(SeedForDraws(*f.sim, {Draw{9, 3}, administrator ? Draw{10, 1} : DrawNot(10, 1)}));
+            std::vector<testing::ForcedDraw> draws = {{0, 9, 3, p.careerEdge}};
+            if (woman) draws.push_back({1, 10, p.womansDraw, p.womansEdge});
+            const auto state = testing::StateWithDraws(draws);
+            ASSERT_TRUE(state.has_value());
+            testing::SetGenerator(f.s.RandomGeneratorState, *state);
             ASSERT_TRUE(TakeComingOfAge(*f.sim));
-            const int career = womansCareer(slot) ? (administrator ? 11 : 10) : 4;
+            const int career = woman ? (p.womansDraw == 1 ? 11 : 10) : 4;
             EXPECT_EQ(f.s.RelativeStatus[slot], career);
             EXPECT_EQ(f.s.DiplomatOrderCount, -1);
             EXPECT_EQ(f.caption(WindowId::adult, "Label6"), word(slot));
