@@ -299,4 +299,70 @@ void PostNetOwnRelations(GameState& st) {
                 relationsOf(st, playerNation(st.LocalPlayer)));
 }
 
+// ---- The agents' deeds ------------------------------------------------------------
+
+namespace {
+// The player whose nation `target` is, when this machine may tell of a
+// deed against it: a player's nation other than the local one, on the
+// host still in the session. 0 otherwise.
+int agentTargetPlayer(const GameState& st, int target) {
+    if (!NetworkGameRunning(st) || target <= kComputerNationCount || target > kNationCount) return 0;
+    const int player = target - kComputerNationCount;
+    if (player == st.LocalPlayer) return 0;
+    if (RoleOf(st) == NetRole::Host && !JoinedPlayerPresent(st, player)) return 0;
+    return player;
+}
+template <typename P>
+void postAgentNews(GameState& st, int target, uint16_t hostType, uint16_t joinedType, const P& m) {
+    const int player = agentTargetPlayer(st, target);
+    if (player == 0) return;
+    if (RoleOf(st) == NetRole::Host)
+        PostMessage(st, hostType, m, player);
+    else
+        PostMessage(st, joinedType, m);
+}
+}  // namespace
+
+void PostNetAgentKill(GameState& st, int target, int loss) {
+    if (loss != msg::agent_loss::kRelative && loss != msg::agent_loss::kAdviser) return;
+    postAgentNews(st, target, msgid::HostAgentKill, msgid::JoinedAgentKill,
+                  msg::AgentKill{.Target = static_cast<uint8_t>(target),
+                                 .Player = static_cast<uint8_t>(st.LocalPlayer),
+                                 .Loss = static_cast<uint8_t>(loss)});
+}
+
+void PostNetAgentDamage(GameState& st, int target) {
+    msg::AgentDamage m;
+    for (int r = 1; r <= kRegionCount; ++r) m.Prosperity[r] = st.RegionProsperity[r];
+    m.Player = static_cast<uint8_t>(st.LocalPlayer);
+    m.Target = static_cast<uint8_t>(target);
+    postAgentNews(st, target, msgid::HostAgentDamage, msgid::JoinedAgentDamage, m);
+}
+
+void PostNetAgentConversion(GameState& st, int region, int target) {
+    if (!isRegion(region)) return;
+    auto count = [](int32_t v) { return v < 0 ? 0 : v; };
+    postAgentNews(st, target, msgid::HostAgentConversion, msgid::JoinedAgentConversion,
+                  msg::AgentConversion{.Region = static_cast<uint8_t>(region),
+                                       .Target = static_cast<uint8_t>(target),
+                                       .Player = static_cast<uint8_t>(st.LocalPlayer),
+                                       .Christians = count(st.RegionChristians[region]),
+                                       .Moslems = count(st.RegionMoslems[region]),
+                                       .Pagans = count(st.RegionPagans[region])});
+}
+
+void PostNetAgentUnrest(GameState& st, int target) {
+    msg::AgentUnrest m;
+    m.Target = static_cast<uint8_t>(target);
+    m.Player = static_cast<uint8_t>(st.LocalPlayer);
+    for (int r = 1; r <= kRegionCount; ++r) m.Mood[r] = st.RegionMood[r];
+    postAgentNews(st, target, msgid::HostAgentUnrest, msgid::JoinedAgentUnrest, m);
+}
+
+void PostNetAgentsCaught(GameState& st, int target) {
+    postAgentNews(st, target, msgid::HostAgentsCaught, msgid::JoinedAgentsCaught,
+                  msg::AgentsCaught{.Player = static_cast<uint8_t>(st.LocalPlayer),
+                                    .Target = static_cast<uint8_t>(target)});
+}
+
 }  // namespace kalvor

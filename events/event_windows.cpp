@@ -5,12 +5,15 @@
 #include <string>
 
 #include "core/sim.h"
+#include "events/agent_reports.h"
 #include "events/end_warnings.h"
 #include "events/barter.h"
 #include "events/colonies.h"
 #include "events/inventions.h"
 #include "events/negotiation.h"
 #include "events/family.h"
+#include "events/hostile_agents.h"
+#include "events/own_agents.h"
 #include "events/persons.h"
 #include "events/random_events.h"
 #include "events/reactions.h"
@@ -173,10 +176,12 @@ constexpr EventWindowDef kEventWindows[] = {
      .effect = TakeMarriageOffer, .answers = kWeddingAnswers},
     {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
      .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076, .view = HostileAgentDeedView,
+     .effect = TakeHostileAgentDeeds},
     {.window = W::agentenfang, .poll = P::ContentFirst, .trigger = &T::AgentenfangTrigger, .interval = 10000,
      .accumulator = &A::AgentenfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076, .view = HostileAgentCaptureView,
+     .effect = TakeHostileAgentCapture},
     {.window = W::effectreaction, .poll = P::Ordinary, .trigger = &T::EffectreactionTrigger, .interval = 10500,
      .accumulator = &A::EffectreactionAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Shown,
      .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086, .view = UnrestOutcomeView,
@@ -196,10 +201,10 @@ constexpr EventWindowDef kEventWindows[] = {
      .lapse = L::Always, .helpValue = 1032, .view = RandomEventView, .effect = TakeRandomEvents},
     {.window = W::eigagenttat, .poll = P::ContentFirst, .trigger = &T::EigagenttatTrigger, .interval = 6500,
      .accumulator = &A::EigagenttatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = OwnAgentSuccessView, .effect = TakeOwnAgentSuccesses},
     {.window = W::eigagentfang, .poll = P::ContentFirst, .trigger = &T::EigagentfangTrigger, .interval = 2500,
      .accumulator = &A::EigagentfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = OwnAgentCaptureView, .effect = TakeOwnAgentCapture},
     {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No, .view = EndWarningView},
     {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189,
      .view = SecessionNoticeView},
@@ -209,7 +214,7 @@ constexpr EventWindowDef kEventWindows[] = {
      .lapse = L::No, .helpValue = 1030, .view = NationOfferView, .effect = TakeNationOffer,
      .answers = kNationBarterAnswers, .closeInterval = 2000, .close = CloseNationOffer},
     {.window = W::agentopfer, .poll = P::Report, .interval = 25000, .timerOnAtStart = true, .exile = E::Shown,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = AgentReportView, .effect = TakeAgentReport},
 };
 
 // The counters' list (state/trigger_counters.h), a row per counter: each

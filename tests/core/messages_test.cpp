@@ -52,6 +52,10 @@ const Expected kRows[] = {
     {785, 785, H, All},
     // The nations' military totals.
     {793, 793, H, All}, {794, 794, J, Host},
+    // The agents' deeds against another player's nation.
+    {754, 754, J, Host}, {755, 755, J, Host}, {756, 756, J, Host}, {757, 757, J, Host}, {758, 758, J, Host},
+    {787, 787, H, Player}, {788, 788, H, Player}, {789, 789, H, Player}, {790, 790, H, Player},
+    {791, 791, H, Player},
     // What the host passes on of a joined player's, to each other joined player.
     {795, 795, H, Player}, {796, 796, H, Player}, {797, 797, H, Player},
 };
@@ -77,7 +81,6 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
             EXPECT_TRUE(rows[i]->last < rows[j]->first || rows[j]->last < rows[i]->first)
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
-    EXPECT_EQ(FindMessage(754), nullptr) << "the agents' reports join with their part";
     EXPECT_EQ(FindMessage(798), nullptr);
 }
 
@@ -123,6 +126,12 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {746, "Region", 1, 4, 1},
         {762, "Inhabitants", 1, 4, 4},       {762, "Region", 1, 8, 1},        {783, "Inhabitants", 1, 4, 4},
         {783, "Region", 1, 8, 1},
+        // The agents' deeds; the conversion's layout is the game's own.
+        {754, "Target", 1, 4, 1},            {754, "Player", 1, 5, 1},        {754, "Loss", 1, 6, 1},
+        {755, "Prosperity", 1, 4, 2},        {755, "Prosperity", 100, 202, 2}, {755, "Player", 1, 204, 1},
+        {755, "Target", 1, 205, 1},          {757, "Target", 1, 5, 1},        {757, "Player", 1, 6, 1},
+        {757, "Mood", 1, 8, 2},              {757, "Mood", 100, 206, 2},      {758, "Player", 1, 4, 1},
+        {758, "Target", 1, 5, 1},            {789, "Region", 1, 4, 1},        {789, "Christians", 1, 8, 4},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);
@@ -187,7 +196,9 @@ TEST(MessageTable, EachRoleTakesTheOtherSidesTypes) {
     EXPECT_FALSE(AcceptsMessage(*st, 744)) << "a joined machine never takes a joined player's request";
     EXPECT_TRUE(AcceptsMessage(*st, 742));
     EXPECT_FALSE(AcceptsMessage(*st, 759)) << "a joined machine never takes a joined player's news";
-    EXPECT_FALSE(AcceptsMessage(*st, 754)) << "no row holds it";
+    EXPECT_FALSE(AcceptsMessage(*st, 754)) << "a joined machine never takes a joined player's agents' news";
+    EXPECT_TRUE(AcceptsMessage(*st, 787));
+    EXPECT_FALSE(AcceptsMessage(*st, 798)) << "no row holds it";
     EXPECT_FALSE(AcceptsMessage(*st, 0));
 }
 
