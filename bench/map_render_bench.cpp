@@ -2,10 +2,15 @@
 // main map (26 x 20 tiles with every kind of ground, structures, rivers,
 // roads, border stones, fog and a hundred armies in view), and the mini
 // map's whole repaint in each of its views. A frame must stay a small part
-// of the main map's 40 ms tick.
+// of the main map's 40 ms tick; the yardstick beside it is one plain copy
+// of a frame of the same screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "state/game_state.h"
 #include "core/ui/game.h"
@@ -81,14 +86,60 @@ struct BenchGame {
     }
 };
 
+// One frame of the largest screen, 1280 x 1024 pixels of 4 bytes, copied
+// from one buffer to another: the least any frame can cost.
+struct FrameCopy {
+    static constexpr size_t kPixels = 1280 * 1024;
+    std::vector<uint32_t> from = std::vector<uint32_t>(kPixels, 0x336699u);
+    std::vector<uint32_t> to = std::vector<uint32_t>(kPixels, 0u);
+    void run() {
+        std::memcpy(to.data(), from.data(), kPixels * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+};
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// CPU seconds of one frame copy: the best of a few batches, taken just
+// before the frames are timed, on the clock the benchmark's own figure uses.
+double copySeconds() {
+    FrameCopy copy;
+    copy.run();
+    double best = 1e9;
+    for (int batch = 0; batch < 5; ++batch) {
+        const double t0 = threadSeconds();
+        for (int i = 0; i < 20; ++i) copy.run();
+        best = std::min(best, (threadSeconds() - t0) / 20);
+    }
+    return best;
+}
+
+void BM_FrameCopy(benchmark::State& state) {
+    FrameCopy copy;
+    for (auto _ : state) copy.run();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FrameCopy::kPixels * sizeof(uint32_t)));
+    state.SetLabel("1280 x 1024 x 4 bytes");
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
+
 void BM_MainMapFrame(benchmark::State& state) {
     BenchGame g;
     THauptkarte2& map = *g.game->w.Hauptkarte2;
+    const double copy = copySeconds();
+    const double t0 = threadSeconds();
     for (auto _ : state) {
         map.RenderMapFrame();
         benchmark::DoNotOptimize(map.mapImage().picture().pixel(640, 480));
     }
+    const double frame = (threadSeconds() - t0) / static_cast<double>(state.iterations());
     state.counters["items"] = g.game->st().MapDrawCount;
+    // A frame's CPU time in frame copies.
+    state.counters["copies"] = frame / copy;
     state.SetLabel("26 x 20 tiles, 100 armies");
 }
 BENCHMARK(BM_MainMapFrame)->Unit(benchmark::kMillisecond);

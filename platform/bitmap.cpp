@@ -116,6 +116,42 @@ Bitmap makeMask(const Bitmap& pic, Color transparent) {
     return m;
 }
 
+RunSprite RunSprite::capture(int w, int h, const std::function<void(Bitmap&)>& draw) {
+    RunSprite r;
+    if (w <= 0 || h <= 0) return r;
+    Bitmap onBlack(w, h, kBlack), onWhite(w, h, kWhite);
+    draw(onBlack);
+    draw(onWhite);
+    for (int y = 0; y < h; ++y) {
+        const Color* b = onBlack.row(y);
+        const Color* wh = onWhite.row(y);
+        for (int x = 0; x < w;) {
+            if (b[x] == kBlack && wh[x] == kWhite) {  // a hole
+                ++x;
+                continue;
+            }
+            const int first = x;
+            for (; x < w && b[x] == wh[x]; ++x) r.pixels_.push_back(b[x]);
+            if (x == first) return RunSprite{};  // mixed with what lies below
+            r.runs_.push_back({y, first, x - first, r.pixels_.size() - static_cast<size_t>(x - first)});
+        }
+    }
+    r.valid_ = true;
+    return r;
+}
+
+void RunSprite::draw(Bitmap& target, int x, int y) const {
+    const Rect c = target.clip();
+    for (const Run& run : runs_) {
+        const int ty = y + run.y;
+        if (ty < c.y || ty >= c.y + c.h) continue;
+        const int x0 = std::max(x + run.x, c.x), x1 = std::min(x + run.x + run.n, c.x + c.w);
+        if (x0 < x1)
+            std::memcpy(target.row(ty) + x0, pixels_.data() + run.at + (x0 - x - run.x),
+                        sizeof(Color) * static_cast<size_t>(x1 - x0));
+    }
+}
+
 namespace {
 
 uint32_t le32(const std::vector<uint8_t>& b, size_t o) {

@@ -5,7 +5,9 @@
 
 #include "platform/toolkit_only.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +85,31 @@ private:
     int w_ = 0, h_ = 0;
     Rect clip_;
     std::vector<Color> px_;
+};
+
+// A picture with holes kept as the runs of pixels each of its rows shows:
+// drawing copies each run whole and passes over the holes, which leave the
+// destination as it was, as a drawing through a mask does.
+class RunSprite {
+public:
+    RunSprite() = default;
+    // The picture `draw` paints onto a w x h bitmap (placed at its top-left
+    // corner): a pixel it leaves black on black and white on white is a
+    // hole, one it sets alike on both belongs to the picture. Not valid
+    // when it mixes any pixel with what lies below.
+    static RunSprite capture(int w, int h, const std::function<void(Bitmap&)>& draw);
+    bool valid() const { return valid_; }
+    // Draws the picture's runs at (x, y), within the target's clip.
+    void draw(Bitmap& target, int x, int y) const;
+
+private:
+    struct Run {
+        int y, x, n;  // row, first column, pixels
+        size_t at;    // the first pixel in pixels_
+    };
+    bool valid_ = false;
+    std::vector<Run> runs_;  // row by row, left to right
+    std::vector<Color> pixels_;
 };
 
 // Windows BMP files: reads 1, 4, 8, 24 and 32 bits per pixel (uncompressed,

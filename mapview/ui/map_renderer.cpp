@@ -3,6 +3,8 @@
 #include "state/net_role.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "state/game_state.h"
 #include "assets/manifest.h"
@@ -265,39 +267,103 @@ MapRenderer::MapRenderer(const MapImageLists& lists) : lists_(lists) {
                            "mobpalisade", "galeere", "segler",          "kamelreiter", "gebirgler"};
     for (int k = 1; k <= 16; ++k) armyIcon_[static_cast<size_t>(k)] = ref(bmp(icons[k]));
     for (int n = 1; n <= 5; ++n) stars_[static_cast<size_t>(n)] = ref(num(n) + "-stern.bmp");
+
+    // How many cells right and down a picture drawn at a tile's corner,
+    // moved by (dx, dy), reaches.
+    auto reach = [&](SpriteRef r, int dx = 0, int dy = 0) {
+        if (!r.valid()) return 1;
+        const ui::ImageList& l = lists_.list(r.list);
+        return std::max((dx + l.width() + kTilePixels - 1) / kTilePixels,
+                        (dy + l.height() + kTilePixels - 1) / kTilePixels);
+    };
+    auto tileReach = [&](int n) { tileReach_ = std::max(tileReach_, n); };
+    for (SpriteRef r : ground_) tileReach(reach(r));
+    for (SpriteRef r : overlay_) tileReach(reach(r));
+    tileReach(reach(smallCapital_));
+    tileReach(reach(largeCapital_));
+    for (const PlacedSprite& s : agrarian_) tileReach(reach(s.ref, s.dx, s.dy));
+    for (const PlacedSprite& s : fortification_) tileReach(reach(s.ref, s.dx, s.dy));
+    for (const PlacedSprite& s : settlement_) tileReach(reach(s.ref, s.dx, s.dy));
+    for (const PlacedSprite& s : observation_) tileReach(reach(s.ref, s.dx, s.dy));
+    for (SpriteRef r : river_) tileReach(reach(r));
+    for (SpriteRef r : road_) tileReach(reach(r));
+    for (SpriteRef r : borderStone_) tileReach(reach(r, 22, 21));
+    tileReach(reach(buildOption_, 20, 20));
+    for (SpriteRef r : black_) tileReach(reach(r));
+    for (SpriteRef r : veil_) tileReach(reach(r));
+    for (SpriteRef r : multi_) multiReach_ = std::max(multiReach_, reach(r));
+
+    auto runs = [&](SpriteRef r) {
+        if (!r.valid()) return ui::RunSprite{};
+        const ui::ImageList& l = lists_.list(r.list);
+        return ui::RunSprite::capture(l.width(), l.height(), [&](ui::Bitmap& b) { lists_.draw(b, 0, 0, r); });
+    };
+    for (size_t k = 1; k < armyIcon_.size(); ++k) armyIconRuns_[k] = runs(armyIcon_[k]);
+    for (size_t n = 1; n < stars_.size(); ++n) starRuns_[n] = runs(stars_[n]);
+}
+
+// A picture drawn from its runs where it has them, else from its list.
+void MapRenderer::drawRuns(ui::Bitmap& canvas, int x, int y, SpriteRef ref, const ui::RunSprite& runs) const {
+    if (runs.valid()) runs.draw(canvas, x, y);
+    else lists_.draw(canvas, x, y, ref);
+}
+
+// The headings from a capital toward the neighbours whose road leads into
+// it, one bit each (bit h - 1 for heading h).
+uint8_t MapRenderer::roadsIntoCapital(const GameState& st, int x, int y) const {
+    uint8_t bits = 0;
+    for (int h = kN; h <= kNW; ++h) {
+        const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
+        if (!inMap(nx, ny)) continue;
+        const int back = (h + 3) % 8 + 1;
+        for (int p = 1; p <= 3; ++p)
+            if (pieceJoins(st.RoadPieceLayers[p](nx, ny), back)) {
+                bits = static_cast<uint8_t>(bits | 1u << (h - 1));
+                break;
+            }
+    }
+    return bits;
 }
 
 // The roads that reach a capital lead on up to its town: toward each
 // neighbour whose road points at the capital, the straight piece that way,
 // drawn only between the town and the tile's edge.
-void MapRenderer::drawRoadsIntoCapital(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y,
-                                       int px, int py, bool great) const {
+int MapRenderer::drawRoadsIntoCapital(const GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py,
+                                      bool great) const {
+    const uint8_t bits = roadsIntoCapital(st, x, y);
+    int counted = 0;
     for (int h = kN; h <= kNW; ++h) {
-        const int nx = x + kHeadingDx[h], ny = y + kHeadingDy[h];
-        if (!inMap(nx, ny)) continue;
-        const int back = (h + 3) % 8 + 1;
-        bool leads = false;
-        for (int p = 1; p <= 3; ++p) leads = leads || pieceJoins(st.RoadPieceLayers[p](nx, ny), back);
-        if (!leads) continue;
+        if (!(bits & 1u << (h - 1))) continue;
         const ui::Rect outside = outsideTown_[great ? 1 : 0][static_cast<size_t>(h)];
         const ui::Rect clip = canvas.clip();
         canvas.setClip(ui::Rect{px + outside.x, py + outside.y, outside.w, outside.h}.intersect(clip));
-        drawCounted(view, canvas, px, py, {road_[straightPiece(h)], 0, 0});
+        counted += drawCounted(canvas, px, py, {road_[straightPiece(h)], 0, 0});
         canvas.setClip(clip);
     }
+    return counted;
 }
 
-void MapRenderer::drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
-    if (!s.ref.valid()) return;
+int MapRenderer::drawCounted(ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const {
+    if (!s.ref.valid()) return 0;
     lists_.draw(canvas, px + s.dx, py + s.dy, s.ref);
-    view.MapDrawCount = plusOne(view.MapDrawCount);
+    return 1;
 }
 
-void MapRenderer::RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas) const {
+void MapRenderer::RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas) {
+    updateLandscape(st, canvas.width(), canvas.height());
+    canvas.draw(landscape_.pixels, 0, 0);
+    // Every tile of the view counts once, and each counts what it draws.
+    uint16_t count = static_cast<uint16_t>(landscape_.cols * landscape_.rows);
+    for (int r = 1; r <= landscape_.rows; ++r)
+        for (int c = 1; c <= landscape_.cols; ++c) count = static_cast<uint16_t>(count + landscape_.tile(c, r).count);
+    view.MapDrawCount = count;
+    DrawArmies(st, view, canvas);
+}
+
+void MapRenderer::DrawLandscape(const GameState& st, ui::Bitmap& canvas) const {
     const int ox = st.ViewOriginX, oy = st.ViewOriginY;
     const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
     const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
-    view.MapDrawCount = static_cast<uint16_t>(cols * rows);
     // Every frame starts from black, so a tile that draws no ground of its
     // own never shows what the last frame left there.
     canvas.fill(ui::kBlack);
@@ -319,28 +385,26 @@ void MapRenderer::RenderMapFrame(const GameState& st, LocalState& view, ui::Bitm
                 lists_.draw(canvas, px, py, black_[0]);  // beyond the world's edge
                 continue;
             }
-            DrawMapTile(st, view, canvas, ox + c, oy + r, px, py);
+            DrawMapTile(st, canvas, ox + c, oy + r, px, py);
         }
-
-    DrawArmies(st, view, canvas);
 }
 
-void MapRenderer::DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px,
-                              int py) const {
+int MapRenderer::DrawMapTile(const GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py) const {
     const FogNeighbours nb = FogNeighboursOf(st, x, y);
     const uint8_t scouting = st.ScoutingLayer(x, y);
     if (scouting == 0 && allEqual(nb, 0)) {
         lists_.draw(canvas, px, py, black_[0]);
-        return;
+        return 0;
     }
 
+    int counted = 0;
     const int code = st.TerrainCodeLayer(x, y);
     if (code >= 201) {
         const int region = st.RegionLayer(x, y);
         const int32_t people = region >= 1 && region <= 100 ? st.RegionInhabitants[region] : 0;
         const bool great = people >= 1000000;
         lists_.draw(canvas, px, py, great ? largeCapital_ : smallCapital_);
-        drawRoadsIntoCapital(st, view, canvas, x, y, px, py, great);
+        counted += drawRoadsIntoCapital(st, canvas, x, y, px, py, great);
     } else {
         const int overlay = st.OverlayLayer(x, y);
         if (overlay == 0) lists_.draw(canvas, px, py, ground_[static_cast<size_t>(code)]);
@@ -354,26 +418,197 @@ void MapRenderer::DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap&
                                                                                  : SpriteRef{},
                                 0, 0};
         };
-        drawCounted(view, canvas, px, py, at(agrarian_, st.AgrarianDepotLayer(x, y)));
-        drawCounted(view, canvas, px, py, at(fortification_, st.FortificationLayer(x, y)));
-        drawCounted(view, canvas, px, py, at(settlement_, st.SettlementLayer(x, y)));
-        drawCounted(view, canvas, px, py, at(observation_, st.ObservationPostLayer(x, y)));
-        drawCounted(view, canvas, px, py, plain(river_, st.RiverLayer(x, y)));
-        for (int p = 1; p <= 3; ++p) drawCounted(view, canvas, px, py, plain(road_, st.RoadPieceLayers[p](x, y)));
+        counted += drawCounted(canvas, px, py, at(agrarian_, st.AgrarianDepotLayer(x, y)));
+        counted += drawCounted(canvas, px, py, at(fortification_, st.FortificationLayer(x, y)));
+        counted += drawCounted(canvas, px, py, at(settlement_, st.SettlementLayer(x, y)));
+        counted += drawCounted(canvas, px, py, at(observation_, st.ObservationPostLayer(x, y)));
+        counted += drawCounted(canvas, px, py, plain(river_, st.RiverLayer(x, y)));
+        for (int p = 1; p <= 3; ++p) counted += drawCounted(canvas, px, py, plain(road_, st.RoadPieceLayers[p](x, y)));
         const int owner = st.OwnerLayer(x, y);
         if (st.BorderLayer(x, y) != 0 && owner >= 1 && owner <= 52)
-            drawCounted(view, canvas, px, py, {borderStone_[static_cast<size_t>(owner)], 22, 21});
-        if (st.BuildOptionLayer(x, y) != 0) drawCounted(view, canvas, px, py, {buildOption_, 20, 20});
+            counted += drawCounted(canvas, px, py, {borderStone_[static_cast<size_t>(owner)], 22, 21});
+        if (st.BuildOptionLayer(x, y) != 0) counted += drawCounted(canvas, px, py, {buildOption_, 20, 20});
     }
 
     if (scouting == 0) {
-        view.MapDrawCount = plusOne(view.MapDrawCount);
+        ++counted;
         if (int n = BlackEdgeRule(nb)) lists_.draw(canvas, px, py, black_[static_cast<size_t>(n)]);
     } else if (scouting == 1) {
-        view.MapDrawCount = plusOne(view.MapDrawCount);
+        ++counted;
         if (allEqual(nb, 1)) lists_.draw(canvas, px, py, veil_[0]);
         else if (int n = VeilEdgeRule(nb)) lists_.draw(canvas, px, py, veil_[static_cast<size_t>(n)]);
     }
+    return counted;
+}
+
+// ---- the kept landscape ------------------------------------------------------
+
+namespace map_renderer_cache {
+enum : uint8_t { kUnknown, kAroundView, kBeyondWorld, kTile };
+}  // namespace map_renderer_cache
+
+MapRenderer::TileInputs MapRenderer::inputsOf(const GameState& st, int c, int r) const {
+    using namespace map_renderer_cache;
+    const int x = landscape_.originX + c, y = landscape_.originY + r;
+    TileInputs in;
+    const bool inView = c >= 1 && r >= 1;  // callers stay within the columns and rows of the view
+    const bool inWorld = inMap(x, y);
+    if (inWorld) {
+        const uint8_t overlay = st.OverlayLayer(x, y);
+        if (multi_[overlay].valid()) in.multi = overlay;
+    }
+    if (!inView) {
+        in.kind = kAroundView;
+        return in;
+    }
+    if (!inWorld) {
+        in.kind = kBeyondWorld;
+        return in;
+    }
+    in.kind = kTile;
+    in.scouting = st.ScoutingLayer(x, y);
+    in.fog = FogNeighboursOf(st, x, y);
+    if (in.scouting == 0 && allEqual(in.fog, 0)) return in;  // the black field alone
+    in.code = st.TerrainCodeLayer(x, y);
+    if (in.code >= 201) {
+        const int region = st.RegionLayer(x, y);
+        in.greatCapital = region >= 1 && region <= 100 && st.RegionInhabitants[region] >= 1000000;
+        in.roadsIntoCapital = roadsIntoCapital(st, x, y);
+        return in;
+    }
+    in.overlay = st.OverlayLayer(x, y);
+    in.agrarian = st.AgrarianDepotLayer(x, y);
+    in.fortification = st.FortificationLayer(x, y);
+    in.settlement = st.SettlementLayer(x, y);
+    in.observation = st.ObservationPostLayer(x, y);
+    in.river = st.RiverLayer(x, y);
+    for (size_t p = 0; p < 3; ++p) in.roads[p] = st.RoadPieceLayers[static_cast<int>(p) + 1](x, y);
+    in.border = st.BorderLayer(x, y);
+    if (in.border != 0) in.owner = st.OwnerLayer(x, y);
+    in.buildOption = st.BuildOptionLayer(x, y);
+    return in;
+}
+
+// A changed tile draws anew every cell its pictures may reach.
+void MapRenderer::markDirty(int c, int r) {
+    Landscape& l = landscape_;
+    const int reach = std::max(tileReach_, multiReach_);
+    for (int rr = std::max(1, r); rr <= std::min(l.cellRows, r + reach - 1); ++rr)
+        for (int cc = std::max(1, c); cc <= std::min(l.cellCols, c + reach - 1); ++cc)
+            l.dirty[static_cast<size_t>((rr - 1) * l.cellCols + cc - 1)] = 1;
+}
+
+// The view moved by (dx, dy) tiles: the kept picture moves the other way,
+// and so do the tiles' inputs. Cells whose pixels were not all kept, and
+// those a tile that left or entered the range may reach, are drawn anew.
+void MapRenderer::scrollLandscape(int dx, int dy) {
+    Landscape& l = landscape_;
+    ui::Bitmap& p = l.pixels;
+    const int w = p.width(), h = p.height();
+    const int sx = dx * kTilePixels, sy = dy * kTilePixels;
+    const int x0 = std::max(0, -sx), n = w - std::abs(sx);
+    auto moveRow = [&](int y) {
+        const int from = y + sy;
+        if (from >= 0 && from < h && n > 0)
+            std::memmove(p.row(y) + x0, p.row(from) + x0 + sx, sizeof(ui::Color) * static_cast<size_t>(n));
+    };
+    if (sy > 0)
+        for (int y = 0; y < h; ++y) moveRow(y);
+    else
+        for (int y = h - 1; y >= 0; --y) moveRow(y);
+
+    // A cell keeps its pixels only when they came from a whole cell.
+    const int wholeCols = w / kTilePixels, wholeRows = h / kTilePixels;
+    for (int r = 1; r <= l.cellRows; ++r)
+        for (int c = 1; c <= l.cellCols; ++c) {
+            const int fc = c + dx, fr = r + dy;
+            if (fc < 1 || fr < 1 || fc > wholeCols || fr > wholeRows)
+                l.dirty[static_cast<size_t>((r - 1) * l.cellCols + c - 1)] = 1;
+        }
+
+    std::vector<TileRecord> moved(l.tiles.size());  // kUnknown until filled
+    for (int r = -3; r <= l.rows; ++r)
+        for (int c = -3; c <= l.cols; ++c) {
+            const int nc = c - dx, nr = r - dy;
+            if (nc < -3 || nr < -3 || nc > l.cols || nr > l.rows) markDirty(nc, nr);  // left the range
+            else moved[static_cast<size_t>((nr + 3) * (l.cols + 4) + nc + 3)] = l.tile(c, r);
+        }
+    l.tiles.swap(moved);
+    l.originX += dx;
+    l.originY += dy;
+}
+
+void MapRenderer::updateLandscape(const GameState& st, int width, int height) {
+    Landscape& l = landscape_;
+    const int cols = std::min<int>(st.ViewColumns, kMaxViewColumns);
+    const int rows = std::min<int>(st.ViewRows, kMaxViewRows);
+    const int dx = st.ViewOriginX - l.originX, dy = st.ViewOriginY - l.originY;
+    if (l.pixels.width() != width || l.pixels.height() != height || l.cols != cols || l.rows != rows ||
+        std::abs(dx) > cols || std::abs(dy) > rows) {
+        // Nothing kept fits: every tile is unknown and every cell dirty.
+        l.pixels.resize(width, height);
+        l.cols = std::max(0, cols);
+        l.rows = std::max(0, rows);
+        l.originX = st.ViewOriginX;
+        l.originY = st.ViewOriginY;
+        l.tiles.assign(static_cast<size_t>((l.cols + 4) * (l.rows + 4)), TileRecord{});
+        l.cellCols = (width + kTilePixels - 1) / kTilePixels;
+        l.cellRows = (height + kTilePixels - 1) / kTilePixels;
+        l.dirty.assign(static_cast<size_t>(l.cellCols * l.cellRows), 1);
+    } else if (dx != 0 || dy != 0) {
+        scrollLandscape(dx, dy);
+    }
+
+    // Compare every tile's inputs with those it drew with; a tile that
+    // changed counts anew and marks the cells it reaches.
+    for (int c = -3; c <= l.cols; ++c)
+        for (int r = -3; r <= l.rows; ++r) {
+            TileRecord& t = l.tile(c, r);
+            const TileInputs in = inputsOf(st, c, r);
+            if (in == t.in) continue;
+            t.in = in;
+            t.count = 0;
+            if (in.kind == map_renderer_cache::kTile)
+                t.count = static_cast<uint16_t>(DrawMapTile(st, nowhere_, l.originX + c, l.originY + r, 0, 0));
+            markDirty(c, r);
+        }
+
+    size_t dirty = 0;
+    for (uint8_t d : l.dirty) dirty += d;
+    if (dirty == 0) return;
+    if (dirty * 2 > l.dirty.size()) {
+        // Most of the view changed: one pass over it all is cheaper.
+        DrawLandscape(st, l.pixels);
+    } else {
+        for (int r = 1; r <= l.cellRows; ++r)
+            for (int c = 1; c <= l.cellCols; ++c)
+                if (l.dirty[static_cast<size_t>((r - 1) * l.cellCols + c - 1)]) redrawCell(st, c, r);
+    }
+    std::fill(l.dirty.begin(), l.dirty.end(), uint8_t{0});
+}
+
+// One cell of the kept picture drawn anew: the landscape passes limited to
+// it, each with only the tiles whose pictures may reach it, in the passes'
+// own order.
+void MapRenderer::redrawCell(const GameState& st, int cell, int row) {
+    Landscape& l = landscape_;
+    ui::Bitmap& p = l.pixels;
+    const int ox = l.originX, oy = l.originY;
+    const ui::Rect area{(cell - 1) * kTilePixels, (row - 1) * kTilePixels, kTilePixels, kTilePixels};
+    p.setClip(area);
+    p.fill(ui::kBlack);
+    for (int c = std::max(-3, cell - multiReach_ + 1); c <= std::min(l.cols, cell); ++c)
+        for (int r = std::max(-3, row - multiReach_ + 1); r <= std::min(l.rows, row); ++r) {
+            if (!l.tile(c, r).in.multi) continue;
+            lists_.draw(p, (c - 1) * kTilePixels, (r - 1) * kTilePixels, multi_[l.tile(c, r).in.multi]);
+        }
+    for (int r = std::max(1, row - tileReach_ + 1); r <= std::min(l.rows, row); ++r)
+        for (int c = std::max(1, cell - tileReach_ + 1); c <= std::min(l.cols, cell); ++c) {
+            const int px = (c - 1) * kTilePixels, py = (r - 1) * kTilePixels;
+            if (!inMap(ox + c, oy + r)) lists_.draw(p, px, py, black_[0]);
+            else DrawMapTile(st, p, ox + c, oy + r, px, py);
+        }
+    p.resetClip();
 }
 
 void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& canvas) const {
@@ -384,14 +619,16 @@ void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& 
         view.MapDrawCount = plusOne(view.MapDrawCount);
         const auto [px, py] = ArmyIconPosition(st, a);
         const int kind = st.ArmyKind[a];
-        if (kind >= 1 && kind <= 16) lists_.draw(canvas, px, py, armyIcon_[static_cast<size_t>(kind)]);
+        if (kind >= 1 && kind <= 16)
+            drawRuns(canvas, px, py, armyIcon_[static_cast<size_t>(kind)], armyIconRuns_[static_cast<size_t>(kind)]);
 
         const int owner = st.ArmyOwner[a];
         if (owner < 1 || owner > 52) continue;
         // The icon's place is captured by value: clang 14 cannot capture a
         // structured binding.
         auto drawStars = [&, x = px, y = py](int32_t index) {
-            if (int s = StarPicture(index)) lists_.draw(canvas, x + 30, y, stars_[static_cast<size_t>(s)]);
+            if (int s = StarPicture(index))
+                drawRuns(canvas, x + 30, y, stars_[static_cast<size_t>(s)], starRuns_[static_cast<size_t>(s)]);
         };
         if (owner == ownNation) {
             view.MapDrawCount = plusOne(view.MapDrawCount);

@@ -1,10 +1,13 @@
-// The main map's picture: every frame is painted from scratch in three
-// passes onto the map window's canvas: the landscape pictures that span
-// several tiles, then each visible tile (ground, structures, river, roads,
-// border stone, build mark, fog of war), then the armies with their nation
-// bars and strength stars. The renderer reads the game state and writes only
-// the count of drawn items, the stored strength of the player's own armies
-// and nothing else.
+// The main map's picture, painted in three passes onto the map window's
+// canvas: the landscape pictures that span several tiles, then each visible
+// tile (ground, structures, river, roads, border stone, build mark, fog of
+// war), then the armies with their nation bars and strength stars. The
+// first two passes, the landscape, are kept between frames in an
+// off-screen picture of the canvas's size: a frame copies it and draws the
+// armies over it. The renderer reads the game state and writes only the
+// count of drawn items, the stored strength of the player's own armies and
+// nothing else; its landscape picture is view state that no save, hash or
+// transfer sees.
 #pragma once
 
 #include "mapview/army_info.h"
@@ -12,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mapview/ui/map_sprites.h"
 #include "platform/bitmap.h"
@@ -82,19 +86,64 @@ public:
     // Resolves every picture the map draws in the filled lists.
     explicit MapRenderer(const MapImageLists& lists);
 
-    // One complete frame of the view onto the canvas.
-    void RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas) const;
-    // Tile (x, y) with its top-left corner at pixel (px, py).
-    void DrawMapTile(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px, int py) const;
+    // One complete frame of the view onto the canvas: the landscape, then
+    // the armies. The landscape comes from the kept picture, where only the
+    // squares whose drawing changed since the last frame are drawn anew; a
+    // scroll moves the kept picture and draws the strips it uncovers.
+    void RenderMapFrame(const GameState& st, LocalState& view, ui::Bitmap& canvas);
+    // The landscape of the view drawn whole onto the canvas, from black:
+    // what a frame shows below the armies.
+    void DrawLandscape(const GameState& st, ui::Bitmap& canvas) const;
+    // Tile (x, y) with its top-left corner at pixel (px, py); returns the
+    // number of items it counts as drawn.
+    int DrawMapTile(const GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py) const;
     // The armies' pass of a frame.
     void DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& canvas) const;
 
     const MapImageLists& lists() const { return lists_; }
 
 private:
-    void drawCounted(LocalState& view, ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const;
-    void drawRoadsIntoCapital(const GameState& st, LocalState& view, ui::Bitmap& canvas, int x, int y, int px, int py,
-                              bool great) const;
+    // Everything the landscape passes read of one tile of the view; equal
+    // inputs draw equal pixels at the same place of the view.
+    struct TileInputs {
+        uint8_t kind = 0;  // kUnknown, kAroundView, kBeyondWorld or kTile
+        uint8_t multi = 0;  // the picture spanning several tiles that starts here
+        uint8_t scouting = 0;
+        FogNeighbours fog{};
+        uint16_t code = 0;
+        uint8_t overlay = 0, agrarian = 0, fortification = 0, settlement = 0, observation = 0, river = 0;
+        std::array<uint8_t, 3> roads{};
+        uint8_t owner = 0, border = 0, buildOption = 0;
+        uint8_t greatCapital = 0, roadsIntoCapital = 0;
+        bool operator==(const TileInputs&) const = default;
+    };
+    struct TileRecord {
+        TileInputs in;
+        uint16_t count = 0;  // items the tile counts as drawn
+    };
+    // The kept landscape: its picture, the view it shows and the inputs of
+    // every tile that drew onto it (view columns -3..cols, rows -3..rows,
+    // the range of the pass of pictures spanning several tiles). The
+    // picture is divided into cells of a tile's size from its top-left
+    // corner; a dirty cell is drawn anew.
+    struct Landscape {
+        ui::Bitmap pixels;
+        int originX = 0, originY = 0, cols = -1, rows = -1;
+        std::vector<TileRecord> tiles;
+        int cellCols = 0, cellRows = 0;
+        std::vector<uint8_t> dirty;
+        TileRecord& tile(int c, int r) { return tiles[static_cast<size_t>((r + 3) * (cols + 4) + c + 3)]; }
+    };
+
+    TileInputs inputsOf(const GameState& st, int c, int r) const;
+    void updateLandscape(const GameState& st, int width, int height);
+    void scrollLandscape(int dx, int dy);
+    void markDirty(int c, int r);
+    void redrawCell(const GameState& st, int cell, int row);
+    uint8_t roadsIntoCapital(const GameState& st, int x, int y) const;
+    void drawRuns(ui::Bitmap& canvas, int x, int y, SpriteRef ref, const ui::RunSprite& runs) const;
+    int drawCounted(ui::Bitmap& canvas, int px, int py, const PlacedSprite& s) const;
+    int drawRoadsIntoCapital(const GameState& st, ui::Bitmap& canvas, int x, int y, int px, int py, bool great) const;
 
     const MapImageLists& lists_;
     std::array<SpriteRef, 301> ground_{};   // by terrain code
@@ -115,6 +164,16 @@ private:
     std::array<SpriteRef, 17> armyIcon_{};
     std::array<SpriteRef, 53> armyBar_{};
     std::array<SpriteRef, 6> stars_{};
+    // The armies' icons and stars as runs of pixels: a frame draws a
+    // hundred of them over the landscape.
+    std::array<ui::RunSprite, 17> armyIconRuns_{};
+    std::array<ui::RunSprite, 6> starRuns_{};
+    // How many cells right of and below its own a tile's pictures reach,
+    // its own cell included, and those spanning several tiles.
+    int tileReach_ = 1, multiReach_ = 1;
+
+    Landscape landscape_;
+    ui::Bitmap nowhere_;  // an empty canvas: a tile drawn onto it only counts
 };
 
 }  // namespace kalvor
