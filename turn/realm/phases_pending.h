@@ -1,8 +1,7 @@
 // Phases that the clock's frames call in their place but that do nothing
 // yet: each gets its body when its part of the game is written. The local
 // realm's phases take its nation (the few that take only the Sim get it
-// with their bodies); the advice pickers the nation whose realm they advise
-// (the local player's).
+// with their bodies).
 #pragma once
 
 namespace kalvor {
@@ -11,11 +10,5 @@ class Sim;
 
 // ---- The local realm's year (yearly turn, step 1) ---------------------------
 void YearlyColonies(Sim& sim, int nation);
-
-// ---- Advice pickers of the world turn's prelude -----------------------------
-void PickAdviceTopic(Sim& sim, int nation);        // administration and economy
-void PickAdviceTopicPeople(Sim& sim, int nation);  // taxes, people, rights, religion
-void PickAdviceTopicCredit(Sim& sim, int nation);  // credit standing and silos
-void PickAdviceTopicForces(Sim& sim, int nation);  // diplomats, agents, armies
 
 }  // namespace kalvor
