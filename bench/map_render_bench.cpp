@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -127,22 +128,51 @@ void BM_FrameCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond);
 
-void BM_MainMapFrame(benchmark::State& state) {
+// Frames of the main map, each after `change` made what a frame of the game
+// may see change (nothing, a tile, the view's place), with the frame's CPU
+// time in frame copies beside it.
+void mainMapFrames(benchmark::State& state, const std::function<void(GameState&, int64_t)>& change) {
     BenchGame g;
     THauptkarte2& map = *g.game->w.Hauptkarte2;
+    GameState& s = g.t.st();
+    map.RenderMapFrame();
     const double copy = copySeconds();
     const double t0 = threadSeconds();
+    int64_t frame = 0;
     for (auto _ : state) {
+        change(s, frame++);
         map.RenderMapFrame();
         benchmark::DoNotOptimize(map.mapImage().picture().pixel(640, 480));
     }
-    const double frame = (threadSeconds() - t0) / static_cast<double>(state.iterations());
-    state.counters["items"] = g.game->st().MapDrawCount;
-    // A frame's CPU time in frame copies.
-    state.counters["copies"] = frame / copy;
+    const double seconds = (threadSeconds() - t0) / static_cast<double>(state.iterations());
+    state.counters["items"] = s.MapDrawCount;
+    state.counters["copies"] = seconds / copy;
+}
+
+// The frame of every tick when nothing on the map changed.
+void BM_MainMapFrame(benchmark::State& state) {
+    mainMapFrames(state, [](GameState&, int64_t) {});
     state.SetLabel("26 x 20 tiles, 100 armies");
 }
 BENCHMARK(BM_MainMapFrame)->Unit(benchmark::kMillisecond);
+
+// A castle built and taken down in the middle of the view every frame.
+void BM_MainMapFrameTileChanged(benchmark::State& state) {
+    mainMapFrames(state, [](GameState& s, int64_t frame) {
+        s.FortificationLayer(113, 110) = static_cast<uint8_t>(frame % 2 ? fortification::kCastle : 0);
+    });
+    state.SetLabel("one tile changed a frame");
+}
+BENCHMARK(BM_MainMapFrameTileChanged)->Unit(benchmark::kMillisecond);
+
+// The view scrolling a tile a frame, ten to the right, ten back.
+void BM_MainMapFrameScrolling(benchmark::State& state) {
+    mainMapFrames(state, [](GameState& s, int64_t frame) {
+        s.ViewOriginX = static_cast<uint16_t>(s.ViewOriginX + (frame / 10 % 2 ? -1 : 1));
+    });
+    state.SetLabel("a tile scrolled a frame");
+}
+BENCHMARK(BM_MainMapFrameScrolling)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapRepaint(benchmark::State& state) {
     BenchGame g;
