@@ -344,21 +344,24 @@ struct Reader {
 
     // Most lines are a short number or a flag, ending in CR LF, and in
     // range: those are taken here in one pass. Every other line (another
-    // line end, a line that is no number, a value out of range, a text)
-    // takes the general path, which tells what is wrong with it.
+    // line end, a line that is no number, a value out of range, a text, the
+    // last few lines of the text) takes the general path, which tells what
+    // is wrong with it.
     [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int depth) {
         const char* const b = text.data() + pos;
         const char* const e = text.data() + text.size();
-        if (st.kind <= save::Kind::I32 || st.kind == save::Kind::Zero) {
-            const char* c = b;
-            const bool minus = c < e && *c == '-';
-            if (minus) ++c;
-            const char* const digits = c;
+        // Away from the end of the text, a line of a minus, 18 digits and
+        // CR LF needs no look at where the text ends.
+        if ((st.kind <= save::Kind::I32 || st.kind == save::Kind::Zero) && e - b >= 24) {
+            const bool minus = *b == '-';
+            const char* const digits = b + minus;
             uint64_t u = 0;
-            for (unsigned d; c < e && (d = static_cast<unsigned>(static_cast<unsigned char>(*c) - '0')) <= 9; ++c)
+            int n = 0;
+            for (unsigned d; n <= 18 && (d = static_cast<unsigned>(static_cast<unsigned char>(digits[n]) - '0')) <= 9;
+                 ++n)
                 u = u * 10 + d;
-            const std::size_t n = static_cast<std::size_t>(c - digits);
-            if (n == 0 || n > 18 || e - c < 2 || c[0] != '\r' || c[1] != '\n') return general(st, idx, depth);
+            const char* const c = digits + n;
+            if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return general(st, idx, depth);
             const int64_t v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
             if (v < st.lo || v > st.hi) return general(st, idx, depth);
             if (st.kind != save::Kind::Zero) writeCell(save::CellOf(st, s, idx), st.cell, v);

@@ -90,6 +90,8 @@ std::size_t widestLine(const Item& it) {
 
 void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::vector<LoopRange>& loops,
               GameState& probe) {
+    // The run of steps this body is adding to, if its last entry is one.
+    std::size_t run = SIZE_MAX;
     for (const Node& n : nodes) {
         if (n.item >= 0) {
             const Item& it = l.items[static_cast<std::size_t>(n.item)];
@@ -104,12 +106,17 @@ void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::
             // A text goes through its own accessors.
             if (it.form != Form::Text && loops.size() <= kMaxDepth) findStrides(st, probe, loops);
             plan.widestLine = std::max(plan.widestLine, widestLine(it));
-            plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 1, 1, 0});
+            if (run == SIZE_MAX) {
+                run = plan.ops.size();
+                plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 0, 1, 1, 0});
+            }
+            ++plan.ops[run].count;
             plan.steps.push_back(st);
             continue;
         }
+        run = SIZE_MAX;
         const std::size_t at = plan.ops.size();
-        plan.ops.push_back(Op{-1, n.lo, n.hi, 0});
+        plan.ops.push_back(Op{-1, 0, n.lo, n.hi, 0});
         loops.push_back({n.lo, n.hi});
         addNodes(plan, l, n.body, loops, probe);
         loops.pop_back();

@@ -34,10 +34,12 @@ struct Step {
     std::ptrdiff_t stride[kMaxDepth] = {};
 };
 
-// One entry of the flat list: an item's line, or a loop over lo..hi of the
-// `length` entries that follow it.
+// One entry of the flat list: the lines of `count` steps in a row (those
+// from Plan::steps[step] on), or a loop over lo..hi of the `length` entries
+// that follow it.
 struct Op {
     int32_t step = -1;  // index into Plan::steps, or -1 for a loop
+    int32_t count = 0;
     int32_t lo = 1, hi = 1;
     int32_t length = 0;
 };
@@ -80,7 +82,9 @@ bool RunPlan(const Plan& p, V& v) {
         if (o < bodyEnd[depth]) {
             const Op& op = ops[o];
             if (op.step >= 0) {
-                if (!v(steps[op.step], idx, depth)) return false;
+                const Step* st = steps + op.step;
+                for (const Step* const last = st + op.count; st != last; ++st)
+                    if (!v(*st, idx, depth)) return false;
                 ++o;
                 continue;
             }
