@@ -68,7 +68,7 @@ void findStrides(Step& st, GameState& probe, const std::vector<LoopRange>& loops
     st.strided = true;
 }
 
-Kind kindOf(const Item& it) {
+Kind stepKind(const Item& it) {
     if (it.form == Form::Text) return Kind::Text;
     if (it.form == Form::Flag) return Kind::Flag;
     switch (it.cell) {
@@ -83,7 +83,7 @@ Kind kindOf(const Item& it) {
     return it.zeroOnWrite ? Kind::Zero : Kind::U8;
 }
 
-std::size_t widestLine(const Item& it) {
+std::size_t itemWidestLine(const Item& it) {
     if (it.form == Form::Text) return static_cast<std::size_t>(std::max<int64_t>(it.hi, 0)) + 2;
     return 24;  // "FALSE", or a number of at most 20 characters, and CR LF
 }
@@ -98,14 +98,14 @@ void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::
             Step st;
             st.item = &it;
             st.form = it.form;
-            st.kind = kindOf(it);
+            st.kind = stepKind(it);
             st.cell = it.cell;
             st.zeroOnWrite = it.zeroOnWrite;
             st.lo = it.lo;
             st.hi = it.hi;
             // A text goes through its own accessors.
             if (it.form != Form::Text && loops.size() <= kMaxDepth) findStrides(st, probe, loops);
-            plan.widestLine = std::max(plan.widestLine, widestLine(it));
+            plan.widestLine = std::max(plan.widestLine, itemWidestLine(it));
             if (run == SIZE_MAX) {
                 run = plan.ops.size();
                 plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 0, 1, 1, 0});
