@@ -1,12 +1,16 @@
 // Saving and loading a running game through the one save file (about
-// 10 MB of text). Targets: under 100 ms each.
+// 8 MB of text). Targets: under 10 ms each. The text alone, written and
+// read in memory, shows what the disk (the save's fsync) adds.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "state/game_state.h"
 
 #include "savegame/save_file.h"
 #include "tests/savegame/save_fixture.h"
@@ -40,7 +44,24 @@ void LoadGame(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+void SaveText(benchmark::State& state) {
+    auto sim = testing::NewWorld(1);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveGameText(sim->st()));
+}
+
+void ParseText(benchmark::State& state) {
+    auto sim = testing::NewWorld(1);
+    const std::string text = SaveGameText(sim->st());
+    auto into = std::make_unique<GameState>(sim->st());
+    for (auto _ : state) {
+        const SaveResult r = ParseSaveText(text, *into);
+        if (!r) state.SkipWithError(r.message.c_str());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseText)->Unit(benchmark::kMillisecond);

@@ -12,12 +12,12 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <sstream>
 
 #include "state/game_state.h"
 #include "core/sim.h"
 #include "state/net_role.h"
 #include "savegame/save_items.h"
+#include "savegame/save_plan.h"
 #include "realm/research.h"
 #include "turn/realm/research.h"
 #include "world/new_game.h"
@@ -85,32 +85,131 @@ void writeCell(void* p, Cell c, int64_t v) {
 
 // ---- Writing -----------------------------------------------------------------
 
-struct Writer {
-    GameState& s;
-    std::string& out;
+// A number as the file writes it: in full, in decimal. Most values of a
+// save are small: those take a digit or two without a division loop.
+[[gnu::always_inline]] inline char* putDecimal(char* p, int64_t v) {
+    if (static_cast<uint64_t>(v) < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (static_cast<uint64_t>(v) < 100) {
+        p[0] = static_cast<char>('0' + v / 10);
+        p[1] = static_cast<char>('0' + v % 10);
+        return p + 2;
+    }
+    if (static_cast<uint64_t>(v) < 1000) {
+        p[0] = static_cast<char>('0' + v / 100);
+        p[1] = static_cast<char>('0' + v / 10 % 10);
+        p[2] = static_cast<char>('0' + v % 10);
+        return p + 3;
+    }
+    return std::to_chars(p, p + 24, v).ptr;
+}
 
-    bool operator()(const Item& it, const Index& idx, int) {
-        if (it.form == Form::Text) {
-            // A control character would break the line: written as a space.
-            for (char c : it.text(s, idx)) out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-            out += "\r\n";
-            return true;
+// A cell of the kind's width.
+template <typename T>
+[[gnu::always_inline]] inline T cellValue(const save::Step& st, GameState& s, const Index& idx) {
+    return *static_cast<const T*>(save::CellOf(st, s, idx));
+}
+
+// The lines are made in a buffer of this size, handed to the sink each
+// time it fills: a save never holds its whole text at once.
+constexpr std::size_t kWriteChunk = std::size_t{1} << 18;
+
+// Sink: bool take(const char* data, std::size_t n), false on a failure
+// (which ends the writing).
+template <typename Sink>
+class Writer {
+public:
+    Writer(GameState& s, Sink& sink, std::size_t widestLine)
+        : s_(s), sink_(sink), buf_(new char[kWriteChunk + widestLine]), p_(buf_.get()),
+          limit_(buf_.get() + kWriteChunk) {}
+
+    [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int) {
+        if (p_ >= limit_ && !flush()) return false;
+        char* p = p_;
+        switch (st.kind) {
+            case save::Kind::U8: p = putDecimal(p, cellValue<uint8_t>(st, s_, idx)); break;
+            case save::Kind::I8: p = putDecimal(p, cellValue<int8_t>(st, s_, idx)); break;
+            case save::Kind::U16: p = putDecimal(p, cellValue<uint16_t>(st, s_, idx)); break;
+            case save::Kind::I16: p = putDecimal(p, cellValue<int16_t>(st, s_, idx)); break;
+            case save::Kind::U32: p = putDecimal(p, cellValue<uint32_t>(st, s_, idx)); break;
+            case save::Kind::I32: p = putDecimal(p, cellValue<int32_t>(st, s_, idx)); break;
+            case save::Kind::U64:
+                p = st.zeroOnWrite ? putDecimal(p, 0) : std::to_chars(p, p + 24, cellValue<uint64_t>(st, s_, idx)).ptr;
+                break;
+            case save::Kind::Flag:
+                if (readCell(save::CellOf(st, s_, idx), st.cell) != 0) {
+                    std::memcpy(p, "TRUE", 4);
+                    p += 4;
+                } else {
+                    std::memcpy(p, "FALSE", 5);
+                    p += 5;
+                }
+                break;
+            case save::Kind::Zero: *p++ = '0'; break;
+            case save::Kind::Text:
+                // A control character would break the line: written as a space.
+                for (char c : st.item->text(s_, idx)) *p++ = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+                break;
         }
-        void* p = it.at(s, idx);
-        char buf[24];
-        if (it.form == Form::Flag) {
-            out += readCell(p, it.cell) != 0 ? "TRUE\r\n" : "FALSE\r\n";
-            return true;
+        p[0] = '\r';
+        p[1] = '\n';
+        p_ = p + 2;
+        return true;
+    }
+
+    // A line as it stands (the trailer's mark).
+    bool line(std::string_view text) {
+        if (!flush() || !sink_.take(text.data(), text.size())) return false;
+        return sink_.take("\r\n", 2);
+    }
+
+    bool flush() {
+        const std::size_t n = static_cast<std::size_t>(p_ - buf_.get());
+        p_ = buf_.get();
+        return n == 0 || sink_.take(buf_.get(), n);
+    }
+
+private:
+    GameState& s_;
+    Sink& sink_;
+    std::unique_ptr<char[]> buf_;
+    char* p_;
+    char* limit_;
+};
+
+// Writes the whole file to `sink`; false when the sink failed.
+template <typename Sink>
+bool writeSave(GameState& s, Sink& sink) {
+    const save::Plan& fixed = save::FixedPlan(s);
+    const save::Plan& trailer = save::TrailerPlan(s);
+    Writer<Sink> w(s, sink, std::max(fixed.widestLine, trailer.widestLine));
+    return save::RunPlan(fixed, w) && w.line(save::kTrailerMark) && save::RunPlan(trailer, w) && w.flush();
+}
+
+struct StringSink {
+    std::string& out;
+    bool take(const char* data, std::size_t n) {
+        out.append(data, n);
+        return true;
+    }
+};
+
+struct FileSink {
+    int fd;
+    int err = 0;
+    bool take(const char* data, std::size_t n) {
+        while (n > 0) {
+            const ssize_t w = ::write(fd, data, n);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                err = errno;
+                return false;
+            }
+            data += w;
+            n -= static_cast<std::size_t>(w);
         }
-        std::to_chars_result r;
-        if (it.zeroOnWrite)
-            r = std::to_chars(buf, buf + sizeof buf, 0);
-        else if (it.cell == Cell::U64)
-            r = std::to_chars(buf, buf + sizeof buf, *static_cast<const uint64_t*>(p));
-        else
-            r = std::to_chars(buf, buf + sizeof buf, readCell(p, it.cell));
-        out.append(buf, r.ptr);
-        out += "\r\n";
         return true;
     }
 };
@@ -125,18 +224,24 @@ struct Hasher {
 
     void add(uint64_t v) { h = (h ^ v) * 0x100000001b3ull + (h >> 29); }
 
-    bool operator()(const Item& it, const Index& idx, int) {
-        if (it.form == Form::Text) {
-            const std::string_view t = it.text(s, idx);
-            add(t.size());
-            for (char c : t) add(static_cast<unsigned char>(c) < 0x20 ? ' ' : static_cast<unsigned char>(c));
-            return true;
+    [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int) {
+        switch (st.kind) {
+            case save::Kind::U8: add(static_cast<uint64_t>(cellValue<uint8_t>(st, s, idx))); break;
+            case save::Kind::I8: add(static_cast<uint64_t>(int64_t{cellValue<int8_t>(st, s, idx)})); break;
+            case save::Kind::U16: add(static_cast<uint64_t>(cellValue<uint16_t>(st, s, idx))); break;
+            case save::Kind::I16: add(static_cast<uint64_t>(int64_t{cellValue<int16_t>(st, s, idx)})); break;
+            case save::Kind::U32: add(static_cast<uint64_t>(cellValue<uint32_t>(st, s, idx))); break;
+            case save::Kind::I32: add(static_cast<uint64_t>(int64_t{cellValue<int32_t>(st, s, idx)})); break;
+            case save::Kind::U64: add(st.zeroOnWrite ? 0 : cellValue<uint64_t>(st, s, idx)); break;
+            case save::Kind::Flag: add(readCell(save::CellOf(st, s, idx), st.cell) != 0 ? 1 : 0); break;
+            case save::Kind::Zero: add(0); break;
+            case save::Kind::Text: {
+                const std::string_view t = st.item->text(s, idx);
+                add(t.size());
+                for (char c : t) add(static_cast<unsigned char>(c) < 0x20 ? ' ' : static_cast<unsigned char>(c));
+                break;
+            }
         }
-        const void* p = it.at(s, idx);
-        if (it.form == Form::Flag) add(readCell(p, it.cell) != 0 ? 1 : 0);
-        else if (it.zeroOnWrite) add(0);
-        else if (it.cell == Cell::U64) add(*static_cast<const uint64_t*>(p));
-        else add(static_cast<uint64_t>(readCell(p, it.cell)));
         return true;
     }
 };
@@ -179,6 +284,25 @@ std::string excerpt(std::string_view t) {
     return out;
 }
 
+// A line of an optional minus and at most 18 digits, which std::from_chars
+// reads to the same value without overflow; false for every other line
+// (those take the general path with its messages).
+[[gnu::always_inline]] inline bool shortWhole(std::string_view t, int64_t& v) {
+    const char* c = t.data();
+    const char* const e = c + t.size();
+    const bool minus = c < e && *c == '-';
+    if (minus) ++c;
+    if (c == e || e - c > 18) return false;
+    uint64_t u = 0;
+    for (; c < e; ++c) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(*c) - '0');
+        if (d > 9) return false;
+        u = u * 10 + d;
+    }
+    v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
+    return true;
+}
+
 struct Reader {
     GameState& s;
     std::string_view text;
@@ -194,12 +318,19 @@ struct Reader {
     Got next(std::string_view& out) {
         ++line;
         if (atEnd()) return Got::End;
-        const std::size_t nl = text.find('\n', pos);
-        if (nl == std::string_view::npos) return Got::NoLineEnd;
-        std::size_t end = nl;
-        if (end > pos && text[end - 1] == '\r') --end;
-        out = text.substr(pos, end - pos);
-        pos = nl + 1;
+        // Most lines are a few characters: looked for byte by byte first.
+        const char* const b = text.data() + pos;
+        const char* const e = text.data() + text.size();
+        const char* q = b;
+        for (const char* near = std::min(e, b + 16); q < near && *q != '\n';) ++q;
+        if (q == e || *q != '\n') {
+            q = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(e - q)));
+            if (!q) return Got::NoLineEnd;
+        }
+        const char* end = q;
+        if (end > b && end[-1] == '\r') --end;
+        out = std::string_view(b, static_cast<std::size_t>(end - b));
+        pos = static_cast<std::size_t>(q - text.data()) + 1;
         return Got::Line;
     }
     static const char* why(Got g) {
@@ -211,58 +342,126 @@ struct Reader {
         error = std::string(source) + ", line " + std::to_string(line) + " (" + what + "): " + why;
     }
 
-    bool operator()(const Item& it, const Index& idx, int depth) {
+    // Most lines are a short number or a flag, ending in CR LF, and in
+    // range: those are taken here in one pass. Every other line (another
+    // line end, a line that is no number, a value out of range, a text, the
+    // last few lines of the text) takes the general path, which tells what
+    // is wrong with it.
+    [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int depth) {
+        const char* const b = text.data() + pos;
+        const char* const e = text.data() + text.size();
+        // Away from the end of the text, a line of a minus, 18 digits and
+        // CR LF needs no look at where the text ends.
+        if ((st.kind <= save::Kind::I32 || st.kind == save::Kind::Zero) && e - b >= 24) {
+            const bool minus = *b == '-';
+            const char* const digits = b + minus;
+            uint64_t u = 0;
+            int n = 0;
+            for (unsigned d; n <= 18 && (d = static_cast<unsigned>(static_cast<unsigned char>(digits[n]) - '0')) <= 9;
+                 ++n)
+                u = u * 10 + d;
+            const char* const c = digits + n;
+            if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return general(st, idx, depth);
+            const int64_t v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
+            if (v < st.lo || v > st.hi) return general(st, idx, depth);
+            if (st.kind != save::Kind::Zero) writeCell(save::CellOf(st, s, idx), st.cell, v);
+            ++line;
+            pos = static_cast<std::size_t>(c + 2 - text.data());
+            return true;
+        }
+        if (st.kind == save::Kind::Flag) {
+            if (e - b >= 6 && std::memcmp(b, "TRUE\r\n", 6) == 0) {
+                writeCell(save::CellOf(st, s, idx), st.cell, 1);
+                ++line;
+                pos += 6;
+                return true;
+            }
+            if (e - b >= 7 && std::memcmp(b, "FALSE\r\n", 7) == 0) {
+                writeCell(save::CellOf(st, s, idx), st.cell, 0);
+                ++line;
+                pos += 7;
+                return true;
+            }
+        }
+        return general(st, idx, depth);
+    }
+
+    [[gnu::noinline]] bool general(const save::Step& st, const Index& idx, int depth) {
         std::string_view t;
         if (const Got g = next(t); g != Got::Line) {
-            fail(label(it, idx, depth), why(g));
+            fail(label(*st.item, idx, depth), why(g));
             return false;
         }
-        if (it.form == Form::Text) {
-            if (static_cast<int64_t>(t.size()) > it.hi) {
-                fail(label(it, idx, depth), "the text is longer than " + std::to_string(it.hi) + " bytes");
+        if (st.form == Form::Text) {
+            if (static_cast<int64_t>(t.size()) > st.hi) {
+                fail(label(*st.item, idx, depth), "the text is longer than " + std::to_string(st.hi) + " bytes");
                 return false;
             }
             for (char c : t)
                 if (static_cast<unsigned char>(c) < 0x20) {
-                    fail(label(it, idx, depth), "the text holds a control character");
+                    fail(label(*st.item, idx, depth), "the text holds a control character");
                     return false;
                 }
-            it.setText(s, idx, t);
+            st.item->setText(s, idx, t);
             return true;
         }
-        void* p = it.at(s, idx);
-        if (it.form == Form::Flag) {
-            if (t == "TRUE") writeCell(p, it.cell, 1);
-            else if (t == "FALSE") writeCell(p, it.cell, 0);
+        if (st.form == Form::Flag) {
+            void* p = save::CellOf(st, s, idx);
+            if (t == "TRUE") writeCell(p, st.cell, 1);
+            else if (t == "FALSE") writeCell(p, st.cell, 0);
             else {
-                fail(label(it, idx, depth), excerpt(t) + " is neither TRUE nor FALSE");
+                fail(label(*st.item, idx, depth), excerpt(t) + " is neither TRUE nor FALSE");
                 return false;
             }
-            return true;
-        }
-        if (it.cell == Cell::U64) {
-            uint64_t v = 0;
-            auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
-                fail(label(it, idx, depth), excerpt(t) + " is not a whole number");
-                return false;
-            }
-            *static_cast<uint64_t*>(p) = v;
             return true;
         }
         int64_t v = 0;
+        if (st.cell == Cell::U64) {
+            if (!t.empty() && t[0] != '-' && shortWhole(t, v)) {
+                *static_cast<uint64_t*>(save::CellOf(st, s, idx)) = static_cast<uint64_t>(v);
+                return true;
+            }
+            return wholeU64(st, idx, depth, t);
+        }
+        if (shortWhole(t, v)) {
+            if (v < st.lo || v > st.hi) {
+                fail(label(*st.item, idx, depth),
+                     std::to_string(v) + " is outside " + std::to_string(st.lo) + ".." + std::to_string(st.hi));
+                return false;
+            }
+            if (!st.zeroOnWrite) writeCell(save::CellOf(st, s, idx), st.cell, v);
+            return true;
+        }
+        return whole(st, idx, depth, t);
+    }
+
+    // The lines shortWhole does not take: a 64-bit value of 19 or 20 digits,
+    // or a line that is no whole number.
+    [[gnu::noinline]] bool wholeU64(const save::Step& st, const Index& idx, int depth, std::string_view t) {
+        uint64_t v = 0;
+        auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+            fail(label(*st.item, idx, depth), excerpt(t) + " is not a whole number");
+            return false;
+        }
+        *static_cast<uint64_t*>(save::CellOf(st, s, idx)) = v;
+        return true;
+    }
+
+    [[gnu::noinline]] bool whole(const save::Step& st, const Index& idx, int depth, std::string_view t) {
+        int64_t v = 0;
         auto r = std::from_chars(t.data(), t.data() + t.size(), v);
         if (t.empty() || r.ec == std::errc::invalid_argument || r.ptr != t.data() + t.size()) {
-            fail(label(it, idx, depth), excerpt(t) + " is not a whole number");
+            fail(label(*st.item, idx, depth), excerpt(t) + " is not a whole number");
             return false;
         }
-        if (r.ec == std::errc::result_out_of_range || v < it.lo || v > it.hi) {
-            fail(label(it, idx, depth),
+        if (r.ec == std::errc::result_out_of_range || v < st.lo || v > st.hi) {
+            fail(label(*st.item, idx, depth),
                  (r.ec == std::errc::result_out_of_range ? excerpt(t) : std::to_string(v)) + " is outside " +
-                     std::to_string(it.lo) + ".." + std::to_string(it.hi));
+                     std::to_string(st.lo) + ".." + std::to_string(st.hi));
             return false;
         }
-        if (!it.zeroOnWrite) writeCell(p, it.cell, v);
+        if (!st.zeroOnWrite) writeCell(save::CellOf(st, s, idx), st.cell, v);
         return true;
     }
 
@@ -358,20 +557,17 @@ std::string systemError(const std::string& what, const std::string& path, int er
 std::string SaveGameText(const GameState& st) {
     std::string out;
     out.reserve(11u << 20);
-    auto& s = const_cast<GameState&>(st);  // the writer only reads through the table's cells
-    Writer w{s, out};
-    walk(save::FixedLayout(), w);
-    out += save::kTrailerMark;
-    out += "\r\n";
-    walk(save::TrailerLayout(), w);
+    StringSink sink{out};
+    writeSave(const_cast<GameState&>(st), sink);  // the writer only reads through the table's cells
     return out;
 }
 
 uint64_t SavedGameHash(const GameState& st) {
-    Hasher v{const_cast<GameState&>(st)};  // reads only, as the writer does
-    walk(save::FixedLayout(), v);
+    auto& s = const_cast<GameState&>(st);  // reads only, as the writer does
+    Hasher v{s};
+    save::RunPlan(save::FixedPlan(s), v);
     v.add(0x7E);  // the trailer's mark
-    walk(save::TrailerLayout(), v);
+    save::RunPlan(save::TrailerPlan(s), v);
     return v.h;
 }
 
@@ -380,7 +576,7 @@ SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_vie
     if (const std::size_t z = text.find('\x1A'); z != std::string_view::npos) text = text.substr(0, z);
     if (text.empty()) return SaveResult::failure(std::string(source) + ": the file is empty");
     Reader r{into, text, source};
-    if (!walk(save::FixedLayout(), r)) return SaveResult::failure(r.error);
+    if (!save::RunPlan(save::FixedPlan(into), r)) return SaveResult::failure(r.error);
     // A file of the fixed layout alone is whole; what the trailer would
     // carry keeps the running game's values.
     if (!r.atEnd()) {
@@ -395,7 +591,7 @@ SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_vie
                    "a line too many: " + excerpt(mark) + " where the file should end");
             return SaveResult::failure(r.error);
         }
-        if (!walk(save::TrailerLayout(), r)) return SaveResult::failure(r.error);
+        if (!save::RunPlan(save::TrailerPlan(into), r)) return SaveResult::failure(r.error);
         if (!r.atEnd()) {
             ++r.line;
             r.fail("after the trailer", "the file goes on after its last value");
@@ -419,26 +615,15 @@ SaveResult CheckLoadedState(const GameState& s, std::string_view source) {
 
 SaveResult SaveGameFile(const Sim& sim, const std::string& path) {
     if (networkGame(sim.st())) return SaveResult::failure("A network game cannot be saved.");
-    const std::string text = SaveGameText(sim.st());
     // Written beside the target and renamed over it: a failure at any
     // point leaves the previous save as it was.
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     // The message names the file the player saves to, not the temporary.
     if (fd < 0) return SaveResult::failure(systemError("The game could not be saved", path, errno));
-    const char* p = text.data();
-    std::size_t left = text.size();
-    int err = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    FileSink sink{fd};
+    writeSave(const_cast<GameState&>(sim.st()), sink);  // reads only
+    int err = sink.err;
     if (!err && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
@@ -462,19 +647,25 @@ std::size_t LargestSaveFileBytes() {
             for (uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); u >= 10; u /= 10) ++n;
             return n;
         };
-        std::size_t total = 0;
-        auto widest = [&](const Item& it, const Index&, int) {
+        auto widest = [&](const Item& it) {
             std::size_t w = 0;
             if (it.form == Form::Text) w = static_cast<std::size_t>(it.hi);
             else if (it.form == Form::Flag) w = std::string_view("FALSE").size();
             else if (it.cell == Cell::U64) w = 20;
             else w = std::max(digits(it.lo), digits(it.hi));
-            total += w + 2;
-            return true;
+            return w + 2;
         };
-        walk(save::FixedLayout(), widest);
+        // Each item's widest line times the lines it gives.
+        auto sum = [&](auto& self, const Layout& l, const std::vector<Node>& nodes) -> std::size_t {
+            std::size_t bytes = 0;
+            for (const Node& n : nodes)
+                bytes += n.item >= 0 ? widest(l.items[static_cast<std::size_t>(n.item)])
+                                     : static_cast<std::size_t>(std::max(0, n.hi - n.lo + 1)) * self(self, l, n.body);
+            return bytes;
+        };
+        std::size_t total = sum(sum, save::FixedLayout(), save::FixedLayout().root);
         total += std::string_view(save::kTrailerMark).size() + 2;
-        walk(save::TrailerLayout(), widest);
+        total += sum(sum, save::TrailerLayout(), save::TrailerLayout().root);
         return total;
     }();
     return largest;
@@ -482,19 +673,29 @@ std::size_t LargestSaveFileBytes() {
 
 SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     if (networkGame(sim.st())) return SaveResult::failure("A saved game cannot be loaded into a network game.");
-    std::string text;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return SaveResult::failure(systemError("The saved game could not be read", path, errno));
     // No saved game is larger than its every line at its widest: reading
     // stops one byte beyond, so an endless file (a device, a pipe that
-    // never closes its end) is never read to the end of memory.
+    // never closes its end) is never read to the end of memory. The file
+    // is read straight into one buffer of its size (and one byte more, to
+    // see its end), grown only when it is larger than it said.
     const std::size_t largest = LargestSaveFileBytes();
+    std::size_t capacity = std::size_t{1} << 16;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(std::min(static_cast<std::size_t>(info.st_size), largest + 1));
-    char buf[1 << 16];
-    while (text.size() <= largest) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        capacity = std::min(static_cast<std::size_t>(info.st_size), largest) + 1;
+    std::unique_ptr<char[]> buf(new char[capacity]);
+    std::size_t size = 0;
+    while (size <= largest) {
+        if (size == capacity) {
+            const std::size_t grown = std::min(capacity * 2, largest + 1);
+            std::unique_ptr<char[]> more(new char[grown]);
+            std::memcpy(more.get(), buf.get(), size);
+            buf = std::move(more);
+            capacity = grown;
+        }
+        const ssize_t n = ::read(fd, buf.get() + size, capacity - size);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -502,16 +703,17 @@ SaveResult LoadGameFile(Sim& sim, const std::string& path) {
             ::close(fd);
             return SaveResult::failure(systemError("The saved game could not be read", path, err));
         }
-        text.append(buf, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    std::string_view text(buf.get(), size);
     // Ctrl-Z ends a saved game's text; whatever follows it is not read.
     if (text.size() > largest) {
         const std::size_t z = text.find('\x1A');
         if (z == std::string::npos || z > largest)
             return SaveResult::failure(path + ": the file is larger than any saved game can be (" +
                                        std::to_string(largest) + " bytes)");
-        text.resize(z);
+        text = text.substr(0, z);
     }
     // Everything the file does not hold keeps the running game's value; the
     // running game changes only once the whole file has been read and checked.

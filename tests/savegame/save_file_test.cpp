@@ -236,6 +236,56 @@ TEST_F(SaveFile, LargeNumbersAreWrittenInFull) {
     EXPECT_EQ(back->BorderLayer(4, 4), 1);
 }
 
+// A value may be spelled otherwise than the writer spells it (leading
+// zeros, a minus before 0, a bare LF for a line end): each reads as the
+// same value as the writer's spelling, next to lines in the writer's own.
+TEST_F(SaveFile, OtherSpellingsOfAValueReadAsTheWritersOwn) {
+    const std::string& t = *text_;
+    const int64_t year = kFirstSingleValueLine + 66, loss = kFirstSingleValueLine + 541;
+    auto bareLf = [](std::string text, int64_t n) {
+        text.erase(text.find("\r\n", lineStart(text, n)), 1);
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int year, owner11, border12;  // Year, OwnerLayer(1, 1), BorderLayer(1, 1)
+        int64_t loss;
+    };
+    const int y = world_->st().Year, o = world_->st().OwnerLayer(1, 1);
+    const int b = world_->st().BorderLayer(1, 1) != 0;
+    const int64_t l = world_->st().LossBalance;
+    const std::vector<Case> cases = {
+        {"leading zeros", replaceLine(t, year, "0000000000000000000000000009"), 9, o, b, l},
+        {"a minus before 0", replaceLine(t, 3, "-0"), y, 0, b, l},
+        {"a negative value", replaceLine(t, loss, "-000123"), y, o, b, -123},
+        {"a number with a bare LF", bareLf(replaceLine(t, year, "12"), year), 12, o, b, l},
+        {"a flag with a bare LF", bareLf(replaceLine(t, 12, "TRUE"), 12), y, o, 1, l},
+        {"FALSE with a bare LF", bareLf(replaceLine(t, 12, "FALSE"), 12), y, o, 0, l},
+        {"every line with a bare LF", [&] {
+             std::string lf;
+             for (std::size_t a = 0, z; (z = t.find("\r\n", a)) != std::string::npos; a = z + 2)
+                 lf.append(t, a, z - a).append("\n");
+             return lf;
+         }(), y, o, b, l},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto into = std::make_unique<GameState>(world_->st());
+        into->Year = 0;
+        into->OwnerLayer(1, 1) = 51;
+        const SaveResult r = ParseSaveText(c.text, *into);
+        ASSERT_TRUE(r) << r.message;
+        EXPECT_EQ(static_cast<int>(into->Year), c.year);
+        EXPECT_EQ(static_cast<int>(into->OwnerLayer(1, 1)), c.owner11);
+        EXPECT_EQ(into->BorderLayer(1, 1) != 0, c.border12 != 0);
+        EXPECT_EQ(static_cast<int64_t>(into->LossBalance), c.loss);
+        // The lines beside it read as written.
+        EXPECT_EQ(into->OwnerLayer(2, 1), world_->st().OwnerLayer(2, 1));
+        EXPECT_EQ(into->CapitalX[1], world_->st().CapitalX[1]);
+    }
+}
+
 // The hash of what a save holds: alike for a state and the state its file
 // loads into, whatever the file leaves out; different for any value it
 // holds.

@@ -1,0 +1,115 @@
+// The save layouts as a flat plan for the writer, the reader and the hash.
+// Each item's cell is found as an offset into the state plus one stride per
+// loop around it, worked out once from the item's own accessor, so that a
+// line costs a few additions instead of a call through the table and the
+// loops are a flat list instead of a tree of vectors. An item whose
+// accessor does not move by a fixed stride keeps calling its accessor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "savegame/save_items.h"
+
+namespace kalvor::save {
+
+// What a line holds, as the writer, the reader and the hash tell it apart:
+// a number in a cell of that width (a flag, a value written as 0 or a text
+// apart). A 64-bit cell keeps its kind even when written as 0.
+enum class Kind : uint8_t { U8, I8, U16, I16, U32, I32, U64, Flag, Zero, Text };
+
+struct Step {
+    const Item* item = nullptr;
+    Kind kind = Kind::U8;
+    Form form = Form::Num5;
+    Cell cell = Cell::U8;
+    bool zeroOnWrite = false;
+    bool strided = false;  // false: the cell is found through item->at
+    int64_t lo = 0, hi = 0;
+    // The cell's byte offset in the state with every loop index at 0, and
+    // how far it moves per step of each loop index (0 beyond the item's
+    // own loops).
+    std::ptrdiff_t base = 0;
+    std::ptrdiff_t stride[kMaxDepth] = {};
+};
+
+// One entry of the flat list: the lines of `count` steps in a row (those
+// from Plan::steps[step] on), or a loop over lo..hi of the `length` entries
+// that follow it.
+struct Op {
+    int32_t step = -1;  // index into Plan::steps, or -1 for a loop
+    int32_t count = 0;
+    int32_t lo = 1, hi = 1;
+    int32_t length = 0;
+};
+
+struct Plan {
+    std::vector<Step> steps;
+    std::vector<Op> ops;
+    std::size_t widestLine = 0;  // the longest line an item can write, line end included
+};
+
+// The plans of the fixed layout and of the trailer, made on first use by
+// applying the items' accessors to `probe` (which they only point into,
+// never read): the offsets are the same for every state.
+const Plan& FixedPlan(GameState& probe);
+const Plan& TrailerPlan(GameState& probe);
+Plan MakePlan(const Layout& l, GameState& probe);
+
+// The step's cell for the loop indexes.
+[[gnu::always_inline]] inline void* CellOf(const Step& st, GameState& s, const Index& idx) {
+    if (!st.strided) return st.item->at(s, idx);
+    std::ptrdiff_t off = st.base;
+    for (int d = 0; d < kMaxDepth; ++d) off += st.stride[d] * idx[d];
+    return reinterpret_cast<char*>(&s) + off;
+}
+
+// Calls v(step, indexes, depth) for every line of the plan, in writing
+// order; stops early when v returns false. The loops are run from a small
+// stack of their own, so that the visitor is called from one place.
+template <typename V>
+bool RunPlan(const Plan& p, V& v) {
+    Index idx{};
+    const Op* const ops = p.ops.data();
+    const Step* const steps = p.steps.data();
+    std::size_t loopAt[kMaxDepth] = {};  // the op of each open loop
+    std::size_t bodyEnd[kMaxDepth + 1] = {};
+    int depth = 0;
+    bodyEnd[0] = p.ops.size();
+    std::size_t o = 0;
+    for (;;) {
+        if (o < bodyEnd[depth]) {
+            const Op& op = ops[o];
+            if (op.step >= 0) {
+                const Step* st = steps + op.step;
+                for (const Step* const last = st + op.count; st != last; ++st)
+                    if (!v(*st, idx, depth)) return false;
+                ++o;
+                continue;
+            }
+            // The layouts nest their loops at most as deep as an index holds.
+            if (depth + 1 >= kMaxDepth) return false;
+            const std::size_t end = o + 1 + static_cast<std::size_t>(op.length);
+            if (op.lo > op.hi) {
+                o = end;
+                continue;
+            }
+            loopAt[depth] = o;
+            idx[depth] = op.lo;
+            bodyEnd[++depth] = end;
+            ++o;
+            continue;
+        }
+        if (depth == 0) return true;
+        const std::size_t at = loopAt[depth - 1];
+        if (idx[depth - 1] < ops[at].hi) {
+            ++idx[depth - 1];
+            o = at + 1;
+            continue;
+        }
+        o = bodyEnd[depth--];
+    }
+}
+
+}  // namespace kalvor::save
