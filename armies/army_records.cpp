@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "armies/army_messages.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "core/outbox.h"

@@ -7,6 +7,7 @@
 
 #include "armies/army_common.h"
 #include "armies/sight.h"
+#include "armies/tile_messages.h"
 #include "core/outbox.h"
 
 namespace kalvor {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "armies/army_common.h"
+#include "armies/army_messages.h"
 #include "armies/fort_zones.h"
 #include "armies/monthly_phases.h"
 #include "core/outbox.h"

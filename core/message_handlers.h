@@ -1,9 +1,12 @@
 // What a receiving machine does with each message: the handler every row
-// of core/message_list.def names, declared from the list. The handlers are
-// written in multiplayer/ (the running game's in message_handlers.cpp, the
-// start transfer's in start_transfer.cpp); the table (core/messages.cpp)
-// needs only their declarations. Rows of one layout may share a handler,
-// which then tells them apart by the type it received (Received::type).
+// of core/message_list.def names, declared from the list, and the fill of
+// each carrying row that names one. Each is written beside the rule its
+// message carries, in that rule's folder (the armies' news in
+// armies/army_messages.cpp, the capitals' in realm/capital_messages.cpp,
+// the start transfer's and the monthly chain's in multiplayer/, ...); the
+// table (core/messages.cpp) needs only their declarations. Rows of one
+// layout may share a handler, which then tells them apart by the type it
+// received (Received::type).
 #pragma once
 
 #include "core/message_payloads.h"
@@ -20,5 +23,9 @@ namespace kalvor {
 #undef KALVOR_MESSAGE
 #undef KALVOR_MESSAGES
 #undef KALVOR_CARRIER
+
+// A capital build carries the anchor square's new code (the capital
+// building carriers' fill, realm/capital_messages.cpp).
+void FillCapitalBuilding(const GameState& s, msg::CapitalBuilding& m);
 
 }  // namespace kalvor

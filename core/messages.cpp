@@ -12,12 +12,6 @@ namespace kalvor {
 
 namespace {
 
-// A capital build carries the square's new code.
-void FillCapitalBuilding(const GameState& s, msg::CapitalBuilding& m) {
-    if (isRegion(m.Region) && m.Column >= 1 && m.Column <= 12 && m.Row >= 1 && m.Row <= 12)
-        m.GridCode = s.CityGrid[m.Region][m.Column][m.Row];
-}
-
 // A row for every entry of the list.
 const std::vector<MessageRow>& messageRows() {
     using F = MessageFrom;
@@ -144,6 +138,12 @@ bool ReceiveMessage(Sim& sim, uint16_t type, int from, std::span<const uint8_t> 
     if (from < 1 || from > 6) return false;
     row->receive(sim, Received{type, from}, payload);
     return true;
+}
+
+void RefuseMessage(GameState& st, int fromPlayer) {
+    if (fromPlayer < 1 || fromPlayer > kPlayerCount) return;
+    uint32_t& n = st.RefusedMessages[fromPlayer];
+    if (n < UINT32_MAX) ++n;
 }
 
 bool ReencodePayload(uint16_t type, std::span<const uint8_t> payload, Payload& out) {

@@ -13,8 +13,8 @@
 //
 // Adding a message is one row in core/message_list.def (its head says how),
 // which names it once for everyone: msgid::TileTaken. A row names its
-// handler, declared from the row (core/message_handlers.h) and written in
-// multiplayer/:
+// handler, declared from the row (core/message_handlers.h) and written
+// beside the rule the message carries (here armies/army_messages.cpp):
 //
 //   void OnTileTaken(Sim&, const Received&, const msg::TileTaken&, const record::Check&);
 //
@@ -261,6 +261,11 @@ bool AcceptsMessage(const GameState& st, uint16_t type);
 // runs the row's handler, or issues its command for `from`. A type this
 // machine does not take, or that no row holds, changes nothing; false then.
 bool ReceiveMessage(Sim& sim, uint16_t type, int from, std::span<const uint8_t> payload);
+
+// Counts a message of player `fromPlayer` (1..6) that this machine refused
+// (RefusedMessages): a handler refuses a joined player's message that
+// names what is not that player's own, or any message out of its ranges.
+void RefuseMessage(GameState& st, int fromPlayer);
 
 // The payload bytes of a record, and back.
 template <typename P>

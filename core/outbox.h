@@ -87,78 +87,8 @@ std::vector<OutgoingBlock> TakeNextBlocks(GameState& st);
 // last month's stopped when it took more than its sixteen blocks.
 bool PostMonthlyChain(GameState& st);
 
-// ---- What the rules post, by what happened -----------------------------------
-
-// Host only: the installations of tile (x, y) changed (HostTileInstallations).
-void QueueNetTile(GameState& st, int x, int y);
-// Host only: the installations under army `army` changed (HostTileInstallations).
-void QueueNetArmyTile(GameState& st, int army);
-// A running network game: army `army` took tile (x, y) (TileTaken).
-void QueueNetTileCapture(GameState& st, int x, int y, int army);
-// A running network game: the fortification of tile (x, y), damaged by army
-// `army`, is now `value` (FortChanged).
-void QueueNetFortChange(GameState& st, int x, int y, int value, int army);
-// Any machine of a running game: the tile of map job `slot` changed
-// (HostTileInstallations or JoinedTileInstallations).
-void QueueNetJobTile(GameState& st, int slot);
-// Host only: army `army` of nation `nation` was raised (NewArmy).
-void QueueNetArmyState(GameState& st, int army, int nation);
-// A running game's host: army `army` was removed for `reason` (ArmyRemoved).
-void QueueNetArmyRemoval(GameState& st, int army, int reason);
-// A running game: the regional random event just raised (RandomEventKind)
-// struck `region` (RandomEvent).
-void PostNetNationEvent(GameState& st, int region);
-// A joined player of a running game: the realm event just raised
-// (RandomEventKind), with its good where it has one (RealmEvent).
-void PostNetClientNationEvent(GameState& st, int value);
-// A running network game: person `person` entered the local player's
-// service (kind 1) or died in it (kind 2), as HostPersonNews or
-// JoinedPersonNews. Every such news is a message of its own.
-void PostNetPersonNews(GameState& st, int person, int kind);
-// A running network game: relations of `nation` changed; its column of the
-// relation matrix leaves as HostRelations or JoinedRelations. A column of
-// the same nation still waiting takes the later values.
-void PostNetRelations(GameState& st, int nation);
-// A running network game: the local player's own relations changed by a
-// nation's answer; the local nation's column leaves as HostOwnRelations or
-// JoinedOwnRelations.
-void PostNetOwnRelations(GameState& st);
-
-// A running network game: the local player's people were appeased or
-// angered; every region's mood leaves as HostRegionMoods or
-// JoinedRegionMoods (a mood still waiting takes the later values).
-void PostNetRegionMoods(GameState& st);
-// A running network game: a mood event changed the people of the local
-// player's regions, or settlers left every one of them for a colony; each
-// region's inhabitants leave as HostRegionPopulation or
-// JoinedRegionPopulation (a region's still waiting takes the later value).
-void PostNetOwnRegionsChange(GameState& st);
-// A running network game: the army operation against an uprising cost lives
-// in `region` (0: none named) and in the local player's armies; the size of
-// army `army` (the player's last slot) leaves with it, as HostArmyOperation
-// or JoinedArmyOperation.
-void PostNetArmyOperation(GameState& st, int region, int army);
-
-// ---- The agents' deeds against another player's nation --------------------------
-// A running network game: the local player's agents struck nation `target`
-// (47..52, another player's). A joined player tells the host, which passes
-// it on; the host tells the target's player alone (nothing for a player
-// no longer in the session).
-
-// A relative (agent_loss::kRelative) or an adviser (kAdviser) of the
-// target's ruler was killed (HostAgentKill or JoinedAgentKill).
-void PostNetAgentKill(GameState& st, int target, int loss);
-// The target's regions lost prosperity; every region's leaves
-// (HostAgentDamage or JoinedAgentDamage).
-void PostNetAgentDamage(GameState& st, int target);
-// Missionaries converted people of the target's region `region`; its
-// believers leave (HostAgentConversion or JoinedAgentConversion).
-void PostNetAgentConversion(GameState& st, int region, int target);
-// The target's regions' moods fell; every region's leaves (HostAgentUnrest
-// or JoinedAgentUnrest).
-void PostNetAgentUnrest(GameState& st, int target);
-// An agent of the local player was caught in the target's realm
-// (HostAgentsCaught or JoinedAgentsCaught).
-void PostNetAgentsCaught(GameState& st, int target);
+// What the rules post, message by message, is written beside the rule that
+// posts it, in that rule's folder (armies/army_messages.h for the armies'
+// news, turn/realm/diplomacy_messages.h for the relations, ...).
 
 }  // namespace kalvor

@@ -10,6 +10,7 @@
 #include "events/persons.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
+#include "turn/realm/person_messages.h"
 #include "world/gen/person_names.h"
 
 namespace kalvor {

@@ -7,6 +7,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
+#include "events/unrest_messages.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "turn/realm/colonies.h"

@@ -12,6 +12,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
+#include "events/unrest_messages.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "state/persons.h"

@@ -5,11 +5,13 @@
 
 #include "core/outbox.h"
 #include "core/sim.h"
+#include "events/agent_messages.h"
 #include "events/event_windows.h"
 #include "events/hostile_agents.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "state/net_role.h"
+#include "turn/realm/diplomacy_messages.h"
 #include "turn/realm/economy.h"
 
 namespace kalvor {

@@ -8,6 +8,7 @@
 #include "events/event_windows.h"
 #include "events/person_texts.h"
 #include "state/persons.h"
+#include "turn/realm/person_messages.h"
 
 namespace kalvor {
 

@@ -3,6 +3,7 @@
 // details.
 #include "core/command_list.h"
 
+#include "armies/army_messages.h"
 #include "core/sim.h"
 #include "mapview/map_orders.h"
 #include "core/message_payloads.h"
@@ -60,20 +61,7 @@ int ApplyRequestArmyDetails(Sim& sim, int player, const cmd::RequestArmyDetails&
     // The joined player's own machine sends the request (its message); the
     // host answers with what it knows of the army.
     if (player == s.LocalPlayer) return 0;
-    const int a = c.Army;
-    msg::ArmyDetails m;
-    m.Condition = s.ArmyCondition[a];
-    m.RestCount = s.ArmyRestCount[a];
-    m.Exhaustion = s.ArmyExhaustion[a];
-    m.AtHome = s.ArmyAtHome[a];
-    m.HomeRegion = s.ArmyHomeRegion[a];
-    m.ArmyLow = static_cast<uint8_t>(a & 0xFF);
-    m.Size = static_cast<int16_t>(s.ArmySize[a]);
-    m.Motivation = static_cast<int16_t>(s.ArmyMotivation[a]);
-    m.Experience = static_cast<int16_t>(s.ArmyExperience[a]);
-    m.Supply = static_cast<uint16_t>(s.ArmySupply[a]);
-    m.Army = static_cast<int16_t>(a);
-    PostMessage(s, msgid::ArmyDetails, m);
+    PostNetArmyDetails(s, c.Army);
     return 0;
 }
 

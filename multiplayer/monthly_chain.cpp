@@ -1,7 +1,12 @@
 // The host's monthly chain: inhabitants and speed, the army list, the
 // regions' owners and prosperity, posted as one chain so that nothing comes
-// between its messages.
+// between its messages; and how a joined machine takes each of them.
 #include <vector>
+
+#include "armies/news_sounds.h"
+#include "core/message_handlers.h"
+#include "core/messages.h"
+#include "core/sim.h"
 
 #include "mapview/army_info.h"
 #include "core/message_payloads.h"
@@ -76,6 +81,59 @@ bool PostMonthlyChain(GameState& s) {
     PutMonthHashes(s, prosperity);
     chain.push_back(MakeMessage(msgid::RegionProsperity, prosperity));
     return PostChain(s, chain);
+}
+
+// ---- At a joined machine ------------------------------------------------------
+
+void OnMonthInhabitants(Sim& sim, const Received&, const msg::MonthInhabitants& m, const record::Check& c) {
+    GameState& s = sim.st();
+    for (int r = 1; r <= 50; ++r) s.RegionInhabitants[r] = m.Inhabitants[r];
+    if (c.good(m, m.GameSpeed)) {
+        s.GameSpeed = m.GameSpeed;
+        sim.refresh(WindowId::optionen);
+    }
+}
+
+void OnMonthInhabitantsRest(Sim& sim, const Received&, const msg::MonthInhabitantsRest& m, const record::Check&) {
+    for (int r = 51; r <= 100; ++r) sim.st().RegionInhabitants[r] = m.Inhabitants[r - 50];
+}
+
+void OnArmyList(Sim& sim, const Received&, const msg::ArmyList& m, const record::Check& c) {
+    GameState& s = sim.st();
+    for (int g = 1; g <= msg::kArmyListEntries; ++g) {
+        const int a = m.Army[g];
+        if (a == msg::kArmyListEnd) break;
+        if (!isArmySlot(a) || !c.good(m, m.Army[g])) continue;
+        // An entry whose place or target lies off the map is not applied.
+        if (!c.good(m, m.PosX[g]) || !c.good(m, m.PosY[g]) || !c.good(m, m.TargetX[g]) || !c.good(m, m.TargetY[g]))
+            continue;
+        s.ArmyPosX[a] = static_cast<uint16_t>(m.PosX[g]);
+        s.ArmyPosY[a] = m.PosY[g];
+        s.ArmyTargetX[a] = static_cast<uint16_t>(m.TargetX[g]);
+        s.ArmyTargetY[a] = m.TargetY[g];
+        if (c.good(m, m.ContactKind[g])) s.ArmyContactKind[a] = m.ContactKind[g];
+        if (c.good(m, m.ForcedMarch[g])) s.ArmyForcedMarch[a] = m.ForcedMarch[g];
+        s.ArmyStrengthIndex[a] = m.StrengthIndex[g];
+        s.ArmyProgressX[a] = m.ProgressX[g];
+        s.ArmyProgressY[a] = m.ProgressY[g];
+        if (c.good(m, m.ContactKind[g])) ArmyListedSound(sim, a, m.ContactKind[g]);
+    }
+}
+
+void OnRegionOwners(Sim& sim, const Received&, const msg::RegionOwners& m, const record::Check& c) {
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (!c.good(m, m.Owner[r])) continue;
+        RegionOwnerSound(sim, r, m.Owner[r]);
+        sim.st().RegionOwner[r] = m.Owner[r];
+    }
+}
+
+// The chain's last message: the prosperity, then the month's check of the
+// whole shared state against the host's.
+void OnMonthProsperity(Sim& sim, const Received&, const msg::MonthProsperity& m, const record::Check&) {
+    GameState& s = sim.st();
+    for (int r = 1; r <= kRegionCount; ++r) s.RegionProsperity[r] = m.Prosperity[r];
+    if (RoleOf(s) == NetRole::Joined) CheckMonthHashes(s, m);
 }
 
 }  // namespace kalvor

@@ -27,7 +27,7 @@
 // Whatever is refused (a header not taken, a data block of the wrong kind,
 // a joined player's message with a field out of range or naming what is
 // not its own) changes nothing and is counted for its sender in
-// RefusedMessages. A lone data block without a header is not counted
+// RefusedMessages (RefuseMessage, core/messages.h). A lone data block without a header is not counted
 // again: it is the second half of a refused message, or noise.
 #pragma once
 
@@ -47,28 +47,8 @@ enum class BlockTaken : uint8_t {
 
 BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block);
 
-// Counts a message of player `fromPlayer` (1..6) that this machine refused.
-void RefuseMessage(GameState& st, int fromPlayer);
-
 // Whether this machine takes a header of `type` from player `fromPlayer`
 // now (see above).
 bool TakesHeader(const GameState& st, int fromPlayer, int type);
-
-// ---- The sounds that tell the local player of what happened elsewhere -------
-// Each plays only while the sound gate is open (2); playing closes it.
-
-// An army of the monthly list with its reported contact kind (its fields
-// already applied): a contact's sound plays when it starts.
-void ArmyListedSound(Sim& sim, int army, int contactKind);
-// Region r's owner as the monthly chain reports it (before it is applied).
-void RegionOwnerSound(Sim& sim, int region, int owner);
-// The installations of tile (x, y) are about to change.
-void TileStructuresSound(Sim& sim, int x, int y);
-// Army `army` is about to be removed for `reason`.
-void ArmyRemovedSound(Sim& sim, int army, int reason);
-// Army `army` is about to take tile (x, y).
-void TileTakenSound(Sim& sim, int army, int x, int y);
-// The fortification of tile (x, y) changed from `old` (already applied).
-void FortChangedSound(Sim& sim, int x, int y, int old);
 
 }  // namespace kalvor

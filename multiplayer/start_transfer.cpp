@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "armies/army_messages.h"
 #include "core/message_handlers.h"
 #include "core/outbox.h"
 #include "core/sim.h"
@@ -423,6 +424,11 @@ void OnGameStart(Sim& sim, const Received&, const msg::GameStart& m, const Check
     // The player learns the story and aims of the nation it now rules.
     sim.show(WindowId::nationtext);
     sim.bringToFront(WindowId::nationtext);
+}
+
+// The prosperity of every region, in the world's transfer.
+void OnRegionProsperities(Sim& sim, const Received&, const msg::RegionProsperities& m, const record::Check&) {
+    for (int r = 1; r <= kRegionCount; ++r) sim.st().RegionProsperity[r] = m.Prosperity[r];
 }
 
 }  // namespace kalvor

@@ -7,6 +7,7 @@
 #include "realm/foreign_affairs.h"
 #include "core/game_clock.h"
 #include "state/guarded.h"
+#include "turn/realm/diplomacy_messages.h"
 
 namespace kalvor {
 

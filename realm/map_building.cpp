@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "armies/tile_messages.h"
 #include "core/sim.h"
 #include "core/outbox.h"
 #include "realm/city_building.h"

@@ -1,5 +1,6 @@
 #include "realm/recruitment.h"
 
+#include "armies/army_messages.h"
 #include "core/sim.h"
 #include "core/message_payloads.h"
 #include "state/net_role.h"
@@ -85,16 +86,7 @@ void notifyArmy(GameState& s, int a) {
     if (RunningAs(s, NetRole::Host)) {
         QueueNetArmyState(s, a, LocalNation(s));
     } else if (RunningAs(s, NetRole::Joined)) {
-        PostMessage(s, msgid::RaisedArmy,
-                    msg::RaisedArmy{.Size = s.ArmySize[a],
-                                    .Motivation = s.ArmyMotivation[a],
-                                    .Experience = s.ArmyExperience[a],
-                                    .PosX = static_cast<int16_t>(s.ArmyPosX[a]),
-                                    .PosY = s.ArmyPosY[a],
-                                    .Kind = s.ArmyKind[a],
-                                    .Owner = s.ArmyOwner[a],
-                                    .HomeRegion = s.ArmyHomeRegion[a],
-                                    .Army = static_cast<int16_t>(a)});
+        PostNetRaisedArmy(s, a);
     }
 }
 

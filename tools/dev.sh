@@ -87,7 +87,8 @@ build_checked() {  # build_checked [TARGETS...]
 # file it takes, and the sound, image and map library readers), each for a
 # bounded time; a finding (a crash, a leak, any report of the sanitizers)
 # fails the run and leaves its input in build-sanitize/. The save file's
-# corpus starts from the good file itself.
+# corpus starts from the good file itself, the receiver's from the real
+# block sequences its seeds' writer recorded when it was built.
 fuzz_targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library fuzz_receiver)
 run_fuzz() {
     local seconds="${1:-60}"
@@ -95,9 +96,13 @@ run_fuzz() {
     printf '\0\0\0\0\0\0' > "$checked/corpus-fuzz_save_loader/whole-good-file"
     for target in "${fuzz_targets[@]}"; do
         mkdir -p "$checked/corpus-$target"
+        # A target's recorded seeds (seeds-TARGET, written when it is
+        # built) are read beside its corpus.
+        local seeds=()
+        [ -d "$checked/seeds-$target" ] && seeds=("seeds-$target")
         (cd "$checked" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
-                "corpus-$target" 2>&1 | tail -n 3)
+                "corpus-$target" "${seeds[@]}" 2>&1 | tail -n 3)
     done
 }
 

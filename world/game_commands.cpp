@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/command_list.h"
+#include "core/message_handlers.h"
+#include "core/messages.h"
 #include "core/sim.h"
 #include "core/message_payloads.h"
 #include "state/net_role.h"
@@ -62,33 +64,45 @@ constexpr ScenarioSetting kBesiegedCentre[] = {
     {&G::OwnCapital, 2},    {&G::OwnProsperity, 4}, {&G::OwnMood, 4},       {&G::OwnInhabitants, 1},
 };
 
+// The settings message's fields and the settings they carry, one pair
+// each: the host's settings leave from this list and a joined machine
+// takes them by it. The aims chosen and the map's width go beside it.
+struct SettingsMessageField {
+    uint8_t msg::Settings::*message;
+    uint8_t G::*setting;
+};
+constexpr SettingsMessageField kSettingsMessageFields[] = {
+    {&msg::Settings::RandomProduction, &G::RandomProduction},
+    {&msg::Settings::InvisibleLandscape, &G::InvisibleLandscape},
+    {&msg::Settings::AllArmiesVisible, &G::AllArmiesVisible},
+    {&msg::Settings::AiRegionDistribution, &G::AiRegionDistribution},
+    {&msg::Settings::AiProsperity, &G::AiProsperity},
+    {&msg::Settings::AiInhabitants, &G::AiInhabitants},
+    {&msg::Settings::AiMood, &G::AiMood},
+    {&msg::Settings::AiCapital, &G::AiCapital},
+    {&msg::Settings::OwnInhabitants, &G::OwnInhabitants},
+    {&msg::Settings::OwnProsperity, &G::OwnProsperity},
+    {&msg::Settings::OwnMood, &G::OwnMood},
+    {&msg::Settings::OwnCapital, &G::OwnCapital},
+    {&msg::Settings::MapType, &G::MapType},
+    {&msg::Settings::AiAggressionPlayers, &G::AiAggressionPlayers},
+    {&msg::Settings::AiAggressionAi, &G::AiAggressionAi},
+    {&msg::Settings::RelativesFrequency, &G::RelativesFrequency},
+    {&msg::Settings::CharactersFrequency, &G::CharactersFrequency},
+    {&msg::Settings::InventionsFrequency, &G::InventionsFrequency},
+    {&msg::Settings::EconomyFrequency, &G::EconomyFrequency},
+    {&msg::Settings::SeaPercent, &G::SeaPercent},
+    {&msg::Settings::DominantLandscape, &G::DominantLandscape},
+    {&msg::Settings::StartRegionCount, &G::StartRegionCount},
+    {&msg::Settings::Difficulty, &G::Difficulty},
+    {&msg::Settings::MapHeight, &G::MapHeight},
+};
+
 msg::Settings settingsOf(const GameState& s) {
     msg::Settings m;
-    m.RandomProduction = s.RandomProduction;
-    m.InvisibleLandscape = s.InvisibleLandscape;
-    m.AllArmiesVisible = s.AllArmiesVisible;
+    const G& g = s;
+    for (const SettingsMessageField& f : kSettingsMessageFields) m.*f.message = g.*f.setting;
     for (int a = 1; a <= 8; ++a) m.OptionalAims[a] = s.OptionalAims[a];
-    m.AiRegionDistribution = s.AiRegionDistribution;
-    m.AiProsperity = s.AiProsperity;
-    m.AiInhabitants = s.AiInhabitants;
-    m.AiMood = s.AiMood;
-    m.AiCapital = s.AiCapital;
-    m.OwnInhabitants = s.OwnInhabitants;
-    m.OwnProsperity = s.OwnProsperity;
-    m.OwnMood = s.OwnMood;
-    m.OwnCapital = s.OwnCapital;
-    m.MapType = s.MapType;
-    m.AiAggressionPlayers = s.AiAggressionPlayers;
-    m.AiAggressionAi = s.AiAggressionAi;
-    m.RelativesFrequency = s.RelativesFrequency;
-    m.CharactersFrequency = s.CharactersFrequency;
-    m.InventionsFrequency = s.InventionsFrequency;
-    m.EconomyFrequency = s.EconomyFrequency;
-    m.SeaPercent = s.SeaPercent;
-    m.DominantLandscape = s.DominantLandscape;
-    m.StartRegionCount = s.StartRegionCount;
-    m.Difficulty = s.Difficulty;
-    m.MapHeight = s.MapHeight;
     m.MapWidth = s.MapWidth;
     return m;
 }
@@ -207,5 +221,24 @@ int ApplyQuitGame(Sim& sim, int, const cmd::QuitGame&) {
     sim.notify({NoticeKind::CloseProgram});
     return 0;
 }
+
+// ---- Taken from the network --------------------------------------------------
+
+// The host's settings, each one in its range; the settings windows show
+// them.
+void OnSettings(Sim& sim, const Received&, const msg::Settings& m, const record::Check& c) {
+    GameState& s = sim.st();
+    G& g = s;
+    for (const SettingsMessageField& f : kSettingsMessageFields)
+        if (c.good(m, m.*f.message)) g.*f.setting = m.*f.message;
+    for (int a = 1; a <= 8; ++a)
+        if (c.good(m, m.OptionalAims[a])) s.OptionalAims[a] = m.OptionalAims[a];
+    if (c.good(m, m.MapWidth)) s.MapWidth = m.MapWidth;
+    for (WindowId w : {WindowId::starteinstellungen, WindowId::auswahl, WindowId::auswahl2, WindowId::auswahl3})
+        sim.refresh(w);
+}
+
+// The end message: the program closes on the third second after it.
+void OnGameEnds(Sim& sim, const Received&, const msg::Empty&, const record::Check&) { sim.notify({NoticeKind::NetworkGameEnds}); }
 
 }  // namespace kalvor

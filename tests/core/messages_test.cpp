@@ -19,6 +19,7 @@
 #include "core/message_payloads.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "multiplayer/receiver.h"
 #include "tests/support/posted.h"
 #include "state/local_player.h"
 
@@ -84,6 +85,66 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
     EXPECT_EQ(FindMessage(798), nullptr);
 }
 
+// Every message of the running game, type by type as the protocol lists
+// them (the host's 712..743 and 779..792, a joined player's 744..765 and
+// 782): who sends it, where its blocks go, the bytes its fields take in the
+// protocol's layout (a row may carry more after them, never less), and
+// that the machine it goes to takes its header and applies it. A type
+// without a row, or a row that lost a field, fails here by its number.
+TEST(MessageTable, EveryGameMessageIsARowTakenWhereItGoes) {
+    struct Game {
+        uint16_t type;
+        MessageFrom from;
+        Addressing to;
+        size_t bytes;  // payload bytes the protocol's fields take
+    };
+    const Game kGame[] = {
+        {712, H, All, 201},    {713, H, All, 200},    {714, H, All, 247},    {715, H, All, 247},
+        {716, H, All, 247},    {717, H, All, 247},    {718, H, All, 247},    {719, H, All, 247},
+        {720, H, All, 247},    {721, H, All, 247},    {722, H, All, 247},    {723, H, All, 247},
+        {724, H, All, 247},    {725, H, All, 247},    {726, H, All, 247},    {727, H, All, 247},
+        {728, H, All, 247},    {729, H, All, 247},    {730, H, All, 100},    {731, H, All, 200},
+        {732, H, All, 53},     {733, H, All, 9},      {734, H, All, 17},     {735, H, All, 13},
+        {736, H, All, 6},      {737, H, All, 14},     {738, H, All, 7},      {739, H, All, 4},
+        {740, H, All, 2},      {741, H, All, 0},      {742, H, All, 2},      {743, H, All, 3},
+        {744, J, Host, 0},     {745, J, Host, 0},     {746, J, Host, 0},     {747, J, Host, 25},
+        {748, J, Host, 2},     {749, J, Host, 201},   {750, J, Host, 53},    {751, J, Host, 4},
+        {752, J, Host, 7},     {753, J, Host, 6},     {754, J, Host, 3},     {755, J, Host, 202},
+        {756, J, Host, 15},    {757, J, Host, 204},   {758, J, Host, 2},     {759, J, Host, 2},
+        {760, J, Host, 2},     {761, J, Host, 53},    {762, J, Host, 5},     {763, J, Host, 10},
+        {764, J, Host, 200},   {765, J, Host, 3},     {779, H, All, 3},      {780, H, All, 9},
+        {781, H, All, 10},     {782, J, Host, 14},    {783, H, All, 5},      {784, H, All, 200},
+        {785, H, All, 10},     {786, H, All, 53},     {787, H, Player, 3},   {788, H, Player, 202},
+        {789, H, Player, 15},  {790, H, Player, 204}, {791, H, Player, 2},   {792, H, All, 0},
+    };
+    ASSERT_EQ(std::size(kGame), 68u);
+
+    auto host = std::make_unique<GameState>();
+    host->MultiplayerMode = 3;
+    host->HostFlag = 1;
+    host->JoinedPlayerCount = 2;
+    host->NetPlayerId[1] = 102;
+    auto joined = std::make_unique<GameState>();
+    joined->MultiplayerMode = 3;
+    joined->ClientFlag = 1;
+    joined->LocalPlayer = 2;
+    for (const Game& g : kGame) {
+        SCOPED_TRACE(g.type);
+        const MessageRow* row = FindMessage(g.type);
+        ASSERT_NE(row, nullptr) << "every message of the running game is a row";
+        EXPECT_TRUE(row->holds(g.type));
+        EXPECT_EQ(row->from, g.from);
+        EXPECT_EQ(row->to, g.to);
+        EXPECT_TRUE(row->receive) << "and is applied where it arrives";
+        EXPECT_GE(row->payload->bytes, g.bytes);
+        const bool fromHost = g.from == H;
+        const GameState& receiver = fromHost ? *joined : *host;
+        const GameState& sender = fromHost ? *host : *joined;
+        EXPECT_TRUE(TakesHeader(receiver, fromHost ? 1 : 2, g.type));
+        EXPECT_FALSE(TakesHeader(sender, fromHost ? 2 : 1, g.type)) << "never at the side that sends it";
+    }
+}
+
 // Where a field lies in the 260-byte block (the payload starts at byte 4).
 TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
     struct Place {
@@ -132,6 +193,42 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {755, "Target", 1, 205, 1},          {757, "Target", 1, 5, 1},        {757, "Player", 1, 6, 1},
         {757, "Mood", 1, 8, 2},              {757, "Mood", 100, 206, 2},      {758, "Player", 1, 4, 1},
         {758, "Target", 1, 5, 1},            {789, "Region", 1, 4, 1},        {789, "Christians", 1, 8, 4},
+        // The rest of the running game's messages, each where the protocol
+        // puts it; the host's and the joined player's versions of one
+        // message alike.
+        {712, "Inhabitants", 1, 4, 4},       {713, "Inhabitants", 1, 4, 4},   {713, "Inhabitants", 50, 200, 4},
+        {714, "Army", 19, 40, 2},            {714, "PosX", 19, 78, 2},        {714, "TargetX", 1, 80, 2},
+        {729, "ContactKind", 19, 136, 1},    {729, "PosY", 19, 212, 1},       {730, "Owner", 1, 4, 1},
+        {731, "Prosperity", 100, 202, 2},    {732, "Relation", 1, 4, 1},      {733, "Volunteers", 1, 4, 4},
+        {734, "Mood", 1, 4, 4},              {734, "Christians", 1, 8, 4},    {734, "Moslems", 1, 12, 4},
+        {735, "Volunteers", 1, 4, 4},        {736, "Size", 1, 4, 2},          {736, "Kind", 1, 7, 1},
+        {737, "Condition", 1, 4, 1},         {737, "RestCount", 1, 5, 1},     {737, "Exhaustion", 1, 6, 1},
+        {737, "AtHome", 1, 7, 1},            {737, "HomeRegion", 1, 8, 1},    {737, "Motivation", 1, 12, 2},
+        {737, "Experience", 1, 14, 2},       {738, "Fortification", 1, 4, 1}, {738, "AgrarianDepot", 1, 5, 1},
+        {738, "ObservationPost", 1, 6, 1},   {739, "Region", 1, 5, 1},        {740, "Kind", 1, 4, 1},
+        {742, "Person", 1, 4, 1},            {742, "Kind", 1, 5, 1},          {743, "WarningCode", 1, 4, 1},
+        {743, "EndCode", 1, 5, 1},           {747, "Inhabitants", 1, 4, 4},   {747, "Moslems", 1, 8, 4},
+        {747, "Christians", 1, 12, 4},       {747, "Pagans", 1, 16, 4},       {749, "FieldPower", 1, 4, 1},
+        {749, "FieldPower", 10, 13, 1},      {749, "Speed", 1, 24, 1},        {749, "Relation", 52, 203, 1},
+        {750, "Relation", 1, 4, 1},          {750, "Nation", 1, 56, 1},       {751, "GridCode", 1, 4, 1},
+        {751, "Region", 1, 5, 1},            {751, "Column", 1, 6, 1},        {751, "Row", 1, 7, 1},
+        {752, "Fortification", 1, 4, 1},     {752, "TileX", 1, 8, 2},         {752, "TileY", 1, 10, 1},
+        {759, "Person", 1, 4, 1},            {759, "Kind", 1, 5, 1},          {760, "Kind", 1, 4, 1},
+        {760, "Arg", 1, 5, 1},               {761, "Relation", 52, 55, 1},    {761, "Nation", 1, 56, 1},
+        {763, "Inhabitants", 1, 4, 4},       {763, "Region", 1, 8, 1},        {763, "Size", 1, 10, 2},
+        {763, "Army", 1, 12, 2},             {764, "Mood", 1, 4, 2},          {764, "Mood", 100, 202, 2},
+        {765, "WarningCode", 1, 4, 1},       {765, "EndCode", 1, 5, 1},       {765, "Player", 1, 6, 1},
+        {779, "Army", 1, 4, 2},              {780, "Motivation", 1, 4, 2},    {780, "Experience", 1, 6, 2},
+        {780, "TileX", 1, 10, 2},            {781, "Army", 1, 8, 2},          {781, "TileX", 1, 10, 2},
+        {781, "TileY", 1, 12, 1},            {782, "Size", 1, 4, 2},          {782, "Motivation", 1, 6, 2},
+        {782, "Experience", 1, 8, 2},        {782, "Kind", 1, 13, 1},         {782, "Owner", 1, 14, 1},
+        {784, "Mood", 1, 4, 2},              {784, "Mood", 100, 202, 2},      {785, "Inhabitants", 1, 4, 4},
+        {785, "Region", 1, 8, 1},            {785, "Size", 1, 10, 2},         {785, "Army", 1, 12, 2},
+        {786, "Relation", 1, 4, 1},          {786, "Nation", 1, 56, 1},       {787, "Target", 1, 4, 1},
+        {787, "Player", 1, 5, 1},            {787, "Loss", 1, 6, 1},          {788, "Prosperity", 1, 4, 2},
+        {788, "Prosperity", 100, 202, 2},    {788, "Player", 1, 204, 1},      {788, "Target", 1, 205, 1},
+        {790, "Target", 1, 5, 1},            {790, "Player", 1, 6, 1},        {790, "Mood", 1, 8, 2},
+        {790, "Mood", 100, 206, 2},          {791, "Player", 1, 4, 1},        {791, "Target", 1, 5, 1},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);

@@ -1,6 +1,7 @@
 // The outbox: what is posted leaves in the order it was posted, one block
 // per sender tick, a chain whole; nothing posted is overwritten, and what
 // finds no room is counted.
+#include "armies/tile_messages.h"
 #include "core/outbox.h"
 
 #include <gtest/gtest.h>

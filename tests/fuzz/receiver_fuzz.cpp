@@ -1,8 +1,11 @@
 // libFuzzer target: the receiver against whatever another machine may send.
 // Each input is a run of blocks handed to one of three machines (a joined
 // game setting up, a joined game running, a host running with two joined
-// players). The input's bytes are read as steps, so that the fuzzer reaches
-// the messages' handlers rather than stopping at the block kind:
+// players); the first byte picks the machine, and for the joined game
+// setting up the next two name the type of the world's transfer it waits
+// for (0: the settings first), so that an input may begin anywhere in the
+// transfer. The rest is read as steps, so that the fuzzer reaches the
+// messages' handlers rather than stopping at the block kind:
 //   a control byte: bits 0..2 the sending player (1..6, 7 and 0 kept as
 //   they come: players no session has), bits 3..4 what follows:
 //     0  a header: two bytes of message type;
@@ -14,6 +17,10 @@
 // overflow, divide by zero or read outside its tables. Nothing received may
 // leave another player's end or warning at a code that is no victory, nor
 // a regional event in no region.
+//
+// The corpus starts from the seeds fuzz_receiver_seeds writes
+// (tests/fuzz/receiver_seeds.cpp): real block sequences of a network game,
+// and a seed for every message of the running game.
 #include <algorithm>
 #include <cstdlib>
 #include <cstddef>
@@ -66,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     bool applied = false;
     size_t at = 1;
+    if (m == JoinedSettingUp && size >= 3) {
+        sim.st().StartNextType = static_cast<uint16_t>(data[1] | (data[2] << 8));
+        at = 3;
+    }
     auto take = [&](size_t n) {
         n = std::min(n, size - at);
         std::span<const uint8_t> bytes(data + at, n);

@@ -7,6 +7,7 @@
 #include "core/message_payloads.h"
 #include "core/outbox.h"
 #include "core/sim.h"
+#include "events/agent_messages.h"
 #include "events/agent_reports.h"
 #include "events/event_windows.h"
 #include "events/own_agents.h"

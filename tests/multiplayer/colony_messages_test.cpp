@@ -8,6 +8,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
+#include "events/unrest_messages.h"
 #include "state/net_role.h"
 #include "tests/support/network_games.h"
 

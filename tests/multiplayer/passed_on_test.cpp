@@ -20,6 +20,7 @@
 #include "state/net_role.h"
 #include "tests/support/network_games.h"
 #include "turn/realm/construction_jobs.h"
+#include "turn/realm/diplomacy_messages.h"
 #include "turn/world/end_codes.h"
 #include "turn/world/world_phases.h"
 #include "world/nation_stories.h"

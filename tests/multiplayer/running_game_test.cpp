@@ -23,6 +23,7 @@
 #include "tests/support/network_games.h"
 #include "tests/support/shared_fields.h"
 #include "turn/realm/enlisted_persons.h"
+#include "turn/realm/person_messages.h"
 
 namespace running_game_test {
 using namespace kalvor;

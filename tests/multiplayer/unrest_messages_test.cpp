@@ -9,6 +9,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "events/unrest.h"
+#include "events/unrest_messages.h"
 #include "state/net_role.h"
 #include "turn/realm/mood_events.h"
 #include "tests/support/network_games.h"

@@ -2,6 +2,7 @@
 // their building budgets: a large budget makes a nation wish for new
 // installations, which it starts as construction jobs on one of its tiles;
 // a deeply negative one makes it pull installations down.
+#include "armies/tile_messages.h"
 #include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "core/outbox.h"

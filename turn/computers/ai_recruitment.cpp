@@ -1,5 +1,6 @@
 #include "turn/computers/ai_recruitment.h"
 
+#include "armies/army_messages.h"
 #include "core/sim.h"
 #include "core/outbox.h"
 #include "turn/computers/ai_common.h"

@@ -5,6 +5,7 @@
 #include "state/net_role.h"
 #include "core/outbox.h"
 #include "turn/computers/ai_common.h"
+#include "turn/realm/diplomacy_messages.h"
 
 namespace kalvor {
 
@@ -67,12 +68,7 @@ void ComputerRelationDrift(Sim& sim, int n) {
         }
     }
 
-    if (NetworkGameRunning(s)) {
-        msg::Relations m;
-        for (int i = 1; i <= kNationCount; ++i) m.Relation[i] = s.DiplomacyMatrix[i][n];
-        m.Nation = static_cast<uint8_t>(n);
-        PostMessage(s, RoleOf(s) == NetRole::Host ? msgid::HostRelations : msgid::JoinedRelations, m);
-    }
+    PostNetRelations(s, n);
 }
 
 }  // namespace kalvor

@@ -1,5 +1,6 @@
 #include "turn/realm/construction_jobs.h"
 
+#include "armies/tile_messages.h"
 #include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "core/outbox.h"

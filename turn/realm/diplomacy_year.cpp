@@ -2,6 +2,7 @@
 
 #include "core/sim.h"
 #include "core/outbox.h"
+#include "turn/realm/diplomacy_messages.h"
 #include "turn/realm/goods.h"
 #include "state/guarded.h"
 

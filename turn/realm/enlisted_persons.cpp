@@ -5,6 +5,7 @@
 #include "state/guarded.h"
 #include "state/persons.h"
 #include "turn/realm/goods.h"
+#include "turn/realm/person_messages.h"
 
 namespace kalvor {
 

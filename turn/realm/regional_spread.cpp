@@ -6,7 +6,7 @@
 #include "core/sim.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
-#include "core/uploads.h"
+#include "turn/realm/yearly_uploads.h"
 #include "turn/realm/economy.h"
 #include "state/guarded.h"
 

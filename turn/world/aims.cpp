@@ -5,6 +5,8 @@
 // and a warning comes once before it.
 #include <algorithm>
 
+#include "core/message_handlers.h"
+#include "core/messages.h"
 #include "core/sim.h"
 #include "core/message_payloads.h"
 #include "state/net_role.h"
@@ -243,6 +245,43 @@ void AimsAndEndOfGame(Sim& sim) {
         s.WarningShown = 1;
         sim.show(WindowId::vorinfo);
     }
+}
+
+// ---- Taken from the network --------------------------------------------------
+
+// Another player's warning and end. Its codes are ones the game knows; a
+// joined player tells of its victories only (a defeat is its own affair).
+// The others hear of what they have a text for: another player near to or
+// reaching the crown or a chosen aim. So the news of a defeat, or of a
+// warning of one, changes nothing here, and an end once heard stands: a
+// later message neither takes it back nor names another victor.
+//
+// The host tells every joined player of a joined player's news it took, as
+// its own end message naming that player; the player's own news passed
+// back to it changes nothing there. Each machine then shows the enemy's
+// warning or victory as it does the host's, and a victory ends the game
+// as the story window's "Close" ends it there.
+void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record::Check& c) {
+    GameState& s = sim.st();
+    const bool joined = rc.type == msgid::JoinedEndNews;
+    // The host's end message names the host or a joined player whose news
+    // it passes on; a joined player's names that player.
+    if (!c.good(m, m.Player) || (joined && m.Player != rc.from) || !end_code::known(m.WarningCode) ||
+        !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
+        return RefuseMessage(s, rc.from);
+    if (m.Player == s.LocalPlayer || s.EnemyEndCode != 0) return;
+    const int endBefore = s.EnemyEndCode, warningBefore = s.EnemyWarningCode, nationBefore = s.EnemyEndNation;
+    if (end_code::victory(m.EndCode)) {
+        s.EnemyEndCode = m.EndCode;
+        s.EnemyEndNation = m.Player;
+    }
+    if (end_code::victory(m.WarningCode)) {
+        s.EnemyWarningCode = m.WarningCode;
+        s.EnemyEndNation = m.Player;
+    }
+    const bool heard =
+        s.EnemyEndCode != endBefore || s.EnemyWarningCode != warningBefore || s.EnemyEndNation != nationBefore;
+    if (joined && heard && RunningAs(s, NetRole::Host)) PostMessage(s, msgid::HostEndNews, m);
 }
 
 }  // namespace kalvor

@@ -1,11 +1,15 @@
 #include "turn/world/nation_forces.h"
 
+#include "core/message_handlers.h"
+#include "core/messages.h"
+#include "core/sim.h"
 #include "state/game_state.h"
 #include "core/outbox.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "state/net_role.h"
 #include "state/troop_tally.h"
+#include "turn/world/world_phases.h"
 
 namespace kalvor {
 
@@ -70,6 +74,28 @@ bool JudgesAimsInWorldTurn(const GameState& s) { return !RunningAs(s, NetRole::J
 bool RecountsArmyAverages(const GameState& s, int n) {
     if (!NetworkGameRunning(s) || n == LocalNation(s)) return true;
     return RoleOf(s) == NetRole::Host && isComputerNation(n);
+}
+
+// ---- Taken from the network --------------------------------------------------
+
+// A nation's military totals from the host: every nation's but this
+// machine's own, which it tallies itself. The host's last nation of a
+// world turn brings the moment to judge the aims, against the figures the
+// host judged its own by.
+void OnNationForces(Sim& sim, const Received&, const msg::NationForces& m, const record::Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || RoleOf(s) != NetRole::Joined) return;
+    if (m.Nation != LocalNation(s)) StoreNationForces(s, m);
+    if (m.YearEnd == 1 && sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
+}
+
+// A joined player's own totals: of its own nation only; the host keeps
+// them and passes them on to every other machine.
+void OnOwnNationForces(Sim& sim, const Received& rc, const msg::NationForces& m, const record::Check& c) {
+    GameState& s = sim.st();
+    if (!c.allGood() || m.Nation != playerNation(rc.from) || m.YearEnd != 0) return RefuseMessage(s, rc.from);
+    StoreNationForces(s, m);
+    PostNationForces(s, m.Nation);
 }
 
 }  // namespace kalvor

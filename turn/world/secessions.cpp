@@ -2,6 +2,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/message_handlers.h"
+#include "core/messages.h"
 #include "core/sim.h"
 #include "core/message_payloads.h"
 #include "state/net_role.h"
@@ -73,5 +75,9 @@ void ReceiveSecession(Sim& sim) {
     sim.show(WindowId::sezession);
     sim.bringToFront(WindowId::sezession);
 }
+
+// ---- Taken from the network --------------------------------------------------
+
+void OnSecession(Sim& sim, const Received&, const msg::Empty&, const record::Check&) { ReceiveSecession(sim); }
 
 }  // namespace kalvor

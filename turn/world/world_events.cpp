@@ -4,6 +4,7 @@
 #include "core/sim.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "turn/world/world_event_messages.h"
 #include "turn/world/world_phases.h"
 
 namespace kalvor {

@@ -1,5 +1,8 @@
-#include "core/uploads.h"
+#include "turn/realm/yearly_uploads.h"
 
+#include "core/message_handlers.h"
+#include "core/messages.h"
+#include "core/sim.h"
 #include "state/game_state.h"
 
 namespace kalvor {
@@ -95,6 +98,28 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
     s.NationArmyExperience[n] = static_cast<uint16_t>(m.ArmyExperience);
     for (int i = 1; i <= kNationCount; ++i)
         if (c.good(m, m.Relation[i])) s.DiplomacyMatrix[n][i] = m.Relation[i];
+}
+
+// ---- At the host ---------------------------------------------------------------
+
+// A joined player's own region only.
+void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& m, const record::Check& c) {
+    if (!c.good(m, m.Region)) return;
+    GameState& s = sim.st();
+    const int r = m.Region;
+    if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
+    s.RegionProsperity[r] = m.Prosperity;
+    s.RegionMood[r] = m.Mood;
+    s.RegionInhabitants[r] = m.Inhabitants;
+    s.RegionMoslems[r] = m.Moslems;
+    s.RegionChristians[r] = m.Christians;
+    s.RegionPagans[r] = m.Pagans;
+    s.RegionVolunteers[r] = m.Volunteers;
+}
+
+void OnNationUpload(Sim& sim, const Received& rc, const msg::NationUpload& m, const record::Check& c) {
+    if (c.good(m, m.Player) && m.Player == rc.from) StoreNationUpload(sim.st(), m, c);
+    else RefuseMessage(sim.st(), rc.from);
 }
 
 }  // namespace kalvor

@@ -1,0 +1,64 @@
+#include "armies/tile_messages.h"
+
+#include "armies/news_sounds.h"
+#include "core/message_handlers.h"
+#include "core/messages.h"
+#include "core/outbox.h"
+#include "core/sim.h"
+#include "state/game_state.h"
+#include "state/net_role.h"
+
+namespace kalvor {
+
+msg::TileInstallations TileInstallationsAt(const GameState& st, int x, int y) {
+    msg::TileInstallations m;
+    m.Fortification = st.FortificationLayer(x, y);
+    m.AgrarianDepot = st.AgrarianDepotLayer(x, y);
+    m.ObservationPost = st.ObservationPostLayer(x, y);
+    m.Settlement = st.SettlementLayer(x, y);
+    m.TileX = static_cast<int16_t>(x);
+    m.TileY = static_cast<uint8_t>(y);
+    return m;
+}
+
+void QueueNetTile(GameState& st, int x, int y) {
+    if (!RunningAs(st, NetRole::Host) || !inMap(x, y)) return;
+    PostMessage(st, msgid::HostTileInstallations, TileInstallationsAt(st, x, y));
+}
+
+void QueueNetArmyTile(GameState& st, int army) {
+    if (army < 1 || army > kArmySlotCount) return;
+    QueueNetTile(st, st.ArmyPosX[army], st.ArmyPosY[army]);
+}
+
+void QueueNetJobTile(GameState& st, int slot) {
+    if (!NetworkGameRunning(st) || slot < 1 || slot > kJobSlots) return;
+    const int x = st.JobX[slot], y = st.JobY[slot];
+    if (!inMap(x, y)) return;
+    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostTileInstallations : msgid::JoinedTileInstallations,
+                TileInstallationsAt(st, x, y));
+}
+
+// A joined player tells of its own tiles only; the host passes what it
+// took on to the other joined players. The sounds tell of what the host
+// decided (a structure lost or won in the war), not of another player's
+// building.
+void OnTileInstallations(Sim& sim, const Received& rc, const msg::TileInstallations& m, const record::Check& c) {
+    if (!c.good(m, m.TileX) || !c.good(m, m.TileY)) return;
+    GameState& s = sim.st();
+    const int x = m.TileX, y = m.TileY;
+    if (rc.from != 1 && s.OwnerLayer(x, y) != playerNation(rc.from)) {
+        RefuseMessage(s, rc.from);
+        return;
+    }
+    if (rc.type == msgid::HostTileInstallations) TileStructuresSound(sim, x, y);
+    if (c.good(m, m.Fortification)) s.FortificationLayer(x, y) = m.Fortification;
+    if (c.good(m, m.AgrarianDepot)) s.AgrarianDepotLayer(x, y) = m.AgrarianDepot;
+    if (c.good(m, m.ObservationPost)) s.ObservationPostLayer(x, y) = m.ObservationPost;
+    if (c.good(m, m.Settlement)) s.SettlementLayer(x, y) = m.Settlement;
+    if (rc.type == msgid::JoinedTileInstallations && RunningAs(s, NetRole::Host)) {
+        PostToOtherJoined(s, rc.from, msgid::PassedTileInstallations, TileInstallationsAt(s, x, y));
+    }
+}
+
+}  // namespace kalvor
