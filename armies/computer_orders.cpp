@@ -1,8 +1,10 @@
 // The monthly review of the computer armies' orders: attacks on capitals,
 // fortifications, open land and enemy armies, escorts of siege trains,
 // evasion, fleets' moves, and detours for supply.
+#include <algorithm>
 #include <array>
-#include <span>
+#include <bit>
+#include <cstring>
 
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
@@ -61,16 +63,48 @@ void chooseMountedTarget(GameState& st, int i, int x, int y) {
     setTargetInMap(st, i, x + 5, y + 5, order::kFallBackSouthEast);
 }
 
-// Whom nation n is hostile towards, by nation 0..52 (0: no one's land).
+// Whom nation n is hostile towards, by nation 0..52 (0: no one's land), as
+// one bit per nation.
 struct HostileSet {
-    std::array<bool, kNationCount + 1> of{};
+    uint64_t bits = 0;
     HostileSet(const GameState& st, int n) {
-        for (int m = 1; m <= kNationCount; ++m) of[static_cast<std::size_t>(m)] = HostileTowards(st, n, m);
+        for (int m = 1; m <= kNationCount; ++m)
+            if (HostileTowards(st, n, m)) bits |= uint64_t{1} << m;
     }
-    bool operator()(int m) const { return m >= 0 && m <= kNationCount && of[static_cast<std::size_t>(m)]; }
+    bool operator()(int m) const { return m >= 0 && m <= kNationCount && ((bits >> m) & 1) != 0; }
 };
 
-void landOrders(GameState& st, int i, int n, int k, int x, int y, std::span<const uint16_t> occupied) {
+// The occupied slots, one bit per slot (bit s - 1 of the words for slot s),
+// and which of them each owner 0..52 holds. The orders move no army and
+// give none away, so they hold for the whole review.
+inline constexpr std::size_t kSlotWords = (kArmySlotCount + 63) / 64;
+using SlotBits = std::array<uint64_t, kSlotWords>;
+struct OccupiedSlots {
+    std::array<SlotBits, kNationCount + 1> ofOwner{};
+    explicit OccupiedSlots(const GameState& st) {
+        for (int o = 1; o <= kArmySlotCount; ++o) {
+            const int owner = st.ArmyOwner[o];
+            if (st.ArmyPosX[o] == 0 || owner > kNationCount) continue;
+            const auto bit = static_cast<std::size_t>(o - 1);
+            ofOwner[static_cast<std::size_t>(owner)][bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+    // Calls visit(o) for every occupied slot of an owner in `owners`, in
+    // slot order.
+    template <typename Visit>
+    void forEachOf(const HostileSet& owners, Visit&& visit) const {
+        SlotBits slots{};
+        for (uint64_t rest = owners.bits; rest != 0; rest &= rest - 1) {
+            const SlotBits& of = ofOwner[static_cast<std::size_t>(std::countr_zero(rest))];
+            for (std::size_t w = 0; w < kSlotWords; ++w) slots[w] |= of[w];
+        }
+        for (std::size_t w = 0; w < kSlotWords; ++w)
+            for (uint64_t rest = slots[w]; rest != 0; rest &= rest - 1)
+                visit(static_cast<int>(w * 64) + std::countr_zero(rest) + 1);
+    }
+};
+
+void landOrders(GameState& st, int i, int n, int k, int x, int y, const OccupiedSlots& occupied) {
     uint8_t& ord = st.ArmyAiOrder[i];
     const HostileSet hostile(st, n);
     const int64_t might = siegeMight(st, i);
@@ -82,40 +116,66 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y, std::span<cons
                 setTarget(st, i, st.CapitalX[r], st.CapitalY[r], order::kCapital);
         }
     }
-    // The 20 x 20 window, column by column; tiles off the map are skipped.
-    auto window = [&](auto visit) {
-        for (int tx = x - 9; tx <= x + 10; ++tx)
-            for (int ty = y - 9; ty <= y + 10; ++ty)
-                if (tx >= 1 && tx <= kMapColumns - 1 && ty >= 1 && ty <= kMapRows - 1) visit(tx, ty);
+    // The 20 x 20 window, column by column from the west, each from the
+    // north; tiles off the map and in its last column and row are skipped.
+    // Every tile that passes a test takes the target in turn, so the last
+    // one keeps it: the window is walked backwards to the first that
+    // passes.
+    const int x0 = std::max(x - 9, 1), x1 = std::min(x + 10, kMapColumns - 1);
+    const int y0 = std::max(y - 9, 1), y1 = std::min(y + 10, kMapRows - 1);
+    auto lastInWindow = [&](auto passes, uint8_t code) {
+        for (int tx = x1; tx >= x0; --tx)
+            for (int ty = y1; ty >= y0; --ty)
+                if (passes(tx, ty)) {
+                    setTarget(st, i, tx, ty, code);
+                    return;
+                }
     };
     // An army on a supply detour (codes 30 and up) keeps to its detour.
-    if (ord != order::kFortification && ord < 30) {
-        window([&](int tx, int ty) {
-            if (intactFortification(st.FortificationLayer(tx, ty)) &&
-                int64_t{st.GarrisonLayer(tx, ty)} * 3 * st.FortressDefenceLayer(tx, ty) < might / 75 &&
-                hostile(st.OwnerLayer(tx, ty)))
-                setTarget(st, i, tx, ty, order::kFortification);
-        });
+    if (ord != order::kFortification && ord < 30 && x0 <= x1 && y0 <= y1) {
+        // Only the castles, strongholds and ports count here: the columns
+        // without any fortification are passed over eight tiles at a time.
+        const int64_t weak = might / 75;
+        for (int tx = x1; tx >= x0; --tx) {
+            const uint8_t* forts = &st.FortificationLayer(tx, y0);
+            const int rows = y1 - y0 + 1;
+            uint64_t any = 0;
+            int k = 0;
+            for (; k + 8 <= rows; k += 8) {
+                uint64_t eight;
+                std::memcpy(&eight, forts + k, sizeof eight);
+                any |= eight;
+            }
+            for (; k < rows; ++k) any |= forts[k];
+            if (any == 0) continue;
+            bool hit = false;
+            for (int ty = y1; ty >= y0 && !hit; --ty)
+                if (intactFortification(st.FortificationLayer(tx, ty)) &&
+                    int64_t{st.GarrisonLayer(tx, ty)} * 3 * st.FortressDefenceLayer(tx, ty) < weak &&
+                    hostile(st.OwnerLayer(tx, ty))) {
+                    setTarget(st, i, tx, ty, order::kFortification);
+                    hit = true;
+                }
+            if (hit) break;
+        }
     }
     if (oneOf(ord, 0, 4, 5, 24, 25)) {
-        window([&](int tx, int ty) {
-            if (!intactFortification(st.FortificationLayer(tx, ty)) && st.FortificationLayer(tx, ty) <= 5 &&
-                hostile(st.OwnerLayer(tx, ty)))
-                setTarget(st, i, tx, ty, order::kOpenTile);
-        });
-        if (ord == 0)
-            window([&](int tx, int ty) {
-                if (hostile(st.OwnerLayer(tx, ty))) setTarget(st, i, tx, ty, order::kAnyTile);
-            });
+        lastInWindow(
+            [&](int tx, int ty) {
+                if (!hostile(st.OwnerLayer(tx, ty))) return false;
+                const int f = st.FortificationLayer(tx, ty);
+                return !intactFortification(f) && f <= 5;
+            },
+            order::kOpenTile);
+        if (ord == 0) lastInWindow([&](int tx, int ty) { return hostile(st.OwnerLayer(tx, ty)); }, order::kAnyTile);
     }
 
     const int reach = st.ArmyTerrainSpeed[i] * st.ArmyMarchFactor[i] / 4;
     const int64_t Pi = power(st, i);
     // Every occupied slot of a hostile nation within reach.
-    for (const int o : occupied) {
-        if (!hostile(st.ArmyOwner[o])) continue;
+    occupied.forEachOf(hostile, [&](int o) {
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
-        if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;
+        if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) return;
         const int ko = st.ArmyKind[o];
         const int64_t Po = power(st, o);
         if (oneOf(ord, 0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 24, 25)) {
@@ -153,10 +213,10 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y, std::span<cons
         }
         if (troop::isFootKind(k) && ord != order::kFallBackCapital && ord < 30 && Po > 4 * Pi)
             chooseMountedTarget(st, i, x, y);
-    }
+    });
 }
 
-void shipOrders(GameState& st, int i, int n, int x, int y, std::span<const uint16_t> occupied) {
+void shipOrders(GameState& st, int i, int n, int x, int y, const OccupiedSlots& occupied) {
     uint8_t& ord = st.ArmyAiOrder[i];
     const HostileSet hostile(st, n);
     if (!oneOf(ord, 0, 19, 20, 21, 23)) return;
@@ -169,10 +229,10 @@ void shipOrders(GameState& st, int i, int n, int x, int y, std::span<const uint1
     }
     const int reach = st.ArmyTerrainSpeed[i] * st.ArmyMarchFactor[i] / 4;
     const int64_t Pi = power(st, i);
-    for (const int o : occupied) {
-        if (!troop::isShipKind(st.ArmyKind[o]) || !hostile(st.ArmyOwner[o])) continue;
+    occupied.forEachOf(hostile, [&](int o) {
+        if (!troop::isShipKind(st.ArmyKind[o])) return;
         const int ox = st.ArmyPosX[o], oy = st.ArmyPosY[o];
-        if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) continue;
+        if (std::abs(ox - x) >= reach || std::abs(oy - y) >= reach) return;
         const int64_t Po = power(st, o);
         if (Po > 3 * Pi) {
             for (int ty = y - 3; ty <= y + 5; ++ty)
@@ -180,7 +240,7 @@ void shipOrders(GameState& st, int i, int n, int x, int y, std::span<const uint1
                     if (inMap(tx, ty) && st.TerrainCodeLayer(tx, ty) == 1) setTarget(st, i, tx, ty, order::kShipFlee);
         }
         if (oneOf(ord, 0, 19, 21) && Po < 3 * Pi) setTarget(st, i, ox, oy, order::kShipAttack);
-    }
+    });
     if (oneOf(ord, 0, 19) && inMap(x, y - 1)) {
         const int north = st.FortificationLayer(x, y - 1) + st.AgrarianDepotLayer(x, y - 1) +
                           st.ObservationPostLayer(x, y - 1) + st.SettlementLayer(x, y - 1);
@@ -241,11 +301,7 @@ void ComputerArmyOrders(Sim& sim) {
     GameState& st = sim.st();
     // The orders move no army: the occupied slots, in slot order, are the
     // same for every army's look around.
-    std::array<uint16_t, kArmySlotCount> slots;
-    std::size_t count = 0;
-    for (int o = 1; o <= kArmySlotCount; ++o)
-        if (st.ArmyPosX[o] != 0) slots[count++] = static_cast<uint16_t>(o);
-    const std::span<const uint16_t> occupied(slots.data(), count);
+    const OccupiedSlots occupied(st);
     for (int i = 1; i <= kComputerArmySlotCount; ++i) {
         if (st.ArmyPosX[i] == 0) continue;
         const int n = st.ArmyOwner[i];

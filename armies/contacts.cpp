@@ -3,10 +3,12 @@
 #include "state/net_role.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/sim.h"
 #include "state/view_scroll.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -139,11 +141,18 @@ void FindArmyContacts(Sim& sim, int a, const ArmiesByColumn* near) {
         if (st.GarrisonLayer(tx, ty) > 0 && HostileForContact(st, n, st.OwnerLayer(tx, ty)))
             StartContactWithTerritory(sim, a, tx, ty);
     });
-    for (int r = 1; r <= kRegionCount; ++r) {
-        // Most capitals lie in other columns; that is told first.
-        if (std::abs(st.CapitalX[r] - x) > 1 || !capitalWithin1(st, r, x, y)) continue;
-        if (HostileForContact(st, n, st.RegionOwner[r])) StartContactWithPlace(sim, a, r);
-    }
+    // Most capitals lie in other columns: the few in this one or beside it
+    // are found for all regions at once (in sixteen bits: column x - 1 ..
+    // x + 1 are the three values from x - 1 up), then met in region order.
+    std::array<uint8_t, kRegionCount> besideColumn;
+    const uint16_t* capitalX = st.CapitalX.begin();
+    const auto west = static_cast<uint16_t>(x - 1);
+    for (std::size_t i = 0; i < besideColumn.size(); ++i)
+        besideColumn[i] = static_cast<uint8_t>(static_cast<uint16_t>(capitalX[i] - west) <= 2);
+    mapscan::ForEachFlag(besideColumn.data(), besideColumn.size(), [&](std::size_t i) {
+        const int r = static_cast<int>(i) + 1;
+        if (capitalWithin1(st, r, x, y) && HostileForContact(st, n, st.RegionOwner[r])) StartContactWithPlace(sim, a, r);
+    });
 }
 
 void ReviewArmyContact(Sim& sim, int a) {

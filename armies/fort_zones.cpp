@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -109,29 +110,41 @@ void UnmarkFortZone(GameState& st, int x, int y, FortZone zone) {
 }
 
 void RebuildForceCentres(GameState& st) {
-    // The layers lie column by column: both passes read them in that order.
-    std::vector<std::pair<int, int>> centres;  // (row, column) of fortifications and capitals
+    // The planes lie in the same order: one pass over whole planes. Sea 1,
+    // land 2, anything else (capitals, land no pass covered) keeps its
+    // value; fortifications and capitals are marked on the way. Sixteen-bit
+    // arithmetic and no branches, so that it goes many tiles at a time.
+    const uint16_t* terrain = st.TerrainCodeLayer.data();
+    const uint8_t* forts = st.FortificationLayer.data();
+    uint8_t* centre = st.ForceCentreLayer.data();
+    std::vector<uint32_t> centres;  // row << 16 | column of fortifications and capitals
     centres.reserve(1024);
-    for (int x = 1; x <= kMapColumns; ++x) {
-        const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
-        const uint8_t* forts = &st.FortificationLayer(x, 1);
-        uint8_t* centre = &st.ForceCentreLayer(x, 1);
-        // Sea 1, land 2, anything else (capitals, land no pass covered)
-        // keeps its value; without branches, many tiles at a time.
-        for (int i = 0; i < kMapRows; ++i) {
-            const unsigned t = terrain[i];
-            const bool land = (t - 2 <= 3) | (t == 7) | (t - 21 <= 158 - 21);
-            centre[i] = t == 1 ? uint8_t{1} : land ? uint8_t{2} : centre[i];
-        }
-        for (int i = 0; i < kMapRows; ++i) {
-            const int fort = forts[i];
-            if ((fort >= 1 && fort <= 3) || terrain::isCapital(terrain[i])) centres.emplace_back(i + 1, x);
-        }
-    }
+    mapscan::ScanCells(
+        [&](std::size_t first, std::size_t count, uint8_t* found) {
+            const uint16_t* t = terrain + first;
+            const uint8_t* f = forts + first;
+            uint8_t* c = centre + first;
+            for (std::size_t i = 0; i < count; ++i) {
+                const uint16_t code = t[i];
+                const auto land = static_cast<uint16_t>((static_cast<uint16_t>(code - 2) <= 3) | (code == 7) |
+                                                        (static_cast<uint16_t>(code - 21) <= 158 - 21));
+                const auto sea = static_cast<uint16_t>(code == 1);
+                const auto keep = static_cast<uint16_t>((sea | land) - 1);  // all ones where neither
+                c[i] = static_cast<uint8_t>((c[i] & keep) | sea | (land << 1));
+            }
+            for (std::size_t i = 0; i < count; ++i)
+                found[i] = static_cast<uint8_t>((static_cast<uint8_t>(f[i] - 1) <= 2) |
+                                                (static_cast<uint16_t>(t[i] - 201) <= 99));
+        },
+        [&](std::size_t c) {
+            centres.push_back(static_cast<uint32_t>(mapscan::cellY(c)) << 16 |
+                              static_cast<uint32_t>(mapscan::cellX(c)));
+        });
     // Later fortifications and capitals (further south, then further east)
     // write over earlier ones where they overlap.
     std::sort(centres.begin(), centres.end());
-    for (const auto& [y, x] : centres) {
+    for (const uint32_t key : centres) {
+        const int y = static_cast<int>(key >> 16), x = static_cast<int>(key & 0xFFFF);
         const int fort = st.FortificationLayer(x, y);
         if (fort >= 1 && fort <= 3) MarkFortZone(st, x, y, FortZoneOf(fort));
         const int t = st.TerrainCodeLayer(x, y);

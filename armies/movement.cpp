@@ -4,6 +4,7 @@
 
 #include "core/sim.h"
 #include "state/guarded.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -149,7 +150,9 @@ bool isLocalArmy(const GameState& st, int a) {
 
 }  // namespace
 
-Ground GroundOf(int code) {
+namespace {
+
+constexpr Ground groundOfCode(int code) {
     if (code == terrain::kSea) return Ground::Sea;
     if (terrain::isForest(code)) return Ground::Forest;
     if (code == terrain::kMeadow || terrain::isCoast(code)) return Ground::Meadow;
@@ -160,6 +163,44 @@ Ground GroundOf(int code) {
     return Ground::None;
 }
 
+// The ground class of codes 0..300; above lie none.
+constexpr std::array<Ground, 301> kGroundOfCode = [] {
+    std::array<Ground, 301> t{};
+    for (int code = 0; code <= 300; ++code) t[static_cast<size_t>(code)] = groundOfCode(code);
+    return t;
+}();
+
+// The speed table by kind 0..16 and column, with the column None last;
+// 0 where the table gives none.
+inline constexpr int kColumnsWithNone = kGroundColumns + 1;
+using SpeedRowOfKind = std::array<uint8_t, kColumnsWithNone>;
+constexpr std::array<SpeedRowOfKind, 17> kSpeedOfKind = [] {
+    std::array<SpeedRowOfKind, 17> t{};
+    for (size_t kind = 0; kind < t.size(); ++kind) {
+        const SpeedRow row = kSpeedRowOfKind[kind];
+        if (row == kNoRow) continue;
+        for (size_t c = 0; c < static_cast<size_t>(kGroundColumns); ++c) t[kind][c] = kSpeedTable[row][c];
+    }
+    return t;
+}();
+
+// GroundSpeed, worked out from the tables.
+[[gnu::always_inline]] inline int groundSpeed(int kind, int code, bool road, bool river, int previous) {
+    static constexpr SpeedRowOfKind kNoSpeed{};
+    const SpeedRowOfKind& speeds = kind >= 0 && kind <= 16 ? kSpeedOfKind[static_cast<size_t>(kind)] : kNoSpeed;
+    const Ground ground = code >= 0 && code <= 300 ? kGroundOfCode[static_cast<size_t>(code)] : Ground::None;
+    int v = speeds[static_cast<size_t>(ground)];
+    if (const int r = speeds[static_cast<size_t>(Ground::Road)]; road && r != 0) v = r;
+    if (const int r = speeds[static_cast<size_t>(Ground::River)]; river && r != 0) v = r;
+    if (v != 0) return v;
+    if (previous != 0) return previous;
+    return speeds[static_cast<size_t>(Ground::Sea)];
+}
+
+}  // namespace
+
+Ground GroundOf(int code) { return groundOfCode(code); }
+
 int GroundSpeedValue(int kind, Ground column) {
     if (kind < 0 || kind > 16 || column == Ground::None) return 0;
     const SpeedRow row = kSpeedRowOfKind[static_cast<size_t>(kind)];
@@ -168,16 +209,7 @@ int GroundSpeedValue(int kind, Ground column) {
 }
 
 int GroundSpeed(int kind, int code, bool road, bool river, int previous) {
-    int v = GroundSpeedValue(kind, GroundOf(code));
-    if (road) {
-        if (int r = GroundSpeedValue(kind, Ground::Road)) v = r;
-    }
-    if (river) {
-        if (int r = GroundSpeedValue(kind, Ground::River)) v = r;
-    }
-    if (v != 0) return v;
-    if (previous != 0) return previous;
-    return GroundSpeedValue(kind, Ground::Sea);
+    return groundSpeed(kind, code, road, river, previous);
 }
 
 int32_t ProgressIncrement(int marchFactor, int cpuClass, int groundSpeed) {
@@ -357,7 +389,7 @@ void AdvanceStep(GameState& st, int a) {
     }
     const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
     const bool on = inMap(x, y);
-    const int speed = GroundSpeed(st.ArmyKind[a], on ? st.TerrainCodeLayer(x, y) : 0, on && st.RoadLayer(x, y) != 0,
+    const int speed = groundSpeed(st.ArmyKind[a], on ? st.TerrainCodeLayer(x, y) : 0, on && st.RoadLayer(x, y) != 0,
                                   on && st.RiverLayer(x, y) != 0, st.ArmyTerrainSpeed[a]);
     st.ArmyTerrainSpeed[a] = static_cast<uint16_t>(speed);
     const int64_t inc = ProgressIncrement(st.ArmyMarchFactor[a], cpuClassOf(st), speed);
@@ -409,7 +441,33 @@ void MoveArmy(GameState& st, int a) {
 
 void MoveArmies(Sim& sim) {
     GameState& st = sim.st();
-    for (int a = 1; a <= kArmySlotCount; ++a) MoveArmy(st, a);
+    // A step moves only its own army and reads no other's, so which slots
+    // have anything to do is told for all of them first, many at a time:
+    // not an empty slot, an army in contact or one without a target (as
+    // MoveArmy), nor an army at rest that stands on its target, for which
+    // choosing a step changes nothing.
+    std::array<uint8_t, kArmySlotCount> busy;
+    const uint16_t* posX = st.ArmyPosX.begin();
+    const uint8_t* posY = st.ArmyPosY.begin();
+    const uint16_t* targetX = st.ArmyTargetX.begin();
+    const uint8_t* targetY = st.ArmyTargetY.begin();
+    const uint8_t* contactKind = st.ArmyContactKind.begin();
+    const uint8_t* step = st.ArmyStepDirection.begin();
+    for (size_t i = 0; i < busy.size(); ++i) {
+        // The target as ChooseStep clips it.
+        const uint16_t tx = targetX[i] < kMapColumns ? targetX[i] : uint16_t{kMapColumns};
+        const uint8_t ty = targetY[i] < 1 ? uint8_t{1} : targetY[i] > kMapRows ? uint8_t{kMapRows} : targetY[i];
+        const bool standsOnTarget = (step[i] == kNoHeading) & (tx == posX[i]) & (ty == posY[i]);
+        busy[i] = static_cast<uint8_t>((posX[i] != 0) & (contactKind[i] == contact::kNone) & (targetX[i] != 0) &
+                                       !standsOnTarget);
+    }
+    mapscan::ForEachFlag(busy.data(), busy.size(), [&](size_t i) {
+        const int a = static_cast<int>(i) + 1;
+        if (st.ArmyStepDirection[a] != kNoHeading)
+            AdvanceStep(st, a);
+        else
+            ChooseStep(st, a);
+    });
 }
 
 }  // namespace kalvor

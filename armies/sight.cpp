@@ -8,6 +8,7 @@
 
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -92,23 +93,9 @@ void StampSight(GameState& st, int x, int y, SightShape shape, StampGround groun
 }
 
 void FadeSight(GameState& st, uint8_t from, uint8_t to) {
-    // Eight cells at a time: the cells equal to `from` are the zero bytes
-    // of the word xor `from` in every byte, found without a carry from one
-    // byte into the next; xor `from ^ to` turns exactly those into `to`.
-    constexpr uint64_t kOnes = 0x0101010101010101ull, kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    // Written so that the compiler turns many cells at a time.
     uint8_t* cells = st.ScoutingLayer.data();
-    std::size_t c = 0;
-    for (; c + 8 <= kMapCells; c += 8) {
-        uint64_t word;
-        std::memcpy(&word, cells + c, sizeof word);
-        const uint64_t x = word ^ (kOnes * from);
-        const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-        if (zero == 0) continue;
-        word ^= (zero >> 7) * static_cast<uint8_t>(from ^ to);
-        std::memcpy(cells + c, &word, sizeof word);
-    }
-    for (; c < kMapCells; ++c)
-        if (cells[c] == from) cells[c] = to;
+    for (std::size_t c = 0; c < kMapCells; ++c) cells[c] = cells[c] == from ? to : cells[c];
 }
 
 SightShape ArmySightShape(int64_t v) {
@@ -230,81 +217,105 @@ void UpdateStructureSight(Sim& sim) {
     if (st.AllArmiesVisible != 0) return;
     FadeSight(st, scouting::kWatched, scouting::kExplored);
 
-    // Whose territory gives sight, worked out once per owner code.
+    // Whose territory gives sight, worked out once per owner code: no one's
+    // land and the few nations that share it.
     std::array<bool, 256> shares{};
-    for (int n = 0; n <= kNationCount; ++n) shares[static_cast<std::size_t>(n)] = SharesSight(st, n);
+    std::array<uint8_t, kNationCount> sharers{};
+    int sharerCount = 0;
+    for (int n = 0; n <= kNationCount; ++n) {
+        const bool shared = SharesSight(st, n);
+        shares[static_cast<std::size_t>(n)] = shared;
+        if (n != 0 && shared) sharers[static_cast<std::size_t>(sharerCount++)] = static_cast<uint8_t>(n);
+    }
     auto sharing = [&](uint8_t o) { return shares[o]; };
     constexpr uint8_t W = scouting::kWatched;
 
     // Every stamp only writes 2, so the order of the tiles does not matter:
     // the stamps are gathered and written together.
     SightCover cover;
-    for (int x = 1; x <= kMapColumns; ++x) {
-        const uint8_t* owners = &st.OwnerLayer(x, 1);
-        const uint8_t* forts = &st.FortificationLayer(x, 1);
-        const uint8_t* depots = &st.AgrarianDepotLayer(x, 1);
-        const uint8_t* settlements = &st.SettlementLayer(x, 1);
-        const uint8_t* posts = &st.ObservationPostLayer(x, 1);
-        const uint16_t* terrains = &st.TerrainCodeLayer(x, 1);
-        const uint16_t* production = &st.ProductionLayer(x, 1);
-        // Most tiles could give no sight whoever held them: no structure,
-        // no capital, no owned productive land. They are found many at a
-        // time and passed over.
-        std::array<uint8_t, kMapRows> could;
-        for (int i = 0; i < kMapRows; ++i)
-            could[static_cast<std::size_t>(i)] = ((forts[i] | depots[i] | settlements[i] | posts[i]) != 0) |
-                                                  (terrains[i] - 201u <= 99u) | ((owners[i] != 0) & (production[i] > 4));
-        for (int y = 1; y <= kMapRows; ++y) {
-            const auto i = static_cast<std::size_t>(y - 1);
-            if (!could[i]) continue;
-            const uint8_t owner = owners[i];
-            if (!sharing(owner)) continue;
-            const int terrain = terrains[i];
-            const bool capital = terrain >= 201 && terrain <= 300;
-            const bool productive = owner != 0 && production[i] > 4;
-            const bool structure = (forts[i] | depots[i] | settlements[i] | posts[i]) != 0;
-            if (structure) {
-                switch (forts[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
-                    case 2: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
-                    case 3: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
-                    default: break;
-                }
-                switch (depots[i]) {
-                    case 1: case 3: cover.add(x, y, SightShape::Square3, StampGround::Land); break;
-                    case 2: case 4: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
-                    default: break;
-                }
-                switch (settlements[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
-                    case 2: case 3: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
-                    case 4: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
-                    default: break;
-                }
-                switch (posts[i]) {
-                    case 1: cover.add(x, y, SightShape::Disc15, StampGround::Sea); break;
-                    case 2: cover.add(x, y, SightShape::Disc15, StampGround::Land); break;
-                    case 3: cover.add(x, y, SightShape::Disc30, StampGround::Land); break;
-                    default: break;
-                }
+    const uint8_t* owners = st.OwnerLayer.data();
+    const uint8_t* forts = st.FortificationLayer.data();
+    const uint8_t* depots = st.AgrarianDepotLayer.data();
+    const uint8_t* settlements = st.SettlementLayer.data();
+    const uint8_t* posts = st.ObservationPostLayer.data();
+    const uint16_t* terrains = st.TerrainCodeLayer.data();
+    const uint16_t* production = st.ProductionLayer.data();
+    // Most tiles give no sight: no structure, no capital, no owned
+    // productive land, or held by a nation that does not share its sight.
+    // They are found many at a time and passed over; the few nations that
+    // share are compared one by one, a long list of them looked up.
+    auto mark = [&](std::size_t first, std::size_t count, uint8_t* could) {
+        const uint8_t* o = owners + first;
+        const uint8_t* f = forts + first;
+        const uint8_t* d = depots + first;
+        const uint8_t* s = settlements + first;
+        const uint8_t* p = posts + first;
+        const uint16_t* t = terrains + first;
+        const uint16_t* pr = production + first;
+        for (std::size_t i = 0; i < count; ++i)
+            could[i] = static_cast<uint8_t>(((f[i] | d[i] | s[i] | p[i]) != 0) |
+                                            (static_cast<uint16_t>(t[i] - 201u) <= 99u) |
+                                            ((o[i] != 0) & (pr[i] > 4)));
+        if (sharerCount > 8) {
+            for (std::size_t i = 0; i < count; ++i) could[i] = could[i] & static_cast<uint8_t>(sharing(o[i]));
+            return;
+        }
+        alignas(16) std::array<uint8_t, mapscan::kScanStretch> shared;
+        for (std::size_t i = 0; i < count; ++i) shared[i] = o[i] == 0;
+        for (int k = 0; k < sharerCount; ++k) {
+            const uint8_t n = sharers[static_cast<std::size_t>(k)];
+            for (std::size_t i = 0; i < count; ++i) shared[i] = shared[i] | static_cast<uint8_t>(o[i] == n);
+        }
+        for (std::size_t i = 0; i < count; ++i) could[i] = could[i] & shared[i];
+    };
+    mapscan::ScanCells(mark, [&](std::size_t i) {
+        const int x = mapscan::cellX(i), y = mapscan::cellY(i);
+        const uint8_t owner = owners[i];
+        const int terrain = terrains[i];
+        const bool capital = terrain >= 201 && terrain <= 300;
+        const bool productive = owner != 0 && production[i] > 4;
+        const bool structure = (forts[i] | depots[i] | settlements[i] | posts[i]) != 0;
+        if (structure) {
+            switch (forts[i]) {
+                case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
+                case 2: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
+                case 3: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
+                default: break;
             }
-            if (capital) {
-                const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
-                cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, StampGround::Everywhere);
+            switch (depots[i]) {
+                case 1: case 3: cover.add(x, y, SightShape::Square3, StampGround::Land); break;
+                case 2: case 4: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
+                default: break;
             }
-            if (productive) {
-                st.ScoutingLayer(x, y) = W;
-                // Water off friendly, productive land is watched: every sea
-                // tile around this one whose own owner shares its sight.
-                for (int dx = -1; dx <= 1; ++dx)
-                    for (int dy = -1; dy <= 1; ++dy) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (inMap(nx, ny) && st.TerrainCodeLayer(nx, ny) == 1 && sharing(st.OwnerLayer(nx, ny)))
-                            st.ScoutingLayer(nx, ny) = W;
-                    }
+            switch (settlements[i]) {
+                case 1: cover.add(x, y, SightShape::Disc3, StampGround::Land); break;
+                case 2: case 3: cover.add(x, y, SightShape::Disc5, StampGround::Land); break;
+                case 4: cover.add(x, y, SightShape::Disc5, StampGround::Sea); break;
+                default: break;
+            }
+            switch (posts[i]) {
+                case 1: cover.add(x, y, SightShape::Disc15, StampGround::Sea); break;
+                case 2: cover.add(x, y, SightShape::Disc15, StampGround::Land); break;
+                case 3: cover.add(x, y, SightShape::Disc30, StampGround::Land); break;
+                default: break;
             }
         }
-    }
+        if (capital) {
+            const bool big = st.RegionInhabitants[terrain - 200] >= 2000000;
+            cover.add(x, y, big ? SightShape::Disc15 : SightShape::Disc5, StampGround::Everywhere);
+        }
+        if (productive) {
+            st.ScoutingLayer(x, y) = W;
+            // Water off friendly, productive land is watched: every sea
+            // tile around this one whose own owner shares its sight.
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (inMap(nx, ny) && st.TerrainCodeLayer(nx, ny) == 1 && sharing(st.OwnerLayer(nx, ny)))
+                        st.ScoutingLayer(nx, ny) = W;
+                }
+        }
+    });
     cover.apply(st, W);
 }
 

@@ -2,9 +2,11 @@
 // production and the depots' stocks.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "armies/army_common.h"
 #include "armies/monthly_phases.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -33,8 +35,25 @@ void ownersAndBorders(GameState& st, int x, const std::array<uint8_t, 256>& owne
     const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
     const uint8_t* zone = &st.FortZoneLayer(x, 1);
     const uint8_t* region = &st.RegionLayer(x, 1);
-    for (int i = 0; i < kMapRows; ++i) {
-        if (terrain[i] > 1 && zone[i] == 0) owner[i] = ownerOfRegion[region[i]];
+    // The owners the region codes give: a region's tiles lie in long runs
+    // down a column, so eight cells of one code take their owner at once.
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    std::array<uint8_t, kMapRows> fresh;
+    std::size_t r = 0;
+    for (; r + 8 <= kMapRows; r += 8) {
+        uint64_t codes;
+        std::memcpy(&codes, region + r, sizeof codes);
+        if (codes == (codes & 0xFF) * kOnes) {
+            const uint64_t owners = ownerOfRegion[codes & 0xFF] * kOnes;
+            std::memcpy(fresh.data() + r, &owners, sizeof owners);
+        } else {
+            for (std::size_t k = r; k < r + 8; ++k) fresh[k] = ownerOfRegion[region[k]];
+        }
+    }
+    for (; r < kMapRows; ++r) fresh[r] = ownerOfRegion[region[r]];
+    for (std::size_t i = 0; i < kMapRows; ++i) {
+        const auto take = static_cast<uint8_t>(-static_cast<int>((terrain[i] > 1) & (zone[i] == 0)));
+        owner[i] = static_cast<uint8_t>((fresh[i] & take) | (owner[i] & ~take));
     }
     // Off the map's east and west edges every owner reads as 0.
     static constexpr std::array<uint8_t, kMapRows> kNoOwners{};
@@ -51,7 +70,10 @@ void ownersAndBorders(GameState& st, int x, const std::array<uint8_t, 256>& owne
     for (std::size_t i = 1; i < kLast; ++i)
         stones[i] = foreign(owner[i - 1], owner[i]) | foreign(west[i], owner[i]) | foreign(east[i], owner[i]) |
                     foreign(before[i + 1], owner[i]);
-    for (std::size_t i = 0; i < kLast; ++i) border[i] = owner[i] != 0 ? stones[i] : border[i];
+    for (std::size_t i = 0; i < kLast; ++i) {
+        const auto owned = static_cast<uint8_t>(-static_cast<int>(owner[i] != 0));
+        border[i] = static_cast<uint8_t>((stones[i] & owned) | (border[i] & ~owned));
+    }
 }
 
 }  // namespace
@@ -60,29 +82,31 @@ void MonthlyTilePass(Sim& sim) {
     GameState& st = sim.st();
     const int month = st.Month <= 12 ? st.Month : 0;
     const Regrowth& grow = kRegrowth[month];
-    // Column by column, as the layers are stored. Only the regrowth and the
-    // depots draw, tile by tile in this order; the owners and border stones
-    // draw nothing and read no production, so each column has them first.
-    // The owner a land tile takes from its region code, 0 for a code of no
-    // region.
+    // Column by column, as the layers are stored. The owner a land tile
+    // takes from its region code, 0 for a code of no region.
     std::array<uint8_t, 256> ownerOfRegion{};
     for (int r = 1; r <= kRegionCount; ++r) ownerOfRegion[static_cast<std::size_t>(r)] = st.RegionOwner[r];
-    for (int x = 1; x <= kMapColumns; ++x) {
-        ownersAndBorders(st, x, ownerOfRegion);
-        const uint16_t* terrain = &st.TerrainCodeLayer(x, 1);
-        const uint16_t* cap = &st.ProductionCapLayer(x, 1);
-        const uint8_t* depot = &st.AgrarianDepotLayer(x, 1);
-        uint16_t* production = &st.ProductionLayer(x, 1);
-        uint8_t* stocks = &st.DepotStockLayer(x, 1);
-        // The tiles where something grows or a depot works, found many at
-        // a time: most land is at its ceiling and holds no depot.
-        std::array<uint8_t, kMapRows> works;
-        const bool growing = grow.small != 0;
-        for (int i = 0; i < kMapRows; ++i)
-            works[static_cast<std::size_t>(i)] =
-                (terrain[i] != 1) & (((cap[i] > production[i]) & growing) | (depot[i] == 3) | (depot[i] == 4));
-        for (int i = 0; i < kMapRows; ++i) {
-            if (!works[static_cast<std::size_t>(i)]) continue;
+    for (int x = 1; x <= kMapColumns; ++x) ownersAndBorders(st, x, ownerOfRegion);
+    // The owners and border stones draw nothing and read no production, so
+    // they come first; the regrowth and the depots draw, tile by tile in
+    // the order of the storage. The tiles where something grows or a depot
+    // works are found many at a time: most land is at its ceiling and
+    // holds no depot.
+    const uint16_t* terrain = st.TerrainCodeLayer.data();
+    const uint16_t* cap = st.ProductionCapLayer.data();
+    const uint8_t* depot = st.AgrarianDepotLayer.data();
+    uint16_t* production = st.ProductionLayer.data();
+    uint8_t* stocks = st.DepotStockLayer.data();
+    const auto growing = static_cast<uint8_t>(grow.small != 0);
+    mapscan::ScanCells(
+        [&](std::size_t first, std::size_t count, uint8_t* works) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t i = first + k;
+                works[k] = static_cast<uint8_t>((terrain[i] != 1) & (((cap[i] > production[i]) & growing) |
+                                                                    (depot[i] == 3) | (depot[i] == 4)));
+            }
+        },
+        [&](std::size_t i) {
             const int d = int{cap[i]} - int{production[i]};
             if (d > 0 && grow.small != 0) {
                 if (d <= grow.small) {
@@ -104,8 +128,7 @@ void MonthlyTilePass(Sim& sim) {
                     break;
                 default: break;
             }
-        }
-    }
+        });
 }
 
 int CitySizeClass(int32_t inhabitants) {

@@ -74,6 +74,66 @@ TEST_F(Orders, AWeakHostileFortificationInTheWindowIsAttacked) {
     EXPECT_EQ(st.ArmyTargetY[10], 104);
 }
 
+// Where several tiles of the 20 x 20 window pass, the target is the last
+// in the window's order: the easternmost column, and in it the
+// southernmost tile. A tile beyond the window does not count.
+TEST_F(Orders, OfSeveralTilesInTheWindowTheLastWins) {
+    auto weakHostileCastle = [&](int x, int y) {
+        st.FortificationLayer(x, y) = 1;
+        st.GarrisonLayer(x, y) = 1;
+        st.FortressDefenceLayer(x, y) = 1;
+        st.OwnerLayer(x, y) = 9;
+    };
+    struct Tile {
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        int order;
+        Tile target;
+    };
+    const Case cases[] = {
+        {"fortifications",
+         [&] {
+             for (Tile t : {Tile{104, 95}, Tile{104, 104}, Tile{95, 108}, Tile{110, 105}, Tile{110, 92}, Tile{111, 100},
+                            Tile{100, 111}})
+                 weakHostileCastle(t.x, t.y);
+         },
+         8, {110, 105}},
+        {"open hostile tiles",
+         [&] {
+             for (Tile t : {Tile{93, 109}, Tile{107, 96}, Tile{107, 91}, Tile{91, 110}, Tile{111, 95}})
+                 st.OwnerLayer(t.x, t.y) = 9;
+         },
+         9, {107, 96}},
+        {"any hostile tile",
+         [&] {
+             st.OwnerLayer(96, 100) = 9;
+             st.FortificationLayer(96, 100) = 6;  // a building site
+             st.OwnerLayer(102, 104) = 9;
+             st.FortificationLayer(102, 104) = 7;
+             st.OwnerLayer(102, 93) = 9;
+             st.FortificationLayer(102, 93) = 2;  // a stronghold too strong to attack
+             st.GarrisonLayer(102, 93) = 200;
+             st.FortressDefenceLayer(102, 93) = 200;
+         },
+         10, {102, 104}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        st.FortificationLayer.fill(0);
+        st.OwnerLayer.fill(0);
+        placeArmy();
+        st.ArmyAiOrder[10] = 0;
+        c.setUp();
+        ComputerArmyOrders(sim);
+        EXPECT_EQ(st.ArmyAiOrder[10], c.order);
+        EXPECT_EQ(st.ArmyTargetX[10], c.target.x);
+        EXPECT_EQ(st.ArmyTargetY[10], c.target.y);
+    }
+}
+
 TEST_F(Orders, AnArmyOnADetourIsNotSentElsewhere) {
     st.ArmyAiOrder[10] = 37;
     st.FortificationLayer(104, 104) = 1;  // a weak hostile castle in the window

@@ -181,14 +181,19 @@ TEST_F(Sight, TerritorySightIsEveryStampOfTheStructures) {
         seed ^= seed << 17;
         return static_cast<int>(seed % static_cast<uint64_t>(n));
     };
-    for (int map = 0; map < 4; ++map) {
+    // The fifth map: a realm with a score of allies, whose lands are told
+    // apart in another way than those of a few.
+    for (int map = 0; map < 5; ++map) {
         SCOPED_TRACE(map);
-        const int rare = map == 3 ? 1 : 40;  // the last map: every tile a structure
+        if (map == 4)
+            for (int n = 11; n <= 30; ++n) st.DiplomacyMatrix[n][47] = n % 2 ? relation::kAlly : relation::kClosestAlly;
+        const int rare = map == 3 ? 1 : 40;  // the fourth map: every tile a structure
         for (int x = 1; x <= kMapColumns; ++x)
             for (int y = 1; y <= kMapRows; ++y) {
                 st.TerrainCodeLayer(x, y) = static_cast<uint16_t>(next(3) == 0 ? 1 : next(40) == 0 ? 201 + next(6) : 30);
                 const int owners[] = {0, 47, 9, 10, 200};
-                st.OwnerLayer(x, y) = static_cast<uint8_t>(owners[next(5)]);
+                st.OwnerLayer(x, y) = static_cast<uint8_t>(
+                    map != 4 ? owners[next(5)] : next(4) == 0 ? 200 : next(5) == 0 ? 47 : next(34));
                 st.FortificationLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(5) : 0);
                 st.AgrarianDepotLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(6) : 0);
                 st.SettlementLayer(x, y) = static_cast<uint8_t>(next(rare) == 0 ? next(6) : 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/sim.h"
@@ -320,6 +321,70 @@ TEST_F(Walk, ArmiesThatDoNotMove) {
     EXPECT_EQ(st.ArmyProgressX[3], 50);
     EXPECT_EQ(st.ArmyPosX[4], 40);
     EXPECT_EQ(st.ArmyStepDirection[4], kE);
+}
+
+// The tick visits every slot in turn as MoveArmy does: on a map of mixed
+// ground with every slot filled, armies at, near and beyond their targets
+// (off the grid too), at rest or with a heading (an invalid one too), in
+// contact or not, and empty slots between them.
+TEST_F(Walk, ATickIsEverySlotMovedInTurn) {
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&](int n) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<int>(seed % static_cast<uint64_t>(n));
+    };
+    const uint16_t grounds[] = {terrain::kSea, terrain::kForest, terrain::kMeadow, terrain::kMountain, 30, 250};
+    for (int x = 1; x <= kMapColumns; ++x)
+        for (int y = 1; y <= kMapRows; ++y) {
+            st.TerrainCodeLayer(x, y) = grounds[next(6)];
+            st.RoadLayer(x, y) = static_cast<uint8_t>(next(5) == 0);
+            st.RiverLayer(x, y) = static_cast<uint8_t>(next(7) == 0 ? 6 : 0);
+            st.SettlementLayer(x, y) = static_cast<uint8_t>(next(20) == 0);
+        }
+    for (int a = 1; a <= kArmySlotCount; ++a) {
+        if (next(6) == 0) continue;  // an empty slot
+        const int x = 1 + next(kMapColumns), y = 1 + next(kMapRows);
+        army(a, x, y, next(18), 1 + next(52), 1 + next(40));
+        switch (next(8)) {
+            case 0: target(a, x, y); break;
+            case 1: target(a, 0, 0); break;
+            case 2: target(a, x + next(3) - 1, y + next(3) - 1); break;
+            case 3: target(a, 320 + next(30), next(2) == 0 ? 0 : 225 + next(31)); break;
+            case 4:  // in the corner, the target beyond it
+                st.ArmyPosX[a] = kMapColumns;
+                st.ArmyPosY[a] = kMapRows;
+                target(a, kMapColumns + next(20), kMapRows + next(26));
+                break;
+            case 5:  // on the first row, the target on row 0
+                st.ArmyPosY[a] = 1;
+                target(a, x, 0);
+                break;
+            default: target(a, 1 + next(kMapColumns), 1 + next(kMapRows)); break;
+        }
+        st.ArmyStepDirection[a] = static_cast<uint8_t>(next(3) == 0 ? next(10) : 0);
+        st.ArmyContactKind[a] = static_cast<uint8_t>(next(8) == 0 ? contact::kArmy : contact::kNone);
+    }
+    auto oneByOne = std::make_unique<GameState>(st);
+    for (int tick = 0; tick < 60; ++tick) {
+        MoveArmies(sim);
+        for (int a = 1; a <= kArmySlotCount; ++a) MoveArmy(*oneByOne, a);
+    }
+    EXPECT_EQ(st.ArmyPosX.v, oneByOne->ArmyPosX.v);
+    EXPECT_EQ(st.ArmyPosY.v, oneByOne->ArmyPosY.v);
+    EXPECT_EQ(st.ArmyStepDirection.v, oneByOne->ArmyStepDirection.v);
+    EXPECT_EQ(st.ArmyProgressX.v, oneByOne->ArmyProgressX.v);
+    EXPECT_EQ(st.ArmyProgressY.v, oneByOne->ArmyProgressY.v);
+    EXPECT_EQ(st.ArmyTerrainSpeed.v, oneByOne->ArmyTerrainSpeed.v);
+    EXPECT_EQ(st.ArmyContactArmy.v, oneByOne->ArmyContactArmy.v);
+    for (int a = 1; a <= kArmySlotCount; ++a) {
+        EXPECT_EQ(st.ArmyTrailX[a].v, oneByOne->ArmyTrailX[a].v) << a;
+        EXPECT_EQ(st.ArmyTrailY[a].v, oneByOne->ArmyTrailY[a].v) << a;
+    }
+    int moved = 0;
+    for (int a = 1; a <= kArmySlotCount; ++a) moved += st.ArmyTrailX[a][1] != 0;
+    EXPECT_GT(moved, 50);
 }
 
 TEST_F(Walk, AFastArmyStillMovesOneTileATick) {

@@ -13,6 +13,7 @@
 #include "state/troop_tally.h"
 #include "state/nations.h"
 #include "state/players.h"
+#include "world/map_scan.h"
 
 namespace kalvor::ai {
 
@@ -46,21 +47,11 @@ private:
 
 // Calls f(x, y) for every tile whose cell of `layer` (a byte layer's cells
 // as stored, column by column) is not 0, in that order. Most of a map's
-// cells are 0 in the layers walked this way, so eight are passed over at
-// once where they all are.
+// cells are 0 in the layers walked this way, so sixty-four are passed over
+// at once where they all are.
 template <typename F>
 void ForEachSetTile(const uint8_t* layer, F&& f) {
-    for (std::size_t c = 0; c < kMapCells; ++c) {
-        if (c % 8 == 0 && c + 8 <= kMapCells) {
-            uint64_t eight;
-            std::memcpy(&eight, layer + c, sizeof eight);
-            if (eight == 0) {
-                c += 7;
-                continue;
-            }
-        }
-        if (layer[c] != 0) f(static_cast<int>(c / kMapRows) + 1, static_cast<int>(c % kMapRows) + 1);
-    }
+    mapscan::ForEachFlag(layer, kMapCells, [&](std::size_t c) { f(mapscan::cellX(c), mapscan::cellY(c)); });
 }
 
 // 1, 0 or -1 by the sign of v: one step towards a point.

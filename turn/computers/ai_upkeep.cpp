@@ -5,6 +5,7 @@
 #include "core/sim.h"
 #include "turn/computers/ai_common.h"
 #include "state/guarded.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -75,9 +76,16 @@ void FortressZoneIncome(Sim& sim, int n) {
     const int local = ai::LocalNationOf(s.LocalPlayer);
     // Every tile is looked at once; the order does not change the sums, so
     // the walk follows the storage, past the many tiles that lie in no
-    // fortification's zone.
-    ai::ForEachSetTile(s.FortZoneLayer.data(), [&](int x, int y) {
-        if (s.OwnerLayer(x, y) != n) return;
+    // fortification's zone or that the nation does not hold.
+    const uint8_t* zone = s.FortZoneLayer.data();
+    const uint8_t* owner = s.OwnerLayer.data();
+    const auto nation = static_cast<uint8_t>(n);
+    auto mark = [&](std::size_t first, std::size_t count, uint8_t* held) {
+        for (std::size_t i = 0; i < count; ++i)
+            held[i] = static_cast<uint8_t>((zone[first + i] != 0) & (owner[first + i] == nation));
+    };
+    mapscan::ScanCells(mark, [&](std::size_t c) {
+        const int x = mapscan::cellX(c), y = mapscan::cellY(c);
         const int region = s.RegionLayer(x, y);
         if (!isRegion(region)) return;
         const int o = s.RegionOwner[region];

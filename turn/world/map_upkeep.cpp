@@ -2,6 +2,9 @@
 // stocks are rebuilt from what stands on it; the computer nations' average
 // prosperity is recomputed and values the year carried out of range are
 // brought back.
+#include <array>
+#include <cstddef>
+
 #include "core/sim.h"
 #include "turn/world/world_phases.h"
 #include "state/guarded.h"
@@ -44,17 +47,42 @@ void scaleCeiling(GameState& s, int x, int y, int64_t numerator, int64_t denomin
 
 void MapUpkeepAndClamps(Sim& sim) {
     GameState& s = sim.st();
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            const int ceiling = groundCeiling(s.TerrainCodeLayer(x, y));
-            if (ceiling >= 0) s.ProductionCapLayer(x, y) = static_cast<uint16_t>(ceiling);
-            if (s.AgrarianDepotLayer(x, y) == 1) s.ProductionCapLayer(x, y) = 50;
-            if (s.AgrarianDepotLayer(x, y) == 2) s.ProductionCapLayer(x, y) = 100;
-            s.SettlementBonusLayer(x, y) = 0;
+    // Each tile's ceiling comes from its own cells only, so the layers are
+    // walked as they are stored, column by column.
+    const uint16_t* terrain = s.TerrainCodeLayer.data();
+    const uint8_t* depot = s.AgrarianDepotLayer.data();
+    uint16_t* cap = s.ProductionCapLayer.data();
+    for (std::size_t c = 0; c < kMapCells; ++c) {
+        const int ceiling = groundCeiling(terrain[c]);
+        if (ceiling >= 0) cap[c] = static_cast<uint16_t>(ceiling);
+        if (depot[c] == 1) cap[c] = 50;
+        if (depot[c] == 2) cap[c] = 100;
+    }
+    s.SettlementBonusLayer.fill(0);
+
+    // The bonuses go row by row from the north, each row from the west: a
+    // tile takes the bonus of the first settlement that reaches it. Only
+    // land with a settlement, road, river or working depot does anything
+    // here; those tiles (none of whose codes the walk changes) and the rows
+    // that hold any are marked first, many at a time.
+    std::array<uint8_t, kMapCells> works;
+    std::array<uint8_t, kMapRows> rowWorks{};
+    const uint8_t* settlement = s.SettlementLayer.data();
+    const uint8_t* road = s.RoadLayer.data();
+    const uint8_t* river = s.RiverLayer.data();
+    for (std::size_t col = 0; col < kMapCells; col += kMapRows)
+        for (std::size_t i = 0; i < kMapRows; ++i) {
+            const std::size_t c = col + i;
+            const auto w = static_cast<uint8_t>(
+                (terrain[c] > 1) & ((static_cast<uint8_t>(settlement[c] - 1) <= 3) | (road[c] != 0) |
+                                    (river[c] != 0) | (depot[c] == 3) | (depot[c] == 4)));
+            works[c] = w;
+            rowWorks[i] = static_cast<uint8_t>(rowWorks[i] | w);
         }
-    for (int y = 1; y <= kMapRows; ++y)
+    for (int y = 1; y <= kMapRows; ++y) {
+        if (rowWorks[static_cast<std::size_t>(y - 1)] == 0) continue;
         for (int x = 1; x <= kMapColumns; ++x) {
-            if (s.TerrainCodeLayer(x, y) <= 1) continue;
+            if (works[Layer<uint8_t>::index(x, y)] == 0) continue;
             const SettlementReach reach = reachOf(s.SettlementLayer(x, y));
             const int h = reach.side / 2;
             if (reach.side > 0)
@@ -70,6 +98,7 @@ void MapUpkeepAndClamps(Sim& sim) {
             if (s.AgrarianDepotLayer(x, y) == 3) s.DepotStockLayer(x, y) = 20;
             if (s.AgrarianDepotLayer(x, y) == 4) s.DepotStockLayer(x, y) = 100;
         }
+    }
 
     Arr<int64_t, 1, kComputerNationCount> prosperity{};
     for (int r = 1; r <= kRegionCount; ++r)
