@@ -1,6 +1,10 @@
 #include "core/uploads.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "state/game_state.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 
@@ -49,6 +53,21 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     return m;
 }
 
+void BoundRegionUpload(const GameState& s, msg::RegionUpload& m) {
+    if (!isRegion(m.Region)) return;
+    // A region grows by at most 13 per cent a year (prosperity and mood at
+    // their best), and the host's own year may have shrunk it by as much
+    // as its growth rate allows (12.7 per cent) since the player's machine
+    // took its figure: three tenths above the host's figure, and a little
+    // for a region nearly empty.
+    constexpr int64_t kSlack = 1000;
+    const int64_t held = std::max<int64_t>(0, s.RegionInhabitants[m.Region]);
+    const int64_t people = Clamp(m.Inhabitants, 0, held + held * 3 / 10 + kSlack);
+    m.Inhabitants = static_cast<int32_t>(std::min<int64_t>(people, INT32_MAX));
+    for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
+    m.Volunteers = static_cast<int32_t>(std::min<int64_t>(m.Volunteers, m.Inhabitants));
+}
+
 msg::NationUpload NationUploadOf(const GameState& s, int p) {
     msg::NationUpload m;
     const T& t = s;
@@ -91,8 +110,8 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
         s.ArmyExperience[firstArmy(p) + k - 1] = m.Experience[k];
     }
     const int n = playerNation(p);
-    s.NationArmyGuidance[n] = static_cast<uint16_t>(m.Guidance);
-    s.NationArmyExperience[n] = static_cast<uint16_t>(m.ArmyExperience);
+    StoreSat(s.NationArmyGuidance[n], m.Guidance);
+    StoreSat(s.NationArmyExperience[n], m.ArmyExperience);
     for (int i = 1; i <= kNationCount; ++i)
         if (c.good(m, m.Relation[i])) s.DiplomacyMatrix[n][i] = m.Relation[i];
 }

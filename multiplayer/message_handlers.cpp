@@ -125,12 +125,16 @@ void OnArmyList(Sim& sim, const Received&, const ArmyList& m, const Check& c) {
     }
 }
 
+// The owners, and the nations' counts of regions as the host holds them
+// (the aims weigh them).
 void OnRegionOwners(Sim& sim, const Received&, const RegionOwners& m, const Check& c) {
     for (int r = 1; r <= kRegionCount; ++r) {
         if (!c.good(m, m.Owner[r])) continue;
         RegionOwnerSound(sim, r, m.Owner[r]);
         sim.st().RegionOwner[r] = m.Owner[r];
     }
+    for (int n = 1; n <= kNationCount; ++n)
+        if (c.good(m, m.Provinces[n])) sim.st().NationProvinces[n] = m.Provinces[n];
 }
 
 void OnRegionProsperities(Sim& sim, const Received&, const RegionProsperities& m, const Check&) {
@@ -359,7 +363,9 @@ void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const
 // its own end message naming that player; the player's own news passed
 // back to it changes nothing there. Each machine then shows the enemy's
 // warning or victory as it does the host's, and a victory ends the game
-// as the story window's "Close" ends it there.
+// as the story window's "Close" ends it there. A joined player's victory
+// is the host's to confirm from the figures it holds of that player's
+// realm; one they do not bear out ends nothing and is refused.
 void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
     GameState& s = sim.st();
     const bool joined = rc.type == msgid::JoinedEndNews;
@@ -368,6 +374,9 @@ void OnEndNews(Sim& sim, const Received& rc, const EndNews& m, const Check& c) {
     if (!c.good(m, m.Player) || (joined && m.Player != rc.from) || !end_code::known(m.WarningCode) ||
         !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
         return RefuseMessage(s, rc.from);
+    // Only the host ends the game for everyone, and only where its own
+    // figures of the player's realm bear the victory out.
+    if (joined && m.EndCode != 0 && !HostFiguresBearVictory(s, m.Player, m.EndCode)) return RefuseMessage(s, rc.from);
     if (m.Player == s.LocalPlayer || s.EnemyEndCode != 0) return;
     const int endBefore = s.EnemyEndCode, warningBefore = s.EnemyWarningCode, nationBefore = s.EnemyEndNation;
     if (end_code::victory(m.EndCode)) {
@@ -455,12 +464,15 @@ void OnCapitalForcesRequest(Sim& sim, const Received&, const CapitalRequest& m, 
                               .Region = static_cast<uint8_t>(r)});
 }
 
-// A joined player's own region only.
-void OnRegionUpload(Sim& sim, const Received& rc, const RegionUpload& m, const Check& c) {
-    if (!c.good(m, m.Region)) return;
+// A joined player's own region only, its figures no more than the region
+// can hold.
+void OnRegionUpload(Sim& sim, const Received& rc, const RegionUpload& sent, const Check& c) {
+    if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
-    const int r = m.Region;
+    const int r = sent.Region;
     if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
+    RegionUpload m = sent;
+    BoundRegionUpload(s, m);
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -511,12 +523,15 @@ void OnNationForces(Sim& sim, const Received&, const NationForces& m, const Chec
     if (m.YearEnd == 1 && sim.shown(WindowId::Hauptkarte2) && s.Year > 1) AimsAndEndOfGame(sim);
 }
 
-// A joined player's own totals: of its own nation only; the host keeps
-// them and passes them on to every other machine.
+// A joined player's own totals: of its own nation only, each figure no
+// more than its realm can hold; the host keeps them and passes them on to
+// every other machine.
 void OnOwnNationForces(Sim& sim, const Received& rc, const NationForces& m, const Check& c) {
     GameState& s = sim.st();
     if (!c.allGood() || m.Nation != playerNation(rc.from) || m.YearEnd != 0) return RefuseMessage(s, rc.from);
-    StoreNationForces(s, m);
+    NationForces bounded = m;
+    BoundJoinedForces(s, rc.from, bounded);
+    StoreNationForces(s, bounded);
     PostNationForces(s, m.Nation);
 }
 

@@ -1,6 +1,7 @@
 // The host's monthly chain: inhabitants and speed, the army list, the
-// regions' owners and prosperity, posted as one chain so that nothing comes
-// between its messages.
+// regions' owners with the nations' counts of regions, and the regions'
+// prosperity, posted as one chain so that nothing comes between its
+// messages.
 #include <vector>
 
 #include "mapview/army_info.h"
@@ -72,6 +73,7 @@ bool PostMonthlyChain(GameState& s) {
         owners.Owner[r] = s.RegionOwner[r];
         prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
     }
+    for (int n = 1; n <= kNationCount; ++n) owners.Provinces[n] = s.NationProvinces[n];
     chain.push_back(MakeMessage(msgid::RegionOwners, owners));
     PutMonthHashes(s, prosperity);
     chain.push_back(MakeMessage(msgid::RegionProsperity, prosperity));
