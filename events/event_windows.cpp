@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sim.h"
+#include "events/advice.h"
 #include "events/agent_reports.h"
 #include "events/end_warnings.h"
 #include "events/barter.h"
@@ -208,7 +209,8 @@ constexpr EventWindowDef kEventWindows[] = {
     {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No, .view = EndWarningView},
     {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189,
      .view = SecessionNoticeView},
-    {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
+    {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029,
+     .view = AdviceView},
     {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
      .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::No, .helpValue = 1030, .view = NationOfferView, .effect = TakeNationOffer,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "state/game_state.h"
+#include "turn/world/advice_topics.h"
 
 namespace kalvor::save {
 
@@ -733,6 +734,9 @@ Layout buildTrailer() {
     b.add("IronPartsProduction", Form::Full, S(IronPartsProduction), 0, 1);
     b.add("WoodPartsProduction", Form::Full, S(WoodPartsProduction), 0, 1);
     b.add("BronzePartsProduction", Form::Full, S(BronzePartsProduction), 0, 1);
+    // The advisers' delays: a loaded game gives its counsel as the saved
+    // game would have gone on to give it.
+    b.loop(1, advice::kTopicCount, [&] { b.add("AdviceCooldown", Form::Full, A0(AdviceCooldown), 0, advice::kDelay); });
     b.loop(1, 24, [&] {
         b.add("RiverSourceX", Form::Full, A0(RiverSourceX), 0, kColumns);
         b.add("RiverSourceY", Form::Full, A0(RiverSourceY), 0, kRows);

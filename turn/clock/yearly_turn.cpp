@@ -24,7 +24,6 @@
 #include "turn/realm/information_levels.h"
 #include "turn/realm/map_tolls.h"
 #include "turn/realm/mood_events.h"
-#include "turn/realm/phases_pending.h"
 #include "turn/realm/trade_offers.h"
 #include "turn/world/nation_forces.h"
 #include "turn/realm/relatives_year.h"
