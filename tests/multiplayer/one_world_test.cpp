@@ -345,22 +345,19 @@ TEST(OneWorld, AHostAndFiveJoinedGamesHoldOneWorldForTwentyYears) {
         ASSERT_TRUE(w.reach(w.h().Year + 1, w.h().Month)) << "the year went by";
         w.lan.settle();
 
-        // The agents' report came up on the target's machine alone (its
-        // window looks for reports every 25 seconds).
+        // The report of the acting player's rumours came up on the target's
+        // machine alone (its window looks for reports every 25 seconds).
+        // Other players' agents may be caught on their own in the meantime.
         if (deed) {
-            w.runUntil([&] { return w.reports[target].size() > reportsBefore[target]; }, 30000);
-            for (int p = 1; p <= 6; ++p) {
+            auto rumours = [&](int p) {
                 const std::vector<Seen>& seen = w.reports[p];
-                if (p != target) {
-                    EXPECT_EQ(seen.size(), reportsBefore[p]) << "no report on player " << p << "'s machine"
-                                                             << (seen.empty() ? 0 : seen.back().kind) << " from "
-                                                             << (seen.empty() ? 0 : seen.back().origin);
-                    continue;
-                }
-                ASSERT_EQ(seen.size(), reportsBefore[p] + 1) << "the report on player " << p << "'s machine";
-                EXPECT_EQ(seen.back().kind, agent_report::kUnrest);
-                EXPECT_EQ(seen.back().origin, acting);
-            }
+                return std::count_if(seen.begin() + static_cast<std::ptrdiff_t>(reportsBefore[p]), seen.end(),
+                                     [&](const Seen& r) { return r.kind == agent_report::kUnrest && r.origin == acting; });
+            };
+            w.runUntil([&] { return rumours(target) > 0; }, 30000);
+            for (int p = 1; p <= 6; ++p)
+                EXPECT_EQ(rumours(p), p == target ? 1 : 0) << "player " << acting << "'s rumours on player " << p
+                                                           << "'s machine";
         }
 
         // Every army on the host's map is the same army on every machine.

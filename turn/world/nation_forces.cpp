@@ -54,10 +54,12 @@ void StoreNationForces(GameState& s, const msg::NationForces& m) {
 }
 
 void BoundJoinedForces(const GameState& s, int player, msg::NationForces& m) {
+    // The troop kinds 1..16, by kind.
+    constexpr std::size_t kTroopKindSlots = 16 + 1;
     if (player < 2 || player > kPlayerCount) return;
     const int n = playerNation(player);
     // The realm's armies as this machine holds them.
-    std::array<int64_t, 17> held{};
+    std::array<int64_t, kTroopKindSlots> held{};
     int64_t bestMotivation = kArmylessMotivation, bestExperience = kArmylessExperience;
     for (int a = firstPlayerArmySlot(player); a <= lastPlayerArmySlot(player); ++a) {
         if (s.ArmySize[a] == 0 || s.ArmyOwner[a] != n || s.ArmyKind[a] < 1 || s.ArmyKind[a] > 16) continue;
@@ -65,7 +67,7 @@ void BoundJoinedForces(const GameState& s, int player, msg::NationForces& m) {
         bestMotivation = std::max<int64_t>(bestMotivation, s.ArmyMotivation[a]);
         bestExperience = std::max<int64_t>(bestExperience, s.ArmyExperience[a]);
     }
-    std::array<int64_t, 17> t{};
+    std::array<int64_t, kTroopKindSlots> t{};
     for (int k = 1; k <= 16; ++k) {
         t[static_cast<std::size_t>(k)] = Clamp(int64_t{m.Troops[k]}, 0, held[static_cast<std::size_t>(k)]);
         m.Troops[k] = static_cast<int32_t>(t[static_cast<std::size_t>(k)]);

@@ -34,6 +34,7 @@ TEST(EventLog, AMessageBoxAndTheGameBehindItAreLogged) {
     ui::Desktop& d = t->desktop();
     // The game's log watches the desktop, which a dialog's wait also turns.
     ASSERT_TRUE(d.onScreenShown);
+    t->st().GameSpeed = 1;
     d.onScreenShown();
     const std::string text = SessionText("left_no_answer");
     ASSERT_EQ(text, "A player did not answer while the world was sent; the game starts without him.");
@@ -41,7 +42,7 @@ TEST(EventLog, AMessageBoxAndTheGameBehindItAreLogged) {
     // The player reads the box a while; the game's speed changes behind it.
     d.modalHook = [&](ui::Form& box) {
         d.onScreenShown();
-        t->st().GameSpeed = 2;
+        t->st().GameSpeed = 3;
         d.onScreenShown();
         box.modalResult = ui::Form::kModalOk;
     };
@@ -56,7 +57,7 @@ TEST(EventLog, AMessageBoxAndTheGameBehindItAreLogged) {
             if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
         return -1;
     };
-    const int shown = at("shown MessageBox "), message = at("message "), speed = at("speed 2"),
+    const int shown = at("shown MessageBox "), message = at("message "), speed = at("speed 3"),
               hidden = at("hidden MessageBox");
     ASSERT_GE(shown, 0);
     ASSERT_GE(message, 0);
