@@ -47,6 +47,7 @@ struct CountingTransport : media::SessionTransport {
         return inner->send(from, to, b);
     }
     void closeToNewPlayers() override { inner->closeToNewPlayers(); }
+    void openToNewPlayers() override { inner->openToNewPlayers(); }
     void dropPlayer(media::PlayerId id, int32_t reason) override { inner->dropPlayer(id, reason); }
 };
 struct CountingNetwork : media::SessionNetwork {

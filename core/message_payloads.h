@@ -201,9 +201,14 @@ struct ArmyList {
     KALVOR_RECORD(ArmyList, KALVOR_RECORD_ArmyList)
 };
 
-// RegionOwners: the owner of every region.
+// RegionOwners: the owner of every region, then every nation's count of
+// regions as the host holds it (a capital taken in a siege counts at once
+// for both nations; a region changed otherwise, at the host's next world
+// turn).
 struct RegionOwners {
-#define KALVOR_RECORD_RegionOwners(F) F(Owner, 0, 52, Arr<uint8_t, 1, 100>)
+#define KALVOR_RECORD_RegionOwners(F) \
+    F(Owner, 0, 52, Arr<uint8_t, 1, 100>) \
+    F(Provinces, 0, 100, Arr<uint8_t, 1, 52>)
     KALVOR_RECORD(RegionOwners, KALVOR_RECORD_RegionOwners)
 };
 // RegionProsperity (and StartRegionProsperity): the prosperity of every region.
@@ -561,7 +566,10 @@ struct AgentsCaught {
 // ships; the strength, devices and ships; the field, siege and naval
 // powers; the armies' motivation, experience and guidance) and its
 // prosperity, which the aims of the game weigh too. YearEnd: the
-// host's world turn has sent every nation's figures of the year.
+// host's world turn has sent every nation's figures of the year. Then the
+// nation's subjects and volunteers as the host's world turn counted them
+// (the aims weigh the subjects): a joined player's own message carries
+// its own count, which the host does not take.
 struct NationForces {
 #define KALVOR_RECORD_NationForces(F) \
     F(Troops, kI32Min, kI32Max, Arr<int32_t, 1, 16>) \
@@ -576,7 +584,9 @@ struct NationForces {
     F(ArmyGuidance, 0, 65535, uint16_t) \
     F(Prosperity, 0, 65535, uint16_t) \
     F(Nation, 1, 52, uint8_t) \
-    F(YearEnd, 0, 1, uint8_t)
+    F(YearEnd, 0, 1, uint8_t) \
+    F(Subjects, kI32Min, kI32Max, int32_t) \
+    F(Volunteers, kI32Min, kI32Max, int32_t)
     KALVOR_RECORD(NationForces, KALVOR_RECORD_NationForces)
 };
 

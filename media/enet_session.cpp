@@ -294,6 +294,10 @@ public:
         if (hosting_) post([this] { open_ = false; });
     }
 
+    void openToNewPlayers() override {
+        if (hosting_) post([this] { open_ = true; });
+    }
+
     void dropPlayer(PlayerId id, int32_t reason) override {
         if (!hosting_ || id == kAllPlayers || id == hostId_) return;
         post([this, id, reason] {
@@ -334,6 +338,10 @@ private:
         bool admitted = false;
         PlayerId id = 0;
         std::chrono::steady_clock::time_point since{};
+        // The blocks it may still have relayed to the others, and when
+        // they were last counted.
+        double relays = HandOver::kPerSenderLimit;
+        std::chrono::steady_clock::time_point relayCounted = std::chrono::steady_clock::now();
     };
     struct Found {
         ENetAddress address{};
@@ -480,7 +488,7 @@ private:
         switch (ev.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 enet_peer_timeout(ev.peer, 0, 3000, static_cast<enet_uint32>(config_.lostAfterMs));
-                members_.push_back({ev.peer, false, 0, std::chrono::steady_clock::now()});
+                members_.push_back({.peer = ev.peer, .since = std::chrono::steady_clock::now()});
                 keepUnnamedFew();
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
@@ -543,6 +551,13 @@ private:
                 std::vector<uint8_t> relay = frame(kBlock);
                 put32(relay, static_cast<uint32_t>(from));
                 relay.insert(relay.end(), b.begin(), b.end());
+                // What the host passes on to the others counts against the
+                // sender as what waits for the host's own game does: past
+                // its allowance the sender is flooding.
+                if (to != hostId_ && !takeRelay(m)) {
+                    sendAway(m.peer, leave_reason::kFlooding);
+                    return;
+                }
                 if (to == kAllPlayers || to == hostId_) {
                     Arrival a;
                     a.id = from;
@@ -567,6 +582,20 @@ private:
         f.insert(f.end(), b.begin(), b.end());
         for (const Member& x : members_)
             if (x.id != 0 && (to == kAllPlayers || to == x.id)) sendFrame(x.peer, f);
+    }
+
+    // A block the host relays takes one of the sender's relays; they come
+    // back at the pace an honest game sends (a block each tick of its
+    // sender), up to a store as large as the blocks that may wait for the
+    // host's game. False when none is left.
+    static bool takeRelay(Member& m) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - m.relayCounted).count();
+        m.relayCounted = now;
+        m.relays = std::min(static_cast<double>(HandOver::kPerSenderLimit), m.relays + seconds * kRelaysPerSecond);
+        if (m.relays < 1) return false;
+        m.relays -= 1;
+        return true;
     }
 
     // The joined players who made their player take the places.

@@ -70,6 +70,11 @@ inline constexpr size_t kQuerySize = 4 + 16 + 16;
 inline constexpr int kUnnamedConnections = 4;
 // A connection gets this long to say it is one of ours ("hello").
 inline constexpr int kHelloMs = 2000;
+// The blocks a joined player may have the host relay to the others: a
+// store of HandOver::kPerSenderLimit, refilled at this many a second (a
+// game's sender sends one block every 5 ms); past them it is flooding and
+// is sent away.
+inline constexpr int kRelaysPerSecond = 200;
 }  // namespace enet_wire
 
 }  // namespace kalvor::media

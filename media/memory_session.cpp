@@ -150,6 +150,11 @@ void MemoryTransport::closeToNewPlayers() {
     if (MemoryNetwork::Session* s = net_->find(session_); s && host_) s->open = false;
 }
 
+void MemoryTransport::openToNewPlayers() {
+    std::lock_guard lock(net_->m_);
+    if (MemoryNetwork::Session* s = net_->find(session_); s && host_) s->open = true;
+}
+
 void MemoryTransport::dropPlayer(PlayerId id, int32_t reason) {
     std::lock_guard lock(net_->m_);
     MemoryNetwork::Session* s = net_->find(session_);

@@ -63,6 +63,7 @@ public:
     int32_t createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) override;
     int32_t send(PlayerId from, PlayerId to, const Block& block) override;
     void closeToNewPlayers() override;
+    void openToNewPlayers() override;
     void dropPlayer(PlayerId id, int32_t reason) override;
 
 private:

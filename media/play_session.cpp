@@ -328,6 +328,10 @@ void TGMLPlay::CloseToNewPlayers() {
     if (transport_) transport_->closeToNewPlayers();
 }
 
+void TGMLPlay::OpenToNewPlayers() {
+    if (transport_) transport_->openToNewPlayers();
+}
+
 void TGMLPlay::DropPlayer(PlayerId id, int32_t reason) {
     if (transport_ && id != kAllPlayers && id != LocalPlayerId) transport_->dropPlayer(id, reason);
 }

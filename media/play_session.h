@@ -158,6 +158,8 @@ public:
     virtual int32_t send(PlayerId from, PlayerId to, const Block& block) = 0;
     // Host: nobody more may join.
     virtual void closeToNewPlayers() = 0;
+    // Host: players may join again, as many as the places left allow.
+    virtual void openToNewPlayers() = 0;
     // Host: sends a joined player away, telling it and the others why
     // (leave_reason). The others learn that it left.
     virtual void dropPlayer(PlayerId id, int32_t reason) = 0;
@@ -235,6 +237,8 @@ public:
 
     // Host: nobody more may join the session.
     void CloseToNewPlayers();
+    // Host: players may join the session again, up to its player limit.
+    void OpenToNewPlayers();
     // Host: sends a joined player away with a reason (leave_reason), which
     // that player and the others are told.
     void DropPlayer(PlayerId id, int32_t reason);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "state/game_state.h"
@@ -46,11 +47,13 @@ constexpr LeftOutField kLeftOut[] = {
     {"OwnerLayer"}, {"BorderLayer"}, {"FortZoneLayer"}, {"ForceCentreLayer"},
     // Each machine's yearly step changes its own player's regions and
     // drifts the computer nations' relations towards its own player; the
-    // host's growth of the regions' faiths and volunteers is not sent. The
-    // world turn, on each machine's own clock, recounts the nations'
-    // subjects, volunteers and provinces from the regions.
+    // host's growth of the regions' faiths and volunteers is not sent.
     {"RegionChristians"}, {"RegionMoslems"}, {"RegionPagans"}, {"RegionVolunteers"}, {"DiplomacyMatrix"},
-    {"NationSubjects"}, {"NationVolunteers"}, {"NationProvinces"},
+    // Each player's machine counts its own people and volunteers in its
+    // yearly step and recruitments; the others hold the host's count of
+    // the world turn. The computer nations' are the host's alone, and so
+    // is every nation's count of regions (the monthly chain brings it).
+    PlayersOnly("NationSubjects"), PlayersOnly("NationVolunteers"),
     // Each machine lays out the capitals' grids itself (its own) and sizes
     // every capital from its grid month by month.
     {"RegionCitySize"},
@@ -102,14 +105,33 @@ void PutMonthHashes(const GameState& s, msg::MonthProsperity& m) {
 
 std::span<const LeftOutField> MonthCheckLeftOut() { return kLeftOut; }
 
-const char* HashedTableName(int place) {
+namespace {
+const std::vector<TableHash>& hashedTables() {
     static const std::vector<TableHash> names = [] {
         const auto st = std::make_unique<GameState>();
         return SharedTableHashes(*st, kLeftOut);
     }();
+    return names;
+}
+}  // namespace
+
+int HashedTableCount() { return static_cast<int>(hashedTables().size()); }
+
+const char* HashedTableName(int place) {
+    const std::vector<TableHash>& names = hashedTables();
     if (place < 1 || place > static_cast<int>(names.size())) return "";
     if (place == msg::kMonthTableHashes && names.size() > msg::kMonthTableHashes) return "the last tables";
     return names[static_cast<std::size_t>(place - 1)].table;
+}
+
+std::string DifferingTableNames(uint32_t places) {
+    std::string names;
+    for (int p = 1; p <= msg::kMonthTableHashes; ++p) {
+        if ((places >> (p - 1) & 1u) == 0) continue;
+        if (!names.empty()) names += ", ";
+        names += HashedTableName(p);
+    }
+    return names;
 }
 
 bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
@@ -117,15 +139,17 @@ bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
     for (int i = 1; i <= msg::kMonthTableHashes; ++i) sent = sent || m.TableHash[i] != 0;
     if (!sent) return true;
     const std::vector<uint32_t> mine = placed(s);
-    int first = 0;
-    for (int i = 1; i <= msg::kMonthTableHashes && first == 0; ++i)
-        if (mine[static_cast<std::size_t>(i - 1)] != m.TableHash[i]) first = i;
+    // Every table that differs: one that differs for a moment must not hide
+    // another behind it.
+    uint32_t differing = 0;
+    for (int i = 1; i <= msg::kMonthTableHashes; ++i)
+        if (mine[static_cast<std::size_t>(i - 1)] != m.TableHash[i]) differing |= 1u << (i - 1);
     if (s.DesyncMonthsChecked < UINT16_MAX) ++s.DesyncMonthsChecked;
-    if (first == 0) return true;
+    if (differing == 0) return true;
     if (s.DesyncMonthsDiffering < UINT16_MAX) ++s.DesyncMonthsDiffering;
-    s.DesyncFirstTable = static_cast<uint8_t>(first);
-    std::fprintf(stderr, "kalvor: month %d of %d: this machine's world differs from the host's, first in %s\n",
-                 s.Month, 700 + s.Year, HashedTableName(first));
+    s.DesyncTables = static_cast<uint16_t>(differing);
+    std::fprintf(stderr, "kalvor: month %d of %d: this machine's world differs from the host's in %s\n", s.Month,
+                 700 + s.Year, DifferingTableNames(differing).c_str());
     return false;
 }
 

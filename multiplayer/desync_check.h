@@ -2,8 +2,8 @@
 // The host hashes its shared state table by table when it posts the
 // monthly chain and sends the hashes in the chain's last message; a joined
 // machine, having taken the whole chain, hashes its own and compares. A
-// difference is counted, kept with the first table that differs, and
-// written to the standard error.
+// difference is counted, kept with every table that differs, and written
+// to the standard error naming them all.
 //
 // What the hashes cover is the state's shared scope (state/state_fields.h):
 // what the host sends and what every machine works out alike. What a
@@ -12,7 +12,9 @@
 // show) is of another scope and left out.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string>
 
 #include "core/message_payloads.h"
 #include "state/state_schema.h"
@@ -24,13 +26,18 @@ struct GameState;
 // The host's shared state, hashed, into the month's last message.
 void PutMonthHashes(const GameState& s, msg::MonthProsperity& m);
 // This machine's shared state against the host's hashes: whether they
-// agree (a message without hashes agrees). Counts the month and keeps the
-// first differing table.
+// agree (a message without hashes agrees). Counts the month and keeps
+// every differing table (DesyncTables).
 bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m);
 // The shared fields the month's comparison leaves out, by name.
 std::span<const LeftOutField> MonthCheckLeftOut();
-// The table whose place among the hashes is `place` (1-based); several
-// tables share the last place.
+// The table whose place among the hashes is `place` (1-based); every
+// shared table has a place of its own.
 const char* HashedTableName(int place);
+// The tables of the places whose bits are set (bit p - 1 for place p),
+// by name, separated by commas.
+std::string DifferingTableNames(uint32_t places);
+// How many tables the check hashes.
+int HashedTableCount();
 
 }  // namespace kalvor

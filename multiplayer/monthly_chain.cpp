@@ -1,6 +1,7 @@
 // The host's monthly chain: inhabitants and speed, the army list, the
-// regions' owners and prosperity, posted as one chain so that nothing comes
-// between its messages; and how a joined machine takes each of them.
+// regions' owners with the nations' counts of regions, and the regions'
+// prosperity, posted as one chain so that nothing comes between its
+// messages; and how a joined machine takes each of them.
 #include <vector>
 
 #include "armies/news_sounds.h"
@@ -77,6 +78,7 @@ bool PostMonthlyChain(GameState& s) {
         owners.Owner[r] = s.RegionOwner[r];
         prosperity.Prosperity[r] = static_cast<int16_t>(s.RegionProsperity[r]);
     }
+    for (int n = 1; n <= kNationCount; ++n) owners.Provinces[n] = s.NationProvinces[n];
     chain.push_back(MakeMessage(msgid::RegionOwners, owners));
     PutMonthHashes(s, prosperity);
     chain.push_back(MakeMessage(msgid::RegionProsperity, prosperity));
@@ -120,12 +122,16 @@ void OnArmyList(Sim& sim, const Received&, const msg::ArmyList& m, const record:
     }
 }
 
+// The owners, and the nations' counts of regions as the host holds them
+// (the aims weigh them).
 void OnRegionOwners(Sim& sim, const Received&, const msg::RegionOwners& m, const record::Check& c) {
     for (int r = 1; r <= kRegionCount; ++r) {
         if (!c.good(m, m.Owner[r])) continue;
         RegionOwnerSound(sim, r, m.Owner[r]);
         sim.st().RegionOwner[r] = m.Owner[r];
     }
+    for (int n = 1; n <= kNationCount; ++n)
+        if (c.good(m, m.Provinces[n])) sim.st().NationProvinces[n] = m.Provinces[n];
 }
 
 // The chain's last message: the prosperity, then the month's check of the

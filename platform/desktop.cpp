@@ -561,6 +561,7 @@ int Desktop::runModal(Form& f) {
             int wait = loop_.dispatchDue(10);
             updateHint();
             if (dirty()) backend_->present(*this);
+            screenShown();
             backend_->pump(*this, wait);
         }
     }

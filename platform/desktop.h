@@ -138,6 +138,16 @@ public:
     void showMessage(std::string_view text);
     std::vector<std::string> messages;
 
+    // Runs on a turn of the loop, the game's own or a modal dialog's, when
+    // the screen shows the desktop as it stands (nothing is waiting to be
+    // drawn): what a dialog shows, and what the game does behind it while
+    // it waits, are told as they come.
+    std::function<void()> onScreenShown;
+    // Calls onScreenShown when the screen is up to date.
+    void screenShown() {
+        if (onScreenShown && !dirty()) onScreenShown();
+    }
+
     // Without a display a modal dialog cannot wait for the user: the hook
     // (set by a test) plays the user's part and the dialog closes with
     // whatever result it has then.

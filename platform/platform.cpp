@@ -216,7 +216,7 @@ int Platform::run() {
             lastPresent = now;
             wait = std::min(wait, 15);
         }
-        if (onScreenShown && !desktop_->dirty()) onScreenShown();
+        desktop_->screenShown();
         if (backend_) backend_->pump(*desktop_, wait);
         else loop_->advance(static_cast<uint64_t>(wait > 0 ? wait : 1));
     }

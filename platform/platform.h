@@ -29,9 +29,6 @@ public:
 
     // Runs the loop until something asks it to quit; returns the exit code.
     int run();
-    // Runs on a turn of the loop when the screen shows the desktop as it
-    // stands (nothing is waiting to be drawn).
-    std::function<void()> onScreenShown;
     // Renders the desktop into a BMP file (a screenshot).
     bool screenshot(const std::string& path);
 

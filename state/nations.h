@@ -126,7 +126,8 @@ struct NationTable {
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 
-// The player's agents' orders against each nation (1 = the mission runs).
+// This machine's player's agents' orders against each nation (1 = the
+// mission runs): its own, as its agents are.
 struct AgentMissionTable {
 #define KALVOR_FIELDS_AgentMissionTable(F) \
     F(AgentEspionage, partly, PerNation<uint8_t>) \
@@ -139,6 +140,7 @@ struct AgentMissionTable {
     F(AgentMissioning, partly, PerNation<uint8_t>) \
     F(AgentMissionCount, saved, uint16_t) /* orders set in total */
     KALVOR_STATE_FIELDS(AgentMissionTable, KALVOR_FIELDS_AgentMissionTable)
+    KALVOR_STATE_SCOPE(AgentMissionTable, own)
 };
 
 }  // namespace kalvor

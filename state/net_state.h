@@ -92,9 +92,9 @@ struct DesyncCheckState {
 #define KALVOR_FIELDS_DesyncCheckState(F) \
     F(DesyncMonthsChecked, unsaved, uint16_t) /* months compared */ \
     F(DesyncMonthsDiffering, unsaved, uint16_t) /* of them, months whose state differed */ \
-    /* The first table that differed in the last month that differed: its */ \
-    /* place (1-based) among the hashed tables; 0 none. */ \
-    F(DesyncFirstTable, unsaved, uint8_t)
+    /* The tables that differed in the last month that differed, one bit */ \
+    /* each: bit p - 1 for the table at place p among the hashed tables. */ \
+    F(DesyncTables, unsaved, uint16_t)
     KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
     KALVOR_STATE_SCOPE(DesyncCheckState, machine)
 };

@@ -12,11 +12,14 @@
 
 namespace kalvor {
 
-// Recruitment in the capitals as the rules keep it.
+// Recruitment in the capitals as the rules keep it: whether one of this
+// machine's player's capitals trains an army, which only that player's
+// orders start.
 struct CityViewState {
 #define KALVOR_FIELDS_CityViewState(F) \
     F(CityRecruitActive, saved, uint8_t)
     KALVOR_STATE_FIELDS(CityViewState, KALVOR_FIELDS_CityViewState)
+    KALVOR_STATE_SCOPE(CityViewState, own)
 };
 
 // What this machine's management windows have chosen: the capital shown,
@@ -60,6 +63,9 @@ struct CapitalAnimation {
 
 inline constexpr int kFortressRecruitSlots = 120;
 
+// The training of this machine's player's armies in its fortresses, and
+// the count of the fortress window's two-second ticks (real time, on each
+// machine's own clock) that lifts a refused order's notice.
 struct FortressRecruitState {
 #define KALVOR_FIELDS_FortressRecruitState(F) \
     F(FortressRecruitProgress, saved, Arr<uint8_t, 1, kFortressRecruitSlots>) \
@@ -69,6 +75,7 @@ struct FortressRecruitState {
     F(FortressRecruitFound, saved, uint8_t) \
     F(FortressTickCount, saved, int32_t)
     KALVOR_STATE_FIELDS(FortressRecruitState, KALVOR_FIELDS_FortressRecruitState)
+    KALVOR_STATE_SCOPE(FortressRecruitState, own)
 };
 
 // The local realm's figures over the years, as this machine's statistics

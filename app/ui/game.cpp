@@ -48,11 +48,11 @@ Game::Game(ui::Platform& platform, std::optional<uint64_t> seed)
     clockDriver_ = std::make_unique<ClockDriver>(sim_->clock(), platform_.loop());
     sim_->setPresenter([this](const Notice& n) { present(n); });
     eventLog_ = EventLog::fromEnvironment();
-    if (eventLog_) platform_.onScreenShown = [this] { eventLog_->afterFrame(*this); };
+    if (eventLog_) platform_.desktop().onScreenShown = [this] { eventLog_->afterFrame(*this); };
 }
 
 Game::~Game() {
-    if (eventLog_) platform_.onScreenShown = {};
+    if (eventLog_) platform_.desktop().onScreenShown = {};
     destroyWindows();
     sim_->setPresenter({});
     clockDriver_.reset();

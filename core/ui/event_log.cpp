@@ -1,5 +1,6 @@
 #include "core/ui/event_log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/ui/game.h"
@@ -50,6 +51,7 @@ void EventLog::afterFrame(Game& game) {
         else if (now.shown) line("moved " + where);
         was = now;
     }
+    otherForms(game);
     const GameState& s = game.st();
     if (s.GameSpeed != speed_) {
         speed_ = s.GameSpeed;
@@ -74,6 +76,35 @@ void EventLog::afterFrame(Game& game) {
     for (const std::string& l : pending_) std::fprintf(file_, "%s\n", l.c_str());
     pending_.clear();
     std::fflush(file_);
+}
+
+void EventLog::otherForms(Game& game) {
+    std::vector<Other> now;
+    for (ui::Form* f : game.desktop().forms()) {
+        const bool ours = std::any_of(game.windows().begin(), game.windows().end(),
+                                      [f](const auto& w) { return static_cast<const ui::Form*>(w.get()) == f; });
+        if (ours || !f->visible()) continue;
+        // A message box is known by its text too: the next box may stand
+        // where the last one stood.
+        const ui::Control* text = f->name() == "MessageBox" ? f->find("Text") : nullptr;
+        now.push_back(Other{f, f->name(), text ? text->caption() : std::string(),
+                            Place{true, f->left(), f->top(), f->width(), f->height()}});
+    }
+    for (const Other& o : others_)
+        if (std::none_of(now.begin(), now.end(), [&o](const Other& n) { return n.same(o); }))
+            line("hidden " + o.name);
+    for (const Other& n : now) {
+        const auto was = std::find_if(others_.begin(), others_.end(), [&n](const Other& o) { return o.same(n); });
+        const std::string where = n.name + " " + std::to_string(n.place.x) + " " + std::to_string(n.place.y) + " " +
+                                  std::to_string(n.place.w) + " " + std::to_string(n.place.h);
+        if (was == others_.end()) {
+            line("shown " + where);
+            if (n.name == "MessageBox") line("message " + n.text);
+        } else if (!(was->place == n.place)) {
+            line("moved " + where);
+        }
+    }
+    others_ = std::move(now);
 }
 
 }  // namespace kalvor

@@ -8,6 +8,9 @@
 //   shown NAME X Y W H     the window NAME (its object name) came up there
 //   moved NAME X Y W H     a shown window took another place or size
 //   hidden NAME
+//   message TEXT           a message box came up with TEXT (after its line
+//                          "shown MessageBox ..."); the game runs on behind
+//                          it and its lines go on
 //   started WxH            a game began on a screen of that size
 //   month M YEAR           the calendar shows month M (1..12) of YEAR
 //   speed N                the game speed is N (0 pause .. 3 triple)
@@ -53,9 +56,20 @@ private:
     };
     void line(std::string text) { pending_.push_back(std::move(text)); }
 
+    // A form that is none of the game's windows (a message box): whether
+    // it is still on the desktop, and where.
+    void otherForms(Game& game);
+
     std::FILE* file_;
     std::vector<std::string> pending_;
     std::vector<Place> places_;
+    struct Other {
+        const void* form;
+        std::string name, text;
+        Place place;
+        bool same(const Other& o) const { return form == o.form && name == o.name && text == o.text; }
+    };
+    std::vector<Other> others_;
     bool first_ = true;
     int speed_ = -1, month_ = -1, year_ = -1, endCode_ = 0;
     int32_t viewX_ = 0, viewY_ = 0;

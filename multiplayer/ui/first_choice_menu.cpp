@@ -183,6 +183,7 @@ void Terstwahl::host(const std::string& provider) {
     // Hosting that failed has been reported; without a session there is
     // nothing to wait for, and the menu stays as it was.
     if (!Dplay.Receiving()) return;
+    proceeded_ = false;
     title = "Waiting for Player 2 to join.";
     button("singlebutton").setEnabled(false);
     button("joinbutton").setEnabled(false);
@@ -224,6 +225,11 @@ void Terstwahl::DplayDeletePlayer(media::PlayerId id, const std::string&, const 
     if (st().HostFlag == 1 && core().changeNetRole(NetRoleStep::PlayerLeft, id)) {
         showJoinedCount();
         showSessionStatus();
+        // A place came free before the world was made: the session, closed
+        // when the last place was taken, takes players again, unless the
+        // host has gone on from the menu.
+        if (!proceeded_ && st().GameStarted == 0 && st().JoinedPlayerCount < kMaxJoinedPlayers)
+            Dplay.OpenToNewPlayers();
     }
 }
 
@@ -342,7 +348,10 @@ void Terstwahl::Timer3Timer(const ui::Event&) {
 
 void Terstwahl::Button2Click(const ui::Event&) {
     // The hint's promise: once the host has gone on, nobody may enter.
-    if (st().HostFlag == 1) Dplay.CloseToNewPlayers();
+    if (st().HostFlag == 1) {
+        proceeded_ = true;
+        Dplay.CloseToNewPlayers();
+    }
     hide();
     game.w.starteinstellungen->show();
     game.w.starteinstellungen->bringToFront();
@@ -495,6 +504,7 @@ void Terstwahl::returnToMenu() {
         toMap.setTop(-toMap.height());
     }
     startWaitSince_ = 0;
+    proceeded_ = false;
     show();
     bringToFront();
 }

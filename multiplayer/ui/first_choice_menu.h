@@ -89,6 +89,7 @@ private:
 
     std::vector<std::pair<ui::Control*, bool>> locked_;
     uint64_t startWaitSince_ = 0;  // the loop's time + 1 when the wait began, 0 while none
+    bool proceeded_ = false;       // the host went on from the menu: nobody more may join
 };
 
 }  // namespace kalvor

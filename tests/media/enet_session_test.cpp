@@ -464,6 +464,49 @@ TEST(EnetSession, HoardedConnectionsLockNobodyOut) {
     for (const std::string& e : host.events) EXPECT_EQ(e.rfind("add ", 0), 0u) << e;
 }
 
+// Blocks a joined player has the host pass on to another joined player
+// count against it as the blocks it sends the host do: a few are passed
+// on, a flood of them sends it away (everyone is told why) and the passing
+// on stops; the others play on. A session closed to newcomers takes them
+// again once the host opens it.
+TEST(EnetSession, PassedOnBlocksCountAgainstTheirSender) {
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    Node a(onPort(port)), b(onPort(port));
+    a.join();
+    b.join();
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.players() == 4 && a.players() == 4 && b.players() == 4; }));
+    const PlayerId aId = a.play->LocalPlayerId, bId = b.play->LocalPlayerId;
+    for (int i = 0; i < 5; ++i) a.play->SendGameMessage(bId, blockOf(31, static_cast<uint8_t>(i)).data());
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return b.blocks.size() == 5; }));
+    EXPECT_EQ(b.tagsFrom(aId), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(host.blocks.empty()) << "addressed to b alone";
+
+    constexpr size_t kFlood = 100000;
+    for (size_t i = 0; i < kFlood; ++i) a.play->SendGameMessage(bId, blockOf(31, 9).data());
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.players() == 3 && b.players() == 3; }));
+    ASSERT_FALSE(host.reasons.empty());
+    EXPECT_EQ(host.reasons.back(), leave_reason::kFlooding);
+    EXPECT_EQ(b.reasons.back(), leave_reason::kFlooding);
+    EXPECT_LT(b.blocks.size(), HandOver::kPerSenderLimit + 5 + 10 * enet_wire::kRelaysPerSecond)
+        << "no more than the allowance and what came back in the seconds the flood took";
+
+    // The others play on.
+    b.play->SendGameMessage(host.play->LocalPlayerId, blockOf(31, 7).data());
+    ASSERT_TRUE(waitFor({&host}, [&] { return !host.blocks.empty() && host.blocks.back()[4] == 7; }));
+
+    host.play->CloseToNewPlayers();
+    Node late(onPort(port));
+    late.join();
+    EXPECT_EQ(late.errors, std::vector<std::string>{"Open Failed :80AA0003"});
+    host.play->OpenToNewPlayers();
+    Node again(onPort(port));
+    again.join();
+    EXPECT_TRUE(again.play->Receiving()) << "the session takes players again";
+}
+
 // A joined player sent away is told why, and so is everyone else: for a
 // flood, and when the host drops it (a start answer that never came).
 TEST(EnetSession, APlayerSentAwayIsToldWhy) {

@@ -4,7 +4,9 @@
 // end codes, event kinds, regions and goods the game does not have, or are
 // the host's own messages. None of them changes the host's game (its state
 // is compared whole, the host's own timers held), none ends it, and each is
-// counted for its sender. The same messages told honestly are taken.
+// counted for its sender. The same messages told honestly are taken. A
+// joined player's victory ends the game only where the host's own figures
+// bear it out; its totals stop at what its realm can hold.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -94,6 +96,21 @@ Forged forged(const char* what, uint16_t type, const P& record) {
     return Forged{what, type, EncodePayload(record)};
 }
 
+// The host's figures of a nation's realm bear out a crowning for its
+// military: field, siege and naval power above 500,000, no defeat in
+// sight (regions, people, prosperity, mood and motivation enough).
+void bearMilitaryVictory(GameState& h, int nation) {
+    h.NationFieldPower[nation] = 400000;
+    h.NationSiegePower[nation] = 100001;
+    h.NationArmyMotivation[nation] = 10000;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (h.RegionOwner[r] != nation) continue;
+        h.RegionInhabitants[r] = 200000;
+        h.RegionProsperity[r] = 10000;
+        h.RegionMood[r] = 10000;
+    }
+}
+
 // Each forged message leaves the host's game as it was, answers nothing,
 // ends nothing, and is counted once.
 void expectRefused(HeldHost& t, std::span<const Forged> cases) {
@@ -131,16 +148,26 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
         forged("no player", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 7}),
         forged("the host's own end message", msgid::HostEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 1}),
         forged("the host's end of the game", msgid::GameEnds, msg::Empty{}),
+        // Real victories naming the sender, which the host's own figures of
+        // its realm do not bear out, or which rest on what only the
+        // sender's machine holds.
+        forged("a military the host does not see", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2}),
+        forged("the most powerful military", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 203, .Player = 2}),
+        forged("half the world's regions", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 12, .Player = 2}),
+        forged("a balance of losses", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 205, .Player = 2}),
+        forged("the four inventions", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 11, .Player = 2}),
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
 
-    // Told honestly: the warning of a victory, then the victory itself;
-    // later news neither takes the end back nor names another victor.
+    // Told honestly: the warning of a victory, then the victory itself,
+    // which the host's figures of the sender's realm bear out; later news
+    // neither takes the end back nor names another victor.
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 203, .EndCode = 0, .Player = 2});
     EXPECT_EQ(t.h().EnemyWarningCode, 203);
     EXPECT_EQ(t.h().EnemyEndNation, 2);
     EXPECT_EQ(t.h().EnemyEndCode, 0);
+    bearMilitaryVictory(t.h(), kLiarNation);
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2});
     EXPECT_EQ(t.h().EnemyEndCode, 8);
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 0, .Player = 2});
@@ -220,9 +247,14 @@ TEST(HostilePlayer, RegionFiguresOfRegionsNotItsOwn) {
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
-    t.send(msgid::RegionUpload, upload(own));
-    EXPECT_EQ(t.h().RegionInhabitants[own], 9999999);
-    EXPECT_EQ(t.h().RegionVolunteers[own], 99999);
+    // Its own region, with people the region can hold.
+    msg::RegionUpload honest = upload(own);
+    const int32_t grown = t.h().RegionInhabitants[own] + t.h().RegionInhabitants[own] / 10;
+    honest.Inhabitants = grown;
+    honest.Volunteers = grown / 20;
+    t.send(msgid::RegionUpload, honest);
+    EXPECT_EQ(t.h().RegionInhabitants[own], grown);
+    EXPECT_EQ(t.h().RegionVolunteers[own], grown / 20);
     EXPECT_EQ(t.refused(), refused);
 }
 
@@ -360,6 +392,46 @@ TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
     EXPECT_EQ(t.h().ArmyOwner[slot], kLiarNation);
 }
 
+// A joined player that boasts of totals its realm cannot hold: its own
+// military totals at their top, its nation's guidance and experience past
+// their fields, its region's people past counting. The host takes no more
+// than the realm holds (without armies on the map: no troops and no
+// power, so that no other player's "Most Powerful Military" is blocked)
+// and passes that on; the other joined game holds the same.
+TEST(HostilePlayer, BoastedTotalsStopAtWhatTheRealmHolds) {
+    HeldHost t;
+    GameState& h = t.h();
+    GameState& honest = t.lan.games[2]->st();
+    for (int a = firstPlayerArmySlot(kLiar); a <= lastPlayerArmySlot(kLiar); ++a) ASSERT_EQ(h.ArmySize[a], 0);
+    msg::NationForces boast{};
+    boast.Troops.fill(INT32_MAX);
+    boast.Strength = boast.FieldPower = boast.SiegePower = boast.NavalPower = INT32_MAX;
+    boast.Devices = boast.Ships = boast.ArmyMotivation = boast.ArmyExperience = boast.ArmyGuidance = 65535;
+    boast.Subjects = INT32_MAX;
+    boast.Nation = kLiarNation;
+    const int32_t subjects = h.NationSubjects[kLiarNation];
+    t.send(msgid::OwnNationForces, boast);
+    const int own = t.regionOf(kLiarNation);
+    const int32_t people = h.RegionInhabitants[own];
+    t.send(msgid::RegionUpload, msg::RegionUpload{.Inhabitants = INT32_MAX, .Moslems = 0, .Christians = 0,
+                                                  .Pagans = 0, .Volunteers = INT32_MAX, .Prosperity = 9000,
+                                                  .Mood = 9000, .Region = static_cast<uint8_t>(own)});
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    t.lan.settle();
+    EXPECT_EQ(t.refused(), 0u) << "bounded, not refused";
+    for (const GameState* s : {&h, &honest}) {
+        EXPECT_EQ(s->NationStrength[kLiarNation], 0);
+        EXPECT_EQ(s->NationFieldPower[kLiarNation], 0);
+        EXPECT_EQ(s->NationSiegePower[kLiarNation], 0);
+        EXPECT_EQ(s->NationNavalPower[kLiarNation], 0);
+        EXPECT_EQ(s->TroopsHeavyCavalry[kLiarNation], 0);
+        EXPECT_EQ(s->NationArmyMotivation[kLiarNation], 10000) << "a realm without armies";
+    }
+    EXPECT_EQ(h.NationSubjects[kLiarNation], subjects) << "the host's own count";
+    EXPECT_EQ(h.RegionInhabitants[own], people + people * 3 / 10 + 1000);
+    EXPECT_EQ(h.RegionVolunteers[own], h.RegionInhabitants[own]);
+}
+
 // The carried commands: the order of an army, a capital's building, the
 // request of an army's details.
 TEST(HostilePlayer, OrdersBuildingsAndRequestsForWhatIsNotItsOwn) {
@@ -423,6 +495,7 @@ TEST(HostilePlayer, BlocksOfTheHostsSideOrOfTheStart) {
 // vanished.
 TEST(HostilePlayer, AJoinedPlayersVictoryEndsEveryGameCleanly) {
     Session t;
+    bearMilitaryVictory(t.h(), kLiarNation);
     t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2});
     ASSERT_EQ(t.h().EnemyEndCode, 8);
     Tnationtext& story = *t.host.g().w.nationtext;

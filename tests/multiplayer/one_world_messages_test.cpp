@@ -4,6 +4,8 @@
 // against the host's hashes, and the secession a joined machine hears of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "app/program_start.h"
@@ -74,12 +76,37 @@ TEST(NationForces, AJoinedMachineTakesEveryNationsTotalsButItsOwn) {
     EXPECT_EQ(s.NationFieldPower[48], 77) << "its own nation is its own machine's";
 }
 
+// Player 2's realm as a host holds it: an army of 4000 light infantry
+// (motivation 12000, experience 7000) and one of 12 catapults (8000,
+// 4000) on the map, with the player's troop values of those kinds.
+void holdPlayerTwosArmies(GameState& s) {
+    const int a = firstPlayerArmySlot(2);
+    auto army = [&](int slot, int kind, int size, int motivation, int experience) {
+        s.ArmyOwner[slot] = 48;
+        s.ArmyKind[slot] = static_cast<uint8_t>(kind);
+        s.ArmySize[slot] = static_cast<uint16_t>(size);
+        s.ArmyPosX[slot] = 40;
+        s.ArmyPosY[slot] = 40;
+        s.ArmyMotivation[slot] = static_cast<uint16_t>(motivation);
+        s.ArmyExperience[slot] = static_cast<uint16_t>(experience);
+    };
+    army(a, 1, 4000, 12000, 7000);
+    army(a + 5, 9, 12, 8000, 4000);
+    s.FieldPowerLightInfantry[2] = 4;
+    s.SiegePowerLightInfantry[2] = 2;
+    s.FieldPowerCatapults[2] = 350;
+    s.SiegePowerCatapults[2] = 3000;
+    s.NationSubjects[48] = 777777;
+    s.NationVolunteers[48] = 3333;
+}
+
 // A joined player's own totals reach the host, which passes them on to
 // every machine; totals of another nation from a joined player, or
 // marked as the end of the host's year, change nothing.
 TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
     auto sim = machine(Machine::HostRunning);
     GameState& s = sim->st();
+    holdPlayerTwosArmies(s);
     receive(*sim, 2, msgid::OwnNationForces, forces(48, 4321));
     EXPECT_EQ(s.NationFieldPower[48], 4321);
     ASSERT_TRUE(OutboxHolds(s, msgid::NationForces)) << "passed on";
@@ -91,6 +118,113 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
     yearEnd.YearEnd = 1;
     receive(*sim, 2, msgid::OwnNationForces, yearEnd);
     EXPECT_EQ(GameStateHash(s), before);
+}
+
+// A joined player's own totals stop at what its realm can hold, as the
+// host holds it (holdPlayerTwosArmies): the troops at its armies' men and
+// pieces, the strength at 4000 men and 12 catapults of 100 men each
+// (5200), the motivation and experience at its best army's (12000, 7000),
+// the powers at the tally's troops times values times motivation,
+// experience and guidance in thousands: field (4000 x 4 + 12 x 350) x 12 x
+// 7 x 65 / 1000 = 110292, siege (4000 x 2 + 12 x 3000) x 5460 / 1000 =
+// 240240, naval 0 without ships; never below 0. The subjects and
+// volunteers are the host's own count. Figures within the bounds stand.
+TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
+    msg::NationForces boasted{};
+    boasted.Troops.fill(INT32_MAX);
+    boasted.Strength = boasted.FieldPower = boasted.SiegePower = boasted.NavalPower = INT32_MAX;
+    boasted.Devices = boasted.Ships = 65535;
+    boasted.ArmyMotivation = boasted.ArmyExperience = boasted.ArmyGuidance = boasted.Prosperity = 65535;
+    boasted.Subjects = boasted.Volunteers = INT32_MAX;
+    boasted.Nation = 48;
+    msg::NationForces below = forces(48, -5);
+    below.Troops[3] = -70;
+    below.Subjects = -1;
+    struct Case {
+        const char* what;
+        msg::NationForces sent;
+        int32_t troops1, troops3, troops9, troops13, strength, field, siege, naval;
+        uint16_t devices, ships, motivation, experience, guidance;
+    };
+    const Case cases[] = {
+        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 110292, 240240, 0, 12, 0, 12000, 7000, 65535},
+        {"figures below none", below, 4000, 0, 12, 0, 5200, 0, 300, 0, 12, 0, 9000, 5100, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sim = machine(Machine::HostRunning);
+        GameState& s = sim->st();
+        holdPlayerTwosArmies(s);
+        receive(*sim, 2, msgid::OwnNationForces, c.sent);
+        EXPECT_EQ(s.RefusedMessages[2], 0u) << "bounded, not refused";
+        EXPECT_EQ(s.TroopsLightInfantry[48], c.troops1);
+        EXPECT_EQ(s.TroopsEliteInfantry[48], c.troops3);
+        EXPECT_EQ(s.TroopsCatapults[48], c.troops9);
+        EXPECT_EQ(s.TroopsGalleys[48], c.troops13);
+        EXPECT_EQ(s.TroopsMountainWarriors[48], 0);
+        EXPECT_EQ(s.NationStrength[48], c.strength);
+        EXPECT_EQ(s.NationFieldPower[48], c.field);
+        EXPECT_EQ(s.NationSiegePower[48], c.siege);
+        EXPECT_EQ(s.NationNavalPower[48], c.naval);
+        EXPECT_EQ(s.NationDevices[48], c.devices);
+        EXPECT_EQ(s.NationShips[48], c.ships);
+        EXPECT_EQ(s.NationArmyMotivation[48], c.motivation);
+        EXPECT_EQ(s.NationArmyExperience[48], c.experience);
+        EXPECT_EQ(s.NationArmyGuidance[48], c.guidance);
+        EXPECT_EQ(s.NationSubjects[48], 777777);
+        EXPECT_EQ(s.NationVolunteers[48], 3333);
+    }
+    // An honest report within the bounds is taken as sent.
+    auto sim = machine(Machine::HostRunning);
+    GameState& s = sim->st();
+    holdPlayerTwosArmies(s);
+    // As its tally makes them: motivation 9, experience 5, guidance 10
+    // thousands; field 20200 x 450 / 1000, siege 44000 x 450 / 1000.
+    msg::NationForces honest = forces(48, 9090);
+    honest.SiegePower = 19800;
+    receive(*sim, 2, msgid::OwnNationForces, honest);
+    EXPECT_EQ(s.NationFieldPower[48], 9090);
+    EXPECT_EQ(s.NationSiegePower[48], 19800);
+    EXPECT_EQ(s.NationStrength[48], 5200);
+    EXPECT_EQ(s.NationArmyMotivation[48], 9000);
+}
+
+// A joined player's yearly figures of its regions and nation stop where a
+// region and the nation's fields can hold them: its people no more than
+// three tenths above what the host holds (and 1000 for a region nearly
+// empty), no confession and no volunteers beyond its people; the guidance
+// and army experience at their fields' top rather than wrapped.
+TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
+    auto sim = machine(Machine::HostRunning);
+    GameState& s = sim->st();
+    const int r = 17;
+    s.RegionOwner[r] = 48;
+    struct Case {
+        int32_t held, sent, people;
+    };
+    for (const Case c : {Case{200000, INT32_MAX, 261000}, Case{200000, 260999, 260999}, Case{200000, -4, 0},
+                         Case{0, 5000, 1000}}) {
+        SCOPED_TRACE(c.sent);
+        s.RegionInhabitants[r] = c.held;
+        receive(*sim, 2, msgid::RegionUpload,
+                msg::RegionUpload{.Inhabitants = c.sent, .Moslems = INT32_MAX, .Christians = -9, .Pagans = 10,
+                                  .Volunteers = INT32_MAX, .Prosperity = 9000, .Mood = 9000,
+                                  .Region = static_cast<uint8_t>(r)});
+        EXPECT_EQ(s.RegionInhabitants[r], c.people);
+        EXPECT_EQ(s.RegionMoslems[r], c.people);
+        EXPECT_EQ(s.RegionChristians[r], 0);
+        EXPECT_EQ(s.RegionPagans[r], std::min(10, c.people));
+        EXPECT_EQ(s.RegionVolunteers[r], c.people);
+    }
+    msg::NationUpload nation{};
+    nation.Guidance = INT32_MAX;
+    nation.ArmyExperience = -1;
+    nation.Relation.fill(6);
+    nation.Player = 2;
+    receive(*sim, 2, msgid::NationUpload, nation);
+    EXPECT_EQ(s.NationArmyGuidance[48], 65535);
+    EXPECT_EQ(s.NationArmyExperience[48], 0);
+    EXPECT_EQ(s.RefusedMessages[2], 0u);
 }
 
 // The world turn's recount of the armies' averages: a joined machine
@@ -146,6 +280,7 @@ TEST(MonthCheck, ADifferingTableIsCountedAndNamed) {
 
     j.ArmyProgressX[10] = 77;       // the march, worked out on each machine
     j.NationFieldPower[48] = 5;     // a player's own totals
+    j.NationSubjects[49] = 5;       // a player's own count of its people
     j.SoundGate = 1;                // this machine's own
     EXPECT_TRUE(CheckMonthHashes(j, m));
     EXPECT_EQ(j.DesyncMonthsDiffering, 0);
@@ -154,15 +289,50 @@ TEST(MonthCheck, ADifferingTableIsCountedAndNamed) {
     EXPECT_FALSE(CheckMonthHashes(j, m));
     EXPECT_EQ(j.DesyncMonthsChecked, 3);
     EXPECT_EQ(j.DesyncMonthsDiffering, 1);
-    EXPECT_STREQ(HashedTableName(j.DesyncFirstTable), "NationTable");
+    EXPECT_EQ(DifferingTableNames(j.DesyncTables), "NationTable");
 
     j.NationFieldPower[12] = h.NationFieldPower[12];
     j.RegionOwner[40] = static_cast<uint8_t>(h.RegionOwner[40] + 1);
     EXPECT_FALSE(CheckMonthHashes(j, m));
-    EXPECT_STREQ(HashedTableName(j.DesyncFirstTable), "RegionTable");
+    EXPECT_EQ(DifferingTableNames(j.DesyncTables), "RegionTable");
 
     EXPECT_TRUE(CheckMonthHashes(j, msg::MonthProsperity{})) << "no hashes came";
     EXPECT_EQ(j.DesyncMonthsChecked, 4);
+}
+
+// Each machine's own clock ticks apart: the fortress window's two-second
+// count and a capital's recruitment differ between the machines and are no
+// difference of the world. A real difference beside them is named, and so
+// is every other table that differs with it; the figures the aims weigh
+// (the computer nations' people and every nation's regions) are checked.
+TEST(MonthCheck, EveryRealDifferenceIsNamedAndNoTimingOne) {
+    auto host = machine(Machine::HostRunning);
+    auto joined = machine(Machine::JoinedRunning);
+    GameState& h = host->st();
+    GameState& j = joined->st();
+    j = h;
+    ActAs(j, Machine::JoinedRunning);
+    msg::MonthProsperity m{};
+    PutMonthHashes(h, m);
+    EXPECT_LE(HashedTableCount(), msg::kMonthTableHashes) << "every table has a place of its own";
+
+    j.FortressTickCount = h.FortressTickCount + 37;
+    j.CityRecruitActive = 1;
+    j.FortressRecruitActive = 1;
+    j.RecruitmentLayer(40, 40) = 22;
+    EXPECT_TRUE(CheckMonthHashes(j, m)) << "the timing alone is no difference";
+
+    j.NationSubjects[14] = h.NationSubjects[14] + 1;
+    EXPECT_FALSE(CheckMonthHashes(j, m));
+    EXPECT_EQ(DifferingTableNames(j.DesyncTables), "NationTable");
+
+    j.NationSubjects[14] = h.NationSubjects[14];
+    j.NationProvinces[14] = static_cast<uint8_t>(h.NationProvinces[14] + 1);
+    j.RegionOwner[7] = static_cast<uint8_t>(h.RegionOwner[7] % 46 + 1);
+    j.ArmyOwner[12] = static_cast<uint8_t>(h.ArmyOwner[12] + 1);
+    EXPECT_FALSE(CheckMonthHashes(j, m));
+    EXPECT_EQ(DifferingTableNames(j.DesyncTables), "NationTable, RegionTable, ArmyTable");
+    EXPECT_EQ(j.DesyncMonthsDiffering, 2);
 }
 
 // Every month's chain ends with the host's hashes, and a joined machine

@@ -180,6 +180,8 @@ TEST(PassedOn, AJoinedPlayersDeedsReachEveryMachine) {
          [&](PassedOn& t) {
              GameState& s = t.teller().st();
              s.NationFieldPower[kTellerNation] = 600000;
+             // The host holds the teller's military as its totals told it.
+             t.host.st().NationFieldPower[kTellerNation] = 600000;
              AimsAndEndOfGame(t.teller().sim());
              ASSERT_TRUE(end_code::victory(s.EndCode)) << int{s.EndCode};
          },

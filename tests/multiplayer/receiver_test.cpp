@@ -197,6 +197,14 @@ TEST(Receiver, AJoinedPlayerTellsOfItsOwn) {
     ReceiveBlock(*sim, 2, joinedData(msg::RegionUpload{.Inhabitants = 5, .Moslems = 5, .Christians = 5, .Pagans = 5,
                                                         .Volunteers = 5, .Prosperity = 5, .Mood = 5, .Region = 2}));
     EXPECT_EQ(s.RegionInhabitants[2], 5);
+    // A victory for a prosperous region, which the host's own figures of
+    // the player's realm bear out.
+    s.RegionOwner[2] = 48;
+    s.NationProvinces[48] = 1;
+    s.RegionInhabitants[2] = 100000;
+    s.RegionProsperity[2] = 55001;
+    s.RegionMood[2] = 5000;
+    s.NationArmyMotivation[48] = 5000;
     ReceiveBlock(*sim, 2, header(765));
     ReceiveBlock(*sim, 2, joinedData(msg::EndNews{.WarningCode = 1, .EndCode = 5, .Player = 2}));
     EXPECT_EQ(s.EnemyEndCode, 5);

@@ -261,6 +261,44 @@ TEST(SessionSetup, AfterProceedNobodyMayEnter) {
     EXPECT_EQ(host.st().JoinedPlayerCount, 1);
 }
 
+// The fifth player to join closes the session; players who leave before
+// the world is made free their places again, and the next honest players
+// take them, up to five, as the host's list says. Once the host has gone
+// on from the menu, a place that comes free stays closed.
+TEST(SessionSetup, APlaceFreedBeforeTheStartTakesTheNextPlayer) {
+    Lan lan;
+    TestGame& host = lan.session(kMaxJoinedPlayers);
+    GameState& hs = host.st();
+    ASSERT_EQ(hs.JoinedPlayerCount, 5);
+    auto joinLate = [&lan] {
+        TestGame& t = lan.add();
+        lan.click(t, "joinbutton");
+        return t.st().ClientFlag == 1;
+    };
+    EXPECT_FALSE(joinLate()) << "five joined: the session is full";
+    lan.games.back().reset();
+    // Four leave politely, one after the other.
+    for (int k : {1, 2, 3, 4}) lan.games[static_cast<std::size_t>(k)].reset();
+    lan.settle();
+    EXPECT_EQ(hs.JoinedPlayerCount, 1);
+    EXPECT_EQ(names(host).size(), 3u) << "All, the host and the one who stayed";
+    EXPECT_EQ(menu(host).label("Label1").caption(), "One player joined the game.");
+    for (int k = 2; k <= kMaxJoinedPlayers; ++k) {
+        ASSERT_TRUE(joinLate()) << "a free place for the " << k << "th";
+        EXPECT_FALSE(contains(lan.games.back()->desktop().messages, "Open Failed :80AA0003"));
+        EXPECT_EQ(hs.JoinedPlayerCount, k);
+    }
+    EXPECT_FALSE(joinLate()) << "full again";
+    lan.games.back().reset();
+
+    // The host goes on: a player who leaves now frees no place.
+    lan.click(host, "Button2");
+    lan.games[5].reset();
+    lan.settle();
+    EXPECT_EQ(hs.JoinedPlayerCount, 4);
+    EXPECT_FALSE(joinLate()) << "after Proceed nobody may enter";
+}
+
 TEST(SessionSetup, FlowsThatFindNothingLeaveTheMenuAsItWas) {
     // Cancelled provider choice, and a search without a session.
     Lan lan;

@@ -1,9 +1,13 @@
 #include "turn/realm/yearly_uploads.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/message_handlers.h"
 #include "core/messages.h"
 #include "core/sim.h"
 #include "state/game_state.h"
+#include "state/guarded.h"
 
 namespace kalvor {
 
@@ -52,6 +56,21 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     return m;
 }
 
+void BoundRegionUpload(const GameState& s, msg::RegionUpload& m) {
+    if (!isRegion(m.Region)) return;
+    // A region grows by at most 13 per cent a year (prosperity and mood at
+    // their best), and the host's own year may have shrunk it by as much
+    // as its growth rate allows (12.7 per cent) since the player's machine
+    // took its figure: three tenths above the host's figure, and a little
+    // for a region nearly empty.
+    constexpr int64_t kSlack = 1000;
+    const int64_t held = std::max<int64_t>(0, s.RegionInhabitants[m.Region]);
+    const int64_t people = Clamp(m.Inhabitants, 0, held + held * 3 / 10 + kSlack);
+    m.Inhabitants = static_cast<int32_t>(std::min<int64_t>(people, INT32_MAX));
+    for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
+    m.Volunteers = static_cast<int32_t>(std::min<int64_t>(m.Volunteers, m.Inhabitants));
+}
+
 msg::NationUpload NationUploadOf(const GameState& s, int p) {
     msg::NationUpload m;
     const T& t = s;
@@ -94,20 +113,23 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
         s.ArmyExperience[firstArmy(p) + k - 1] = m.Experience[k];
     }
     const int n = playerNation(p);
-    s.NationArmyGuidance[n] = static_cast<uint16_t>(m.Guidance);
-    s.NationArmyExperience[n] = static_cast<uint16_t>(m.ArmyExperience);
+    StoreSat(s.NationArmyGuidance[n], m.Guidance);
+    StoreSat(s.NationArmyExperience[n], m.ArmyExperience);
     for (int i = 1; i <= kNationCount; ++i)
         if (c.good(m, m.Relation[i])) s.DiplomacyMatrix[n][i] = m.Relation[i];
 }
 
 // ---- At the host ---------------------------------------------------------------
 
-// A joined player's own region only.
-void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& m, const record::Check& c) {
-    if (!c.good(m, m.Region)) return;
+// A joined player's own region only, its figures no more than the region
+// can hold.
+void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent, const record::Check& c) {
+    if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
-    const int r = m.Region;
+    const int r = sent.Region;
     if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
+    msg::RegionUpload m = sent;
+    BoundRegionUpload(s, m);
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;

@@ -17,7 +17,14 @@ msg::RegionUpload RegionUploadOf(const GameState& st, int r);
 // (NationUpload).
 msg::NationUpload NationUploadOf(const GameState& st, int player);
 // At the host: the upload's values go into the tables of its player (the
-// relations into that nation's row only); values out of range are left.
+// relations into that nation's row only); values out of range are left,
+// and the nation's guidance and army experience stop at what their
+// fields hold.
 void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::Check& check);
+// At the host: a joined player's figures of one of its regions, no more
+// than the region can hold: its people no fewer than none and no more than
+// a year's growth (at the best prosperity and mood) above what the host
+// holds, each confession and the volunteers no more than its people.
+void BoundRegionUpload(const GameState& st, msg::RegionUpload& m);
 
 }  // namespace kalvor

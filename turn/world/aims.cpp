@@ -96,6 +96,30 @@ struct Realm {
 bool aimChosen(const GameState& s, int aim) { return s.OptionalAims[aim] == 1; }
 bool aimsCount(const GameState& s) { return s.MapType == 1 || s.MapType == 2; }
 
+// An own region above the thresholds of codes 4, 5 and 6.
+bool regionAbove(const GameState& s, int nation, int code, int64_t people, int prosperity, int mood) {
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (s.RegionOwner[r] != nation) continue;
+        if (code == 4 && s.RegionInhabitants[r] > people) return true;
+        if (code == 5 && s.RegionProsperity[r] > prosperity) return true;
+        if (code == 6 && s.RegionMood[r] > mood) return true;
+    }
+    return false;
+}
+
+// The defeats of a nation that the nations' and regions' tables show.
+bool defeatShown(const GameState& s, const Realm& m) {
+    if (m.provinces == 0) return true;
+    int64_t inhabitants = 0, prosperity = 0, mood = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (s.RegionOwner[r] != m.nation) continue;
+        inhabitants += s.RegionInhabitants[r] / m.provinces;
+        prosperity += s.RegionProsperity[r] / m.provinces;
+        mood += s.RegionMood[r] / m.provinces;
+    }
+    return inhabitants < 30000 || prosperity < 2000 || mood < 2000 || s.NationArmyMotivation[m.nation] < 2000;
+}
+
 // The per-region tests of codes 4, 5 and 6 with their thresholds; the last
 // holding region names the end or the warning.
 void regionTests(GameState& s, int nation, uint8_t& code, int64_t people, int prosperity, int mood) {
@@ -214,6 +238,30 @@ void announce(GameState& s, int code) {
 }
 }  // namespace
 
+bool HostFiguresBearVictory(const GameState& s, int player, int code) {
+    if (player < 2 || player > kPlayerCount || !end_code::victory(code)) return false;
+    const Realm m(s, playerNation(player));
+    if (defeatShown(s, m)) return false;
+    const bool aim = code >= 201 && aimsCount(s) && aimChosen(s, code - 200);
+    switch (code) {
+        case 1: return m.subjects > 40000000;
+        case 2: return m.prosperity > 40000;
+        case 4: case 5: case 6: return regionAbove(s, m.nation, code, 10000000, 55000, 55000);
+        case 8: return m.power > 500000;
+        case 9: return int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 65000;
+        case 10: return m.hostileAbove(3) == 0;
+        case 12: return m.provinces > 50;
+        case 201: return aim && m.hostileAbove(4) == 0;
+        case 203: return aim && m.strongerOrEqual(false) == 0;
+        case 206: return aim && m.biggerThanMe() == 0;
+        case 207: return aim && m.happierThanHalfMe() == 0;
+        case 208: return aim && m.mostPowerfulRegion(198) != 0;
+        // The realm's mood, its creditworthiness, the inventions, the
+        // treasure and the balance of losses are the player's machine's.
+        default: return false;
+    }
+}
+
 void AimsAndEndOfGame(Sim& sim) {
     GameState& s = sim.st();
     const int nation = LocalNation(s);
@@ -260,7 +308,9 @@ void AimsAndEndOfGame(Sim& sim) {
 // its own end message naming that player; the player's own news passed
 // back to it changes nothing there. Each machine then shows the enemy's
 // warning or victory as it does the host's, and a victory ends the game
-// as the story window's "Close" ends it there.
+// as the story window's "Close" ends it there. A joined player's victory
+// is the host's to confirm from the figures it holds of that player's
+// realm; one they do not bear out ends nothing and is refused.
 void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record::Check& c) {
     GameState& s = sim.st();
     const bool joined = rc.type == msgid::JoinedEndNews;
@@ -269,6 +319,9 @@ void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record
     if (!c.good(m, m.Player) || (joined && m.Player != rc.from) || !end_code::known(m.WarningCode) ||
         !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
         return RefuseMessage(s, rc.from);
+    // Only the host ends the game for everyone, and only where its own
+    // figures of the player's realm bear the victory out.
+    if (joined && m.EndCode != 0 && !HostFiguresBearVictory(s, m.Player, m.EndCode)) return RefuseMessage(s, rc.from);
     if (m.Player == s.LocalPlayer || s.EnemyEndCode != 0) return;
     const int endBefore = s.EnemyEndCode, warningBefore = s.EnemyWarningCode, nationBefore = s.EnemyEndNation;
     if (end_code::victory(m.EndCode)) {

@@ -56,6 +56,14 @@ void MapUpkeepAndClamps(Sim& sim);
 
 // The aims and the end of the local player's game, and the warnings.
 void AimsAndEndOfGame(Sim& sim);
+// Whether this machine's own figures of joined player `player`'s realm
+// bear out its victory `code`: the code's test holds for the player's
+// nation, and none of the defeats this machine can see does. Only the host
+// ends the game for everyone, and only on its own figures: a victory that
+// rests on what only the player's machine holds (its realm's mood, its
+// creditworthiness, its inventions, its treasure, its balance of losses)
+// is that player's alone.
+bool HostFiguresBearVictory(const GameState& st, int player, int code);
 
 // The upkeep a computer nation pays a year for what stands on one tile.
 int32_t InstallationUpkeep(const GameState& st, int x, int y);

@@ -87,10 +87,14 @@ void NationArmyTotals(Sim& sim) {
     GameState& s = sim.st();
     Arr<int64_t, 1, kNationCount> motivation{}, experience{};
     Arr<int32_t, 1, kNationCount> armies{};
+    // A joined machine holds the host's counts of the other nations'
+    // people and of every nation's regions.
     for (int n = 1; n <= kNationCount; ++n) {
-        s.NationSubjects[n] = 0;
-        s.NationVolunteers[n] = 0;
-        s.NationProvinces[n] = 0;
+        if (RecountsNationPeople(s, n)) {
+            s.NationSubjects[n] = 0;
+            s.NationVolunteers[n] = 0;
+        }
+        if (RecountsProvinces(s)) s.NationProvinces[n] = 0;
         if (!RecountsArmyAverages(s, n)) continue;
         s.NationArmyMotivation[n] = 0;
         s.NationArmyExperience[n] = 0;
@@ -110,8 +114,8 @@ void NationArmyTotals(Sim& sim) {
         // its own machine (or the host) worked out and sent.
         if (!RecountsArmyAverages(s, n)) continue;
         if (armies[n] == 0) {
-            s.NationArmyMotivation[n] = 10000;
-            s.NationArmyExperience[n] = 5000;
+            s.NationArmyMotivation[n] = kArmylessMotivation;
+            s.NationArmyExperience[n] = kArmylessExperience;
         } else {
             StoreSat(s.NationArmyMotivation[n], motivation[n] / armies[n]);
             StoreSat(s.NationArmyExperience[n], experience[n] / armies[n]);
@@ -155,9 +159,11 @@ void WorldRegionPass(Sim& sim) {
 
         const int o = s.RegionOwner[r];
         if (o < 1 || o > kNationCount) continue;
-        AddSat(s.NationSubjects[o], s.RegionInhabitants[r]);
-        AddSat(s.NationProvinces[o], 1);
-        AddSat(s.NationVolunteers[o], s.RegionVolunteers[r]);
+        if (RecountsNationPeople(s, o)) {
+            AddSat(s.NationSubjects[o], s.RegionInhabitants[r]);
+            AddSat(s.NationVolunteers[o], s.RegionVolunteers[r]);
+        }
+        if (RecountsProvinces(s)) AddSat(s.NationProvinces[o], 1);
         // The computer nations' building budgets grow with their regions.
         if (isComputerNation(o))
             AddSat(s.NationInfraBudget[o], int64_t{s.RegionInhabitants[r] / 20000} * (s.RegionProsperity[r] / 1000) *

@@ -129,21 +129,76 @@ for name in host join1 join2 join3 join4 join5; do
     wait_until 30 "a picture of $name" shoot
 done
 
-# "Quit Game" in the host's options window (the tool bar's icon at 971, 713;
-# the button at 40, 56 of the window): every game ends on the third second
-# after the end message.
+# The game at its top speed for a while (KALVOR_NET_PLAY_SECONDS, 30 unless
+# given; tools/net_soak.sh makes a long run this way): the options window (the tool
+# bar's icon at 971, 713) and its speed bar's right arrow (476, 256 on the
+# screen) raise the host's speed to 3, which every game takes. The months
+# go on on every machine; no joined game finds its world differing from
+# the host's, and none ends.
 host_click 992 740 '^shown optionen ' "the host's options window"
-read -r ox oy _ < <(grep -E '^(shown|moved) optionen ' "$out/host.log" | tail -n 1 | cut -d' ' -f3-)
-xdotool windowraise "$host_window" mousemove --window "$host_window" $((ox + 88)) $((oy + 68)) click 1
+host_click 476 256 '^speed 3$' "the top speed"
+for name in join1 join2 join3 join4 join5; do
+    wait_until 60 "$name at the top speed" logged "$name" '^speed 3$'
+done
+months() { grep -c '^month ' "$out/$1.log" 2>/dev/null; }
+declare -A months_before
+for name in host join1 join2 join3 join4 join5; do months_before[$name]=$(months "$name"); done
+play="${KALVOR_NET_PLAY_SECONDS:-30}"
+playing() {
+    for name in host join1 join2 join3 join4 join5; do
+        kill -0 "${pid[$name]}" 2>/dev/null || { echo "$name ended while the game ran" >&2; cat "$out/$name.err" >&2; exit 1; }
+    done
+    if grep -l "differs from the host's" "$out"/join*.err >/dev/null 2>&1; then
+        grep -H "differs from the host's" "$out"/join*.err | head -n 20 >&2
+        exit 1
+    fi
+    return 1
+}
+end_of_play=$((SECONDS + play))
+while [ "$SECONDS" -lt "$end_of_play" ]; do
+    playing
+    sleep 1
+done
+playing
+for name in host join1 join2 join3 join4 join5; do
+    ran=$(( $(months "$name") - ${months_before[$name]} ))
+    # The months go on (how fast is no matter here: a busy machine of two
+    # cores runs six games).
+    if [ "$ran" -lt 2 ]; then
+        echo "$name went through $ran months in $play seconds" >&2
+        exit 1
+    fi
+done
+desyncs=$(cat "$out"/join*.err | grep -c "differs from the host's")
+host_months=$(( $(months host) - ${months_before[host]} ))
+
+# "Quit Game" in the host's options window (the button at 40, 56 of the
+# window): every game ends on the third second after the end message. An
+# event window of the running year may lie over the options window: its
+# icon brings it to the front again before each try.
 ended() {
     for name in host join1 join2 join3 join4 join5; do kill -0 "${pid[$name]}" 2>/dev/null && return 1; done
     return 0
 }
-wait_until 120 "every game's end after the host's quit" ended
+quit_from_host() {
+    xdotool windowraise "$host_window" mousemove --window "$host_window" 992 740 click 1
+    read -r ox oy _ < <(grep -E '^(shown|moved) optionen ' "$out/host.log" | tail -n 1 | cut -d' ' -f3-)
+    xdotool windowraise "$host_window" mousemove --window "$host_window" $((ox + 88)) $((oy + 68)) click 1
+    local end=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$end" ]; do
+        ended && return 0
+        sleep 0.2
+    done
+    return 1
+}
+quit_end=$((SECONDS + 120))
+until quit_from_host; do
+    [ "$SECONDS" -lt "$quit_end" ] || { echo "gave up waiting: every game's end after the host's quit" >&2; exit 1; }
+done
 for name in host join1 join2 join3 join4 join5; do
     wait "${pid[$name]}"
     status=$?
     [ "$status" -eq 0 ] || { echo "$name ended with status $status" >&2; cat "$out/$name.err" >&2; exit 1; }
 done
 
-echo "six games in one session, the seventh refused: $want; all six started, and the host's quit ended them"
+echo "six games in one session, the seventh refused: $want; all six started, played $play seconds at the top speed ($host_months months on the host, $desyncs differing months), and the host's quit ended them"
