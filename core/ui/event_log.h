@@ -1,13 +1,20 @@
 // What the running game did, one line at a time, for the end-to-end tests:
 // with KALVOR_EVENT_LOG naming a file, the game writes there a line per
-// window shown, hidden or moved, per change of the game speed, per month
-// begun, per game started, per view moved or jumped to a contact and per
-// end of the game. A line is written only once what it tells is on the
-// screen, so a test that waits for the line may act on what it sees.
+// window shown, hidden or moved, per change in the order the shown windows
+// stand in, per change of the game speed, per month begun, per game
+// started, per view moved or jumped to a contact and per end of the game.
+// A line is written only once what it tells is on the screen, so a test
+// that waits for the line may act on what it sees.
 //
 //   shown NAME X Y W H     the window NAME (its object name) came up there
 //   moved NAME X Y W H     a shown window took another place or size
 //   hidden NAME
+//   stack NAME NAME ...    the shown windows as they lie on one another,
+//                          the back one first and the front one last (those
+//                          that stay behind or on top of the others count
+//                          as the screen shows them); written after the
+//                          frame's shown and hidden lines whenever the
+//                          order changed
 //   started WxH            a game began on a screen of that size
 //   month M YEAR           the calendar shows month M (1..12) of YEAR
 //   speed N                the game speed is N (0 pause .. 3 triple)
@@ -56,6 +63,7 @@ private:
     std::FILE* file_;
     std::vector<std::string> pending_;
     std::vector<Place> places_;
+    std::string stack_;
     bool first_ = true;
     int speed_ = -1, month_ = -1, year_ = -1, endCode_ = 0;
     int32_t viewX_ = 0, viewY_ = 0;

@@ -4,11 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "map view: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    exit 1
-}
+E2E_NAME="map view"
 
 # Number of pure red pixels in a rectangle of a screenshot.
 red_pixels() {
