@@ -365,6 +365,13 @@ click_waiting() {
     wait_for "$want" 1
 }
 
+# wheel_at X Y COUNT: turns the wheel COUNT steps down at the point, the
+# spot guarded like a click's.
+wheel_at() {
+    clear_spot "$1" "$2" || return 1
+    pointer mousemove --window "$GAME_WID" "$1" "$2" click --repeat "$3" --delay 20 5
+}
+
 # Moves the pointer without clicking.
 move_to() {
     xdotool mousemove --window "$GAME_WID" "$1" "$2"

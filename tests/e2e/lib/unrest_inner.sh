@@ -58,11 +58,17 @@ set_line civilwar.sav "$line_effectevent" 0
 set_line civilwar.sav "$line_civil_war" TRUE
 
 # ---- The merchant's offer --------------------------------------------------
+# The offer comes on its window's third tick at normal speed (43.5 s),
+# a few of the yearly turn's steps before the realm's next year lets an
+# unanswered offer lapse: at normal speed those steps leave the walk three
+# times as long to pause the game as at triple speed, and the pause is
+# one press.
 from=$(log_lines)
 load_saved merchant.sav || fail "the merchant's game did not load"
-set_speed 3 || fail "the game does not run"
-await_shown handelevent 90 || fail "no merchant's offer"
+set_speed 1 || fail "the game does not run"
+await_shown handelevent 120 || fail "no merchant's offer"
 set_speed 0 || fail "the game could not be paused"
+is_shown handelevent || fail "the offer lapsed before the game was paused"
 read -r hx hy _ < <(window_place handelevent)
 # The money window (170, 28, 395 x 477) shows the reserves of every good.
 click_for '^shown geld ' 30 740 || fail "no money window"
