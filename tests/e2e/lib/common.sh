@@ -109,6 +109,9 @@ declare -A E2E_AWAITED=()
 # What the guard saw come up over the last click's spot about the time
 # of the click: named in a failing walk's message.
 E2E_SUSPECT=""
+# The last spot found clear: "LINES FRONT", the lines of the log then and
+# the front window there (none: empty).
+E2E_CLEARED=""
 
 # windows_at X Y: the shown windows that hold the point, the front one
 # first, by the log's last order of the shown windows: a line
@@ -222,7 +225,9 @@ clear_spot() {
     local x="$1" y="$2" name line rest tries=0
     E2E_SUSPECT=""
     while :; do
+        E2E_CLEARED="$(log_lines)"
         read -r name line rest < <(windows_at "$x" "$y" | head -n 1)
+        E2E_CLEARED="$E2E_CLEARED ${name:-}"
         if ! unbidden "${name:-}" "${line:-}"; then
             [ -z "${E2E_AIM:-}" ] || [ "${name:-}" = "$E2E_AIM" ] && return 0
             echo "e2e: the click at $x, $y meant for $E2E_AIM would meet ${name:-no window}" >&2
@@ -239,12 +244,19 @@ clear_spot() {
 }
 
 # came_over X Y: true if a window that came up by itself lies in front at
-# the point now (it came up after the spot was found clear, so a click
-# there may have met it); it is hidden, and named on the error stream.
+# the point now, come up or brought to the front after the spot was found
+# clear (so a click there may have met it); it is hidden, and named on the
+# error stream. A window the click itself uncovered (it hid the front
+# one) did not come over it: the next click's guard sees to it.
 came_over() {
-    local name line rest
+    local name line rest cleared front
     read -r name line rest < <(windows_at "$1" "$2" | head -n 1)
     unbidden "${name:-}" "${line:-}" || return 1
+    read -r cleared front <<<"$E2E_CLEARED"
+    if [ "${line:-0}" -le "${cleared:-0}" ] && [ -n "${front:-}" ] && [ "$front" != "$name" ] &&
+        is_hidden_now "$front"; then
+        return 1
+    fi
     E2E_SUSPECT="$name came up over the click at $1, $2 about its time"
     echo "e2e: $E2E_SUSPECT; hiding it" >&2
     hide_window "$name"
