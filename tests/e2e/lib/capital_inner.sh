@@ -15,15 +15,18 @@ centre() {
     is_shown kleinkarte || click_for '^shown kleinkarte ' 865 740 || return 1
     local mx my
     read -r mx my _ < <(window_place kleinkarte)
+    centred_at=$(log_lines)
     click_at $((mx + 60)) $((my + 298))
     click_at $((mx + 60)) $((my + 288 + 21 + 8))
     click_again_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
     move_to 900 600
 }
 # Whether a contact of the player's armies moved the view since the last
-# centring (the lines after the seen ones).
+# centring (the lines after it: the waits of the speed's clicks pass the
+# lines of a contact that came meanwhile).
+centred_at=0
 jumped() {
-    tail -n +$((LOG_SEEN + 1)) "$GAME_LOG" | grep -q -E '^(jump |shown kleinkarte )'
+    tail -n +$((centred_at + 1)) "$GAME_LOG" | grep -q -E '^(jump |shown kleinkarte )'
 }
 recentre() {
     for _ in 1 2 3; do
