@@ -257,6 +257,13 @@ void inked(Canvas& base, F&& draw, Color ink = ui::rgb(50, 34, 24)) {
     composite(base, layer);
 }
 
+// The persons window's pictures: the share of their height the persons
+// list takes (the relatives' table lies below it), and how they fade for
+// the text written over them.
+constexpr double kPersonsListPart = 0.56;
+constexpr Color kPersonsWash = ui::rgb(232, 220, 190);
+constexpr double kPersonsKeep = 0.38;
+
 Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
     Rng r(seed);
     auto robe = [&] {
@@ -390,11 +397,16 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
             return c;
         }
         case 15: {  // book miniature: gold frame, court
+            // The persons window lists its persons over the upper part and
+            // the relatives' table over the lower: the miniature keeps to
+            // the upper part and the table lies on bare parchment, all of it
+            // faded for the text.
             Canvas c = sceneBase(w, h, Parchment, seed);
-            c.fillRect(w * 0.08, h * 0.08, w * 0.92, h * 0.92, ui::rgb(200, 160, 60));
-            c.fillRect(w * 0.1, h * 0.1, w * 0.9, h * 0.9, ui::rgb(40, 60, 120));
-            for (int y = static_cast<int>(h * 0.1); y < h * 0.9; y += 12)
-                for (int x = static_cast<int>(w * 0.1); x < w * 0.9; x += 12) c.fillCircle(x + 6, y + 6, 1.5, ui::rgb(200, 170, 80));
+            const double band = h * kPersonsListPart;
+            c.fillRect(w * 0.08, band * 0.06, w * 0.92, band * 0.96, ui::rgb(200, 160, 60));
+            c.fillRect(w * 0.1, band * 0.09, w * 0.9, band * 0.93, ui::rgb(40, 60, 120));
+            for (int y = static_cast<int>(band * 0.09); y < band * 0.93 - 6; y += 12)
+                for (int x = static_cast<int>(w * 0.1); x < w * 0.9 - 6; x += 12) c.fillCircle(x + 6, y + 6, 1.5, ui::rgb(200, 170, 80));
             inked(c, [&](Canvas& l) {
                 for (int i = 0; i < 5; ++i) {
                     Person p;
@@ -402,9 +414,10 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
                     p.crown = i == 2;
                     p.beard = i % 2;
                     p.holds = i == 2 ? 3 : 0;
-                    person(l, w * (0.2 + 0.15 * i), h * 0.86, h * (i == 2 ? 0.6 : 0.5), p);
+                    person(l, w * (0.2 + 0.15 * i), band * 0.9, band * (i == 2 ? 0.72 : 0.6), p);
                 }
             });
+            washOut(c, kPersonsWash, kPersonsKeep);
             return c;
         }
         case 16: {  // chest and plates
@@ -430,22 +443,26 @@ Canvas paintSceneNumber(int n, int w, int h, uint32_t seed) {
             return c;
         }
         case 18: {  // family tree
+            // Above the relatives' table, faded for the persons list written
+            // over it (see the miniature); the table lies on bare parchment.
             Canvas c = sceneBase(w, h, Parchment, seed);
+            const double band = h * kPersonsListPart;
             inked(c, [&](Canvas& l) {
-                l.thickLine({w * 0.5, h * 0.95}, {w * 0.5, h * 0.2}, w * 0.03, ui::rgb(110, 76, 44));
+                l.thickLine({w * 0.5, band * 0.97}, {w * 0.5, band * 0.2}, w * 0.03, ui::rgb(110, 76, 44));
                 for (int lvl = 0; lvl < 3; ++lvl) {
                     int nodes = 2 << lvl;
-                    double y = h * (0.72 - 0.24 * lvl);
+                    double y = band * (0.7 - 0.25 * lvl);
                     for (int i = 0; i < nodes; ++i) {
                         double x = w * (i + 0.5) / nodes;
-                        l.thickLine({w * 0.5, y + h * 0.1}, {x, y}, w * 0.008, ui::rgb(110, 76, 44));
-                        l.fillCircle(x, y, h * 0.045, ui::rgb(60, 110, 60));
-                        l.fillCircle(x, y, h * 0.032, ui::rgb(236, 224, 190));
+                        l.thickLine({w * 0.5, y + band * 0.12}, {x, y}, w * 0.008, ui::rgb(110, 76, 44));
+                        l.fillCircle(x, y, band * 0.075, ui::rgb(60, 110, 60));
+                        l.fillCircle(x, y, band * 0.055, ui::rgb(236, 224, 190));
                     }
                 }
-                l.fillCircle(w * 0.5, h * 0.86, h * 0.06, ui::rgb(150, 30, 40));
-                l.fillCircle(w * 0.5, h * 0.86, h * 0.045, ui::rgb(236, 196, 80));
+                l.fillCircle(w * 0.5, band * 0.86, band * 0.095, ui::rgb(150, 30, 40));
+                l.fillCircle(w * 0.5, band * 0.86, band * 0.07, ui::rgb(236, 196, 80));
             });
+            washOut(c, kPersonsWash, kPersonsKeep);
             return c;
         }
         case 21: {  // rune stone in a landscape

@@ -482,6 +482,78 @@ struct ArmyOperation {
     KALVOR_RECORD(ArmyOperation, KALVOR_RECORD_ArmyOperation)
 };
 
+// HostRegionPopulation, JoinedRegionPopulation: the inhabitants of one of
+// the sender's regions after a mood event or the settlers of a colony
+// changed them.
+struct RegionPopulation {
+#define KALVOR_RECORD_RegionPopulation(F) \
+    F(Inhabitants, kI32Min, kI32Max, int32_t) \
+    F(Region, 1, 100, uint8_t)
+    KALVOR_RECORD(RegionPopulation, KALVOR_RECORD_RegionPopulation)
+};
+
+// ---- Agents ----------------------------------------------------------------------
+// A player's agents struck another player's nation (`Target`, 47..52) for
+// player `Player`, or were caught there: a joined player's message goes to
+// the host, which takes it when its own nation is the target and passes
+// it on to the target's player otherwise; the host's goes to the target's
+// player alone. Each takes of the values only what the deed can do to the
+// target's own regions.
+
+// JoinedAgentKill, HostAgentKill: a relative (1) or an adviser (2) of the
+// target's ruler was killed; the target's machine draws whom it lost.
+namespace agent_loss {
+inline constexpr uint8_t kRelative = 1, kAdviser = 2;
+}
+struct AgentKill {
+#define KALVOR_RECORD_AgentKill(F) \
+    F(Target, 47, 52, uint8_t) \
+    F(Player, 1, 6, uint8_t) \
+    F(Loss, 1, 2, uint8_t)
+    KALVOR_RECORD(AgentKill, KALVOR_RECORD_AgentKill)
+};
+// JoinedAgentDamage, HostAgentDamage: saboteurs or bribed clerks cost the
+// target's regions a hundredth of their prosperity: every region's.
+struct AgentDamage {
+#define KALVOR_RECORD_AgentDamage(F) \
+    F(Prosperity, 0, 65535, Arr<uint16_t, 1, 100>) \
+    F(Player, 1, 6, uint8_t) \
+    F(Target, 47, 52, uint8_t)
+    KALVOR_RECORD(AgentDamage, KALVOR_RECORD_AgentDamage)
+};
+// JoinedAgentConversion, HostAgentConversion: missionaries converted
+// people of the target's region `Region`: its three faiths' believers.
+struct AgentConversion {
+#define KALVOR_RECORD_AgentConversion(F) \
+    F(Region, 1, 100, uint8_t) \
+    F(Target, 47, 52, uint8_t) \
+    F(Player, 1, 6, uint8_t) \
+    F(Unused7, 0, 0, Pad<1>) \
+    F(Christians, 0, kI32Max, int32_t) \
+    F(Moslems, 0, kI32Max, int32_t) \
+    F(Pagans, 0, kI32Max, int32_t)
+    KALVOR_RECORD(AgentConversion, KALVOR_RECORD_AgentConversion)
+};
+// JoinedAgentUnrest, HostAgentUnrest: rumours or robbers cost the target's
+// regions a hundred of their mood: every region's mood.
+struct AgentUnrest {
+#define KALVOR_RECORD_AgentUnrest(F) \
+    F(Unused4, 0, 0, Pad<1>) \
+    F(Target, 47, 52, uint8_t) \
+    F(Player, 1, 6, uint8_t) \
+    F(Unused7, 0, 0, Pad<1>) \
+    F(Mood, 0, 65535, Arr<uint16_t, 1, 100>)
+    KALVOR_RECORD(AgentUnrest, KALVOR_RECORD_AgentUnrest)
+};
+// JoinedAgentsCaught, HostAgentsCaught: player `Player`'s agent was caught
+// in the target's realm.
+struct AgentsCaught {
+#define KALVOR_RECORD_AgentsCaught(F) \
+    F(Player, 1, 6, uint8_t) \
+    F(Target, 47, 52, uint8_t)
+    KALVOR_RECORD(AgentsCaught, KALVOR_RECORD_AgentsCaught)
+};
+
 // ---- The nations' military totals ------------------------------------------
 
 // NationForces, OwnNationForces: a nation's military totals, as its

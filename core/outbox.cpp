@@ -257,6 +257,16 @@ void PostNetRegionMoods(GameState& st) {
     PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostRegionMoods : msgid::JoinedRegionMoods, m);
 }
 
+void PostNetOwnRegionsChange(GameState& st) {
+    if (!NetworkGameRunning(st) || st.LocalPlayer < 1 || st.LocalPlayer > kPlayerCount) return;
+    const int nation = playerNation(st.LocalPlayer);
+    const uint16_t type = RoleOf(st) == NetRole::Host ? msgid::HostRegionPopulation : msgid::JoinedRegionPopulation;
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (st.RegionOwner[r] == nation)
+            PostMessage(st, type,
+                        msg::RegionPopulation{.Inhabitants = st.RegionInhabitants[r], .Region = static_cast<uint8_t>(r)});
+}
+
 void PostNetArmyOperation(GameState& st, int region, int army) {
     if (!NetworkGameRunning(st) || !isArmySlot(army) || army <= kComputerArmySlotCount) return;
     const bool named = isRegion(region);
@@ -287,6 +297,72 @@ void PostNetOwnRelations(GameState& st) {
     if (!NetworkGameRunning(st)) return;
     PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostOwnRelations : msgid::JoinedOwnRelations,
                 relationsOf(st, playerNation(st.LocalPlayer)));
+}
+
+// ---- The agents' deeds ------------------------------------------------------------
+
+namespace {
+// The player whose nation `target` is, when this machine may tell of a
+// deed against it: a player's nation other than the local one, on the
+// host still in the session. 0 otherwise.
+int agentTargetPlayer(const GameState& st, int target) {
+    if (!NetworkGameRunning(st) || target <= kComputerNationCount || target > kNationCount) return 0;
+    const int player = target - kComputerNationCount;
+    if (player == st.LocalPlayer) return 0;
+    if (RoleOf(st) == NetRole::Host && !JoinedPlayerPresent(st, player)) return 0;
+    return player;
+}
+template <typename P>
+void postAgentNews(GameState& st, int target, uint16_t hostType, uint16_t joinedType, const P& m) {
+    const int player = agentTargetPlayer(st, target);
+    if (player == 0) return;
+    if (RoleOf(st) == NetRole::Host)
+        PostMessage(st, hostType, m, player);
+    else
+        PostMessage(st, joinedType, m);
+}
+}  // namespace
+
+void PostNetAgentKill(GameState& st, int target, int loss) {
+    if (loss != msg::agent_loss::kRelative && loss != msg::agent_loss::kAdviser) return;
+    postAgentNews(st, target, msgid::HostAgentKill, msgid::JoinedAgentKill,
+                  msg::AgentKill{.Target = static_cast<uint8_t>(target),
+                                 .Player = static_cast<uint8_t>(st.LocalPlayer),
+                                 .Loss = static_cast<uint8_t>(loss)});
+}
+
+void PostNetAgentDamage(GameState& st, int target) {
+    msg::AgentDamage m;
+    for (int r = 1; r <= kRegionCount; ++r) m.Prosperity[r] = st.RegionProsperity[r];
+    m.Player = static_cast<uint8_t>(st.LocalPlayer);
+    m.Target = static_cast<uint8_t>(target);
+    postAgentNews(st, target, msgid::HostAgentDamage, msgid::JoinedAgentDamage, m);
+}
+
+void PostNetAgentConversion(GameState& st, int region, int target) {
+    if (!isRegion(region)) return;
+    auto count = [](int32_t v) { return v < 0 ? 0 : v; };
+    postAgentNews(st, target, msgid::HostAgentConversion, msgid::JoinedAgentConversion,
+                  msg::AgentConversion{.Region = static_cast<uint8_t>(region),
+                                       .Target = static_cast<uint8_t>(target),
+                                       .Player = static_cast<uint8_t>(st.LocalPlayer),
+                                       .Christians = count(st.RegionChristians[region]),
+                                       .Moslems = count(st.RegionMoslems[region]),
+                                       .Pagans = count(st.RegionPagans[region])});
+}
+
+void PostNetAgentUnrest(GameState& st, int target) {
+    msg::AgentUnrest m;
+    m.Target = static_cast<uint8_t>(target);
+    m.Player = static_cast<uint8_t>(st.LocalPlayer);
+    for (int r = 1; r <= kRegionCount; ++r) m.Mood[r] = st.RegionMood[r];
+    postAgentNews(st, target, msgid::HostAgentUnrest, msgid::JoinedAgentUnrest, m);
+}
+
+void PostNetAgentsCaught(GameState& st, int target) {
+    postAgentNews(st, target, msgid::HostAgentsCaught, msgid::JoinedAgentsCaught,
+                  msg::AgentsCaught{.Player = static_cast<uint8_t>(st.LocalPlayer),
+                                    .Target = static_cast<uint8_t>(target)});
 }
 
 }  // namespace kalvor

@@ -128,10 +128,37 @@ void PostNetOwnRelations(GameState& st);
 // angered; every region's mood leaves as HostRegionMoods or
 // JoinedRegionMoods (a mood still waiting takes the later values).
 void PostNetRegionMoods(GameState& st);
+// A running network game: a mood event changed the people of the local
+// player's regions, or settlers left every one of them for a colony; each
+// region's inhabitants leave as HostRegionPopulation or
+// JoinedRegionPopulation (a region's still waiting takes the later value).
+void PostNetOwnRegionsChange(GameState& st);
 // A running network game: the army operation against an uprising cost lives
 // in `region` (0: none named) and in the local player's armies; the size of
 // army `army` (the player's last slot) leaves with it, as HostArmyOperation
 // or JoinedArmyOperation.
 void PostNetArmyOperation(GameState& st, int region, int army);
+
+// ---- The agents' deeds against another player's nation --------------------------
+// A running network game: the local player's agents struck nation `target`
+// (47..52, another player's). A joined player tells the host, which passes
+// it on; the host tells the target's player alone (nothing for a player
+// no longer in the session).
+
+// A relative (agent_loss::kRelative) or an adviser (kAdviser) of the
+// target's ruler was killed (HostAgentKill or JoinedAgentKill).
+void PostNetAgentKill(GameState& st, int target, int loss);
+// The target's regions lost prosperity; every region's leaves
+// (HostAgentDamage or JoinedAgentDamage).
+void PostNetAgentDamage(GameState& st, int target);
+// Missionaries converted people of the target's region `region`; its
+// believers leave (HostAgentConversion or JoinedAgentConversion).
+void PostNetAgentConversion(GameState& st, int region, int target);
+// The target's regions' moods fell; every region's leaves (HostAgentUnrest
+// or JoinedAgentUnrest).
+void PostNetAgentUnrest(GameState& st, int target);
+// An agent of the local player was caught in the target's realm
+// (HostAgentsCaught or JoinedAgentsCaught).
+void PostNetAgentsCaught(GameState& st, int target);
 
 }  // namespace kalvor

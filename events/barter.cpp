@@ -53,6 +53,13 @@ Refusal checkExchange(int receiveGood, int giveGood, int32_t receive, int32_t gi
     return {};
 }
 
+// Whether the realm holds what it is to give: an exchange takes nothing
+// from stores or a treasury that do not have it.
+Refusal checkDelivery(const GameState& s, int giveGood, int32_t give) {
+    if (BarterStock(s, giveGood) < give) return {"the realm does not hold what it is to give", barter_refusal::kShort};
+    return {};
+}
+
 void exchange(GameState& s, int receiveGood, int32_t receive, int giveGood, int32_t give) {
     AddToBarterStock(s, giveGood, -int64_t{give});
     AddToBarterStock(s, receiveGood, receive);
@@ -142,9 +149,13 @@ void MerchantOfferView(const GameState& s, EventView& view) {
     view.texts.push_back({"Label9", std::string(BarterGoodName(s.MerchantGiveGood))});
 }
 
-// The merchant's exchange: once, and only while his offer stands.
+// The merchant's exchange: once, only while his offer stands, and only
+// with what the realm holds.
 Refusal CheckAcceptMerchantOffer(const GameState& s, int, const cmd::AcceptMerchantOffer&) {
-    return checkExchange(s.MerchantReceiveGood, s.MerchantGiveGood, s.MerchantReceiveAmount, s.MerchantGiveAmount);
+    if (Refusal r = checkExchange(s.MerchantReceiveGood, s.MerchantGiveGood, s.MerchantReceiveAmount,
+                                  s.MerchantGiveAmount))
+        return r;
+    return checkDelivery(s, s.MerchantGiveGood, s.MerchantGiveAmount);
 }
 int ApplyAcceptMerchantOffer(Sim& sim, int, const cmd::AcceptMerchantOffer&) {
     GameState& s = sim.st();
@@ -207,11 +218,13 @@ bool NationAcceptsOffer(const GameState& s, const std::function<int(int)>& rando
 }
 
 // The player's offer to the nation: the goods of the two boxes, the
-// amounts of the two bars (200 a step). The nation weighs it once.
+// amounts of the two bars (200 a step), of which the realm holds what it
+// offers to give. The nation weighs it once.
 Refusal CheckOfferNationBarter(const GameState& s, int, const cmd::OfferNationBarter& c) {
     if (!isComputerNation(s.TradeOfferNation)) return {"no nation offers"};
     if (s.TradeOfferRoll != 0) return {"the nation has answered"};
-    return checkExchange(c.Receive, c.Give, c.ReceiveSteps * 200, c.GiveSteps * 200);
+    if (Refusal r = checkExchange(c.Receive, c.Give, c.ReceiveSteps * 200, c.GiveSteps * 200)) return r;
+    return checkDelivery(s, c.Give, c.GiveSteps * 200);
 }
 int ApplyOfferNationBarter(Sim& sim, int, const cmd::OfferNationBarter& c) {
     GameState& s = sim.st();

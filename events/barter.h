@@ -15,6 +15,12 @@ struct GameState;
 struct EventView;
 
 inline constexpr int kBarterGoodCount = 19;
+
+// Why an exchange is refused (the refusal's code; the window tells the
+// player): the realm does not hold what it is to give.
+namespace barter_refusal {
+inline constexpr int kShort = 1;
+}
 inline bool isBarterGood(int g) { return g >= 1 && g <= kBarterGoodCount; }
 // "Gold", "Cereals" .. "Train-Oil"; empty outside 1..19.
 std::string_view BarterGoodName(int g);

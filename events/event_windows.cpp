@@ -5,12 +5,19 @@
 #include <string>
 
 #include "core/sim.h"
+#include "events/advice.h"
+#include "events/agent_reports.h"
 #include "events/end_warnings.h"
 #include "events/barter.h"
+#include "events/colonies.h"
 #include "events/inventions.h"
 #include "events/negotiation.h"
 #include "events/family.h"
+#include "events/hostile_agents.h"
+#include "events/own_agents.h"
 #include "events/persons.h"
+#include "events/random_events.h"
+#include "events/reactions.h"
 #include "events/unrest.h"
 #include "core/game_clock.h"
 
@@ -41,9 +48,10 @@ constexpr EventAnswer kUnrestAnswers[] = {
     {.control = "CheckBox3", .command = CommandId::GoIntoExile, .hides = {W::effectevent}},
 };
 
-// The merchant's offer is taken or refused, and the window goes either way.
+// The merchant's offer is taken (the exchange puts the window away; an
+// exchange the realm cannot make leaves it up, telling why) or refused.
 constexpr EventAnswer kMerchantAnswers[] = {
-    {.control = "Button1", .command = CommandId::AcceptMerchantOffer, .hides = {W::handelevent}},
+    {.control = "Button1", .command = CommandId::AcceptMerchantOffer},
     {.control = "Button2", .hides = {W::handelevent}},
 };
 
@@ -86,8 +94,15 @@ constexpr EventAnswer kWeddingAnswers[] = {
      .fields = {"RadioButton2", "RadioButton3", "RadioButton4"}, .hides = {W::eheangebot}},
 };
 
+// A discovered land is kept as a colony or forgotten; the window goes
+// either way.
+constexpr EventAnswer kDiscoveryAnswers[] = {
+    {.control = "RadioButton1", .command = CommandId::FoundColony, .hides = {W::entdeckung}},
+    {.control = "RadioButton2", .command = CommandId::ForgetDiscoveredLands, .hides = {W::entdeckung}},
+};
+
 // In the order of the window list.
-const EventWindowDef kEventWindows[] = {
+constexpr EventWindowDef kEventWindows[] = {
     {.window = W::effectevent, .poll = P::Ordinary, .trigger = &T::EffecteventTrigger, .interval = 2500,
      .accumulator = &A::EffecteventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1086,
      .view = MoodEventsView, .effect = TakeMoodEvents, .answers = kUnrestAnswers,
@@ -102,7 +117,8 @@ const EventWindowDef kEventWindows[] = {
      .accumulator = &A::AgrarinventAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1029,
      .view = AgrarianInventionView, .effect = TakeAgrarianInventions},
     {.window = W::entdeckung, .poll = P::Ordinary, .trigger = &T::EntdeckungTrigger, .interval = 12500,
-     .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190},
+     .accumulator = &A::EntdeckungAccumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1190,
+     .view = DiscoveryView, .answers = kDiscoveryAnswers},
     {.window = W::minister2, .poll = P::Ordinary, .trigger = &T::Minister2Trigger, .interval = 4500,
      .accumulator = &A::Minister2Accumulator, .exile = E::StaysHidden, .lapse = L::Always, .helpValue = 1028,
      .view = OfferViewOf<2>, .effect = TakeOfferOf<2>, .answers = kOfferAnswers<W::minister2, 2>},
@@ -161,45 +177,84 @@ const EventWindowDef kEventWindows[] = {
      .effect = TakeMarriageOffer, .answers = kWeddingAnswers},
     {.window = W::agententat, .poll = P::ContentFirst, .trigger = &T::AgententatTrigger, .interval = 9500,
      .accumulator = &A::AgententatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076, .view = HostileAgentDeedView,
+     .effect = TakeHostileAgentDeeds},
     {.window = W::agentenfang, .poll = P::ContentFirst, .trigger = &T::AgentenfangTrigger, .interval = 10000,
      .accumulator = &A::AgentenfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076},
+     .lapse = L::InExile, .rearm = R::EveryYear, .helpValue = 1076, .view = HostileAgentCaptureView,
+     .effect = TakeHostileAgentCapture},
     {.window = W::effectreaction, .poll = P::Ordinary, .trigger = &T::EffectreactionTrigger, .interval = 10500,
      .accumulator = &A::EffectreactionAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::Shown,
      .lapse = L::Always, .rearm = R::ExileReturn, .helpValue = 1086, .view = UnrestOutcomeView,
      .effect = TakeUnrestOutcome},
     {.window = W::kolonie, .poll = P::Ordinary, .trigger = &T::KolonieTrigger, .interval = 16000,
      .accumulator = &A::KolonieAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1190},
+     .lapse = L::Always, .helpValue = 1190, .view = ColonyNewsView, .effect = TakeColonyNews},
     {.window = W::handelevent, .poll = P::Ordinary, .trigger = &T::HandeleventTrigger, .interval = 14500,
      .accumulator = &A::HandeleventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::Always, .helpValue = 1030, .view = MerchantOfferView, .effect = TakeMerchantOffer,
      .answers = kMerchantAnswers},
     {.window = W::grundrechtevent, .poll = P::Ordinary, .trigger = &T::GrundrechteventTrigger, .interval = 14000,
      .accumulator = &A::GrundrechteventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1102},
+     .lapse = L::Always, .helpValue = 1102, .view = ReactionsView, .effect = TakeReactions},
     {.window = W::aleatevent, .poll = P::Ordinary, .trigger = &T::AleateventTrigger, .interval = 18500,
      .accumulator = &A::AleateventAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::Always, .helpValue = 1032},
+     .lapse = L::Always, .helpValue = 1032, .view = RandomEventView, .effect = TakeRandomEvents},
     {.window = W::eigagenttat, .poll = P::ContentFirst, .trigger = &T::EigagenttatTrigger, .interval = 6500,
      .accumulator = &A::EigagenttatAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = OwnAgentSuccessView, .effect = TakeOwnAgentSuccesses},
     {.window = W::eigagentfang, .poll = P::ContentFirst, .trigger = &T::EigagentfangTrigger, .interval = 2500,
      .accumulator = &A::EigagentfangAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = OwnAgentCaptureView, .effect = TakeOwnAgentCapture},
     {.window = W::vorinfo, .poll = P::None, .exile = E::Shown, .lapse = L::No, .view = EndWarningView},
     {.window = W::sezession, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1189,
      .view = SecessionNoticeView},
-    {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029},
+    {.window = W::beratung, .poll = P::None, .exile = E::Shown, .lapse = L::No, .helpValue = 1029,
+     .view = AdviceView},
     {.window = W::nationhandel, .poll = P::Ordinary, .trigger = &T::NationhandelTrigger, .interval = 14500,
      .accumulator = &A::NationhandelAccumulator, .timerOnAtStart = true, .needsMap = true, .exile = E::StaysHidden,
      .lapse = L::No, .helpValue = 1030, .view = NationOfferView, .effect = TakeNationOffer,
      .answers = kNationBarterAnswers, .closeInterval = 2000, .close = CloseNationOffer},
     {.window = W::agentopfer, .poll = P::Report, .interval = 25000, .timerOnAtStart = true, .exile = E::Shown,
-     .lapse = L::No, .helpValue = 1076},
+     .lapse = L::No, .helpValue = 1076, .view = AgentReportView, .effect = TakeAgentReport},
 };
 
+// The counters' list (state/trigger_counters.h), a row per counter: each
+// window's counter and speed gate there and in the table above are the
+// same, and a window of the table has a counter only if the list names it.
+struct EventCounterRow {
+    WindowId window;
+    uint16_t EventTriggerCounters::*trigger;
+    uint8_t SpeedAccumulators::*accumulator;
+};
+#define KALVOR_GATED_ROW(ctx, window, counter, start, accumulator, place) \
+    EventCounterRow{W::window, &T::counter, &A::accumulator},
+#define KALVOR_UNGATED_ROW(ctx, window, counter, start) EventCounterRow{W::window, &T::counter, nullptr},
+constexpr EventCounterRow kEventCounterRows[] = {KALVOR_EVENT_COUNTERS(KALVOR_GATED_ROW, KALVOR_UNGATED_ROW, ~)};
+#undef KALVOR_GATED_ROW
+#undef KALVOR_UNGATED_ROW
+
+constexpr bool tableAgreesWithTheCounters() {
+    for (const EventCounterRow& c : kEventCounterRows) {
+        int rows = 0;
+        for (const EventWindowDef& d : kEventWindows) {
+            if (d.window != c.window) continue;
+            ++rows;
+            if (d.trigger != c.trigger || d.accumulator != c.accumulator) return false;
+        }
+        if (rows != (c.window == W::None ? 0 : 1)) return false;
+    }
+    for (const EventWindowDef& d : kEventWindows) {
+        if (!d.trigger) continue;
+        bool listed = false;
+        for (const EventCounterRow& c : kEventCounterRows) listed = listed || c.window == d.window;
+        if (!listed) return false;
+    }
+    return true;
+}
+static_assert(tableAgreesWithTheCounters(),
+              "every event window with a counter has its row in the counters' list (state/trigger_counters.h), "
+              "with the same counter and speed gate");
 
 // A negotiation opens on its introduction page; three ticks later its
 // content turns to the talk page. Only the opening shows the window: a
@@ -270,6 +325,8 @@ void AddEventPollerRows(GameClock& clock) {
         row.name = closeNames[i];
         row.interval = d.closeInterval;
         row.enabledAtStart = true;
+        // It stops with the game, as the window's poller does.
+        row.pausedWithGame = true;
         row.work = closeRow;
         row.arg = static_cast<int>(i);
         clock.add(row);

@@ -86,7 +86,8 @@ struct EventView {
 // chosen entry, 1-based, 0 for none; a radio button or check box: 1 when
 // checked; several radio buttons written "A|B|C": the number of the one
 // checked, 1-based, 0 for none; a scroll bar: its position; an edit: its
-// number; a list, combo box or scroll bar answers when it changes); a field that
+// number; a list, combo box or scroll bar answers when it changes, a check
+// box when a click leaves it ticked); a field that
 // names no control takes its value from `values`. Besides its command (or
 // instead of one: None) an answer may hide windows and show one, whatever
 // the command's outcome: the windows are hidden before the command is
@@ -124,8 +125,9 @@ struct EventWindowDef {
     // The window's answers: its buttons and choices, each a command of the
     // command table (core/commands.h), which the window only issues.
     std::span<const EventAnswer> answers{};
-    // The answer a right click gives besides hiding the window (the army
-    // and trade negotiations give back their weapon parts); None: nothing.
+    // The answer a right click gives besides hiding the window; None:
+    // nothing (every window now: a talk leaves the weapon parts to the
+    // smithies, so hiding one gives nothing back).
     CommandId rightClickAnswer = CommandId::None;
     // Work on every working tick of the poller, whether or not it takes an
     // event (the mood window counts the army operation's ticks). nullptr: none.
@@ -139,6 +141,12 @@ struct EventWindowDef {
 // Every event window, in the order of the window list.
 std::span<const EventWindowDef> EventWindows();
 const EventWindowDef* FindEventWindow(WindowId w);
+
+// The negotiations' windows have no framing picture of their own; every
+// other event window's picture (Image1) wears the parchment backdrop.
+constexpr bool WearsParchment(const EventWindowDef& d) {
+    return d.poll != EventPoll::ScriptClock && d.poll != EventPoll::TradeTalk;
+}
 
 // The help topic that a double click on an event window opens (the value
 // its row writes, less 1000); -1 for the windows without one. The

@@ -148,9 +148,14 @@ bool AnyRelativeInDeathList(const GameState& s) {
 }
 
 int DrawRelativeVictim(Sim& sim) {
-    if (!AnyRelativeInDeathList(sim.st())) return 0;
+    GameState& s = sim.st();
+    if (!AnyRelativeInDeathList(s)) return 0;
+    // The death window keeps telling of the year's own death.
+    const uint8_t drawn = s.RelativeDeathDrawn, row = s.RelativeDeathText;
     int slot = 0;
     while (slot == 0) slot = DrawRelativeDeath(sim);
+    s.RelativeDeathDrawn = drawn;
+    s.RelativeDeathText = row;
     return slot;
 }
 

@@ -57,7 +57,8 @@ int DrawRelativeDeath(Sim& sim);
 // Whether anybody lives in the slots the death list covers.
 bool AnyRelativeInDeathList(const GameState& s);
 // Draws until the death list chooses somebody, and 0 at once when nobody
-// lives there to choose (an assassin finds no victim).
+// lives there to choose (an assassin finds no victim); the death window's
+// notice stays as it was.
 int DrawRelativeVictim(Sim& sim);
 // The relative of slot s leaves the family; the slot keeps his name for
 // the notice and takes a fresh one for a later child.

@@ -91,6 +91,13 @@ constexpr uint8_t kNoGood = 255;
 
 bool isTradeGood(int g) { return g >= 0 && g <= kGoodCount; }
 
+// Whether the treaty terms name an exchange: two different goods, and an
+// amount of each.
+bool termsNameAnExchange(const GameState& s) {
+    const int r = s.TreatyReceiveGood, g = s.TreatyGiveGood;
+    return isTradeGood(r) && isTradeGood(g) && r != g && s.TreatyReceiveAmount > 0 && s.TreatyGiveAmount > 0;
+}
+
 // ---- Small helpers -------------------------------------------------------------
 
 int32_t& tone(GameState& s, int t, int which) {
@@ -377,6 +384,9 @@ void acceptance(Sim& sim, int t) {
     if (!s.TalkOfferAccepted[t]) return;
     const int speech = sim.Random(2);
     say(s, t, kAccept, t == kTrade ? 0 : speech);
+    // However many trade offers lie on the table, the goods change hands
+    // once: the offers differ only in the treaty they make.
+    bool exchange = false;
     for (int k = 1; k <= kTalks[t].offers; ++k) {
         if (!s.TalkOfferMade[t][k]) continue;
         if (t == kTrade) {
@@ -384,12 +394,13 @@ void acceptance(Sim& sim, int t) {
                 s.TreatyKind = k == 1 ? 2 : 1;
                 s.TreatyStartYear = s.Year;
             }
-            MakeTradeExchange(sim);
+            exchange = true;
         } else {
             concede(sim, t, k, speech == 0 ? 3 : 2);
         }
         s.TalkOfferMade[t][k] = 0;
     }
+    if (exchange) MakeTradeExchange(sim);
     AddSat(s.NegotiationConcessions, 1);
     s.TalkEnding[t] = 1;
     reward(sim, t);
@@ -555,6 +566,16 @@ void OpenNegotiation(Sim& sim, int t) {
         s.TalkProposedKind = 0;
         s.TalkProposalShown = 0;
         s.TalkOfferShown = 0;
+        // The goods boxes open on the merchant's cereals for the realm's
+        // gold, each bar at its first step, unless they hold an exchange
+        // already: the last talk's choice, or the terms of the treaty in
+        // force, which they must not change.
+        if (s.TreatyKind == 0 && !termsNameAnExchange(s)) {
+            s.TreatyReceiveGood = 1;
+            s.TreatyGiveGood = 0;
+            s.TreatyReceiveAmount = s.TreatyGiveAmount = kTreatyAmountStep;
+            s.TalkEqualGoods = 0;
+        }
     }
     // The earlier talks count, and fade.
     add(s.TalkWillingness[t], s.NegotiationConcessions);
@@ -928,13 +949,13 @@ Refusal CheckNegotiationOffer(const GameState& s, int, const cmd::NegotiationOff
     if (Refusal r = checkOpen(s, c.Talk)) return r;
     const int t = c.Talk;
     if (!s.TalkSelfNegotiates[t] || s.TalkPage[t] < kStyle || s.TalkPartnerDemanded[t])
-        return {"no offer is asked for"};
+        return {"no offer is asked for", offer_refusal::kNotAsked};
     const int arrest = kTalks[t].offers + 1;
     if (t == kTrade && c.Offer > arrest) return {"no such offer"};
-    if (t == kTrade && c.Offer < arrest) {
+    if (t == kTrade && c.Offer < arrest && !termsNameAnExchange(s)) {
         const int r = s.TreatyReceiveGood, g = s.TreatyGiveGood;
-        if (!isTradeGood(r) || !isTradeGood(g) || r == g) return {"two different goods are needed"};
-        if (s.TreatyReceiveAmount <= 0 || s.TreatyGiveAmount <= 0) return {"no amounts"};
+        if (!isTradeGood(r) || !isTradeGood(g) || r == g) return {"two different goods are needed", offer_refusal::kGoods};
+        return {"no amounts", offer_refusal::kAmounts};
     }
     return {};
 }
@@ -1000,7 +1021,7 @@ Refusal CheckSetTreatyAmount(const GameState& s, int, const cmd::SetTreatyAmount
 
 int ApplySetTreatyAmount(Sim& sim, int, const cmd::SetTreatyAmount& c) {
     GameState& s = sim.st();
-    (c.Side == 1 ? s.TreatyReceiveAmount : s.TreatyGiveAmount) = int32_t{c.Steps} * 500;
+    (c.Side == 1 ? s.TreatyReceiveAmount : s.TreatyGiveAmount) = int32_t{c.Steps} * kTreatyAmountStep;
     sim.refresh(WindowId::handelverhandlung);
     return 0;
 }

@@ -43,6 +43,16 @@ inline constexpr uint8_t kOutcome = 6;   // arg: the delegated outcome
 inline constexpr int kServility = 0, kAggression = 1, kConcern = 2, kFear = 3, kReserve = 4;
 }  // namespace talk
 
+// Why an offer is refused (the refusal's code; the talk's window tells
+// the player): the partner asks for none yet, the trade's goods are not
+// two different ones, or an amount is missing.
+namespace offer_refusal {
+inline constexpr int kNotAsked = 1, kGoods = 2, kAmounts = 3;
+}
+
+// The goods of the trade talk's bars: so many a step.
+inline constexpr int kTreatyAmountStep = 500;
+
 inline bool isTalk(int t) { return t >= talk::kArmy && t <= talk::kTrade; }
 WindowId NegotiationWindow(int talk);
 

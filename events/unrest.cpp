@@ -69,6 +69,7 @@ void ScaleOwnRegions(GameState& s, int nation, int percent) {
 bool TakeMoodEvents(Sim& sim) {
     GameState& s = sim.st();
     const int nation = LocalNation(s);
+    bool scaled = false;
     for (int e = 1; e <= kCount; ++e) {
         if (MoodEventFlag(s, e) == 0) continue;
         const MoodEventEffect& f = kEffects[e - 1];
@@ -77,9 +78,13 @@ bool TakeMoodEvents(Sim& sim) {
                 ScaleOwnRegions(s, nation, f.percent);
             else
                 ScaleRegion(s, s.MoodEventRegion, f.percent);
+            scaled = true;
         }
         if (f.militaryMood != 0) s.MilitaryMoodState = f.militaryMood;
     }
+    // The other machines hold these regions' people too: without the news
+    // the host's monthly figures would undo the change.
+    if (scaled) PostNetOwnRegionsChange(s);
     return true;
 }
 

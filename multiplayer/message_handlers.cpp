@@ -321,6 +321,17 @@ void OnRegionMoods(Sim& sim, const Received& rc, const RegionMoods& m, const Che
         if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
 }
 
+// The inhabitants of a region after settlers left it for a colony: the
+// host's news stands for any region; a joined player tells of his own
+// regions only. A count below none is taken as none.
+void OnRegionPopulation(Sim& sim, const Received& rc, const RegionPopulation& m, const Check& c) {
+    GameState& s = sim.st();
+    if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants) ||
+        (rc.type == msgid::JoinedRegionPopulation && s.RegionOwner[m.Region] != playerNation(rc.from)))
+        return RefuseMessage(s, rc.from);
+    s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
+}
+
 // The losses of the sender's army operation: the uprising's region, when it
 // is his, and his last army.
 void OnArmyOperation(Sim& sim, const Received& rc, const ArmyOperation& m, const Check& c) {

@@ -1,5 +1,7 @@
 #include "realm/city_building.h"
 
+#include <algorithm>
+
 #include "core/sim.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
@@ -172,6 +174,58 @@ int OrderCityBuilding(Sim& sim, int player, int city, int a, int b, int type) {
     }
     AddSat(s.NationGold[playerNation(player)], -int64_t{bd->gold});
     return slot;
+}
+
+// ---- Facilities lost --------------------------------------------------------------
+
+namespace {
+// Each facility's count, square code and footprint (squares across and
+// down from its top left square), as the month's recount finds them.
+struct CapitalFacility {
+    PerRegion<uint8_t> RegionBuildingTable::*count;
+    uint8_t code;
+    int across, down;
+};
+constexpr CapitalFacility kCapitalFacilityRows[kCapitalFacilities] = {
+    {&RegionBuildingTable::RegionStadiums, citysquare::kStadium, 2, 2},
+    {&RegionBuildingTable::RegionTheatres, citysquare::kTheatre, 1, 1},
+    {&RegionBuildingTable::RegionBaths, citysquare::kBaths, 1, 1},
+    {&RegionBuildingTable::RegionMarketplaces, citysquare::kMarketplace, 2, 2},
+    {&RegionBuildingTable::RegionAqueducts, citysquare::kAqueduct, 3, 1},
+    {&RegionBuildingTable::RegionLibraries, citysquare::kLibrary, 1, 1},
+    {&RegionBuildingTable::RegionMosques, citysquare::kMosque, 1, 2},
+    {&RegionBuildingTable::RegionChurches, citysquare::kChurch, 1, 2},
+    {&RegionBuildingTable::RegionSchools, citysquare::kSchool, 2, 1},
+    {&RegionBuildingTable::RegionDungeons, citysquare::kDungeon, 2, 1},
+};
+bool isFacility(int f) { return f >= 1 && f <= kCapitalFacilities; }
+}  // namespace
+
+int CapitalFacilityCount(const GameState& st, int region, int facility) {
+    if (!isRegion(region) || !isFacility(facility)) return 0;
+    return (static_cast<const RegionBuildingTable&>(st).*kCapitalFacilityRows[facility - 1].count)[region];
+}
+
+void LoseCapitalFacility(GameState& st, int region, int facility) {
+    if (!isRegion(region) || !isFacility(facility)) return;
+    const CapitalFacility& f = kCapitalFacilityRows[facility - 1];
+    AddSat((static_cast<RegionBuildingTable&>(st).*f.count)[region], -1);
+    auto& grid = st.CityGrid[region];
+    const int size = std::clamp<int>(st.RegionCitySize[region], 1, 12);
+    auto whole = [&](int a, int b) {
+        if (a + f.across - 1 > 12 || b + f.down - 1 > 12) return false;
+        for (int i = 0; i < f.across; ++i)
+            for (int j = 0; j < f.down; ++j)
+                if (grid[a + i][b + j] != f.code) return false;
+        return true;
+    };
+    for (int b = 1; b <= size; ++b)
+        for (int a = 1; a <= size; ++a)
+            if (whole(a, b)) {
+                for (int i = 0; i < f.across; ++i)
+                    for (int j = 0; j < f.down; ++j) grid[a + i][b + j] = citysquare::kMeadow;
+                return;
+            }
 }
 
 }  // namespace kalvor

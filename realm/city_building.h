@@ -77,4 +77,16 @@ const char* CityBuildingRefusal(const GameState& st, int player, int city, int a
 // the job slot, 0 on another machine.
 int OrderCityBuilding(Sim& sim, int player, int city, int a, int b, int type);
 
+// The ten facilities a capital counts from its grid, in the order a fire
+// finds them: 1 stadiums, 2 theatres, 3 baths, 4 marketplaces, 5
+// aqueducts, 6 libraries, 7 mosques, 8 churches, 9 schools, 10 dungeons.
+inline constexpr int kCapitalFacilities = 10;
+// How many of facility `facility` the capital of `region` counts; 0 for
+// anything out of range.
+int CapitalFacilityCount(const GameState& st, int region, int facility);
+// The capital of `region` loses one of facility `facility`: its count
+// falls by one and the squares of the first such building on the grid
+// turn to meadow, so that the month's recount finds it gone too.
+void LoseCapitalFacility(GameState& st, int region, int facility);
+
 }  // namespace kalvor

@@ -18,7 +18,7 @@ struct RowRule {
     int64_t divisor;
     int bottom;
 };
-constexpr RowRule kRules[kStatIndicators + 1] = {
+constexpr RowRule kIndicatorRules[kStatIndicators + 1] = {
     {0, 1, kStatRows},
     {200, 50000, kStatRows},   // people
     {160, 2500, kStatRows},    // gold
@@ -31,7 +31,7 @@ constexpr RowRule kRules[kStatIndicators + 1] = {
 };
 
 int rowOf(int k, int64_t value) {
-    const RowRule& r = kRules[k];
+    const RowRule& r = kIndicatorRules[k];
     return static_cast<int>(Clamp(r.base - value / r.divisor, 1, r.bottom));
 }
 

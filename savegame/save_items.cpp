@@ -1,10 +1,12 @@
 #include "savegame/save_items.h"
 
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
 
 #include "state/game_state.h"
+#include "turn/world/advice_topics.h"
 
 namespace kalvor::save {
 
@@ -141,8 +143,13 @@ int64_t countLines(const std::vector<Node>& nodes) {
 #define P1(f) [](GameState& s, const Index& i) { return &s.f[i[0]][1]; }
 #define TILE(f) [](GameState& s, const Index& i) { return &s.f(i[1], i[0]); }
 
+// A count of people, staff, soldiers or goods that the game never makes
+// negative: a value below 0 in a file is refused.
+constexpr int64_t kCountTop = std::numeric_limits<int32_t>::max();
+
 // One line per field of a list of scalars.
 #define N5(f) b.add(#f, Form::Num5, S(f))
+#define COUNT5(f) b.add(#f, Form::Num5, S(f), 0, kCountTop)
 #define N8(f) b.add(#f, Form::Num8, S(f))
 #define FL(f) b.add(#f, Form::Flag, S(f))
 // An array of the single values block: one item per element.
@@ -185,14 +192,10 @@ void mapBlock(Builder& b) {
 
 void singleValues(Builder& b) {
     b.add("TurnStep", Form::Num5, S(TurnStep), 0, 47);
-    N5(EffecteventTrigger); N5(Minister1Trigger); N5(Minister2Trigger); N5(Minister3Trigger);
-    N5(Minister4Trigger); N5(Minister5Trigger); N5(Minister6Trigger); N5(RatgeberTrigger);
-    N5(AgrarinventTrigger); N5(BauinventTrigger); N5(EntdeckungTrigger); N5(GeoforschTrigger);
-    N5(TodfunktionaerTrigger); N5(VerwandteTrigger); N5(VolkverhandlungTrigger); N5(ArmeeverhandlungTrigger);
-    N5(HandelverhandlungTrigger); N5(VerwandtentodTrigger); N5(AdultTrigger); N5(EheangebotTrigger);
-    N5(AgententatTrigger); N5(AgentenfangTrigger); N5(InventionTrigger); N5(EffectreactionDelay);
-    N5(EffectreactionTrigger); N5(KolonieTrigger); N5(HandeleventTrigger); N5(GrundrechteventTrigger);
-    N5(AleateventTrigger); N5(EigagenttatTrigger); N5(EigagentfangTrigger); N5(NationhandelTrigger);
+    // The event windows' counters (state/trigger_counters.h).
+#define COUNTER_LINE(b, window, counter, ...) N5(counter);
+    KALVOR_EVENT_COUNTERS(COUNTER_LINE, COUNTER_LINE, b)
+#undef COUNTER_LINE
     N5(CityRecruitActive);
     N5(FortressTickCount);
     FL(FortressRecruitActive); FL(FortressRecruitFound); FL(RandomProduction); FL(InvisibleLandscape);
@@ -242,9 +245,10 @@ void singleValues(Builder& b) {
     N5(ClerkCost); N5(ClerkGuidance);
     N5(ClerkGuidanceBonus);
     N5(ClerkMotivation);
-    N5(ClerkTotal); N5(TaxCollectors); N5(SecurityClerks);
-    N5(LeadingClerks);
-    N5(Teachers); N5(Clergymen); N5(Diplomats); N5(Agents); N5(Informants); N5(Physicians); N5(Masons);
+    COUNT5(ClerkTotal); COUNT5(TaxCollectors); COUNT5(SecurityClerks);
+    COUNT5(LeadingClerks);
+    COUNT5(Teachers); COUNT5(Clergymen); COUNT5(Diplomats); COUNT5(Agents); COUNT5(Informants);
+    COUNT5(Physicians); COUNT5(Masons);
     N5(TeacherLoad); N5(ClergyLoad); N5(PhysicianLoad);
     N5(SoldierPayRate);
     N5(ArmySalary);
@@ -275,7 +279,7 @@ void singleValues(Builder& b) {
     N5(Manoeuvres);
     N5(ManoeuvreFatigue);
     N5(MilitaryMoodState);
-    N5(IronParts); N5(WoodParts); N5(BronzeParts);
+    COUNT5(IronParts); COUNT5(WoodParts); COUNT5(BronzeParts);
     N5(BorderFortressEarnings); N5(BorderFortressLosses);
     N5(BuilderRelativeFlag);
     N5(AgentMissionCount);
@@ -421,14 +425,15 @@ void computerNations(Builder& b) {
 
 void nations(Builder& b) {
 #define NF(f) b.add(#f, Form::Flag, P1(f))
+#define SOLDIERS(f) b.add(#f, Form::Num8, A0(f), 0, kCountTop)
     b.loop(1, playerNation(1), [&] {
         C8(NationGold); C5(NationTaxRate); C5(NationSubjects); C5(NationProsperity);
-        C8(NationVolunteers); C8(TroopsLightInfantry); C8(TroopsHeavyInfantry); C8(TroopsEliteInfantry);
-        C8(TroopsLightCavalry); C8(TroopsHeavyCavalry); C8(TroopsMountedArchers); C8(TroopsArchers);
-        C8(TroopsEliteArchers);
+        C8(NationVolunteers); SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
+        SOLDIERS(TroopsEliteInfantry); SOLDIERS(TroopsLightCavalry); SOLDIERS(TroopsHeavyCavalry);
+        SOLDIERS(TroopsMountedArchers); SOLDIERS(TroopsArchers); SOLDIERS(TroopsEliteArchers);
         C5(TroopsCatapults); C5(TroopsGalleys); C5(TroopsSailingShips); C5(TroopsSiegeTowers); C5(TroopsRamDevices);
         C5(TroopsMobileLadders);
-        C8(TroopsCamelWarriors); C8(TroopsMountainWarriors); C8(NationStrength);
+        SOLDIERS(TroopsCamelWarriors); SOLDIERS(TroopsMountainWarriors); C8(NationStrength);
         C5(NationDevices); C5(NationShips);
         C8(NationFieldPower); C8(NationSiegePower); C8(NationNavalPower);
         C5(NationArmyMotivation); C5(NationArmyExperience); C5(NationArmyGuidance);
@@ -457,6 +462,7 @@ void nations(Builder& b) {
         });
     });
 #undef NF
+#undef SOLDIERS
 #undef C5
 #undef C8
 }
@@ -487,7 +493,7 @@ void tables(Builder& b) {
 
     b.loop(1, kColonySites, [&] {
         b.add("ColonyExpeditionSize", Form::Num5, A0(ColonyExpeditionSize));
-        b.add("ColonyPopulation", Form::Num5, A0(ColonyPopulation));
+        b.add("ColonyPopulation", Form::Num5, A0(ColonyPopulation), 0, kCountTop);
         b.add("ColonyGrowth", Form::Num5, A0(ColonyGrowth));
         b.add("ColonyTax", Form::Num5, A0(ColonyTax));
         b.add("ColonySiteState", Form::Num5, A0(ColonySiteState));
@@ -617,8 +623,23 @@ Layout buildTrailer() {
         b.add("ClockRowEnabled", Form::Full, A0(ClockRowEnabled), 0, 1);
     });
 #define ACC(name, saved, type) b.add(#name, Form::Full, S(name));
-    KALVOR_FIELDS_SpeedAccumulators(ACC)
+    KALVOR_CLOCK_ACCUMULATORS(ACC)
 #undef ACC
+    // The event windows' speed gates, each at the place its counter's row
+    // gives it.
+    struct Gate {
+        int place;
+        void (*add)(Builder&);
+    };
+#define GATE(to, window, counter, start, accumulator, place) \
+    Gate{place, [](Builder& to) { to.add(#accumulator, Form::Full, S(accumulator)); }},
+#define NO_GATE(...)
+    static constexpr Gate gates[] = {KALVOR_EVENT_COUNTERS(GATE, NO_GATE, gate)};
+#undef GATE
+#undef NO_GATE
+    for (int place = 0; place < static_cast<int>(std::size(gates)); ++place)
+        for (const Gate& g : gates)
+            if (g.place == place) g.add(b);
     b.add("ArmyMoveThrottle", Form::Full, S(ArmyMoveThrottle));
 
     // The tables the fixed layout leaves out that a game reads on: the
@@ -713,6 +734,9 @@ Layout buildTrailer() {
     b.add("IronPartsProduction", Form::Full, S(IronPartsProduction), 0, 1);
     b.add("WoodPartsProduction", Form::Full, S(WoodPartsProduction), 0, 1);
     b.add("BronzePartsProduction", Form::Full, S(BronzePartsProduction), 0, 1);
+    // The advisers' delays: a loaded game gives its counsel as the saved
+    // game would have gone on to give it.
+    b.loop(1, advice::kTopicCount, [&] { b.add("AdviceCooldown", Form::Full, A0(AdviceCooldown), 0, advice::kDelay); });
     b.loop(1, 24, [&] {
         b.add("RiverSourceX", Form::Full, A0(RiverSourceX), 0, kColumns);
         b.add("RiverSourceY", Form::Full, A0(RiverSourceY), 0, kRows);

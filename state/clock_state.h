@@ -5,53 +5,36 @@
 #include <cstdint>
 #include "state/state_fields.h"
 #include "state/table.h"
+#include "state/trigger_counters.h"
 
 namespace kalvor {
 
 // One byte per timed handler: each tick adds GameSpeed, and the handler
 // works only when the sum exceeds 2, then clears it.
-struct SpeedAccumulators {
-    // The date window's handlers.
-#define KALVOR_FIELDS_SpeedAccumulators(F) \
+//
+// The date window's handlers and the map and management windows' come
+// first, in the order the save file's trailer keeps them; the event
+// windows' follow, one for each gated row of the event counters' list
+// (state/trigger_counters.h), which also gives each its place in the
+// trailer after these.
+#define KALVOR_CLOCK_ACCUMULATORS(F) \
+    /* The date window's handlers. */ \
     F(ArmyMoveAccumulator, saved, uint8_t) \
     F(TurnAccumulator, saved, uint8_t) \
     F(GeneralTurnAccumulator, saved, uint8_t) \
     F(MonthAccumulator, saved, uint8_t) \
-    /* Map and management windows. */ \
+    /* The map and management windows'. */ \
     F(MinimapRefreshAccumulator, saved, uint8_t) \
     F(CityRecruitAccumulator, saved, uint8_t) \
     F(FortressRecruitAccumulator, saved, uint8_t) \
     F(StatSampleAccumulator, saved, uint8_t) \
-    F(DiploeventAccumulator, saved, uint8_t) \
-    /* The event windows with a trigger counter. */ \
-    F(EffecteventAccumulator, saved, uint8_t) \
-    F(EffectreactionAccumulator, saved, uint8_t) \
-    F(HandeleventAccumulator, saved, uint8_t) \
-    F(NationhandelAccumulator, saved, uint8_t) \
-    F(Minister1Accumulator, saved, uint8_t) \
-    F(Minister2Accumulator, saved, uint8_t) \
-    F(Minister3Accumulator, saved, uint8_t) \
-    F(Minister4Accumulator, saved, uint8_t) \
-    F(Minister5Accumulator, saved, uint8_t) \
-    F(Minister6Accumulator, saved, uint8_t) \
-    F(RatgeberAccumulator, saved, uint8_t) \
-    F(TodfunktionaerAccumulator, saved, uint8_t) \
-    F(InventionAccumulator, saved, uint8_t) \
-    F(AgrarinventAccumulator, saved, uint8_t) \
-    F(BauinventAccumulator, saved, uint8_t) \
-    F(GeoforschAccumulator, saved, uint8_t) \
-    F(VerwandteAccumulator, saved, uint8_t) \
-    F(VerwandtentodAccumulator, saved, uint8_t) \
-    F(AdultAccumulator, saved, uint8_t) \
-    F(EheangebotAccumulator, saved, uint8_t) \
-    F(EntdeckungAccumulator, saved, uint8_t) \
-    F(KolonieAccumulator, saved, uint8_t) \
-    F(AgententatAccumulator, saved, uint8_t) \
-    F(AgentenfangAccumulator, saved, uint8_t) \
-    F(EigagenttatAccumulator, saved, uint8_t) \
-    F(EigagentfangAccumulator, saved, uint8_t) \
-    F(GrundrechteventAccumulator, saved, uint8_t) \
-    F(AleateventAccumulator, saved, uint8_t)
+    F(DiploeventAccumulator, saved, uint8_t)
+#define KALVOR_EVENT_GATE_FIELD(F, window, counter, start, accumulator, place) F(accumulator, saved, uint8_t)
+#define KALVOR_EVENT_NO_GATE_FIELD(F, window, counter, start)
+struct SpeedAccumulators {
+#define KALVOR_FIELDS_SpeedAccumulators(F) \
+    KALVOR_CLOCK_ACCUMULATORS(F) \
+    KALVOR_EVENT_COUNTERS(KALVOR_EVENT_GATE_FIELD, KALVOR_EVENT_NO_GATE_FIELD, F)
     KALVOR_STATE_FIELDS(SpeedAccumulators, KALVOR_FIELDS_SpeedAccumulators)
     // Each machine runs its own clock.
     KALVOR_STATE_SCOPE(SpeedAccumulators, own)

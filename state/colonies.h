@@ -10,7 +10,22 @@ namespace kalvor {
 
 inline constexpr int kColonySites = 11;
 
-struct ColonyTable {
+// What the colony news window tells of its last showing: the news (a
+// group of its texts, ColonyNews in events/colonies.h; 0 none yet) and the
+// settlers and gold it names (-1: none named). The window keeps its lines
+// between showings; its numbers are cleared at each.
+struct ColonyNewsShown {
+#define KALVOR_FIELDS_ColonyNewsShown(F) \
+    F(ColonyNewsTold, unsaved, uint8_t) \
+    F(ColonyNewsSettlers, unsaved, int32_t) \
+    F(ColonyNewsGold, unsaved, int32_t)
+    KALVOR_STATE_FIELDS(ColonyNewsShown, KALVOR_FIELDS_ColonyNewsShown)
+    KALVOR_STATE_SCOPE(ColonyNewsShown, view)
+};
+
+#define KALVOR_BASES_ColonyTable ColonyNewsShown
+struct ColonyTable : KALVOR_BASES_ColonyTable {
+    KALVOR_STATE_BASES(ColonyTable, KALVOR_BASES_ColonyTable)
 #define KALVOR_FIELDS_ColonyTable(F) \
     F(ColonyExpeditionSize, saved, Arr<uint16_t, 1, kColonySites>) \
     F(ColonyPopulation, saved, Arr<int32_t, 1, kColonySites>) \

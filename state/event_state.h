@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "state/fixed_string.h"
 #include "state/state_fields.h"
 #include "state/table.h"
 
@@ -99,6 +100,31 @@ struct MerchantOfferShown {
     F(MerchantOfferTitle, unsaved, uint8_t)
     KALVOR_STATE_FIELDS(MerchantOfferShown, KALVOR_FIELDS_MerchantOfferShown)
     KALVOR_STATE_SCOPE(MerchantOfferShown, view)
+};
+
+// What the agents' windows report, kept for their showing: the deed of a
+// hostile nation's agents and its value, the hostile agent caught, the own
+// agents' success and capture, and the report of another player's agents.
+// Only the windows read them, and no save holds them.
+struct AgentNotices {
+#define KALVOR_FIELDS_AgentNotices(F) \
+    F(HostileDeedShown, unsaved, uint8_t) /* 1 assassination .. 8 missionary; 0 none */ \
+    F(HostileDeedVariant, unsaved, uint8_t) /* its texts, 0.. */ \
+    F(HostileDeedValue, unsaved, FixedString<30>) /* what the deed cost: a name, an amount, a facility */ \
+    F(HostileDeedUnit, unsaved, uint8_t) /* the amount's unit: 0 none shown, 1 gold, 2..19 goods 1..18 */ \
+    F(CaughtAgentText, unsaved, uint8_t) /* the report 1..26; 0 none */ \
+    F(CaughtAgentNation, unsaved, uint8_t) /* the nation whose agent was caught */ \
+    F(OwnDeedShown, unsaved, uint8_t) /* 1 assassination .. 7 missioning; 0 none */ \
+    F(OwnDeedVariant, unsaved, uint8_t) \
+    F(OwnDeedNation, unsaved, uint8_t) /* where the agents succeeded */ \
+    F(OwnCaughtShown, unsaved, uint8_t) /* the caught agent's mission 1 espionage .. 8 missioning; 0 none */ \
+    F(OwnCaughtVariant, unsaved, uint8_t) \
+    F(OwnCaughtNation, unsaved, uint8_t) /* where the agent was caught */ \
+    F(AgentReportShown, unsaved, uint8_t) /* the report of another player's agents (AgentReportText) */ \
+    F(AgentReportLoss, unsaved, FixedString<30>) /* the relative or adviser lost */ \
+    F(AgentReportNation, unsaved, uint8_t) /* the acting player's nation */
+    KALVOR_STATE_FIELDS(AgentNotices, KALVOR_FIELDS_AgentNotices)
+    KALVOR_STATE_SCOPE(AgentNotices, view)
 };
 
 #define KALVOR_BASES_EventState MoodEventFlags, NegotiationTalkTable

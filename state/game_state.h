@@ -63,6 +63,7 @@ namespace kalvor {
     EventTriggerCounters, \
     EventState, \
     MerchantOfferShown, \
+    AgentNotices, \
     PersonTable, \
     RelativeTable, \
     FamilyNotices, \

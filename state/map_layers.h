@@ -233,11 +233,12 @@ struct MapLayers {
     KALVOR_STATE_FIELDS(MapLayers, KALVOR_FIELDS_MapLayers)
     // Each machine's own: the production its own player's tiles yield, the
     // fortresses' garrisons and defence (every machine works them out with
-    // its own player's people), the decorations each draws, and the river
-    // generator's leftovers on the machine that made the map.
+    // its own player's people), the reports of sieges of its own player's
+    // fortresses, the decorations each draws, and the river generator's
+    // leftovers on the machine that made the map.
 #define KALVOR_OWN_MapLayers(O) \
     O(ProductionLayer) O(ProductionCapLayer) O(DepotStockLayer) O(SettlementBonusLayer) O(GarrisonLayer) \
-    O(FortressDefenceLayer) O(OverlayLayer) O(RiverSourceX) O(RiverSourceY)
+    O(FortressDefenceLayer) O(SiegeLayer) O(OverlayLayer) O(RiverSourceX) O(RiverSourceY)
     KALVOR_STATE_OWN_FIELDS(MapLayers, KALVOR_OWN_MapLayers)
 };
 

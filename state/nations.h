@@ -111,7 +111,9 @@ struct NationTable {
     // nations (their economy, plans and troop mixes: the joined machines
     // never learn them), the figures of this machine's own nation, which
     // its machine works out, and what its player's agents and clerks know
-    // of every nation (each machine reckons its own player's espionage).
+    // of every nation (each machine reckons its own player's espionage), and
+    // the nations' caution against agents, which each machine's agents'
+    // windows raise and its player's year lowers.
 #define KALVOR_OWN_NationTable(O) \
     O(NationAggression) O(NationTaxRate) O(NationInfraFactor) O(NationGold) O(NationProsperity) \
     O(NationArmyExperience) O(NationArmyGuidance) O(NationInfraBudget) O(AiProjectsA) O(AiProjectsB) \
@@ -119,7 +121,8 @@ struct NationTable {
     O(AiQuotaLightInfantry) O(AiQuotaHeavyInfantry) O(AiQuotaEliteInfantry) O(AiQuotaLightCavalry) \
     O(AiQuotaHeavyCavalry) O(AiQuotaMountedArchers) O(AiQuotaArchers) O(AiQuotaEliteArchers) O(AiQuotaCatapults) \
     O(AiQuotaSiegeTowers) O(AiQuotaLadders) O(AiQuotaRams) O(AiQuotaGalleys) O(AiQuotaSailingShips) \
-    O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled) O(EspionageLevel)
+    O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled) O(EspionageLevel) \
+    O(NationAgentAlert)
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 

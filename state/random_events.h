@@ -8,7 +8,20 @@
 
 namespace kalvor {
 
-struct RandomEventTable {
+// What the random-event window showed last: the kind whose texts stand
+// (0 none yet) and its region or good. The window applies each event once,
+// when it takes it; what it shows afterwards is read here.
+struct RandomEventShown {
+#define KALVOR_FIELDS_RandomEventShown(F) \
+    F(RandomEventShownKind, unsaved, uint8_t) \
+    F(RandomEventShownValue, unsaved, uint8_t)
+    KALVOR_STATE_FIELDS(RandomEventShown, KALVOR_FIELDS_RandomEventShown)
+    KALVOR_STATE_SCOPE(RandomEventShown, view)
+};
+
+#define KALVOR_BASES_RandomEventTable RandomEventShown
+struct RandomEventTable : KALVOR_BASES_RandomEventTable {
+    KALVOR_STATE_BASES(RandomEventTable, KALVOR_BASES_RandomEventTable)
 #define KALVOR_FIELDS_RandomEventTable(F) \
     F(RandomEventKind, saved, uint8_t) \
     F(RandomEventBadHarvest, saved, uint8_t) \

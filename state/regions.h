@@ -68,13 +68,13 @@ struct RegionTable {
     // the moods every machine draws for itself at the start, the capitals'
     // garrisons and walls, which every machine works out with its own
     // player's people, and its player's regional rates, recruitments,
-    // siege reports and bonuses.
+    // siege reports, bonuses and geological finds.
 #define KALVOR_OWN_RegionTable(O) \
     O(RegionCoastal) O(RegionMood) O(RegionPopulationGrowth) O(RegionProsperityGrowth) O(RegionTaxRate) \
     O(RegionGoodsShare) \
     O(RegionGarrison) O(RegionWall) O(RegionRecruitProgress) O(RegionRecruitArmy) O(CityRecruitRate) \
     O(RegionSiegeSound) O(RegionSortieFlag) O(RegionGarrisonArmy) O(RegionHillBonus) O(RegionDesertBonus) \
-    O(UgrianRegionBonus) O(ParthianRegionBonus)
+    O(UgrianRegionBonus) O(ParthianRegionBonus) O(GeologyRegionTable)
     KALVOR_STATE_OWN_FIELDS(RegionTable, KALVOR_OWN_RegionTable)
 };
 

@@ -29,7 +29,7 @@ struct WorldTurnState {
  \
     F(AdviceTopic, unsaved, uint8_t) /* 0 none, else 1..62 */ \
     F(AdviceFromRelative, unsaved, uint8_t) \
-    F(AdviceCooldown, unsaved, Arr<uint8_t, 1, 62>) /* not saved */ \
+    F(AdviceCooldown, saved, Arr<uint8_t, 1, 62>) /* ticks before a topic may come again */ \
     F(AdviceGroupEnabled, unsaved, Arr<uint8_t, 1, 4>) \
  \
     /* Centre and range of SetRandomTargetNear. */ \

@@ -49,8 +49,8 @@ build_game() {
 }
 # For the test run: the game, the benchmarks and, of the unit tests, only
 # those CMakeLists.txt leaves to the ordinary build (KALVOR_LONG_TESTS: long
-# games, stored pictures, the source scan, the end-to-end walks' saves); the
-# sanitizers' build runs every unit test.
+# games, stored pictures, the source scan); the sanitizers' build runs every
+# unit test.
 build_ordinary() {
     build "$root/build" "${ordinary[@]}" -DKALVOR_UNIT_TESTS=long
 }

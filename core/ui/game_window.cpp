@@ -83,19 +83,24 @@ void GameWindow::setVisible(bool v) {
         keepClearOfDateBox();
     }
     ui::Form::setVisible(v);
+    if (!v) releaseDateBox();
     const int i = windowIndex(id_);
     if (isWindow(i)) local().WindowVisible[i] = visible() ? 1 : 0;
 }
 
+GameWindow* GameWindow::shownDateBox() {
+    GameWindow* box = game.window(WindowId::annual);
+    return box && box != this && box->visible() ? box : nullptr;
+}
+
 void GameWindow::keepClearOfDateBox() {
-    const GameWindow* box = game.window(WindowId::annual);
-    if (!box || box == this || !box->visible()) return;
+    GameWindow* box = shownDateBox();
+    if (!box) return;
     const ui::Rect date = box->keptClear();
     if (date.intersect(bounds()).empty()) return;
     const ui::Desktop& d = game.desktop();
     // Below the box where the window fits on the screen there; else beside
-    // it, on the nearer side where it fits; else below it all the same, as
-    // the top of a window holds its caption and its first controls.
+    // it, on the nearer side where it fits.
     const int below = date.y + date.h;
     if (below + height() <= d.height()) return setBounds(left(), below, width(), height());
     const int toLeft = date.x - width(), toRight = date.x + date.w;
@@ -103,7 +108,35 @@ void GameWindow::keepClearOfDateBox() {
     if (leftFits && (!rightFits || left() - toLeft <= toRight - left()))
         return setBounds(toLeft, top(), width(), height());
     if (rightFits) return setBounds(toRight, top(), width(), height());
-    setBounds(left(), below, width(), height());
+    // Else as low as the screen lets all of it be read (its top at the
+    // screen's top where it is taller than the screen), and the box gives
+    // way: a window cut off at the screen's foot would hide its last rows.
+    setBounds(left(), std::max(0, std::min(below, d.height() - height())), width(), height());
+    if (!date.intersect(bounds()).empty()) box->giveWayTo(*this);
+}
+
+void GameWindow::giveWayTo(const GameWindow& w) {
+    if (!givesWayTo(w)) givingWayTo_.push_back(&w);
+    stayOnTop = false;
+    if (ui::Desktop* d = desktopPtr()) d->markDirty();
+}
+
+void GameWindow::stopGivingWayTo(const GameWindow& w) {
+    if (!givesWayTo(w)) return;
+    std::erase(givingWayTo_, &w);
+    if (!givingWayTo_.empty()) return;
+    stayOnTop = def_.stayOnTop;
+    if (ui::Desktop* d = desktopPtr()) d->markDirty();
+}
+
+bool GameWindow::givesWayTo(const GameWindow& w) const {
+    return std::find(givingWayTo_.begin(), givingWayTo_.end(), &w) != givingWayTo_.end();
+}
+
+void GameWindow::releaseDateBox() {
+    GameWindow* box = game.window(WindowId::annual);
+    if (!box || box == this || !box->givesWayTo(*this)) return;
+    if (!visible() || box->keptClear().intersect(bounds()).empty()) box->stopGivingWayTo(*this);
 }
 
 void GameWindow::build() {
@@ -227,6 +260,7 @@ void GameWindow::schieb(const ui::Event& e) {
     if (e.button != ui::MouseButton::Left || d.DragActive != 1) return;
     d.DragActive = 0;
     setBounds(left() + e.x - d.DragStartX, top() + e.y - d.DragStartY, width(), height());
+    releaseDateBox();
 }
 
 void GameWindow::showHelp(int topic) {

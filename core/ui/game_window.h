@@ -51,14 +51,23 @@ public:
     void setWindowId(WindowId id) { id_ = id; }
     // Showing and hiding keep the core's record of shown windows true. A
     // window the player can move opens wholly on the screen where it fits
-    // and clear of the date box.
+    // (its top left part where it is larger), clear of the date box where
+    // there is room.
     void setVisible(bool v) override;
     // Moves the window out from under the date box (shown in a game), if
-    // it lies there: below it, else beside it.
+    // it lies there: below it, else beside it; a window that has room for
+    // neither opens where all of it is on the screen, over the box, which
+    // gives way to it.
     void keepClearOfDateBox();
     // Where the windows that open keep clear of this one (the date box's
     // reach); empty for the others.
     virtual ui::Rect keptClear() const { return {}; }
+    // A window that had to open over this one: this one, though it stays
+    // on top of the others, lies behind it until it is hidden or moved
+    // off this one's reach.
+    void giveWayTo(const GameWindow& w);
+    void stopGivingWayTo(const GameWindow& w);
+    bool givesWayTo(const GameWindow& w) const;
     // Redraws what the window shows from the state (a notice of the core).
     virtual void refresh() {}
 
@@ -143,6 +152,11 @@ private:
     void giveGestures();
     void startDrag(const ui::Event& e);
     void hideByRightClick();
+    // The date box while it is shown and this window is not it.
+    GameWindow* shownDateBox();
+    // The date box takes its place on top again once this window no
+    // longer lies over its reach.
+    void releaseDateBox();
 
     const ui::FormDef& def_;
     std::optional<WindowMouse> mouseOverride_;
@@ -150,6 +164,7 @@ private:
     std::map<std::string, ui::Handler, std::less<>> handlers_;
     std::vector<std::unique_ptr<ui::Timer>> timers_;
     std::vector<std::string> unbound_;
+    std::vector<const GameWindow*> givingWayTo_;
 };
 
 }  // namespace kalvor

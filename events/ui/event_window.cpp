@@ -173,6 +173,8 @@ void EventWindow::refresh() {
     const EventContent content = EventContentOf(st(), row_);
     for (const EventText& t : content.captions)
         if (ui::Control* c = find(t.control)) c->setCaption(t.text);
+    for (const EventText& t : refusal_)
+        if (ui::Control* c = find(t.control)) c->setCaption(t.text);
     for (const EventPicture& p : content.pictures)
         if (auto* image = dynamic_cast<ui::Image*>(find(p.control))) {
             const ui::Bitmap& b = game.files().get(p.file, image->width(), image->height());
@@ -248,19 +250,45 @@ Command EventWindow::answerCommand(const EventAnswer& a) {
 }
 
 void EventWindow::answer(const EventAnswer& a) {
+    // A check box answers on the click that leaves it ticked; the click
+    // that unticks it is no answer.
+    if (auto* box = dynamic_cast<ui::CheckBox*>(find(a.control)); box && !box->checked()) return;
     // The choices are read before a hidden window could drop them.
     const Command c = answerCommand(a);
+    dropRefusal();
     for (WindowId w : a.hides)
         if (w != WindowId::None) core().hide(w);
-    if (a.command != CommandId::None) core().issue(c);
+    if (a.command != CommandId::None)
+        if (const IssueResult done = core().issue(c); !done) showRefusal(done.refused);
     if (a.shows != WindowId::None) {
         core().show(a.shows);
         core().bringToFront(a.shows);
     }
 }
 
-void EventWindow::hiddenByRightClick() {
-    if (row_.rightClickAnswer != CommandId::None) core().issue(Command{row_.rightClickAnswer, {}});
+void EventWindow::showRefusal(const Refusal& refused) {
+    const std::vector<EventText>* group =
+        EventDataOf(windowName(windowId())).group("why refused " + std::to_string(refused.code));
+    if (!group) return;
+    for (const EventText& t : *group) {
+        refusal_.push_back({t.control, FillEventFields(st(), t.text)});
+        if (ui::Control* c = find(t.control)) c->setCaption(refusal_.back().text);
+    }
+}
+
+void EventWindow::dropRefusal() {
+    if (refusal_.empty()) return;
+    // The controls take back what the event shows there (nothing, for a
+    // line of the refusal's own).
+    for (const EventText& t : refusal_)
+        if (ui::Control* c = find(t.control)) c->setCaption("");
+    refusal_.clear();
+    refresh();
+}
+
+void EventWindow::setVisible(bool v) {
+    if (!v) dropRefusal();
+    GameWindow::setVisible(v);
 }
 
 }  // namespace kalvor

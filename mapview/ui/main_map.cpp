@@ -1,5 +1,7 @@
 #include "mapview/ui/main_map.h"
 
+#include <utility>
+
 #include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/net_role.h"
@@ -117,7 +119,11 @@ void THauptkarte2::scrolling(const ui::Event& e) {
     LocalState& v = local();
     if (s.ScrollDirection < scroll::kJumpRequest) v.ScrollDirection = scroll::kNone;
     if (uint8_t d = EdgeZone(e.x, e.y, s.ScreenWidth, s.ScreenHeight)) v.ScrollDirection = d;
-    DragMapBuilding(game, s.ViewOriginX + e.x / kTilePixels + 1, s.ViewOriginY + e.y / kTilePixels + 1);
+    const int tx = s.ViewOriginX + e.x / kTilePixels + 1, ty = s.ViewOriginY + e.y / kTilePixels + 1;
+    // A placement that leaves the pressed square or builds is a drag, not a
+    // click on what lies there.
+    if (DragMapBuilding(game, tx, ty) || (heldOpen_ && (tx != heldOpen_->tileX || ty != heldOpen_->tileY)))
+        heldOpen_.reset();
 }
 
 // A left press: the map's meaning of it (core), then the order it gives,
@@ -145,7 +151,8 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
     if (e.button == ui::MouseButton::Right) {
         RightPressMainMap(local());
     } else if (e.button == ui::MouseButton::Left) {
-        StartMapBuilding(game);
+        heldOpen_.reset();
+        const bool placing = StartMapBuilding(game);
         const MapPress p = press(e.x, e.y);
         // A press that armed no order may open the capital or fortress
         // under it; the window of an army pressed there stays in front.
@@ -157,20 +164,31 @@ void THauptkarte2::kartenclick(const ui::Event& e) {
             if (inMap(x, y) && s.ScoutingLayer(x, y) != 0) {
                 const int code =
                     c <= kMaxViewColumns && r <= kMaxViewRows ? s.ViewTerrainCache[c][r] : s.TerrainCodeLayer(x, y);
-                OpenRealmWindowAt(game, e.x, e.y, x, y, code);
-                if (p.showArmyWindow) core().bringToFront(WindowId::armeedisplay);
+                if (placing) {
+                    heldOpen_ = HeldOpen{e.x, e.y, x, y, code};
+                } else {
+                    OpenRealmWindowAt(game, e.x, e.y, x, y, code);
+                    if (p.showArmyWindow) core().bringToFront(WindowId::armeedisplay);
+                }
             }
         }
     }
     showOrderCursor();
 }
 
-void THauptkarte2::Image211MouseUp(const ui::Event&) {
+void THauptkarte2::Image211MouseUp(const ui::Event& e) {
+    const std::optional<HeldOpen> held = std::exchange(heldOpen_, std::nullopt);
     // Releasing any button ends a building drag and its marks.
     EndMapBuilding(game);
     ReleaseMainMap(local());
     showOrderCursor();
     RenderMapFrame();
+    // The left button let go on the square it pressed: that was a click.
+    if (held && e.button == ui::MouseButton::Left && e.x >= 0 && e.y >= 0) {
+        int x, y;
+        TileUnderPress(st(), e.x, e.y, x, y);
+        if (x == held->tileX && y == held->tileY) OpenRealmWindowAt(game, held->x, held->y, x, y, held->code);
+    }
 }
 
 void THauptkarte2::showOrderCursor() { setCursor(st().MapCursorCross ? ui::Cursor::Cross : ui::Cursor::Arrow); }

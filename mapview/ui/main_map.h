@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/ui/game_window.h"
 #include "mapview/map_orders.h"
@@ -26,12 +27,16 @@ public:
     // Mouse move over the picture: edge scrolling.
     void scrolling(const ui::Event& e);
     // Press on the picture: a left press gives an armed move order, selects
-    // the armies under it and opens the army or square window; a right
-    // press drops an armed order.
+    // the armies under it and opens the army or square window, and the
+    // capital or fortress window; a right press drops an armed order.
+    // While a building kind is chosen the press starts a placement: the
+    // capital or fortress under it opens only if the button is let go on
+    // the same square and the drag placed nothing.
     void kartenclick(const ui::Event& e);
     // A left press on the map picture at (x, y): what it meant.
     MapPress press(int x, int y);
-    // Release of any button: the cursor shows whether an order waits.
+    // Release of any button: the cursor shows whether an order waits; it
+    // ends a placement, and a press that was a click opens what it held back.
     void Image211MouseUp(const ui::Event& e);
     void Image211DblClick(const ui::Event& e);
 
@@ -47,6 +52,13 @@ public:
 private:
     void showOrderCursor();
     std::unique_ptr<MapRenderer> renderer_;
+    // A press on a capital or fortress that started a placement: its window
+    // waits for the release (pixel of the press, its tile and the view
+    // cell's terrain code).
+    struct HeldOpen {
+        int x, y, tileX, tileY, code;
+    };
+    std::optional<HeldOpen> heldOpen_;
 };
 
 }  // namespace kalvor

@@ -1,5 +1,6 @@
 #include "mapview/ui/people_graphics.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "state/game_state.h"
 #include "core/ui/game.h"
 #include "core/ui/game_window.h"
+#include "events/event_windows.h"
 #include "assets/manifest.h"
 #include "multiplayer/ui/first_choice_menu.h"
 
@@ -194,14 +196,16 @@ void loadOwnPieces(Game& game, int people) {
 
 // ---- parchment and strips ---------------------------------------------------
 
-constexpr std::string_view kEventWindows[] = {
-    "Tadult",       "Tagentenfang",     "Tagententat", "Tagentopfer",   "Tagrarinvent",  "Taleatevent",
-    "Tbauinvent",   "Tberatung",        "Tdiploevent", "Teffectevent",  "Teffectreaction", "Teheangebot",
-    "Teigagentfang", "Teigagenttat",    "Tentdeckung", "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",
-    "Tinformation", "Tinvention",       "Tkolonie",    "Tminister1",    "Tminister2",    "Tminister3",
-    "Tminister4",   "Tminister5",       "Tminister6",  "Tnationhandel", "Tratgeber",     "Tsezession",
-    "Ttodfunktionaer", "Tverwandte",    "Tverwandtentod", "Tvorinfo",
-};
+// The pictures that wear the parchment: every event window's but the
+// negotiations' (events/event_windows.h), and the diplomats' answers
+// window's, which is a window of its own dressed as an event window.
+std::vector<std::string_view> parchmentWindows() {
+    std::vector<std::string_view> out;
+    for (const EventWindowDef& d : EventWindows())
+        if (WearsParchment(d)) out.push_back(windowRow(d.window).className);
+    out.push_back(windowRow(WindowId::diploevent).className);
+    return out;
+}
 
 struct StripPlan {
     std::string_view window;
@@ -233,11 +237,25 @@ void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
     }
 }
 
+// The parchment at (4, 4), at its own size where the window's face inside
+// the strips takes no more, else stretched to fill that face: a wider or
+// taller window shows no bare band beside it.
+void drawParchment(const ui::ImageList& list, ui::Image& img) {
+    if (list.count() == 0) return;
+    const ui::Bitmap& parchment = list.picture(0);
+    const int w = std::max(parchment.width(), img.width() - 8), h = std::max(parchment.height(), img.height() - 8);
+    if (w == parchment.width() && h == parchment.height())
+        list.draw(img.canvas(), 4, 4, 0);
+    else
+        img.canvas().stretch(parchment, {4, 4, w, h});
+}
+
 void parchmentAndStrips(Game& game) {
     Terstwahl* menu = game.w.erstwahl;
     if (!menu) return;
-    for (auto w : kEventWindows)
-        if (ui::Image* img = pictureOf(game, w)) menu->ImageList1.draw(img->canvas(), 4, 4, 0);
+    const std::vector<std::string_view> parchment = parchmentWindows();
+    for (auto w : parchment)
+        if (ui::Image* img = pictureOf(game, w)) drawParchment(menu->ImageList1, *img);
     // A strip is 300 pixels long: a window wider than that takes a second.
     auto wide = [&game](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
@@ -245,7 +263,7 @@ void parchmentAndStrips(Game& game) {
         const ui::Image* img = pictureOf(game, w);
         return img && img->width() > 300;
     };
-    for (auto w : kEventWindows) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
+    for (auto w : parchment) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
     drawStrips(game, *menu, {"Tannual", {0}, {}, false}, false);
     drawStrips(game, *menu, {"Tarmeeverhandlung", {0, 300}, {0}}, false);
     drawStrips(game, *menu, {"Thandelverhandlung", {0, 300}, {0, 300}}, false);

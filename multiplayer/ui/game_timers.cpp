@@ -8,11 +8,10 @@
 
 namespace kalvor {
 
-const std::pair<std::string_view, std::string_view> kWindowGameTimers[13] = {
+const std::pair<std::string_view, std::string_view> kWindowGameTimers[12] = {
     {"armeedisplay", "Timer1"}, {"diploevent", "Timer1"}, {"erstwahl", "Timer2"},    {"fortschritt", "Timer1"},
-    {"geld", "Timer1"},         {"kredite", "Timer1"},    {"nationhandel", "Timer2"}, {"nationtext", "Timer1"},
-    {"personen", "Timer1"},     {"reichsvolk", "Timer1"}, {"statistik", "Timer1"},   {"statistik", "Timer2"},
-    {"truppen", "Timer1"},
+    {"geld", "Timer1"},         {"kredite", "Timer1"},    {"nationtext", "Timer1"},  {"personen", "Timer1"},
+    {"reichsvolk", "Timer1"},   {"statistik", "Timer1"},  {"statistik", "Timer2"},   {"truppen", "Timer1"},
 };
 
 namespace {

@@ -31,12 +31,14 @@ bool StartMapBuilding(Game& game) {
 
 // A marked tile under the held button gets its order; the mark goes, so
 // that the drag orders each tile once.
-void DragMapBuilding(Game& game, int tx, int ty) {
+bool DragMapBuilding(Game& game, int tx, int ty) {
     const GameState& s = game.st();
     if (s.BuildType > 0 && game.w.Hauptkarte2) game.w.Hauptkarte2->setCursor(ui::Cursor::Cross);
-    if (!MayPlaceInstallationAt(s, tx, ty)) return;
+    if (!MayPlaceInstallationAt(s, tx, ty)) return false;
     game.local().BuildOptionLayer(tx, ty) = 0;
-    game.core().issue(cmd::BuildOnMap{.Kind = s.BuildType, .X = static_cast<int16_t>(tx), .Y = static_cast<uint8_t>(ty)});
+    return game.core()
+        .issue(cmd::BuildOnMap{.Kind = s.BuildType, .X = static_cast<int16_t>(tx), .Y = static_cast<uint8_t>(ty)})
+        .applied();
 }
 
 void EndMapBuilding(Game& game) {

@@ -19,8 +19,9 @@ void OpenRealmWindowAt(Game& game, int x, int y, int tx, int ty, int code);
 // True when a kind is chosen (the press then gives no army order).
 bool StartMapBuilding(Game& game);
 // The pointer moved over tile (tx, ty): places an order there while the
-// drag runs; shows the cross while a kind is chosen.
-void DragMapBuilding(Game& game, int tx, int ty);
+// drag runs; shows the cross while a kind is chosen. True when an order
+// was placed.
+bool DragMapBuilding(Game& game, int tx, int ty);
 // Any button released over the map: the choice and every mark end.
 void EndMapBuilding(Game& game);
 // A symbol of the infrastructure window dragged onto the map and let go at

@@ -6,6 +6,7 @@
 #include "core/ui/game_window.h"
 #include "assets/manifest.h"
 #include "mapview/ui/people_graphics.h"
+#include "multiplayer/ui/first_choice_menu.h"
 #include "tests/support/test_game.h"
 
 namespace kalvor {
@@ -114,6 +115,84 @@ TEST(PeopleGraphics, BackgroundsParchmentAndStripsForEveryPeople) {
         const ui::Bitmap& ship = file(t.g(), "truppenschiff.bmp");
         EXPECT_EQ(options->pixel(100, 100), ship.pixel(70, 70));
     }
+}
+
+// The parchment lies at (4, 4) on the pictures of the event windows and
+// the diplomats' answers window; the negotiations have no framing picture.
+// Where the parchment is smaller than the window it is stretched to fill
+// it (the next test), so it is compared pixel for pixel only where it
+// fits as it is.
+TEST(PeopleGraphics, TheEventWindowsWearTheParchment) {
+    const char* const parchmentWindows[] = {
+        "Tadult",         "Tagentenfang",  "Tagententat",   "Tagentopfer",   "Tagrarinvent",    "Taleatevent",
+        "Tbauinvent",     "Tberatung",     "Tdiploevent",   "Teffectevent",  "Teffectreaction", "Teheangebot",
+        "Teigagentfang",  "Teigagenttat",  "Tentdeckung",   "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",
+        "Tinformation",   "Tinvention",    "Tkolonie",      "Tminister1",    "Tminister2",      "Tminister3",
+        "Tminister4",     "Tminister5",    "Tminister6",    "Tnationhandel", "Tratgeber",       "Tsezession",
+        "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod", "Tvorinfo",
+    };
+    TestGame t;
+    dress(t, 5);
+    const ui::Bitmap& parchment = t.g().w.erstwahl->ImageList1.picture(0);
+    ASSERT_NE(picture(t.g(), "Tdiploevent"), nullptr);
+    ASSERT_NE(picture(t.g(), "Tminister1"), nullptr);
+    for (const char* w : parchmentWindows)
+        if (const ui::Bitmap* p = picture(t.g(), w)) {
+            if (p->width() - 8 > parchment.width() || p->height() - 8 > parchment.height()) continue;
+            EXPECT_EQ(p->pixel(60, 60), parchment.pixel(56, 56)) << w;
+            EXPECT_EQ(p->pixel(30, 40), parchment.pixel(26, 36)) << w;
+        }
+    for (const char* w : {"Tarmeeverhandlung", "Thandelverhandlung", "Tvolkverhandlung"})
+        if (const ui::Bitmap* p = picture(t.g(), w)) {
+            EXPECT_FALSE(p->pixel(60, 60) == parchment.pixel(56, 56) && p->pixel(30, 40) == parchment.pixel(26, 36))
+                << w;
+        }
+}
+
+// Every event window's picture is painted to its edges, the parchment
+// filling what the border strips frame, however wide or tall the window:
+// no bare white band beside the parchment (the civil and agrarian
+// inventions are 420 and 380 pixels wide, the parchment 359).
+TEST(PeopleGraphics, TheParchmentFillsEveryEventWindow) {
+    constexpr std::string_view kEventWindows[] = {
+        "Tadult",        "Tagentenfang",   "Tagententat",      "Tagentopfer",     "Tagrarinvent",
+        "Taleatevent",   "Tbauinvent",     "Tberatung",        "Tdiploevent",     "Teffectevent",
+        "Teffectreaction", "Teheangebot",  "Teigagentfang",    "Teigagenttat",    "Tentdeckung",
+        "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",   "Tinformation",    "Tinvention",
+        "Tkolonie",      "Tminister1",     "Tminister2",       "Tminister3",      "Tminister4",
+        "Tminister5",    "Tminister6",     "Tnationhandel",    "Tratgeber",       "Tsezession",
+        "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod",   "Tvorinfo",
+    };
+    TestGame t;
+    dress(t, 5);
+    ASSERT_NE(picture(t.g(), "Tagrarinvent"), nullptr);
+    ASSERT_NE(picture(t.g(), "Tbauinvent"), nullptr);
+    for (std::string_view cls : kEventWindows) {
+        SCOPED_TRACE(cls);
+        const ui::Bitmap* p = picture(t.g(), cls);
+        if (!p) continue;  // a window the game has no picture for
+        int bareFrom = -1;
+        for (int x = 0; x < p->width() && bareFrom < 0; ++x)
+            for (int y = 0; y < p->height(); ++y)
+                if (p->pixel(x, y) == ui::kWhite) {
+                    bareFrom = x;
+                    break;
+                }
+        EXPECT_EQ(bareFrom, -1) << "unpainted from x " << bareFrom << " of " << p->width();
+    }
+    // The two invention windows, for a person to look at.
+    if (t.g().w.erstwahl) t.g().w.erstwahl->hide();
+    for (auto& w : t.g().windows())
+        if (w->layout().className == "Tagrarinvent" || w->layout().className == "Tbauinvent") {
+            w->setBounds(w->layout().className == "Tbauinvent" ? 20 : 460, 20, w->width(), w->height());
+            w->show();
+        }
+    testing::saveScreenshot(*t.platform, "invention_windows.bmp");
+    // The parchment at its own size where it fills the window.
+    const ui::Bitmap& parchment = file(t.g(), "pergaback3.bmp");
+    const ui::Bitmap* adult = picture(t.g(), "Tadult");
+    ASSERT_NE(adult, nullptr);
+    EXPECT_EQ(adult->pixel(150, 60), parchment.pixel(146, 56));
 }
 
 TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {

@@ -259,6 +259,11 @@ std::vector<Sample> samples() {
                  s.TradeOfferNation = 5;
                  s.TradeOfferRoll = 0;
              }},
+        // Iceland discovered this year.
+        {.command = toCommand(FoundColony{}),
+         .setUp = [](GameState& s) { s.ColonySiteState[8] = s.ColonyDiscoveryNews[8] = 1; }},
+        {.command = toCommand(ForgetDiscoveredLands{}),
+         .setUp = [](GameState& s) { s.ColonySiteState[8] = s.ColonyDiscoveryNews[8] = 1; }},
         {.command = toCommand(SetResearchBudget{.Field = 3, .Position = 120})},
         // The cannon is made and not yet listed.
         {.command = toCommand(ListInventions{}),

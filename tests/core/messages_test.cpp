@@ -47,9 +47,15 @@ const Expected kRows[] = {
     {746, 746, J, Host}, {747, 747, J, Host}, {748, 748, J, Host}, {749, 749, J, Host}, {750, 750, J, Host},
     {751, 751, J, Host}, {752, 752, J, Host}, {753, 753, J, Host}, {759, 759, J, Host}, {760, 760, J, Host}, {761, 761, J, Host}, {765, 765, J, Host},
     {779, 779, H, All}, {780, 780, H, All}, {781, 781, H, All}, {782, 782, J, Host}, {786, 786, H, All}, {792, 792, H, All},
+    // Unrest: the regions' people and moods, the army operation.
+    {762, 762, J, Host}, {763, 763, J, Host}, {764, 764, J, Host}, {783, 783, H, All}, {784, 784, H, All},
+    {785, 785, H, All},
     // The nations' military totals.
-    {763, 763, J, Host}, {764, 764, J, Host}, {784, 784, H, All}, {785, 785, H, All},
     {793, 793, H, All}, {794, 794, J, Host},
+    // The agents' deeds against another player's nation.
+    {754, 754, J, Host}, {755, 755, J, Host}, {756, 756, J, Host}, {757, 757, J, Host}, {758, 758, J, Host},
+    {787, 787, H, Player}, {788, 788, H, Player}, {789, 789, H, Player}, {790, 790, H, Player},
+    {791, 791, H, Player},
     // What the host passes on of a joined player's, to each other joined player.
     {795, 795, H, Player}, {796, 796, H, Player}, {797, 797, H, Player},
 };
@@ -75,7 +81,6 @@ TEST(MessageTable, IdsSendersAndAddressesAreTheProtocols) {
             EXPECT_TRUE(rows[i]->last < rows[j]->first || rows[j]->last < rows[i]->first)
                 << rows[i]->first << " and " << rows[j]->first;
     EXPECT_EQ(FindMessage(0), nullptr);
-    EXPECT_EQ(FindMessage(754), nullptr) << "the agents' reports join with their part";
     EXPECT_EQ(FindMessage(798), nullptr);
 }
 
@@ -113,11 +118,20 @@ TEST(MessageTable, FieldsLieWhereTheProtocolPutsThem) {
         {753, "TargetX", 1, 6, 2},           {753, "Army", 1, 8, 2},          {779, "Reason", 1, 6, 1},
         {780, "Army", 1, 8, 2},              {780, "TileY", 1, 12, 1},        {781, "FortValue", 1, 13, 1},
         {782, "PosX", 1, 10, 2},             {782, "PosY", 1, 12, 1},         {782, "HomeRegion", 1, 15, 1},
-        {782, "Army", 1, 16, 2},
+        {782, "Army", 1, 16, 2},             {762, "Inhabitants", 1, 4, 4},   {762, "Region", 1, 8, 1},
+        {783, "Inhabitants", 1, 4, 4},       {783, "Region", 1, 8, 1},
         // The requests name what they ask about in the bytes that used to
         // carry nothing.
         {744, "TileX", 1, 4, 2},             {744, "TileY", 1, 6, 1},         {745, "Region", 1, 4, 1},
         {746, "Region", 1, 4, 1},
+        {762, "Inhabitants", 1, 4, 4},       {762, "Region", 1, 8, 1},        {783, "Inhabitants", 1, 4, 4},
+        {783, "Region", 1, 8, 1},
+        // The agents' deeds; the conversion's layout is the game's own.
+        {754, "Target", 1, 4, 1},            {754, "Player", 1, 5, 1},        {754, "Loss", 1, 6, 1},
+        {755, "Prosperity", 1, 4, 2},        {755, "Prosperity", 100, 202, 2}, {755, "Player", 1, 204, 1},
+        {755, "Target", 1, 205, 1},          {757, "Target", 1, 5, 1},        {757, "Player", 1, 6, 1},
+        {757, "Mood", 1, 8, 2},              {757, "Mood", 100, 206, 2},      {758, "Player", 1, 4, 1},
+        {758, "Target", 1, 5, 1},            {789, "Region", 1, 4, 1},        {789, "Christians", 1, 8, 4},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::to_string(p.type) + " " + p.field);
@@ -182,7 +196,9 @@ TEST(MessageTable, EachRoleTakesTheOtherSidesTypes) {
     EXPECT_FALSE(AcceptsMessage(*st, 744)) << "a joined machine never takes a joined player's request";
     EXPECT_TRUE(AcceptsMessage(*st, 742));
     EXPECT_FALSE(AcceptsMessage(*st, 759)) << "a joined machine never takes a joined player's news";
-    EXPECT_FALSE(AcceptsMessage(*st, 754)) << "no row holds it";
+    EXPECT_FALSE(AcceptsMessage(*st, 754)) << "a joined machine never takes a joined player's agents' news";
+    EXPECT_TRUE(AcceptsMessage(*st, 787));
+    EXPECT_FALSE(AcceptsMessage(*st, 798)) << "no row holds it";
     EXPECT_FALSE(AcceptsMessage(*st, 0));
 }
 

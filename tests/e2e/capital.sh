@@ -6,8 +6,8 @@
 # tile of the map, presses the army and a square a few tiles away and sees
 # it walk there at triple speed, and last chooses the road in the
 # infrastructure window, drags out of the capital to build a road that leads
-# into the town, and drops the road's symbol onto the map, which ends the
-# choice and its marks. Keeps screenshots of every step in the output folder.
+# into the town (which does not open the capital's window), and drops the
+# road's symbol onto the map, which ends the choice and its marks. Keeps screenshots of every step in the output folder.
 set -u
 game="$1"
 out="$2/capital"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Loads in the real program, under a virtual X display, a game whose
-# rebellious army's talk is due (written by the unit tests' helper
-# NegotiationSaveForPlay beside the program): the talk opens on its
+# rebellious army's talk is due (written by kalvor-walk-saves beside the
+# program, tools/walk_saves/): the talk opens on its
 # introduction page, turns to the negotiator page, the player sends his
 # orator, the outcome is reported and the window closes. Screenshots of
 # every step are kept.

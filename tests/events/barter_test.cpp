@@ -14,7 +14,9 @@
 #include "core/sim.h"
 #include "events/barter.h"
 #include "events/event_windows.h"
+#include "events/ui/event_window.h"
 #include "state/state_schema.h"
+#include "tests/support/test_game.h"
 #include "turn/realm/goods.h"
 
 namespace barter_test {
@@ -109,6 +111,8 @@ TEST(MerchantOffer, TheGoodsWeights) {
         {3, 1, 44, 12500},  {3, 2, 45, 12500},  {3, 4, 46, 12500},  {3, 12, 47, 12500},
         {3, 13, 38, 12500}, {3, 14, 48, 12500}, {3, 16, 37, 12500}, {3, 18, 42, 12500},
         {3, 7, 51, 12500},  {3, 17, 50, 12500}, {3, 9, 0, 10000},   {3, 15, 0, 10000},
+        {3, 17, 49, 12500}, {3, 7, 52, 12500},  {3, 7, 53, 12500},  {3, 17, 0, 10000},
+        {3, 5, 39, 12500},  {3, 1, 0, 10000},   {3, 18, 0, 10000},  {6, 3, 22, 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.receive) + " " + std::to_string(c.give) + " " + std::to_string(c.person));
@@ -194,6 +198,92 @@ TEST(MerchantOffer, AnExchangeNeedsTwoGoodsAndSomethingOnEachSide) {
     EXPECT_FALSE(b.issue(cmd::OfferNationBarter{.Receive = 1, .Give = 2, .ReceiveSteps = 10, .GiveSteps = 0}));
 }
 
+// The realm gives only what it holds: an offer that asks more of a good
+// than its stores (or more gold than its treasury) hold is refused, tells
+// why and moves nothing; the whole stock may go.
+TEST(MerchantOffer, TheRealmGivesOnlyWhatItHolds) {
+    struct Case {
+        const char* what;
+        int give;
+        int32_t held, asked;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"7,476 Linen of 100", 9, 100, 7476, false},
+        {"one Linen short", 9, 7475, 7476, false},
+        {"all the Linen", 9, 7476, 7476, true},
+        {"one gold short", 1, 9000, 9001, false},
+        {"all the gold", 1, 9001, 9001, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Barter b;
+        b.s.MerchantReceiveGood = c.give == 1 ? 4 : 1;
+        b.s.MerchantReceiveAmount = 5000;
+        b.s.MerchantGiveGood = static_cast<uint8_t>(c.give);
+        b.s.MerchantGiveAmount = c.asked;
+        if (c.give == 1)
+            b.s.NationGold[N] = c.held;
+        else
+            StockOf(b.s, c.give - 1) = c.held;
+        const uint64_t before = StateHash(b.s);
+        const IssueResult r = b.sim.issue(1, toCommand(cmd::AcceptMerchantOffer{}));
+        EXPECT_EQ(static_cast<bool>(r), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(BarterStock(b.s, c.give), 0);
+        } else {
+            EXPECT_EQ(r.refused.code, barter_refusal::kShort);
+            EXPECT_EQ(StateHash(b.s), before);
+        }
+    }
+    // The nation's invitation likewise: 2,000 Cereals offered of 1,999.
+    Barter n;
+    n.s.TradeOfferNation = 4;
+    n.s.StockCereals = 1999;
+    const IssueResult r =
+        n.sim.issue(1, toCommand(cmd::OfferNationBarter{.Receive = 4, .Give = 2, .ReceiveSteps = 10, .GiveSteps = 10}));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.refused.code, barter_refusal::kShort);
+    n.s.StockCereals = 2000;
+    EXPECT_TRUE(n.issue(cmd::OfferNationBarter{.Receive = 4, .Give = 2, .ReceiveSteps = 10, .GiveSteps = 10}));
+}
+
+// In its window an offer the realm cannot meet stays up and says why in
+// place of the greeting; met, it goes, and the greeting is back.
+TEST(MerchantOffer, TheWindowTellsWhyItCannotBeMet) {
+    kalvor::testing::TestGame t;
+    GameState& s = t.st();
+    s.LocalPlayer = 1;
+    t.sim().show(WindowId::Hauptkarte2);
+    s.HandeleventTrigger = 0;
+    PollEventWindow(t.sim(), *FindEventWindow(WindowId::handelevent));
+    t.sim().flushNotices();
+    ASSERT_TRUE(t.sim().shown(WindowId::handelevent));
+    EventWindow& w = *t.g().w.handelevent;
+    const std::string greeting = w.label("Label2").caption();
+    s.MerchantReceiveGood = 1;
+    s.MerchantReceiveAmount = 20000;
+    s.MerchantGiveGood = 9;
+    s.MerchantGiveAmount = 7476;
+    s.StockLinen = 100;
+    const int32_t gold = s.NationGold[N];
+    t.desktop().clickControl(w.button("Button1"));
+    t.sim().flushNotices();
+    EXPECT_TRUE(t.sim().shown(WindowId::handelevent));
+    EXPECT_EQ(w.label("Label2").caption(), "Your stores do not hold what the merchant asks,");
+    EXPECT_EQ(w.label("Label3").caption(), "and he gives nothing on credit.");
+    EXPECT_EQ(s.StockLinen, 100);
+    EXPECT_EQ(s.NationGold[N], gold);
+
+    s.StockLinen = 8000;
+    t.desktop().clickControl(w.button("Button1"));
+    t.sim().flushNotices();
+    EXPECT_FALSE(t.sim().shown(WindowId::handelevent));
+    EXPECT_EQ(s.StockLinen, 524);
+    EXPECT_EQ(s.NationGold[N], gold + 20000);
+    EXPECT_EQ(w.label("Label2").caption(), greeting);
+}
+
 // A stock near its top saturates instead of wrapping.
 TEST(MerchantOffer, StocksSaturate) {
     Barter b;
@@ -256,6 +346,11 @@ TEST(NationOffer, TheWeighingAtItsBoundaries) {
         {4, 8, 10000, 7000, {51}, 30, 20, false},
         {4, 18, 10000, 7000, {49, 50}, 30, 29, true},
         {4, 18, 10000, 7000, {50}, 30, 20, false},
+        {4, 18, 10000, 7000, {49}, 30, 19, true},
+        {4, 18, 10000, 7000, {49}, 30, 20, false},
+        {4, 8, 10000, 7000, {52}, 30, 19, true},
+        {4, 8, 10000, 7000, {53}, 30, 19, true},
+        {4, 8, 10000, 7000, {53}, 30, 20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.receiveGood) + " for " + std::to_string(c.giveGood) + ", draws " +

@@ -73,6 +73,29 @@ TEST(EventTable, EveryRowsContentAndAnswersNameWhatExists) {
     }
 }
 
+// The windows of the colonies, the random events and the people's
+// reactions open with their frame, texts and answers, never as the empty
+// window: each has its content and its layout from its data file.
+TEST(EventTable, TheColonyRandomEventAndReactionWindowsHaveTheirContent) {
+    for (const WindowId w : {WindowId::entdeckung, WindowId::kolonie, WindowId::aleatevent, WindowId::grundrechtevent}) {
+        SCOPED_TRACE(windowName(w));
+        const EventWindowDef* row = FindEventWindow(w);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(row->view, nullptr);
+        const ui::FormDef& layout = EventWindow::layoutOf(w);
+        auto has = [&](std::string_view name) {
+            return std::any_of(layout.controls.begin(), layout.controls.end(),
+                               [&](const ui::ControlDef& c) { return c.name == name; });
+        };
+        EXPECT_TRUE(has("Image1")) << "the frame's picture";
+        EXPECT_TRUE(has("Label1"));
+    }
+    EXPECT_EQ(FindEventWindow(WindowId::entdeckung)->answers.size(), 2u) << "found a colony, or forget the land";
+    EXPECT_NE(FindEventWindow(WindowId::kolonie)->effect, nullptr);
+    EXPECT_NE(FindEventWindow(WindowId::aleatevent)->effect, nullptr);
+    EXPECT_NE(FindEventWindow(WindowId::grundrechtevent)->effect, nullptr);
+}
+
 TEST(EventTable, EveryDataFileBelongsToARowWithContent) {
     const std::filesystem::path folder = std::filesystem::path(KALVOR_SOURCE_DIR) / "events" / "data";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -172,4 +172,75 @@ TEST(InventionWindows, AnInventionMadeInExileStillTakesItsEffect) {
     EXPECT_EQ(s.ProsperityProgress, 1);
 }
 
+// Every item of the four windows: its title behind its blanks and the
+// first line of its text (the geological finds' second line, their first
+// being the region's caption).
+TEST(InventionWindows, EveryItemsTitleIndentAndText) {
+    struct Item {
+        WindowId window;
+        int news;
+        const char* title;
+        int indent;
+        const char* label;
+        const char* text;
+    };
+    const Item items[] = {
+        {WindowId::invention, 1, "Gunpowder", 15, "Label2", "We have achieved a great success! We have invented"},
+        {WindowId::invention, 2, "Longbow", 15, "Label2", "Anglosaxon workmen encouraged us to develop a"},
+        {WindowId::invention, 3, "Turkish bow", 14, "Label2", "Encouraged by central-asian peoples we invented"},
+        {WindowId::invention, 4, "Crossbow", 14, "Label2", "We have achieved a highly interesting breakthrough"},
+        {WindowId::invention, 5, "Bolt Ballista", 15, "Label2", "Our wise men have found plans for a bolt ballista"},
+        {WindowId::invention, 6, "Helepolis", 15, "Label2", "This further developed ballista is a very"},
+        {WindowId::invention, 7, "Musket", 15, "Label2", "Our wise men have had a stunning breakthrough."},
+        {WindowId::invention, 8, "Cannon", 15, "Label2", "Stunned wise men! This reaction could be watched"},
+        {WindowId::invention, 9, "Greek Seafire", 13, "Label2", "This invention was taken charge of the Byzantine"},
+        {WindowId::invention, 10, "Sea-Catapult", 18, "Label2", "This ordnance is a small variant of an ordinary"},
+        {WindowId::invention, 11, "Combustible projectile", 18, "Label2", "Though your experts did not achieve the secret of"},
+        {WindowId::invention, 12, "Alloy", 18, "Label2", "Alchemists were not able to transform raw"},
+        {WindowId::invention, 13, "Chain Armour", 18, "Label2", "Already other peoples developed that. Now your"},
+        {WindowId::invention, 14, "Thoroughbred Horse", 18, "Label2", "As a result of the cooperation of all stud-farms"},
+        {WindowId::invention, 15, "Race Of Camels", 18, "Label2", "Our experts of agrarian affairs achieved a great"},
+        {WindowId::invention, 16, "Shipbuilding", 18, "Label2", "The construction-type of Norse ships was imitated"},
+        {WindowId::invention, 17, "Sailing Ships", 18, "Label2", "Our engineers developed a new type of sailing"},
+        {WindowId::invention, 18, "Chivalry", 19, "Label2", "Not only good weapons, but also sociological"},
+        {WindowId::agrarinvent, 1, "Crop Rotation", 16, "Label2", "The cooperation of great landowner made it possible to"},
+        {WindowId::agrarinvent, 2, "New Kind Of Cereals", 16, "Label2", "Innovative farmers achieved the creation of a"},
+        {WindowId::agrarinvent, 3, "Irrigation", 16, "Label2", "Agrarian experts and architects achieved an improvement"},
+        {WindowId::agrarinvent, 4, "Tuber", 16, "Label2", "At the western border of the world a plant was"},
+        {WindowId::agrarinvent, 5, "Nutritive Cob", 16, "Label2", "In a vast land at the end of the world a plant raised"},
+        {WindowId::bauinvent, 1, "Bastions", 16, "Label2", "Your engineers and military strategists developed plans, which"},
+        {WindowId::bauinvent, 2, "Tunnels", 16, "Label2", "An important progress for the building of tunnels is achieved."},
+        {WindowId::bauinvent, 3, "Improvement Of Construction", 16, "Label2", "Architectonic Improvements, better materials and a more"},
+        {WindowId::bauinvent, 4, "Coordination Of Administration", 16, "Label2", "Administration-experts developed a new effective coordination"},
+        {WindowId::bauinvent, 5, "Bookkeeping", 16, "Label2", "For an effective guidance and coordination of the work of"},
+        {WindowId::bauinvent, 6, "Development Of Teachings", 11, "Label2", "After a few years of work there could be developed a useful"},
+        {WindowId::bauinvent, 7, "Medical Development", 16, "Label2", "Doctors of your country got impulses from famous Arabian and"},
+        {WindowId::bauinvent, 8, "Medicinal Herb", 16, "Label2", "In ancient books and with the knowledge of the elders your"},
+        {WindowId::geoforsch, 1, "Gold-Mine", 16, "Label3", "was gold found! New economic"},
+        {WindowId::geoforsch, 2, "Silver-Mine", 16, "Label3", "was a lot of silver found! Your"},
+        {WindowId::geoforsch, 3, "Copper-Mine", 16, "Label3", "valuable copper-mines were found. The"},
+        {WindowId::geoforsch, 4, "Tin-Mine", 16, "Label3", "has recently discovered tin, which your"},
+        {WindowId::geoforsch, 5, "Salt-Mine", 16, "Label3", "a lot of salt is dicovered. Instantly the"},
+        {WindowId::geoforsch, 6, "Iron-Mine", 16, "Label3", "iron is detected. Greedily the inhabitants"},
+        {WindowId::geoforsch, 7, "Marble-Mine", 16, "Label3", "a vast resources of marble are discovered."},
+    };
+    for (const Item& item : items) {
+        Announcements a;
+        GameState& s = a.s;
+        switch (item.window) {
+            case WindowId::invention: s.MilitaryInventionNews[item.news] = 1; break;
+            case WindowId::agrarinvent: s.AgrarianInventionNews[item.news] = 1; break;
+            case WindowId::bauinvent: s.BuildingInventionNews[item.news] = 1; break;
+            default: s.GeologyNews[item.news] = 1; break;
+        }
+        std::string title = "(none)", text = "(none)";
+        for (const EventText& c : EventContentOf(s, *FindEventWindow(item.window)).captions) {
+            if (c.control == "Label1") title = c.text;
+            if (c.control == item.label) text = c.text;
+        }
+        EXPECT_EQ(title, std::string(static_cast<size_t>(item.indent), ' ') + item.title) << item.news;
+        EXPECT_EQ(text, item.text) << item.title;
+    }
+}
+
 }  // namespace

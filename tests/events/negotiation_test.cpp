@@ -561,6 +561,63 @@ TEST(TradeTalk, TheNegotiatorsTreatyMakesOneExchangeAtOnce) {
     EXPECT_GT(t.s.TreatyReceiveAmount, 0);
 }
 
+// Two offers on the table when the merchant accepts make one exchange:
+// 1,000 Wine for 3,000 Iron (he gets more than twice: accepted whatever
+// his temper) move once, and the unlimited treaty stands.
+TEST(TradeTalk, AnAcceptanceExchangesOnceForAllItsOffers) {
+    Talks t;
+    t.talkHimself(talk::kTrade);
+    t.s.StockWine = 0;
+    t.s.StockIron = 10000;
+    t.s.TreatyReceiveGood = 3;
+    t.s.TreatyGiveGood = 10;
+    t.s.TreatyReceiveAmount = 1000;
+    t.s.TreatyGiveAmount = 3000;
+    ASSERT_TRUE(t.issue(cmd::NegotiationOffer{.Talk = 3, .Offer = 1}));
+    ASSERT_TRUE(t.issue(cmd::NegotiationOffer{.Talk = 3, .Offer = 3}));
+    t.temper(talk::kTrade, 0, 0, 0, 0, 0, 0);
+    t.s.TalkExpectsOffer[3] = 0;
+    t.tick(talk::kTrade);
+    ASSERT_EQ(t.s.TalkPartnerSpeech[3], talk::kAccept);
+    EXPECT_EQ(t.s.StockWine, 1000);
+    EXPECT_EQ(t.s.StockIron, 7000);
+    EXPECT_EQ(t.s.TreatyKind, 2);
+}
+
+// The goods boxes open on the merchant's Cereals for the realm's gold, 500
+// of each, where they hold no exchange and no treaty runs; the last talk's
+// exchange, and the terms of a treaty in force, stay.
+TEST(TradeTalk, TheBoxesOpenOnCerealsForGold) {
+    struct Case {
+        const char* what;
+        uint8_t kind, receive, give;
+        int32_t receiveAmount, giveAmount;
+        uint8_t openReceive, openGive;
+        int32_t openReceiveAmount, openGiveAmount;
+    };
+    const Case cases[] = {
+        {"a new game's first talk", 0, 0, 0, 0, 0, 1, 0, 500, 500},
+        {"a box left empty", 0, 255, 4, 1000, 1000, 1, 0, 500, 500},
+        {"no amount", 0, 4, 5, 0, 1000, 1, 0, 500, 500},
+        {"the last talk's exchange", 0, 4, 5, 1000, 1500, 4, 5, 1000, 1500},
+        {"a treaty in force", 1, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Talks t;
+        t.s.TreatyKind = c.kind;
+        t.s.TreatyReceiveGood = c.receive;
+        t.s.TreatyGiveGood = c.give;
+        t.s.TreatyReceiveAmount = c.receiveAmount;
+        t.s.TreatyGiveAmount = c.giveAmount;
+        t.open(talk::kTrade);
+        EXPECT_EQ(t.s.TreatyReceiveGood, c.openReceive);
+        EXPECT_EQ(t.s.TreatyGiveGood, c.openGive);
+        EXPECT_EQ(t.s.TreatyReceiveAmount, c.openReceiveAmount);
+        EXPECT_EQ(t.s.TreatyGiveAmount, c.openGiveAmount);
+    }
+}
+
 // Only one negotiation at a time.
 TEST(NegotiationTalk, NoSecondTalkWhileOneIsOpen) {
     Talks t;
@@ -616,6 +673,46 @@ TEST(NegotiationWindow, TheArmyTalkThroughItsPages) {
     EXPECT_EQ(w.label("Label32").caption(), "\"I am aware of the desperate condition of");
     EXPECT_EQ(w.label("Label34").caption(), "you!\"");
     EXPECT_EQ(s.TalkPage[1], talk::kOfferRequest);
+}
+
+// The first trade talk: its boxes show Cereals and gold, and an offer is
+// made at once. An offer that cannot be made says why under the offers,
+// until the next answer.
+TEST(NegotiationWindow, TheTradeTalksOfferAndWhyOneIsRefused) {
+    TestGame g;
+    GameState& s = g.st();
+    s.LocalPlayer = 1;
+    g.sim().show(WindowId::Hauptkarte2);
+    ASSERT_TRUE(StartNegotiation(g.sim(), talk::kTrade));
+    const EventWindowDef& row = *FindEventWindow(WindowId::handelverhandlung);
+    for (int i = 0; i < 3; ++i) PollEventWindow(g.sim(), row);
+    g.sim().flushNotices();
+    EventWindow& w = *g.g().w.handelverhandlung;
+    ASSERT_TRUE(w.visible());
+    g.desktop().clickControl(w.button("Button1"));  // "You" is checked
+    PollEventWindow(g.sim(), row);
+    g.sim().flushNotices();
+    ASSERT_TRUE(w.find("GroupBox5")->visible());
+    EXPECT_EQ(w.get<ui::ComboBox>("ComboBox1").itemIndex(), 1) << "Getreide";
+    EXPECT_EQ(w.get<ui::ComboBox>("ComboBox2").itemIndex(), 0) << "Gold";
+    EXPECT_EQ(w.label("Label18").caption(), "500");
+    EXPECT_EQ(w.label("Label19").caption(), "500");
+    g.desktop().clickControl(w.button("Button2"));  // the unlimited treaty
+    EXPECT_EQ(s.TalkOfferMade[3][1], 1);
+    EXPECT_EQ(w.label("Label37").caption(), "");
+
+    ASSERT_TRUE(g.sim().issue(1, cmd::ChooseTreatyGood{.Side = 2, .Item = 2}));  // Cereals on both sides
+    g.sim().flushNotices();
+    g.desktop().clickControl(w.button("Button2"));
+    g.sim().flushNotices();
+    EXPECT_EQ(w.label("Label37").caption(), "Choose two different goods for the exchange.");
+    g.sim().refresh(WindowId::handelverhandlung);
+    g.sim().flushNotices();
+    EXPECT_EQ(w.label("Label37").caption(), "Choose two different goods for the exchange.")
+        << "the window's redraw leaves it";
+    ASSERT_TRUE(g.sim().issue(1, cmd::ChooseTreatyGood{.Side = 2, .Item = 1}));  // gold again
+    g.desktop().clickControl(w.button("Button2"));
+    EXPECT_EQ(w.label("Label37").caption(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "state/game_state.h"
@@ -13,6 +14,7 @@
 #include "events/persons.h"
 #include "events/ui/event_window.h"
 #include "state/persons.h"
+#include "tests/support/draws.h"
 #include "tests/support/test_game.h"
 #include "turn/realm/enlisted_persons.h"
 
@@ -236,6 +238,40 @@ TEST(DeathInService, EveryDeadPersonLeavesAndTheHighestIsNamed) {
     YearlyEnlistedPersons(o.t.sim(), 47);
     EXPECT_EQ(s.PersonFeeTotal, 40);
     EXPECT_EQ(s.NationGold[47], gold - 40);
+}
+
+// The condolence is one of six, each as likely, and each reads as written.
+TEST(DeathInService, OneOfTheSixCondolencesEquallyOften) {
+    const char* condolences[][2] = {
+        {"This aide regrettably deceased.", ""},
+        {"Your valuable helper is regrettably departed.", ""},
+        {"A tragic accident terminated the existence of", "this aide."},
+        {"You can not rely on the help of this man any", "more. He died."},
+        {"He will never help you any more, because he", "passed away."},
+        {"Others have now to fulfill his work. He is", "dead."},
+    };
+    Offers o;
+    GameState& s = o.s;
+    constexpr int kDeaths = 60000;
+    std::array<int, 8> drawn{};
+    for (int i = 0; i < kDeaths; ++i) {
+        AnnounceDeaths(o.t.sim());
+        ++drawn[std::min<size_t>(s.CondolenceText, drawn.size() - 1)];
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(kalvor::testing::ShareIsOneIn(drawn[static_cast<size_t>(k)], kDeaths, 6)) << k;
+    EXPECT_EQ(drawn[6] + drawn[7], 0) << "no seventh condolence";
+
+    const EventWindowDef& def = *FindEventWindow(WindowId::todfunktionaer);
+    for (int k = 0; k < 6; ++k) {
+        s.CondolenceText = static_cast<uint8_t>(k);
+        std::string lines[2] = {"(none)", "(none)"};
+        for (const EventText& text : EventContentOf(s, def).captions) {
+            if (text.control == "label2") lines[0] = text.text;
+            if (text.control == "label3") lines[1] = text.text;
+        }
+        EXPECT_EQ(lines[0], condolences[k][0]) << k;
+        EXPECT_EQ(lines[1], condolences[k][1]) << k;
+    }
 }
 
 // Ending a service by any road leaves the person gone for good, even one

@@ -4,13 +4,16 @@
 // exile with the ruler's return three years later.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
+#include "events/ui/event_window.h"
 #include "events/unrest.h"
 #include "state/state_schema.h"
+#include "tests/support/test_game.h"
 #include "turn/realm/mood_events.h"
 
 namespace unrest_test {
@@ -213,6 +216,39 @@ TEST(UnrestAnswers, NegotiationsWithTheArmyOrThePeople) {
     }
 }
 
+// In the window an answer's box acts on the click that leaves it ticked:
+// a box still ticked from an earlier revolt is unticked by the first click,
+// which changes nothing and leaves the window up, and the second answers.
+TEST(UnrestAnswers, ABoxAnswersOnlyWhenTheClickTicksIt) {
+    kalvor::testing::TestGame t;
+    GameState& s = t.st();
+    s.LocalPlayer = 1;
+    for (int e = 1; e <= kCount; ++e) MoodEventFlag(s, e) = 0;
+    s.RevoltEvent = 1;
+    s.VolkverhandlungTrigger = 5;
+    EventWindow& w = *t.g().w.effectevent;
+    auto take = [&] {
+        s.EffecteventTrigger = 0;
+        PollEventWindow(t.sim(), *FindEventWindow(WindowId::effectevent));
+        ASSERT_TRUE(t.sim().shown(WindowId::effectevent));
+    };
+    take();
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(t.sim().shown(WindowId::effectevent));
+    EXPECT_EQ(s.VolkverhandlungTrigger, 9999) << "the first tick answers";
+
+    s.VolkverhandlungTrigger = 5;
+    take();
+    ASSERT_TRUE(w.checkBox("CheckBox2").checked()) << "the box keeps its tick";
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(w.checkBox("CheckBox2").checked());
+    EXPECT_TRUE(t.sim().shown(WindowId::effectevent)) << "unticking is no answer";
+    EXPECT_EQ(s.VolkverhandlungTrigger, 5);
+    t.desktop().clickControl(w.checkBox("CheckBox2"));
+    EXPECT_FALSE(t.sim().shown(WindowId::effectevent));
+    EXPECT_EQ(s.VolkverhandlungTrigger, 9999);
+}
+
 // The graded outcomes: their odds by the army's motivation and the realm's
 // mood, and their loss bounds with and without loyal troops.
 TEST(ArmyOperation, TheOutcomesOddsAndBounds) {
@@ -253,6 +289,60 @@ TEST(ArmyOperation, LossesScaleTheRegionAndThePlayersArmies) {
     EXPECT_EQ(u.s.ArmySize[275], 2000);
     EXPECT_EQ(u.s.ArmySize[257], 0);
     EXPECT_EQ(u.s.ArmySize[276], 1001);
+}
+
+// Each side of an operation loses by its own bound: the region r of
+// 1000 + r parts for a draw r of RandInt(the civilians' bound), each army
+// of the player likewise by RandInt(the soldiers' bound). The bounds are
+// the outcome's, with and without loyal troops. The army's motivation and
+// the realm's mood are chosen so that the report of the outcome tells that
+// it alone happened: outcome 2 is rolled first and the report is the last
+// outcome's, outcome 3 and 4 come where no earlier one can. Over many
+// operations every draw of each bound shows, and none past it.
+TEST(ArmyOperation, EachSideLosesByItsOwnBound) {
+    struct Row {
+        int outcome;
+        bool loyal;
+        int motivation;
+        int32_t mood;
+        int soldiers, civilians;
+    };
+    const Row rows[] = {
+        {2, false, 10000, 10000, 2, 5}, {2, true, 10000, 10000, 5, 2},  {3, false, 8000, 4000, 6, 10},
+        {3, true, 8000, 4000, 12, 4},   {4, false, 6000, 3000, 15, 10}, {4, true, 6000, 3000, 21, 4},
+    };
+    constexpr int32_t kPeople = 1000000;
+    constexpr uint16_t kMen = 60000;
+    // The draw that leaves `after` of `before`, or -1 if none does.
+    auto drawOf = [](int64_t before, int64_t after) {
+        for (int r = 0; r < 40; ++r)
+            if (before * 1000 / (r + 1001) == after) return r;
+        return -1;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.outcome) + (row.loyal ? " with loyal troops" : ""));
+        Unrest u;
+        u.s.NationArmyMotivation[N] = static_cast<uint16_t>(row.motivation);
+        u.s.RealmMood = row.mood;
+        std::set<int> civilians, soldiers;
+        int operations = 0;
+        for (int i = 0; i < 3000; ++i) {
+            u.s.RegionInhabitants[8] = kPeople;
+            for (int a : {256, 260, 270, 275}) u.s.ArmySize[a] = kMen;
+            u.s.LoyalTroopsChosen = row.loyal ? 1 : 0;
+            u.opening();
+            if (u.s.UnrestReport != row.outcome) continue;
+            ++operations;
+            civilians.insert(drawOf(kPeople, u.s.RegionInhabitants[8]));
+            for (int a : {256, 260, 270, 275}) soldiers.insert(drawOf(kMen, u.s.ArmySize[a]));
+        }
+        ASSERT_GT(operations, 100);
+        std::set<int> civilianDraws, soldierDraws;
+        for (int r = 0; r < row.civilians; ++r) civilianDraws.insert(r);
+        for (int r = 0; r < row.soldiers; ++r) soldierDraws.insert(r);
+        EXPECT_EQ(civilians, civilianDraws);
+        EXPECT_EQ(soldiers, soldierDraws);
+    }
 }
 
 // A demoralised army never suffers the graded losses: the default report

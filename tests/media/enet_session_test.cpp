@@ -375,8 +375,16 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
     ASSERT_TRUE(silent.connected && admittedOnly.connected);
     admittedOnly.send(hello(kApp));  // let in, but never makes its player
     ASSERT_TRUE(admittedOnly.flush());
-    ASSERT_TRUE(silent.serviceUntil([&] { return silent.disconnected; }));
-    ASSERT_TRUE(admittedOnly.serviceUntil([&] { return admittedOnly.disconnected; }));
+    // Both listen all the while, as a real game does: a peer that reads
+    // nothing for seconds finds the admit and the farewell in one batch,
+    // and its own network layer drops the one for the other.
+    const auto bothGone = [&] { return silent.disconnected && admittedOnly.disconnected; };
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!bothGone() && std::chrono::steady_clock::now() < deadline) {
+        silent.serviceUntil([] { return true; });
+        admittedOnly.serviceUntil([] { return true; });
+    }
+    ASSERT_TRUE(bothGone());
     ASSERT_EQ(admittedOnly.frames.size(), 1u);
     EXPECT_EQ(admittedOnly.frames[0][0], enet_wire::kAdmit);
     Node a(onPort(port));

@@ -1,7 +1,12 @@
 // The first-choice menu's frame and the game-wide pause and resume.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "core/ui/game_window.h"
+#include "mapview/ui/main_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"
 #include "multiplayer/ui/game_timers.h"
@@ -51,6 +56,49 @@ TEST(FirstChoiceMenu, PauseAndResumeSwitchTheGameTimersOnly) {
     EXPECT_TRUE(scheduler.enabled());
     EXPECT_FALSE(menu.timer("Timer3").enabled());
     for (int i = 0; i < clock.size(); ++i) EXPECT_TRUE(clock.enabled(i)) << clock.row(i).name;
+}
+
+// The pause stops these 53 timers and the main map's input, whether a
+// timer is a row of the game clock or its window's own: the date
+// window's, every event window's that has a counter and the second of the
+// nation's barter, the management windows' and the menu's scheduler.
+TEST(FirstChoiceMenu, ThePauseStopsEveryGameTimerAndNoOther) {
+    const std::set<std::string_view> gameTimers = {
+        "adult.Timer1", "agentenfang.Timer1", "agententat.Timer1", "agrarinvent.Timer1", "aleatevent.Timer1",
+        "annual.Timer1", "annual.Timer2", "annual.Timer3", "annual.Timer4", "armeedisplay.Timer1",
+        "armeeverhandlung.Timer1", "bauinvent.Timer1", "bollwerke.Timer1", "bollwerke.Timer2", "diploevent.Timer1",
+        "effectevent.Timer1", "effectreaction.Timer1", "eheangebot.Timer1", "eigagentfang.Timer1",
+        "eigagenttat.Timer1", "entdeckung.Timer1", "erstwahl.Timer2", "fortschritt.Timer1", "geld.Timer1",
+        "geoforsch.Timer1", "grundrechtevent.Timer1", "handelevent.Timer1", "handelverhandlung.Timer1",
+        "invention.Timer1", "kleinkarte.Timer2", "kolonie.Timer1", "kredite.Timer1", "minister1.Timer1",
+        "minister2.Timer1", "minister3.Timer1", "minister4.Timer1", "minister5.Timer1", "minister6.Timer1",
+        "nationhandel.Timer1", "nationhandel.Timer2", "nationtext.Timer1", "personen.Timer1", "ratgeber.Timer1",
+        "reichsvolk.Timer1", "stadtansicht2.Timer1", "stadtansicht2.Timer2", "statistik.Timer1",
+        "statistik.Timer2", "todfunktionaer.Timer1", "truppen.Timer1", "verwandte.Timer1",
+        "verwandtentod.Timer1", "volkverhandlung.Timer1",
+    };
+    ASSERT_EQ(gameTimers.size(), 53u);
+    TestGame t;
+    t.g().w.erstwahl->ResumeGameTimers();
+    PauseGameTimers(t.g());
+    GameClock& clock = t.sim().clock();
+    for (std::string_view name : gameTimers) {
+        if (const int r = clock.find(name); r >= 0) {
+            EXPECT_FALSE(clock.enabled(r)) << name;
+            continue;
+        }
+        const std::string_view window = name.substr(0, name.find('.')), timer = name.substr(name.find('.') + 1);
+        const ui::Timer* found = nullptr;
+        for (const auto& w : t.g().windows())
+            if (w->name() == window) found = w->findTimer(timer);
+        ASSERT_NE(found, nullptr) << name << " is neither a row of the game clock nor its window's timer";
+        EXPECT_FALSE(found->enabled()) << name;
+    }
+    for (int i = 0; i < clock.size(); ++i)
+        EXPECT_EQ(clock.enabled(i), !gameTimers.contains(clock.row(i).name)) << clock.row(i).name;
+    for (const auto& [window, timer] : kWindowGameTimers)
+        EXPECT_TRUE(gameTimers.contains(std::string(window) + "." + std::string(timer))) << window << "." << timer;
+    EXPECT_FALSE(t.g().w.Hauptkarte2->enabled()) << "the main map takes no input";
 }
 
 TEST(FirstChoiceMenu, ChooserReturnsTheChoiceOrNothing) {

@@ -90,7 +90,11 @@ TEST(JoinedOwnFigures, TheWindowsShowTheJoinedPlayersOwnRealmFromTheFirstYear) {
             EXPECT_NE(j.ArmyPosX[a], 0);
             EXPECT_EQ(soldiersShown(j, a), std::to_string(j.ArmySize[a] / 10 * 10));
             EXPECT_EQ(h.ArmyOwner[a], own) << "the host has the army as the joined player raised it";
-            EXPECT_NE(h.ArmySize[a], 0);
+            // Unless the host, a month ahead, has beaten it already and its
+            // removal is on its way.
+            if (!OutboxHolds(h, msgid::ArmyRemoved)) {
+                EXPECT_NE(h.ArmySize[a], 0);
+            }
         }
         // The host's player, with the start's administration, knows less of
         // its own realm than the joined player of its own.

@@ -10,6 +10,7 @@
 #include "core/sim.h"
 #include "events/unrest.h"
 #include "state/net_role.h"
+#include "turn/realm/mood_events.h"
 #include "tests/support/network_games.h"
 
 namespace unrest_messages_test {
@@ -108,6 +109,43 @@ TEST(UnrestMessages, TheArmyOperationsLossesReachTheOthers) {
         EXPECT_EQ(g.joined(k).st().RegionInhabitants[hosts], 100000) << k;
         EXPECT_EQ(g.joined(k).st().ArmySize[lastPlayerArmySlot(1)], 1000) << k;
     }
+}
+
+// A famine on a joined machine takes its region from 100,000 to 97,000
+// people; the host learns of it, so that its monthly figures keep the
+// change on every machine. A region that is not the sender's stays.
+TEST(UnrestMessages, AMoodEventsPeopleReachTheHostAndStay) {
+    Running g;
+    const int first = g.regionOf(2), hosts = g.regionOf(1);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(hosts, 0);
+    for (auto& t : g.lan.games) t->st().RegionInhabitants[first] = 100000;
+    GameState& j = g.joined(1).st();
+    ASSERT_EQ(j.LocalPlayer, 2);
+    for (int e = 1; e <= mood::kCount; ++e) MoodEventFlag(j, e) = 0;
+    j.FamineEvent = 1;
+    TakeMoodEvents(g.joined(1).sim());
+    EXPECT_EQ(j.RegionInhabitants[first], 97000);
+    g.deliver();
+    GameState& h = g.host.st();
+    EXPECT_EQ(h.RegionInhabitants[first], 97000);
+    ASSERT_TRUE(PostMonthlyChain(h));
+    g.deliver();
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(g.joined(k).st().RegionInhabitants[first], 97000) << k;
+
+    // The host's own event reaches the joined machines.
+    for (auto& t : g.lan.games) t->st().RegionInhabitants[hosts] = 50000;
+    for (int e = 1; e <= mood::kCount; ++e) MoodEventFlag(h, e) = 0;
+    h.WealthEvent = 1;
+    TakeMoodEvents(g.host.sim());
+    g.deliver();
+    for (int k = 1; k <= 2; ++k) EXPECT_EQ(g.joined(k).st().RegionInhabitants[hosts], 51000) << k;
+
+    // A joined player who speaks of the host's region changes nothing.
+    ASSERT_TRUE(PostMessage(j, msgid::JoinedRegionPopulation,
+                            msg::RegionPopulation{.Inhabitants = 7, .Region = static_cast<uint8_t>(hosts)}));
+    g.deliver();
+    EXPECT_EQ(h.RegionInhabitants[hosts], 51000);
 }
 
 // Outside a running network game nothing is posted.

@@ -2,6 +2,9 @@
 // main map's hand-over of clicks and building drags to the realm's windows.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
 #include "multiplayer/ui/first_choice_menu.h"
@@ -189,6 +192,71 @@ TEST(InfraWindow, ASymbolDraggedOntoTheMapBuildsWhereItIsLetGo) {
     EXPECT_EQ(r.s.NationGold[N], 50000 - 100);
     EXPECT_EQ(r.s.BuildType, 0);
     for (int x = 100; x <= 120; ++x) ASSERT_EQ(r.s.BuildOptionLayer(x, 60), 0) << x;
+}
+
+// A press on a capital or a fortress opens its window; with a building
+// kind chosen the press starts a placement, and the window opens only for
+// a click: the button let go on the pressed square with nothing built. A
+// road dragged out of the capital or the castle is a road, not a click.
+TEST(MapClicks, ADragOutOfACapitalOrFortressBuildsAndOpensNothing) {
+    constexpr int kCapitalX = 105, kCapitalY = 55;
+    struct Case {
+        const char* what;
+        bool road;                        // the road chosen before the press
+        int fromX, fromY;                 // the pressed tile
+        std::vector<std::pair<int, int>> path;  // the pointer's way, pixels of the map picture, last one the release
+        bool capitalOpens, fortressOpens;
+        int roadsBuilt;
+    };
+    // The capital's tile (105, 55) is view cell (5, 5), pixels 200..249;
+    // the castle's (103, 52) cell (3, 2).
+    const Case cases[] = {
+        {"a click on the capital", false, kCapitalX, kCapitalY, {{225, 225}}, true, false, 0},
+        {"the road dragged east out of the capital", true, kCapitalX, kCapitalY,
+         {{230, 225}, {275, 225}, {325, 225}, {375, 225}}, false, false, 3},
+        {"the road chosen, the capital clicked", true, kCapitalX, kCapitalY, {{228, 227}}, true, false, 0},
+        {"out of the capital and back with nothing built", true, kCapitalX, kCapitalY,
+         {{225, 275}, {225, 225}}, false, false, 0},
+        {"a click on the castle", false, 103, 52, {{125, 75}}, false, true, 0},
+        {"the road dragged out of the castle", true, 103, 52, {{125, 75}, {175, 75}, {225, 75}}, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Realm r;
+        Game& g = r.t.g();
+        r.s.TerrainCodeLayer(kCapitalX, kCapitalY) = 200 + R;
+        r.s.RegionCitySize[R] = 3;
+        r.s.ViewColumns = 21;
+        r.s.ViewRows = 15;
+        THauptkarte2& map = *g.w.Hauptkarte2;
+        map.show();
+        map.setBounds(-1, 0, 1024, 713);
+        map.mapImage().setBounds(1, 0, 1024, 713);
+        if (c.road) {
+            Tinfra& w = *g.w.infra;
+            w.show();
+            w.bringToFront();
+            r.press(w, "Image2", 10, 160);
+            ASSERT_EQ(r.s.BuildType, 17);
+            w.hide();
+            r.t.loop().advance(1000);  // the next press makes no double click
+        }
+        // Tiles east of the pressed one that a road may take.
+        const auto marked = [&](int x) { return r.s.BuildOptionLayer(x, c.fromY) != 0; };
+        for (int k = 1; k <= c.roadsBuilt; ++k) ASSERT_TRUE(marked(c.fromX + k)) << c.fromX + k;
+        ui::Desktop& d = r.t.desktop();
+        const int px = (c.fromX - r.s.ViewOriginX - 1) * 50 + 25, py = (c.fromY - r.s.ViewOriginY - 1) * 50 + 25;
+        ASSERT_EQ(d.controlAt(px, py), &map.mapImage());
+        d.mouseDown(px, py, ui::MouseButton::Left);
+        for (auto [x, y] : c.path) d.mouseMove(x, y);
+        d.mouseUp(c.path.back().first, c.path.back().second, ui::MouseButton::Left);
+        EXPECT_EQ(g.w.stadtansicht2->visible(), c.capitalOpens);
+        EXPECT_EQ(g.w.bollwerke->visible(), c.fortressOpens);
+        int roads = 0;
+        for (int k = 1; k <= 3; ++k) roads += r.s.RoadLayer(c.fromX + k, c.fromY) != 0;
+        EXPECT_EQ(roads, c.roadsBuilt);
+        EXPECT_EQ(r.s.BuildType, 0) << "the release ends the choice";
+    }
 }
 
 }  // namespace fortress_and_infra_window_test

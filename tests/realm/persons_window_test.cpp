@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 #include "core/ui/game.h"
@@ -144,6 +145,53 @@ TEST(PersonsWindow, FunctionsAndRelationshipsByTheirTables) {
         EXPECT_EQ(RelativeRelationship(c.slot), c.relationship) << c.slot;
         EXPECT_EQ(RelativePartnerSlot(c.slot), c.partner) << c.slot;
     }
+    EXPECT_EQ(RelativePartnerSlot(75), kPartnerIsRuler);
+}
+
+// Every status value has the function word of its row, every other value
+// none; every slot its relationship and its partner's slot.
+TEST(PersonsWindow, EveryStatusAndEverySlotByTheTables) {
+    const struct {
+        std::vector<int> statuses;
+        const char* function;
+    } functions[] = {
+        {{0}, "Child"},         {{1, 101}, "Monk"},         {{3, 103}, "Clerk"},  {{4, 104}, "Diplomat"},
+        {{5, 105}, "Architect"}, {{6, 11, 106, 111}, "Administrator"}, {{7, 107}, "Merchant"},
+        {{8, 108}, "Soldier"},  {{9, 109}, "Orator"},
+    };
+    for (int status = 0; status <= 255; ++status) {
+        std::string word;
+        for (const auto& row : functions)
+            for (int v : row.statuses)
+                if (v == status) word = row.function;
+        EXPECT_EQ(RelativeFunction(status), word) << "status " << status;
+    }
+
+    // Slots, relationship and where the partner lies (0: no partner).
+    const struct {
+        int first, last;
+        const char* relationship;
+        int partnerOffset;
+    } slots[] = {
+        {1, 1, "Father", 1},           {2, 2, "Mother", -1},          {3, 4, "Uncle", 2},
+        {5, 6, "Aunt", -2},            {7, 9, "Brother", 3},          {10, 12, "Sister-In-Law", -3},
+        {13, 15, "Cousin", 82},        {16, 18, "Cousin", 76},        {19, 23, "Son", 5},
+        {24, 28, "Daughter-In-Law", -5}, {29, 36, "Nephew", 69},      {37, 44, "Niece", 69},
+        {45, 59, "Grand-Son", 69},     {60, 74, "Grand-Daughter", 69}, {76, 78, "Brother-In-Law", 3},
+        {79, 81, "Sister-In-Law", -3}, {82, 86, "Son-In-Law", 5},     {87, 91, "Daughter", -5},
+        {92, 94, "Cousin-In-Law", -76}, {95, 97, "Cousin-In-Law", -82}, {98, 105, "Niece-In-Law", -69},
+        {106, 113, "Nephew-In-Law", -69}, {114, 128, "Grand-Daughter", -69}, {129, 143, "Grand-Son", -69},
+        {144, 157, "Grand-Grand-Son", 0}, {158, 170, "Grand-Grand-Daug", 0},
+    };
+    int covered = 1;  // the wife's slot stands apart
+    for (const auto& row : slots)
+        for (int s = row.first; s <= row.last; ++s) {
+            EXPECT_EQ(RelativeRelationship(s), row.relationship) << "slot " << s;
+            EXPECT_EQ(RelativePartnerSlot(s), row.partnerOffset == 0 ? 0 : s + row.partnerOffset) << "slot " << s;
+            ++covered;
+        }
+    EXPECT_EQ(covered, kRelativeSlots);
+    EXPECT_EQ(RelativeRelationship(75), "Wife");
     EXPECT_EQ(RelativePartnerSlot(75), kPartnerIsRuler);
 }
 

@@ -176,4 +176,61 @@ TEST(ResearchList, NamesAreRebuiltFromTheListedEntries) {
     EXPECT_EQ(s.InventionNames[5].str(), "");
 }
 
+// Each of the 49 entries reads its own flag: made alone (its flag exactly
+// 1), it is the one listed, with its own text; at 2 (a forgotten colony
+// site) or 0 it is not made.
+TEST(ResearchList, EachEntryReadsItsOwnFlag) {
+    enum Source { Military, Site, Agrarian, Building, Geology };
+    const struct {
+        Source source;
+        int index;
+        const char* text;
+    } entries[kInventionEntries] = {
+        {Military, 9, "Canon"},          {Military, 8, "Musket"},         {Military, 3, "Gunpowder"},
+        {Military, 10, "Greek Seefire"}, {Military, 12, "Alloy"},         {Military, 6, "Crossbow"},
+        {Military, 5, "Turkish Bow"},    {Military, 13, "Chained Armour"}, {Military, 11, "Sea-Catapult"},
+        {Military, 7, "Helepolis"},      {Military, 4, "Combustible projectile"}, {Military, 16, "Nordic Ships"},
+        {Military, 17, "Sailing Ships"}, {Military, 1, "Longbow"},        {Military, 2, "Bolt Ballista"},
+        {Military, 14, "Thoroughbred Horse"}, {Military, 15, "Race Of Camels"},
+        {Site, 1, "Discovery Of Sahel"}, {Site, 2, "Discovery Of Eastern Afri"}, {Site, 3, "Discovery Of Western Afri"},
+        {Site, 4, "Discovery Of The Canaries"}, {Site, 5, "Discovery Of Azores"}, {Site, 6, "Discovery Of America"},
+        {Site, 7, "Discovery Of Greenland"}, {Site, 8, "Discovery Of Island"}, {Site, 9, "Discovery Of Faeroe"},
+        {Site, 10, "Discovery Of Spitsbergen"}, {Site, 11, "Discovery Of China"},
+        {Agrarian, 1, "Crop Rotation"},  {Agrarian, 2, "New Kind Of Cereals"}, {Agrarian, 3, "Irrigation"},
+        {Agrarian, 4, "Potato"},         {Agrarian, 5, "Corn"},            {Military, 18, "Chivalry"},
+        {Building, 1, "Bastions"},       {Building, 2, "Tunnels"},         {Building, 3, "Improved Construction"},
+        {Building, 4, "Coordinated Administratio"}, {Building, 5, "Bookkeeping"},
+        {Building, 6, "Development Of Teachings"}, {Building, 7, "Medical Development"},
+        {Building, 8, "Medicinal Herb"},
+        {Geology, 1, "Gold-Mine"},       {Geology, 2, "Silver-Mine"},      {Geology, 3, "Copper-Mine"},
+        {Geology, 4, "Tin-Mine"},        {Geology, 5, "Salt-Mine"},        {Geology, 6, "Iron-Mine"},
+        {Geology, 7, "Marble-Mine"},
+    };
+    auto flag = [](GameState& s, Source source, int index) -> uint8_t& {
+        switch (source) {
+            case Military: return s.MilitaryInventions[index];
+            case Site: return s.ColonySiteState[index];
+            case Agrarian: return s.AgrarianInventions[index];
+            case Building: return s.BuildingInventions[index];
+            case Geology: return s.GeologyFinds[index];
+        }
+        return s.MilitaryInventions[index];
+    };
+    for (int k = 1; k <= kInventionEntries; ++k) {
+        const auto& e = entries[k - 1];
+        SCOPED_TRACE(e.text);
+        EXPECT_EQ(InventionListEntry(k).text, e.text);
+        for (const uint8_t value : {uint8_t{1}, uint8_t{2}, uint8_t{0}}) {
+            auto state = std::make_unique<GameState>();
+            GameState& s = *state;
+            flag(s, e.source, e.index) = value;
+            for (int other = 1; other <= kInventionEntries; ++other)
+                EXPECT_EQ(InventionEntryMade(s, other), value == 1 && other == k) << "entry " << other;
+            UpdateInventionList(s);
+            EXPECT_EQ(s.InventionNames[1].str(), value == 1 ? e.text : "") << int{value};
+            EXPECT_EQ(s.InventionListed[k], value == 1 ? 1 : 0) << int{value};
+        }
+    }
+}
+
 }  // namespace research_window_test

@@ -177,6 +177,11 @@ TEST(OptionsSaveLoad, EveryToolBarWindowOpenedAfterALoadLeavesTheSaveAsItWas) {
         for (int k = 1; k <= kClerkKinds; ++k)
             offStep |= ClerkCountOf(first.st(), k) % ClerkKinds()[static_cast<std::size_t>(k - 1)].step != 0;
         ASSERT_TRUE(offStep);
+        // The windows bring what they show up to date (an invention of the
+        // year may have come after the year's tally of the forces, and
+        // before the research window listed it): the save holds the realm
+        // as they show it.
+        openEveryToolBarWindow(first);
         save(first);
         ASSERT_TRUE(first.desktop().messages.empty());
         saved = fileText("savegame.sav");

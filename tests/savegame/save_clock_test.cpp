@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,27 @@ TEST(SaveAndPlayOn, TheClockRowsAndSpeedGatesGoOnWhereTheSavedGameStood) {
     // Both clocks next tick after the same wait.
     EXPECT_EQ(loaded.clock().nextDue() - loaded.clock().now(), played.clock().nextDue() - played.clock().now());
     std::filesystem::remove(path);
+}
+
+// The speed gates stand in the trailer one line each, in the order the
+// files of earlier games hold them, so that such a file gives each timed
+// handler and event window its own gate back.
+TEST(SaveAndPlayOn, TheSpeedGatesKeepTheirLinesInTheTrailer) {
+    const char* const gates[] = {
+        "ArmyMoveAccumulator", "TurnAccumulator", "GeneralTurnAccumulator", "MonthAccumulator",
+        "MinimapRefreshAccumulator", "CityRecruitAccumulator", "FortressRecruitAccumulator",
+        "StatSampleAccumulator", "DiploeventAccumulator", "EffecteventAccumulator", "EffectreactionAccumulator",
+        "HandeleventAccumulator", "NationhandelAccumulator", "Minister1Accumulator", "Minister2Accumulator",
+        "Minister3Accumulator", "Minister4Accumulator", "Minister5Accumulator", "Minister6Accumulator",
+        "RatgeberAccumulator", "TodfunktionaerAccumulator", "InventionAccumulator", "AgrarinventAccumulator",
+        "BauinventAccumulator", "GeoforschAccumulator", "VerwandteAccumulator", "VerwandtentodAccumulator",
+        "AdultAccumulator", "EheangebotAccumulator", "EntdeckungAccumulator", "KolonieAccumulator",
+        "AgententatAccumulator", "AgentenfangAccumulator", "EigagenttatAccumulator", "EigagentfangAccumulator",
+        "GrundrechteventAccumulator", "AleateventAccumulator", "ArmyMoveThrottle",
+    };
+    const int64_t first = trailerLine("ClockRowEnabled") + 2 * (kClockRowCapacity - 1) + 1;
+    for (int64_t i = 0; i < static_cast<int64_t>(std::size(gates)); ++i)
+        EXPECT_EQ(trailerLine(gates[i]), first + i) << gates[i];
 }
 
 // The trailer's new values are checked like every other line: a bad one

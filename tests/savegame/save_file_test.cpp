@@ -397,6 +397,41 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
     }
 }
 
+// A count the game never makes negative (staff, soldiers, weapon parts,
+// colonists) is refused below 0 as every other value out of its range is,
+// with its line and item named; 0 loads.
+TEST_F(SaveFile, CountsBelowZeroAreRefused) {
+    const std::string& t = *text_;
+    // A single value stands on the line of its item's number plus 1,745,680.
+    auto single = [](std::string_view name) { return 1'745'680 + std::stoll(itemId(name)); };
+    const struct {
+        std::string item;
+        int64_t line;
+        std::string named;
+    } cases[] = {
+        {"Physicians", single("Physicians"), "Physicians"},
+        {"TaxCollectors", single("TaxCollectors"), "TaxCollectors"},
+        {"LeadingClerks", single("LeadingClerks"), "LeadingClerks"},
+        {"IronParts", single("IronParts"), "IronParts"},
+        {"TroopsLightInfantry", lineOfItem("TroopsLightInfantry", 47), "TroopsLightInfantry[47]"},
+        {"TroopsMountainWarriors", lineOfItem("TroopsMountainWarriors", 12), "TroopsMountainWarriors[12]"},
+        {"ColonyPopulation", lineOfItem("ColonyPopulation", 3), "ColonyPopulation[3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        auto into = std::make_unique<GameState>(world_->st());
+        const SaveResult below = ParseSaveText(replaceLine(t, c.line, "-1"), *into);
+        EXPECT_FALSE(below);
+        EXPECT_NE(below.message.find("line " + std::to_string(c.line) + " (item " + itemId(c.item) + ", " + c.named +
+                                     "): -1 is outside 0..2147483647"),
+                  std::string::npos)
+            << below.message;
+        into = std::make_unique<GameState>(world_->st());
+        const SaveResult none = ParseSaveText(replaceLine(t, c.line, "0"), *into);
+        EXPECT_TRUE(none) << none.message;
+    }
+}
+
 // No saved game is larger than every line at its widest value. A file of
 // exactly that is read (and judged by its values); one byte more, or an
 // endless file, is refused for its size, unless Ctrl-Z ends the text in

@@ -34,6 +34,28 @@ int64_t topLevelLine(std::string_view name) {
     return 0;
 }
 
+// The line (1-based) of an item in a loop of the top level, for that
+// loop's index; 0 for none.
+int64_t loopLine(std::string_view name, int index) {
+    const save::Layout& l = save::FixedLayout();
+    int64_t at = 1;
+    for (const save::Node& n : l.root) {
+        if (n.item >= 0) {
+            ++at;
+            continue;
+        }
+        const int64_t pass = linesOf(n.body);
+        int64_t inPass = 0;
+        for (const save::Node& b : n.body) {
+            if (b.item >= 0 && l.items[static_cast<std::size_t>(b.item)].name == name)
+                return at + (index - n.lo) * pass + inPass;
+            inPass += b.item >= 0 ? 1 : int64_t(b.hi - b.lo + 1) * linesOf(b.body);
+        }
+        at += int64_t(n.hi - n.lo + 1) * pass;
+    }
+    return 0;
+}
+
 std::string lineOf(const std::string& text, int64_t line) {
     std::size_t at = 0;
     for (int64_t i = 1; i < line; ++i) at = text.find("\r\n", at) + 2;
@@ -57,6 +79,25 @@ TEST(UnrestSaveLines, TheLinesTheEndToEndWalkSets) {
     EXPECT_EQ(lineOf(text, topLevelLine("EffecteventTrigger")), "4321");
     EXPECT_EQ(lineOf(text, topLevelLine("HandeleventTrigger")), "1234");
     EXPECT_EQ(lineOf(text, topLevelLine("CivilWarEvent")), "TRUE");
+}
+
+// The merchant's walk fills the realm's stores and treasury, so that the
+// realm can give whatever the merchant asks: the stocks of the eighteen
+// goods in a row, and the gold of player 1's nation.
+TEST(UnrestSaveLines, TheStoresTheMerchantsWalkFills) {
+    EXPECT_EQ(topLevelLine("StockCereals"), 1745792);
+    EXPECT_EQ(topLevelLine("StockTrainOil"), 1745809);
+    EXPECT_EQ(loopLine("NationGold", 47), 1800106);
+    Sim sim{1};
+    GameState& s = sim.st();
+    s.StockCereals = 111;
+    s.StockTrainOil = 222;
+    s.NationGold[47] = 333;
+    s.NationGold[46] = 444;
+    const std::string text = SaveGameText(s);
+    EXPECT_EQ(lineOf(text, 1745792), "111");
+    EXPECT_EQ(lineOf(text, 1745809), "222");
+    EXPECT_EQ(lineOf(text, 1800106), "333");
 }
 
 }  // namespace unrest_save_lines_test

@@ -136,6 +136,8 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         {"CityGrid", "uint8_t", 3, {1, 100}, {1, 12}, false, Saved::saved, own},
         {"TerrainCodeLayer", "uint16_t", 2, {1, 330}, {1, 230}, true, Saved::saved},
         {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine},
+        // The reports of sieges of each machine's own player's fortresses.
+        {"SiegeLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, own},
         {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved},
         {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved, own},
         {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved, own},
@@ -146,6 +148,8 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         {"WindowDrag.DragStartX", "uint16_t", 0, {}, {}, false, Saved::unsaved, view, true},
         {"RandomGeneratorState", "uint64_t", 1, {1, 4}, {1, 4}, false, Saved::saved, own},
         {"LoopI", "uint8_t", 0, {}, {}, false, Saved::scratch, own},
+        // The advisers' delays go on in a loaded game as they stood.
+        {"AdviceCooldown", "uint8_t", 1, {1, 62}, {1, 62}, false, Saved::saved, own},
         {"LoopM", "uint8_t", 0, {}, {}, false, Saved::saved, own},
         {"GameSpeed", "uint8_t", 0, {}, {}, false, Saved::saved},
         {"TaxRate", "uint8_t", 0, {}, {}, false, Saved::saved, own},

@@ -9,7 +9,6 @@
 #include "realm/research.h"
 #include "realm/statistics.h"
 #include "core/game_clock.h"
-#include "turn/realm/phases_pending.h"
 #include "turn/clock/world_turn.h"
 #include "turn/clock/yearly_turn.h"
 

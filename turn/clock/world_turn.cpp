@@ -4,7 +4,7 @@
 #include "state/net_role.h"
 #include "state/local_player.h"
 #include "turn/realm/construction_jobs.h"
-#include "turn/realm/phases_pending.h"
+#include "turn/world/advice_topics.h"
 #include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
 #include "core/game_clock.h"
@@ -12,9 +12,9 @@
 namespace kalvor {
 
 namespace {
-constexpr uint8_t kAdviceDelay = 30;  // ticks before a topic may be given again
-
-enum AdviceGroup { kGroupA = 1, kGroupB = 2, kGroupC = 3, kGroupD = 4 };
+using advice::Picker;
+constexpr int kGroupA = static_cast<int>(Picker::Administration), kGroupB = static_cast<int>(Picker::People),
+              kGroupC = static_cast<int>(Picker::Credit), kGroupD = static_cast<int>(Picker::Forces);
 
 // The topic groups each enlisted person advises on.
 void enableGroupsOf(int person, Arr<uint8_t, 1, 4>& groups) {
@@ -55,13 +55,11 @@ void AdvicePrelude(Sim& sim) {
     }
     // Every group may overwrite the topic of the one before; the last wins.
     const int nation = LocalNation(s);
-    if (s.AdviceGroupEnabled[kGroupA]) PickAdviceTopic(sim, nation);
-    if (s.AdviceGroupEnabled[kGroupB]) PickAdviceTopicPeople(sim, nation);
-    if (s.AdviceGroupEnabled[kGroupC]) PickAdviceTopicCredit(sim, nation);
-    if (s.AdviceGroupEnabled[kGroupD]) PickAdviceTopicForces(sim, nation);
+    for (int g = kGroupA; g <= kGroupD; ++g)
+        if (s.AdviceGroupEnabled[g]) PickAdviceTopics(sim, nation, static_cast<Picker>(g));
 
-    if (s.AdviceTopic >= 1 && s.AdviceTopic <= 62) {
-        s.AdviceCooldown[s.AdviceTopic] = kAdviceDelay;
+    if (advice::isTopic(s.AdviceTopic)) {
+        s.AdviceCooldown[s.AdviceTopic] = advice::kDelay;
         sim.bringToFront(WindowId::beratung);
         sim.show(WindowId::beratung);
     } else {

@@ -24,13 +24,17 @@ constexpr ManagerRow kManagers[] = {
 // The highest tax rate the clerks set by themselves.
 constexpr int kAutoTaxCeiling = 50;
 
+// A staff the realm employs: none at the least, whatever its reckoning
+// (a realm in despair, orders gone below nothing) comes to.
+void employ(int32_t& staff, int64_t count) { StoreSat(staff, std::max<int64_t>(count, 0)); }
+
 void clerkStaffing(GameState& s, int nation) {
     const int64_t subjects = s.NationSubjects[nation];
     const int64_t base = int64_t{s.NationProsperity[nation]} + s.RealmMood;
     // A realm without subjects keeps its clerks as they are.
     if (subjects > 0) {
-        StoreSat(s.TaxCollectors, base / (7500000 / subjects + 1));
-        StoreSat(s.SecurityClerks, base / (5000000 / subjects + 1));
+        employ(s.TaxCollectors, base / (7500000 / subjects + 1));
+        employ(s.SecurityClerks, base / (5000000 / subjects + 1));
     }
     if (s.ClerkGuidance > 0)
         s.LeadingClerks = static_cast<uint16_t>((s.AdminCentreCount + 2) * int64_t{10000000} / (3 * s.ClerkGuidance));
@@ -58,9 +62,9 @@ void internalAffairs(GameState& s, int nation) {
     const int64_t subjects = s.NationSubjects[nation];
     const int64_t mood = s.RealmMood;
     const int64_t c = s.RealmChristians, m = s.RealmMoslems, p = s.RealmPagans;
-    StoreSat(s.Diplomats, 100 * int64_t{s.DiplomatOrderCount});
-    StoreSat(s.Agents, 200 * int64_t{s.AgentMissionCount});
-    StoreSat(s.Clergymen, subjects / 2500 + 4 * int64_t{s.ClergyLoad});
+    employ(s.Diplomats, 100 * int64_t{s.DiplomatOrderCount});
+    employ(s.Agents, 200 * int64_t{s.AgentMissionCount});
+    employ(s.Clergymen, subjects / 2500 + 4 * int64_t{s.ClergyLoad});
     s.RepressiveJustice = mood + s.Criminality + s.Corruption > 30000 ? 1 : 0;
     timesAYear(s.Orations, 15000, mood + 120 * int64_t{s.OrationFatigue}, 3);
     timesAYear(s.Travels, 15000, mood + 150 * int64_t{s.TravelFatigue}, 3);
@@ -82,16 +86,16 @@ void administration(GameState& s, int nation) {
     int64_t x = subjects / 25000 + s.NationGold[nation] / 1000;
     if (x < 0) x = 1;
     if (x >= 10 && x <= 30)
-        StoreSat(s.Informants, 80 * x);
+        employ(s.Informants, 80 * x);
     else if (x >= 31 && x <= 100)
-        StoreSat(s.Informants, 30 * x);
+        employ(s.Informants, 30 * x);
     else if (x >= 101 && x <= 1000)
-        StoreSat(s.Informants, 10 * x);
+        employ(s.Informants, 10 * x);
     else if (x >= 1001 && x <= 5000)
-        StoreSat(s.Informants, 5 * x);
-    StoreSat(s.Teachers, subjects / 2500 + 3 * int64_t{s.TeacherLoad} + 10 * x);
-    StoreSat(s.Physicians, subjects / 2500 + 4 * int64_t{s.PhysicianLoad} + 10 * x);
-    StoreSat(s.Masons, 100 * (s.MapJobCount + s.CityJobCount) + 10 * x);
+        employ(s.Informants, 5 * x);
+    employ(s.Teachers, subjects / 2500 + 3 * int64_t{s.TeacherLoad} + 10 * x);
+    employ(s.Physicians, subjects / 2500 + 4 * int64_t{s.PhysicianLoad} + 10 * x);
+    employ(s.Masons, 100 * (s.MapJobCount + s.CityJobCount) + 10 * x);
     s.LeadingClerks = static_cast<uint16_t>(s.ClerkGuidance / 100 + x);
     if (s.ClerkMotivation > 0) s.ClerkPayRate = static_cast<uint8_t>(Clamp(50000 / s.ClerkMotivation, 0, 15));
     s.SoldierPayRate = static_cast<uint8_t>(Clamp(s.Creditworthiness[s.LocalPlayer] / 1000, 3, 15));

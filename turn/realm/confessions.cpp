@@ -18,7 +18,7 @@ void boundRealmTotals(GameState& s, int N) {
 }
 }  // namespace
 
-void FitNationConfessions(Sim& sim, int N) {
+void RefitNationConfessions(Sim& sim, int N) {
     GameState& s = sim.st();
     const int64_t U = s.NationSubjects[N];
     // The + 1 keeps the divisor above 0 unless a total has gone negative.
@@ -26,7 +26,11 @@ void FitNationConfessions(Sim& sim, int N) {
     StoreSat(s.ConfessionScale, DivOr(U * 5, divisor));
     for (int32_t* t : {&s.RealmMoslems, &s.RealmChristians, &s.RealmPagans})
         StoreSat(*t, int64_t{*t} * s.ConfessionScale / 50);
-    boundRealmTotals(s, N);
+}
+
+void FitNationConfessions(Sim& sim, int N) {
+    RefitNationConfessions(sim, N);
+    boundRealmTotals(sim.st(), N);
 }
 
 void FitRegionConfessions(Sim& sim, int N, int r) {

@@ -61,6 +61,9 @@ void RegionGrowth(Sim& sim, int nation, int r);
 
 // ---- Confessions ------------------------------------------------------------
 void FitNationConfessions(Sim& sim, int nation);
+// As FitNationConfessions, without bounding the totals afterwards (each
+// stays where the scale puts it).
+void RefitNationConfessions(Sim& sim, int nation);
 void FitRegionConfessions(Sim& sim, int nation, int r);
 
 // ---- After the pass ---------------------------------------------------------

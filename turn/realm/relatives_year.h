@@ -10,8 +10,8 @@ namespace kalvor {
 class Sim;
 
 // The relatives' year for nation (the local player's): the ages, then the
-// careers' yearly effects in slot order; great-grandchildren past sixteen
-// count as grown up and married off (they never come of age otherwise).
+// careers' yearly effects in slot order. (Great-grandchildren past sixteen
+// retire when the persons window lists the family, not here.)
 void YearlyRelatives(Sim& sim, int nation);
 
 // The ages alone: a living relative one year older, an empty slot 0.

@@ -63,6 +63,16 @@ void raise(GameState& s, int kind) {
 }
 }  // namespace
 
+uint8_t* RandomEventValue(GameState& s, int kind) {
+    const int regional = static_cast<int>(std::size(kRegionalEvents));
+    const int realm = static_cast<int>(std::size(kRealmEvents));
+    if (kind >= 1 && kind <= regional) return &(s.*kRegionalEvents[kind - 1].field);
+    if (kind == 12) return &s.RandomEventPriceFall;
+    if (kind == 13) return &s.RandomEventPriceRise;
+    if (kind >= kFirstRealmKind && kind < kFirstRealmKind + realm) return &(s.*kRealmEvents[kind - kFirstRealmKind].field);
+    return nullptr;
+}
+
 bool ReceiveRandomEvent(GameState& s, int kind, int arg) {
     const int regional = static_cast<int>(std::size(kRegionalEvents));
     const int realm = static_cast<int>(std::size(kRealmEvents));

@@ -46,6 +46,10 @@ void RandomWorldEvents(Sim& sim);
 // event has; nothing changes then.
 bool ReceiveRandomEvent(GameState& st, int kind, int arg);
 
+// The value of event `kind` 1..27 in the random-event table (its region,
+// its good or its flag); nullptr for a kind no event has.
+uint8_t* RandomEventValue(GameState& st, int kind);
+
 // Production ceilings, settlement bonuses and depot stocks of every tile;
 // the computer nations' average prosperity; clamps.
 void MapUpkeepAndClamps(Sim& sim);

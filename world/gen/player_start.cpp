@@ -126,9 +126,6 @@ void SetAdministrationAndTraits(Sim& sim) {
     st.StatSampleCount = 1;
     st.StatScale = 1;
     for (int i = 1; i <= 8; ++i) st.StatIndicatorShown[i] = 1;
-    st.EffectreactionDelay = 71;
-    st.EffectreactionTrigger = 2;
-    st.EigagentfangTrigger = 2;
 }
 
 void StartEspionage(Sim& sim) {
@@ -144,15 +141,7 @@ void StartEspionage(Sim& sim) {
 
 void StartCountersAndRelatives(Sim& sim) {
     GameState& st = sim.st();
-    for (uint16_t* t : {&st.EffecteventTrigger, &st.Minister1Trigger, &st.Minister2Trigger, &st.Minister3Trigger,
-                       &st.Minister4Trigger, &st.Minister5Trigger, &st.Minister6Trigger, &st.RatgeberTrigger,
-                       &st.AgrarinventTrigger, &st.BauinventTrigger, &st.EntdeckungTrigger,
-                       &st.GeoforschTrigger, &st.TodfunktionaerTrigger, &st.ArmeeverhandlungTrigger,
-                       &st.HandelverhandlungTrigger, &st.InventionTrigger, &st.EffectreactionTrigger,
-                       &st.KolonieTrigger, &st.HandeleventTrigger, &st.GrundrechteventTrigger,
-                       &st.AleateventTrigger, &st.NationhandelTrigger})
-        *t = 2;
-    st.EffectreactionDelay = 4;
+    StartEventCounters(st);
     st.RecruitNoticeTicks = 3;
     for (int r = 1; r <= 100; ++r) st.RegionRecruitProgress[r] = 219;
     SetStartRelatives(sim);

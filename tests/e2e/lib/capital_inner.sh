@@ -262,8 +262,8 @@ centre || fail "the mini map did not centre the map on the capital"
 # take. The window is hidden again, and a drag out of the capital over the
 # three squares east of it builds a road there, one line that leads into
 # the town: the capital's tile shows the road between the town and its
-# east edge. The press on the capital opens its window, which a right click
-# closes again.
+# east edge. The drag is a road, not a click on the capital: the capital's
+# window stays closed.
 click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
 shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
@@ -272,16 +272,8 @@ move_to 900 600
 shot "$out/14_marked.png"
 # A hand moves a little on the square it pressed before it leaves it.
 mark
+drag_seen=$LOG_SEEN
 drag_along $cap_x $cap_y $((cap_x + 5)) $cap_y 525 325 575 325 625 325 || fail "the road could not be dragged"
-wait_for '^shown stadtansicht2 ' || fail "the press on the capital did not open its window"
-# The right click is made again while its answer has not come: it can be
-# lost while the window settles after the drag.
-for _ in 1 2 3; do
-    mark
-    click_at $((win_x + 100)) $((win_y + 170)) 3
-    wait_for '^hidden stadtansicht2' 10 2>/dev/null && break
-done
-is_shown stadtansicht2 && fail "the capital's window stays"
 move_to 900 600
 # The road's end on the capital's tile: the band along the tile's middle
 # between the town's wall (15 pixels right of the middle) and the edge.
@@ -294,6 +286,13 @@ roads_built() {
 wait_until 30 roads_built ||
     fail "the drag built no road from the capital ($roads pixels changed east of it, $into on its tile)"
 echo "capital: a road built out of the capital ($roads pixels changed east of it, $into on its tile)"
+# The road is on the screen, so the press and the release were handled:
+# neither opened the capital's window.
+if tail -n +$((drag_seen + 1)) "$GAME_LOG" | grep -q -E '^shown stadtansicht2 '; then
+    fail "the road dragged out of the capital also opened the capital's window"
+fi
+is_shown stadtansicht2 && fail "the capital's window is open after the road was dragged"
+echo "capital: the road dragged out of the capital opened no window"
 
 # The road's symbol dragged out of the window and let go over the map
 # builds there and ends the choice: no building mark stays on the map.

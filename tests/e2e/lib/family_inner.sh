@@ -13,10 +13,8 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# The saved game with the offer due, as the unit tests write it.
-tests="$(dirname "$game")/kalvor_tests"
-KALVOR_FAMILY_SAVE="$work/savegame.sav" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$tests" --gtest_filter='FamilyOfferSave.*' >"$out/save-writer.txt" 2>&1 ||
+# The saved game with the offer due (tools/walk_saves/).
+"$(dirname "$game")/kalvor-walk-saves" marriage-offer "$work/savegame.sav" >"$out/save-writer.txt" 2>&1 ||
     { cat "$out/save-writer.txt" >&2; echo "family: the saved game could not be written" >&2; exit 1; }
 [ -s savegame.sav ] || { echo "family: no savegame.sav" >&2; exit 1; }
 

@@ -12,9 +12,8 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# The game with the talk due, written by the unit tests' helper.
-KALVOR_TALK_SAVE="$work/savegame.sav" "$(dirname "$game")/kalvor_tests" \
-    --gtest_also_run_disabled_tests --gtest_filter='NegotiationSaveForPlay.*' >"$out/helper.txt" 2>&1 ||
+# The game with the talk due (tools/walk_saves/).
+"$(dirname "$game")/kalvor-walk-saves" army-talk "$work/savegame.sav" >"$out/helper.txt" 2>&1 ||
     { cat "$out/helper.txt" >&2; echo "negotiation: the helper wrote no game" >&2; exit 1; }
 
 # Places on the 1024 x 768 screen: the tool bar's options icon and the

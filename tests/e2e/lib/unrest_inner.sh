@@ -20,6 +20,11 @@ rm -f "$out"/*.png
 line_effectevent=1745702
 line_civil_war=1745971
 line_merchant=1745728
+# The stocks of the eighteen goods, one line each from Cereals on, and the
+# treasury of player 1's nation: the merchant's game fills them, so that
+# the realm holds whatever the merchant asks of it.
+line_first_stock=1745792
+line_gold=1800106
 # set_line FILE LINE VALUE: the line's value, its CR LF kept.
 set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
 
@@ -53,6 +58,7 @@ click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
 cp savegame.sav plain.sav
 cp plain.sav merchant.sav
 set_line merchant.sav "$line_merchant" 0
+sed -i -e "$line_first_stock,$((line_first_stock + 17))s/.*/9000000\r/" -e "${line_gold}s/.*/9000000\r/" merchant.sav
 cp plain.sav civilwar.sav
 set_line civilwar.sav "$line_effectevent" 0
 set_line civilwar.sav "$line_civil_war" TRUE

@@ -455,6 +455,28 @@ TEST(AutomaticManagement, ZeroDivisorsLeaveTheirValues) {
     EXPECT_EQ(w.s.Orations, 1) << "mood and fatigue 0";
 }
 
+// A realm in despair employs no clerks rather than fewer than none: the
+// reckonings that come out below 0 (prosperity and mood below nothing,
+// diplomats' orders below nothing, subjects below nothing) employ none.
+TEST(AutomaticManagement, AStaffNeverFallsBelowNone) {
+    World w;
+    w.s.PersonEmployed[78] = 1;  // all three tasks
+    w.s.NationSubjects[47] = -50000;
+    w.s.NationProsperity[47] = 1000;
+    w.s.RealmMood = -9000;
+    w.s.DiplomatOrderCount = -3;
+    w.s.TaxCollectors = w.s.SecurityClerks = w.s.Diplomats = w.s.Teachers = w.s.Physicians = w.s.Clergymen = 500;
+    AutomaticManagement(w.sim);
+    // Subjects -50,000: x = -2, taken as 1, so teachers and physicians
+    // come to -20 + 10 and clergymen to -20.
+    for (int32_t staff : {w.s.Diplomats, w.s.Teachers, w.s.Physicians, w.s.Clergymen}) EXPECT_EQ(staff, 0);
+    EXPECT_EQ(w.s.TaxCollectors, 500) << "a realm without subjects keeps its clerks";
+    w.s.NationSubjects[47] = 2500000;  // 7,500,000 / subjects + 1 = 4: -8000 / 4
+    AutomaticManagement(w.sim);
+    EXPECT_EQ(w.s.TaxCollectors, 0);
+    EXPECT_EQ(w.s.SecurityClerks, 0);
+}
+
 // ---- Random world events ------------------------------------------------------------
 
 TEST(RandomWorldEvents, RollsFollowTheMachineAndTheRealm) {

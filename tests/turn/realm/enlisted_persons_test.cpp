@@ -3,13 +3,17 @@
 // mortal persons with their news to the other players.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/message_payloads.h"
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "state/persons.h"
 #include "tests/support/draws.h"
+#include "tests/support/forced_draws.h"
 #include "turn/realm/enlisted_persons.h"
 
 namespace kalvor {
@@ -97,6 +101,131 @@ TEST(EnlistedPersons, EachPersonsOfferRangeFollowsHisRow) {
     w.s.CharactersFrequency = 4;
     w.s.PersonEmployed[8] = 1;
     EXPECT_EQ(InformantExtraRange(w.s), 80);
+}
+
+// Every person of the offer windows by his row of the ranges' table: the
+// recruiters' bonus is such that each row gives its own range with one
+// recruiter in service, so a person moved to another row fails; the other
+// settings show each row's factors.
+TEST(EnlistedPersons, EveryPersonsRangeIsThatOfHisRow) {
+    struct Settings {
+        int cf;
+        bool theodora, mataswintha;
+        int difficulty;
+    };
+    const Settings settings[] = {
+        {1, true, false, 1}, {2, false, true, 0}, {4, false, false, 2}, {2, true, true, 1}, {1, false, false, 0},
+    };
+    // r: recruiters in service; e8: Theodora in service; D: difficulty.
+    struct RangeRow {
+        const char* what;
+        int (*range)(int cf, int r, int e8, int d);
+        std::vector<int> persons;
+        int hit;
+    };
+    const RangeRow rows[] = {
+        {"CF(600 - 150r)", [](int cf, int r, int, int) { return cf * (600 - 150 * r); },
+         {3,  14, 18, 19, 20, 21, 22, 27, 28, 29, 30, 32, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+          50, 51, 52, 53, 54, 57, 58, 60, 64, 65, 66, 69, 71, 72, 75, 76, 77, 78, 79, 80, 81, 82, 89, 90, 91, 93},
+         1},
+        {"CF(240 - 60r)", [](int cf, int r, int, int) { return cf * (240 - 60 * r); },
+         {1, 2, 4, 5, 6, 7, 11, 12, 13, 15, 16, 24, 33, 34, 59, 61, 62, 63, 67, 68}, 1},
+        {"CF(360 - 90r)", [](int cf, int r, int, int) { return cf * (360 - 90 * r); }, {25, 26, 31, 70, 73, 74}, 1},
+        {"CF(500 - 125r)", [](int cf, int r, int, int) { return cf * (500 - 125 * r); }, {10}, 1},
+        {"CF(120 - 30r)", [](int cf, int r, int, int) { return cf * (120 - 30 * r); }, {55}, 1},
+        {"CF 240", [](int cf, int, int, int) { return cf * 240; }, {8, 9}, 1},
+        {"CF 600", [](int cf, int, int, int) { return cf * 600; }, {23}, 1},
+        {"CF 120", [](int cf, int, int, int) { return cf * 120; }, {56}, 1},
+        {"CF(1000 - 250r)", [](int cf, int r, int, int) { return cf * (1000 - 250 * r); }, {17}, 1},
+        {"CF(40 - 10 e8) - 20D", [](int cf, int, int e8, int d) { return cf * (40 - 10 * e8) - 20 * d; }, {83}, 0},
+        {"CF(100 - 30r) - 50D", [](int cf, int r, int, int d) { return cf * (100 - 30 * r) - 50 * d; },
+         {84, 85, 87, 88}, 0},
+        {"CF 100 - 50D", [](int cf, int, int, int d) { return cf * 100 - 50 * d; }, {86}, 0},
+        {"CF(40 - 12r) - 20D", [](int cf, int r, int, int d) { return cf * (40 - 12 * r) - 20 * d; }, {92, 94}, 0},
+    };
+    std::vector<int> rowOf(kPersonCount + 1, -1);
+    for (int k = 0; k < static_cast<int>(std::size(rows)); ++k)
+        for (int p : rows[k].persons) {
+            ASSERT_EQ(rowOf[static_cast<size_t>(p)], -1) << "person " << p << " in two rows";
+            rowOf[static_cast<size_t>(p)] = k;
+        }
+    for (int p = 1; p <= kPersonCount; ++p) {
+        SCOPED_TRACE("person " + std::to_string(p));
+        ASSERT_NE(rowOf[static_cast<size_t>(p)], -1) << "in no row";
+        const RangeRow& row = rows[rowOf[static_cast<size_t>(p)]];
+        for (const Settings& set : settings) {
+            Persons w;
+            w.s.CharactersFrequency = static_cast<uint8_t>(set.cf);
+            w.s.Difficulty = static_cast<uint8_t>(set.difficulty);
+            w.s.PersonEmployed[8] = set.theodora;
+            w.s.PersonEmployed[9] = set.mataswintha;
+            const int r = (set.theodora ? 1 : 0) + (set.mataswintha ? 1 : 0);
+            const OfferDraw d = OfferDrawOf(w.s, p);
+            EXPECT_EQ(d.range, row.range(set.cf, r, set.theodora ? 1 : 0, set.difficulty))
+                << row.what << ", CF " << set.cf << ", recruiters " << r << ", difficulty " << set.difficulty;
+            EXPECT_EQ(d.hit, row.hit) << row.what;
+        }
+    }
+}
+
+// Each person's window, and the counter that raises it.
+TEST(EnlistedPersons, EveryPersonOffersInHisWindow) {
+    for (int p = 1; p <= kPersonCount; ++p) {
+        const int window = p <= 15 ? 1 : p <= 30 ? 2 : p <= 45 ? 3 : p <= 60 ? 4 : p <= 75 ? 5
+                         : (p >= 83 && p <= 88) || p == 92 || p == 94 ? 7 : 6;
+        EXPECT_EQ(OfferWindowOf(p), window) << "person " << p;
+    }
+    Persons w;
+    uint16_t* counters[] = {&w.s.Minister1Trigger, &w.s.Minister2Trigger, &w.s.Minister3Trigger,
+                            &w.s.Minister4Trigger, &w.s.Minister5Trigger, &w.s.Minister6Trigger,
+                            &w.s.RatgeberTrigger};
+    for (int k = 1; k <= kOfferWindowCount; ++k) EXPECT_EQ(&OfferWindowTrigger(w.s, k), counters[k - 1]) << k;
+}
+
+// Every person by his row of the conditions' table, over realms that tell
+// the conditions apart, each at the threshold of one comparison and just
+// past it.
+TEST(EnlistedPersons, EveryPersonsConditionIsThatOfHisRow) {
+    struct Realm {
+        int64_t C, M, P;
+    };
+    const Realm realms[] = {
+        {1000, 0, 0}, {0, 1000, 0}, {0, 0, 1000}, {100, 100, 100},
+        {200, 100, 100}, {201, 100, 100}, {199, 100, 100},  // C against M + P
+        {100, 200, 100}, {100, 201, 100}, {100, 199, 100},  // M against C + P
+        {100, 100, 200}, {100, 100, 201}, {100, 100, 199},  // P against C + M
+    };
+    struct ConditionRow {
+        const char* what;
+        bool (*holds)(int64_t C, int64_t M, int64_t P);
+        std::vector<int> persons;
+    };
+    const ConditionRow rows[] = {
+        {"M > C + P", [](int64_t C, int64_t M, int64_t P) { return M > C + P; }, {1, 2, 4, 7, 15, 25, 59, 61, 62, 63}},
+        {"C > M + P", [](int64_t C, int64_t M, int64_t P) { return C > M + P; }, {5, 6, 8, 9, 12, 13, 16, 33, 34, 67}},
+        {"P > C + M", [](int64_t C, int64_t M, int64_t P) { return P > C + M; }, {55, 56}},
+        {"M < C + P", [](int64_t C, int64_t M, int64_t P) { return M < C + P; }, {11, 31, 70, 73, 74}},
+        {"P < C + M", [](int64_t C, int64_t M, int64_t P) { return P < C + M; }, {24}},
+        {"C < M + P", [](int64_t C, int64_t M, int64_t P) { return C < M + P; }, {26}},
+    };
+    for (int p = 1; p <= kPersonCount; ++p) {
+        SCOPED_TRACE("person " + std::to_string(p));
+        const ConditionRow* row = nullptr;
+        for (const ConditionRow& r : rows)
+            for (int q : r.persons)
+                if (q == p) row = &r;
+        for (const Realm& realm : realms) {
+            Persons w;
+            w.free(p);
+            w.s.RealmChristians = static_cast<int32_t>(realm.C);
+            w.s.RealmMoslems = static_cast<int32_t>(realm.M);
+            w.s.RealmPagans = static_cast<int32_t>(realm.P);
+            const bool expected = row == nullptr || row->holds(realm.C, realm.M, realm.P);
+            EXPECT_EQ(OfferCandidate(w.s, p), expected)
+                << (row ? row->what : "no condition") << " with C " << realm.C << ", M " << realm.M << ", P "
+                << realm.P;
+        }
+    }
 }
 
 // The confessions a person's offer needs, at their thresholds; and only a
@@ -244,6 +373,50 @@ TEST(EnlistedPersons, TheMortalPersonsDieInServiceAndTheirDeathIsAnnounced) {
     w.year({{4, 1}, {10, 0}});
     EXPECT_EQ(w.s.TodfunktionaerTrigger, 0);
     EXPECT_EQ(w.s.NationGold[N], 1000 - 80) << "his fee is paid until then";
+}
+
+// The year's gate for offers, an offer draw and the deaths in service, each
+// draw at both edges of its range: one too large or too small a range
+// turns the outcome.
+TEST(EnlistedPersons, TheYearsDrawsAtTheEdgesOfTheirRanges) {
+    using testing::Edge;
+    using testing::ForcedDraw;
+    struct Case {
+        const char* what;
+        int person;    // free to be offered, or serving when `serving`
+        bool serving;
+        std::vector<ForcedDraw> draws;
+        bool happens;  // offered, or dead
+    };
+    const Case cases[] = {
+        {"an offer year, upper edge", 3, false, {{0, 4, 0, Edge::High}, {1, 1200, 1}}, true},
+        {"no offer year, lower edge of 1", 3, false, {{0, 4, 1, Edge::Low}, {1, 1200, 1}}, false},
+        {"the warrior's draw, lower edge", 3, false, {{0, 4, 0}, {1, 1200, 1, Edge::Low}}, true},
+        {"the warrior's draw, upper edge", 3, false, {{0, 4, 0}, {1, 1200, 1, Edge::High}}, true},
+        {"the adviser's draw, upper edge", 86, false, {{0, 4, 0}, {1, 150, 0, Edge::High}}, true},
+        {"the adviser's draw, lower edge of 1", 86, false, {{0, 4, 0}, {1, 150, 1, Edge::Low}}, false},
+        {"the administrator, lower edge", 1, true, {{0, 4, 1}, {1, 10, 1, Edge::Low}}, true},
+        {"the administrator, upper edge", 1, true, {{0, 4, 1}, {1, 10, 1, Edge::High}}, true},
+        {"the commander, lower edge", 2, true, {{0, 4, 1}, {1, 30, 1, Edge::Low}}, true},
+        {"the commander, upper edge", 2, true, {{0, 4, 1}, {1, 30, 1, Edge::High}}, true},
+        {"the silk merchant, lower edge", 51, true, {{0, 4, 1}, {1, 15, 1, Edge::Low}}, true},
+        {"the silk merchant, upper edge", 51, true, {{0, 4, 1}, {1, 15, 1, Edge::High}}, true},
+    };
+    for (const Case& c : cases) {
+        Persons w;
+        if (c.serving)
+            w.serve(c.person);
+        else
+            w.free(c.person);
+        const auto state = testing::StateWithDraws(c.draws);
+        ASSERT_TRUE(state.has_value()) << c.what;
+        testing::SetGenerator(w.s.RandomGeneratorState, *state);
+        YearlyEnlistedPersons(*w.sim, N);
+        if (c.serving)
+            EXPECT_EQ(w.s.PersonState[c.person] == person_state::kDied, c.happens) << c.what;
+        else
+            EXPECT_EQ(w.s.PersonOffered[c.person], c.happens ? 1 : 0) << c.what;
+    }
 }
 
 TEST(EnlistedPersons, TheElderSilkMerchantDiesOneYearInFifteen) {

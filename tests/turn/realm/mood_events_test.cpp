@@ -130,6 +130,24 @@ TEST(MoodRoll, YearsWithoutDrawsAndTheFirstTwoYears) {
     }
 }
 
+// The year's first draw is Random(4), and only its 0 makes a draw year:
+// in a realm in despair every row is then drawn, in no other year a row.
+TEST(MoodRoll, OnlyTheFirstDrawsZeroOfFourMakesADrawYear) {
+    for (int first = 0; first < 4; ++first) {
+        SCOPED_TRACE(first);
+        Mood m;
+        m.s.RealmMood = 1000;
+        std::vector<int> ranges;
+        DrawMoodEvents(m.s, Mood::N, [&](int n) {
+            ranges.push_back(n);
+            return ranges.size() == 1 ? first : 0;
+        });
+        ASSERT_FALSE(ranges.empty());
+        EXPECT_EQ(ranges.front(), 4);
+        EXPECT_EQ(ranges.size() > 1, first == 0) << "the rows are drawn in a draw year only";
+    }
+}
+
 // Regions of other nations draw nothing; of two own regions the later one
 // names the year's region.
 TEST(MoodRoll, OwnRegionsOnlyAndTheLastRegionNamesTheEvents) {

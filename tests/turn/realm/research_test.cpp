@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "events/event_windows.h"
+#include "tests/support/forced_draws.h"
 #include "tests/turn/realm/realm_fixture.h"
 #include "turn/clock/yearly_turn.h"
 #include "turn/realm/research.h"
@@ -363,6 +365,79 @@ TEST(GeologicalSurveys, DrawsByTheirOddsAndFindEachKindOnce) {
     for (int y = 0; y < 200; ++y) YearlyGeologicalSurveys(*f.sim, N);
     EXPECT_EQ(s.GeologyRegionTable[geology::kGold][first == 1 ? 2 : 1], 0);
     EXPECT_EQ(s.GeologyNews[geology::kGold], 0);
+}
+
+// Each kind of find in a region that produces its good alone: the two
+// draws at the edges of their ranges, Random(2500/(Mi + 500 e70 + 1)) = 0
+// and Random(10F) = 0, and no other draw. With Mi + 500 e70 at 1250 the
+// first range is 1 and is no draw at all.
+TEST(GeologicalSurveys, EachKindDrawsFromItsRangesAtTheirEdges) {
+    using kalvor::testing::Edge;
+    using kalvor::testing::ForcedDraw;
+    struct Kind {
+        int kind, good;  // the good by its number, 0 gold
+    };
+    const Kind kinds[] = {{geology::kGold, 0}, {geology::kSilver, 11}, {geology::kCopper, 12}, {geology::kTin, 13},
+                          {geology::kSalt, 16}, {geology::kIron, 10},  {geology::kMarble, 15}};
+    struct Points {
+        int mining;
+        bool geologist;
+        int range;  // 2500/(Mi + 500 e70 + 1)
+    };
+    const Points points[] = {{24, false, 100}, {24, true, 4}, {1249, false, 2}, {749, true, 2}, {1250, false, 1},
+                             {750, true, 1}};
+    // A draw's value at an edge, and whether the find is made.
+    struct Probe {
+        int value;
+        Edge edge;
+        bool found;
+    };
+    const Probe probes[] = {{0, Edge::High, true}, {1, Edge::Low, false}};
+    for (const Kind& k : kinds)
+        for (const Points& pts : points)
+            for (int probed = 0; probed <= 1; ++probed)
+                for (const Probe& probe : probes) {
+                    if (probed == 0 && pts.range < 2) continue;
+                    SCOPED_TRACE("kind " + std::to_string(k.kind) + ", mining " + std::to_string(pts.mining) +
+                                 (pts.geologist ? " with the geologist" : "") + ", draw " + std::to_string(probed) +
+                                 ", value " + std::to_string(probe.value));
+                    Realm f(0);
+                    GameState& s = f.s;
+                    f.own(9, 100000);
+                    for (int g = 0; g <= 18; ++g) s.RegionGood(g)[9] = 0;
+                    s.RegionGood(k.good)[9] = 1;
+                    s.InventionsFrequency = 2;
+                    s.ResearchPointsMining = static_cast<uint16_t>(pts.mining);
+                    s.PersonEmployed[70] = pts.geologist ? 1 : 0;
+                    s.GeoforschTrigger = 500;
+                    std::vector<ForcedDraw> draws;
+                    const int second = pts.range >= 2 ? 1 : 0;  // the place of Random(20)
+                    if (pts.range >= 2)
+                        draws.push_back(probed == 0 ? ForcedDraw{0, pts.range, probe.value, probe.edge}
+                                                    : ForcedDraw{0, pts.range, 0});
+                    const bool secondDrawn = probed == 1 || probe.found;
+                    if (secondDrawn)
+                        draws.push_back(probed == 1 ? ForcedDraw{second, 20, probe.value, probe.edge}
+                                                    : ForcedDraw{second, 20, 0});
+                    const auto start = kalvor::testing::StateWithDraws(draws);
+                    ASSERT_TRUE(start.has_value());
+                    kalvor::testing::SetGenerator(s.RandomGeneratorState, *start);
+                    YearlyGeologicalSurveys(*f.sim, N);
+                    EXPECT_EQ(s.GeologyFinds[k.kind], probe.found ? 1 : 0);
+                    EXPECT_EQ(s.GeologyNews[k.kind], probe.found ? 1 : 0);
+                    EXPECT_EQ(s.GeologyRegionTable[k.kind][9], probe.found ? 1 : 0);
+                    EXPECT_EQ(s.GeologyFindRegion, probe.found ? 9 : 0);
+                    EXPECT_EQ(s.GeoforschTrigger, probe.found ? 0 : 500);
+                    for (int g = 1; g <= geology::kCount; ++g)
+                        if (g != k.kind) {
+                            EXPECT_EQ(s.GeologyFinds[g], 0) << g;
+                        }
+                    // Exactly the draws named.
+                    RandomWords w{};
+                    kalvor::testing::SetGenerator(w, *start);
+                    for (size_t i = 0; i < draws.size(); ++i) rng::next(w);
+                    for (int i = 1; i <= 4; ++i) EXPECT_EQ(w[i], s.RandomGeneratorState[i]) << "word " << i;
+                }
 }
 
 // ---- Thirty years of research ----------------------------------------------------------

@@ -3,6 +3,7 @@
 // with the merchants' favour, and which nation offers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/sim.h"
@@ -68,6 +69,35 @@ TEST(TradeOffers, TheOddsByFrequencyRiskAndFavour) {
         EXPECT_EQ(t.s.HandelverhandlungTrigger, 0);
         EXPECT_EQ(t.s.NationhandelTrigger, 0);
         EXPECT_EQ(t.s.TradeOfferNation, 9);
+    }
+}
+
+// The favour reads one source by its draw: 0 town 12, 1 town 13, 2 and 3
+// the seafaring people, 4 none. Each case holds its own source alone, or
+// every source but its own.
+TEST(TradeOffers, TheFavourReadsTheSourceOfItsDraw) {
+    struct Case {
+        int k;
+        int town;  // the town the draw reads; 0: the seafarers or none
+        bool own;  // only the draw's own source is held, else all others
+        int favour;
+    };
+    const Case cases[] = {
+        {0, 12, true, 1}, {0, 12, false, 0}, {1, 13, true, 1}, {1, 13, false, 0},
+        {2, 0, true, 1},  {2, 0, false, 0},  {3, 0, true, 1},  {3, 0, false, 0},
+        {4, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.k) + (c.own ? " own source" : " the other sources"));
+        Trade t;
+        for (int town = 1; town <= 15; ++town)
+            t.s.SpecialRegionOwned[town] = (town == c.town) == c.own ? 1 : 0;
+        t.s.NormanBonus = (c.town == 0) == c.own ? 1 : 0;
+        t.s.OrderTrade[9][1] = 1;
+        t.s.TradeScore[9][1] = 1501;
+        t.draw(c.k, 0);
+        // Frequency 2, no risk: Random(4 - b), Random(200 - 50 b), Random(20 - 3 b).
+        EXPECT_EQ(t.ranges, (std::vector<int>{5, 4 - c.favour, 200 - 50 * c.favour, 20 - 3 * c.favour}));
     }
 }
 

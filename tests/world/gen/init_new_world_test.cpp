@@ -599,6 +599,59 @@ TEST(InitNewWorld, JoinedMachineKeepsWhatTheHostSent) {
     EXPECT_EQ(st.EconomicStanding[46][1], 10000);
 }
 
+// A new game's event counters: most at rest (2), the delay of the people's
+// reaction at 4, and the family's, the agents' and the people's
+// negotiation's at 0.
+TEST(PlayerStart, EventCountersTakeTheirStartValues) {
+    using T = EventTriggerCounters;
+    struct Case {
+        const char* name;
+        uint16_t T::*counter;
+        uint16_t start;
+    };
+    const Case cases[] = {
+        {"EffecteventTrigger", &T::EffecteventTrigger, 2},
+        {"Minister1Trigger", &T::Minister1Trigger, 2},
+        {"Minister2Trigger", &T::Minister2Trigger, 2},
+        {"Minister3Trigger", &T::Minister3Trigger, 2},
+        {"Minister4Trigger", &T::Minister4Trigger, 2},
+        {"Minister5Trigger", &T::Minister5Trigger, 2},
+        {"Minister6Trigger", &T::Minister6Trigger, 2},
+        {"RatgeberTrigger", &T::RatgeberTrigger, 2},
+        {"AgrarinventTrigger", &T::AgrarinventTrigger, 2},
+        {"BauinventTrigger", &T::BauinventTrigger, 2},
+        {"EntdeckungTrigger", &T::EntdeckungTrigger, 2},
+        {"GeoforschTrigger", &T::GeoforschTrigger, 2},
+        {"TodfunktionaerTrigger", &T::TodfunktionaerTrigger, 2},
+        {"VerwandteTrigger", &T::VerwandteTrigger, 0},
+        {"VolkverhandlungTrigger", &T::VolkverhandlungTrigger, 0},
+        {"ArmeeverhandlungTrigger", &T::ArmeeverhandlungTrigger, 2},
+        {"HandelverhandlungTrigger", &T::HandelverhandlungTrigger, 2},
+        {"VerwandtentodTrigger", &T::VerwandtentodTrigger, 0},
+        {"AdultTrigger", &T::AdultTrigger, 0},
+        {"EheangebotTrigger", &T::EheangebotTrigger, 0},
+        {"AgententatTrigger", &T::AgententatTrigger, 0},
+        {"AgentenfangTrigger", &T::AgentenfangTrigger, 0},
+        {"InventionTrigger", &T::InventionTrigger, 2},
+        {"EffectreactionDelay", &T::EffectreactionDelay, 4},
+        {"EffectreactionTrigger", &T::EffectreactionTrigger, 2},
+        {"KolonieTrigger", &T::KolonieTrigger, 2},
+        {"HandeleventTrigger", &T::HandeleventTrigger, 2},
+        {"GrundrechteventTrigger", &T::GrundrechteventTrigger, 2},
+        {"AleateventTrigger", &T::AleateventTrigger, 2},
+        {"EigagenttatTrigger", &T::EigagenttatTrigger, 0},
+        {"EigagentfangTrigger", &T::EigagentfangTrigger, 2},
+        {"NationhandelTrigger", &T::NationhandelTrigger, 2},
+    };
+    for (uint8_t players : {1, 3}) {
+        World w;
+        Settings s;
+        s.players = players;
+        w.make(s, 23, false);
+        for (const Case& c : cases) EXPECT_EQ(w.st().*c.counter, c.start) << c.name << ", players " << int(players);
+    }
+}
+
 // The size of the start family follows the setting: each of the 31 slots
 // that may be filled lives with chance 1 in RelativesFrequency; a living
 // woman is an administrator one time in ten.

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+set -u
+game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+out="$(cd "$2" && pwd)"
+. "$(dirname "$0")/common.sh"
+
+E2E_NAME="advice"
+
+rm -f "$out"/*.png
+# The game loads its save from the working directory.
+work="$out/work"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+# The saved game with much to advise on, as the unit tests write it.
+tests="$(dirname "$game")/kalvor_tests"
+KALVOR_ADVICE_SAVE="$work/savegame.sav" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$tests" --gtest_filter='AdviceSave.*' >"$out/save-writer.txt" 2>&1 ||
+    { cat "$out/save-writer.txt" >&2; echo "advice: the saved game could not be written" >&2; exit 1; }
+[ -s savegame.sav ] || { echo "advice: no savegame.sav" >&2; exit 1; }
+
+export KALVOR_SEED=45
+start_game "$game" "$out" || exit 1
+begin_game || fail "the game did not begin"
+wait_for '^month 1 700$' || fail "no first month"
+# Paused, the new game raises no event before the load.
+set_speed 0 || fail "the game could not be paused"
+
+# "Load Game" in the options window (251, 128 on the 1024 x 768 screen);
+# the saved game is paused too, so only the advice can come.
+click_for '^shown optionen ' 992 740 || fail "no options window"
+mark
+click_at 451 228
+wait_for '^month ' || fail "the saved game did not load"
+click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+
+# The advice comes on a tick of the 20-second timer, also while paused.
+wait_for '^shown beratung ' 120 || fail "no advice"
+read -r bx by bw bh < <(window_place beratung)
+move_to 700 500
+shot "$out/01_advice.png"
+# The header and the five lines of counsel stand on the parchment: its
+# text rows hold dark pixels.
+text="$((bw - 24))x$((bh - 20))+$((bx + 12))+$((by + 10))"
+dark=$(convert "$out/01_advice.png" -crop "$text" +repage -colorspace Gray -threshold 40% -negate \
+    -format "%[fx:round(mean*w*h)]" info:)
+[ "${dark:-0}" -gt 300 ] || fail "the advice shows no text ($dark dark pixels)"
+
+# A right click on the counsel puts it away.
+click_for '^hidden beratung' $((bx + 150)) $((by + 60)) 3 || fail "the advice window stays"
+move_to 700 500
+shot "$out/02_closed.png"
+kill "$GAME_PID" 2>/dev/null
+wait "$GAME_PID" 2>/dev/null
+echo "advice: the counsel seen and put away ($dark dark pixels of text)"
+exit 0
