@@ -23,13 +23,19 @@ start_game "$game" "$out" || exit 1
 # The basic settings (162, 165): "General Extended Settings" (45, 232,
 # 160 x 22) opens the extended settings, where "Many" of the inventions
 # (the group at 269, 260, its third button at 8, 50) makes discoveries
-# come at the best odds; "Back" (405, 352, 76 x 24) returns.
+# come at the best odds; "Back" (405, 352, 76 x 24) returns. With
+# E2E_EVENTS=max every group is set to "Many".
 click_again_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
-click_for '^shown auswahl3 ' 287 408 || fail "no extended settings"
-read -r ax ay _ < <(window_place auswahl3)
-click_at $((ax + 297)) $((ay + 318))
-shot "$out/01_settings.png"
-click_for '^hidden auswahl3' $((ax + 443)) $((ay + 364)) || fail "\"Back\" did not close the extended settings"
+if [ "${E2E_EVENTS:-}" = max ]; then
+    event_frequencies_max || fail "the event frequencies could not be set to \"Many\""
+    cp "$out/extended-settings-many.png" "$out/01_settings.png"
+else
+    click_for '^shown auswahl3 ' 287 408 || fail "no extended settings"
+    read -r ax ay _ < <(window_place auswahl3)
+    click_at $((ax + 297)) $((ay + 318))
+    shot "$out/01_settings.png"
+    click_for '^hidden auswahl3' $((ax + 443)) $((ay + 364)) || fail "\"Back\" did not close the extended settings"
+fi
 click_for '^shown nationtext ' 627 433 || fail "no nation story"
 click_for '^started ' 390 468 || fail "the game did not start"
 wait_for '^shown Hauptkarte2 ' || fail "no main map"
@@ -43,9 +49,8 @@ click_for '^shown fortschritt ' 540 740 || fail "no research window"
 read -r rx ry _ < <(window_place fortschritt)
 value="32x13+$((rx + 112))+$((ry + 80))"
 shot "$out/02_research.png"
-xdotool mousemove --window "$GAME_WID" $((rx + 170)) $((ry + 87)) mousedown 1 \
-    mousemove --window "$GAME_WID" $((rx + 230)) $((ry + 87)) \
-    mousemove --window "$GAME_WID" $((rx + 279)) $((ry + 87)) mouseup 1
+drag_along $((rx + 170)) $((ry + 87)) $((rx + 230)) $((ry + 87)) $((rx + 279)) $((ry + 87)) ||
+    fail "the trade budget could not be dragged"
 wait_until 10 shows_change "$out/03_trade.png" "$value" "$out/02_research.png" || fail "the trade budget did not change"
 click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the research window stayed"
 

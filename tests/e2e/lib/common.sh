@@ -314,13 +314,31 @@ start_game() {
 }
 
 # xdotool's pointer commands for the game's window; with E2E_RAISE set (a
-# display that several games share) the window is raised first.
+# display that several games share) the window is raised first. The only
+# way a button is pressed: the guarded helpers above and below call it.
 pointer() {
     if [ -n "${E2E_RAISE:-}" ]; then
-        xdotool windowraise "$GAME_WID" "$@"
+        command xdotool windowraise "$GAME_WID" "$@"
     else
-        xdotool "$@"
+        command xdotool "$@"
     fi
+}
+
+# xdotool for the walks: a press of a button past the guard (click,
+# mousedown, mouseup) is refused and fails the walk's step, so that no
+# walk can click where an event window may have come up; click_at,
+# double_click_at, click_for, drag and drag_along press through the guard.
+xdotool() {
+    local word
+    for word in "$@"; do
+        case "$word" in
+        click | mousedown | mouseup)
+            echo "e2e: \"xdotool $*\" presses past the guard of the clicks: use click_at, drag or drag_along" >&2
+            return 1
+            ;;
+        esac
+    done
+    command xdotool "$@"
 }
 
 # Clicks at desktop coordinates of the game (the window shows the desktop
