@@ -60,52 +60,42 @@ click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the researc
 # open where its title is).
 set_speed 3 open || fail "the game could not run fast"
 wait_for '^shown entdeckung ' 180 || fail "no land discovered"
-set_speed 0 || fail "the game could not be paused"
+# The discovery lapses at the year's end: it is answered at once while
+# the game runs on (pausing steps the speed down through a month or more
+# on a busy machine, and so would hiding every window that came up by
+# itself); the guard of the click hides those over its spot.
 read -r ex ey ew eh < <(window_place entdeckung)
 shot "$out/04_discovery.png"
 text="$((ew - 24))x96+$((ex + 10))+$((ey + 6))"
 dark=$(dark_pixels "$out/04_discovery.png" "$text")
 [ "${dark:-0}" -gt 200 ] || fail "the discovery shows no text ($dark dark pixels)"
 # "found a colony", the radio button at (12, 114), 150 x 17.
-click_for '^hidden entdeckung' $((ex + 24)) $((ey + 122)) || fail "founding did not close the discovery"
+E2E_AIM=entdeckung click_for '^hidden entdeckung' $((ex + 24)) $((ey + 122)) || fail "founding did not close the discovery"
 shot "$out/05_founded.png"
 
 # A year later the colony's first expedition sets out: the colony news
-# tells of it with the number of its settlers.
+# tells of it. It too is looked at while the game runs on, the windows
+# over it hidden first.
 set_speed 3 open || fail "the game could not run fast"
 wait_for '^shown kolonie ' 60 || fail "no colony news"
-set_speed 0 || fail "the game could not be paused"
+if ! is_hidden_now optionen; then hide_window optionen || fail "the options window stays"; fi
 read -r kx ky kw kh < <(window_place kolonie)
-# Windows that came up after the news lie over it: a click on a corner of
-# the news that none of them covers brings it to the front (while the game
-# stands still no other window comes up).
-covered() {
-    local name x y w h
-    for name in $(sed -n "/^shown kolonie /,\$p" "$GAME_LOG" | grep '^shown ' | cut -d' ' -f2 | sort -u); do
-        [ "$name" = kolonie ] && continue
-        is_shown "$name" || continue
-        read -r x y w h < <(window_place "$name")
-        [ "$1" -ge "$x" ] && [ "$1" -lt $((x + w)) ] && [ "$2" -ge "$y" ] && [ "$2" -lt $((y + h)) ] && return 0
+news_in_front() {
+    hide_unbidden || return 1
+    local corner
+    for corner in "$((kx + 8)) $((ky + 8))" "$((kx + kw - 8)) $((ky + 8))" \
+        "$((kx + 8)) $((ky + kh - 8))" "$((kx + kw - 8)) $((ky + kh - 8))"; do
+        # shellcheck disable=SC2086
+        in_front kolonie $corner || return 1
     done
-    return 1
+    shot "$out/06_colony_news.png"
 }
-front=""
-for corner in "$((kx + kw - 8)) $((ky + kh - 8))" "$((kx + 8)) $((ky + kh - 8))" \
-    "$((kx + kw - 8)) $((ky + 8))" "$((kx + 8)) $((ky + 8))"; do
-    # shellcheck disable=SC2086
-    if ! covered $corner; then
-        front="$corner"
-        break
-    fi
-done
-[ -n "$front" ] || fail "other windows cover every corner of the colony news"
-# shellcheck disable=SC2086
-click_at $front
-shot "$out/06_colony_news.png"
+wait_until 30 news_in_front || fail "the colony news could not be seen in front"
 headline="240x14+$((kx + 14))+$((ky + 10))"
 lines="340x46+$((kx + 14))+$((ky + 34))"
-settlers="150x14+$((kx + 14))+$((ky + 92))"
-for part in headline lines settlers; do
+# The news is of the colonists' ships (with the number of settlers) or of
+# their end: the headline and the lines stand in either.
+for part in headline lines; do
     dark=$(dark_pixels "$out/06_colony_news.png" "${!part}")
     [ "${dark:-0}" -gt 20 ] || fail "the colony news shows no $part ($dark dark pixels)"
 done

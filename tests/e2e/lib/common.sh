@@ -148,7 +148,9 @@ hide_unbidden() {
     while read -r name line; do
         if unbidden "$name" "$line"; then
             echo "e2e: $name came up by itself; hiding it" >&2
-            hide_window "$name" || return 1
+            # One that the walk's windows cover wholly stays: it hides
+            # nothing of them.
+            hide_window "$name" || [ $? -eq 2 ] || return 1
         fi
     done < <(shown_windows)
 }
@@ -170,7 +172,8 @@ screen_size() {
 }
 
 # hide_window NAME: hides the window by a right click on a point of it
-# that no other window covers, and waits for its "hidden" line. The
+# that no other window covers, and waits for its "hidden" line (status
+# 2: every point of it is covered). The
 # points tried first lie near its corners, on its frame; should a right
 # click not hide it within 10 s, the next point is tried.
 hide_window() {
@@ -197,7 +200,7 @@ hide_window() {
         tried=$n
         if [ -z "$px" ]; then
             echo "e2e: no point of $name ($x $y $w $h) in front took a right click" >&2
-            return 1
+            return 2
         fi
         before=$(log_lines)
         pointer mousemove --window "$GAME_WID" "$px" "$py" click 3
