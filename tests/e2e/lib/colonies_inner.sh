@@ -78,13 +78,16 @@ shot "$out/05_founded.png"
 # over it hidden first.
 set_speed 3 open || fail "the game could not run fast"
 wait_for '^shown kolonie ' 60 || fail "no colony news"
-if ! is_hidden_now optionen; then hide_window optionen || fail "the options window stays"; fi
 read -r kx ky kw kh < <(window_place kolonie)
+# Its text (from 14, 10 to 354, 80) seen in front: the guard hides only
+# the windows that came up by themselves over the text's corners (hiding
+# every such window would take months, and the news lapses).
 news_in_front() {
-    hide_unbidden || return 1
     local corner
-    for corner in "$((kx + 8)) $((ky + 8))" "$((kx + kw - 8)) $((ky + 8))" \
-        "$((kx + 8)) $((ky + kh - 8))" "$((kx + kw - 8)) $((ky + kh - 8))"; do
+    for corner in "$((kx + 14)) $((ky + 10))" "$((kx + 354)) $((ky + 10))" \
+        "$((kx + 14)) $((ky + 80))" "$((kx + 354)) $((ky + 80))"; do
+        # shellcheck disable=SC2086
+        clear_spot $corner || return 1
         # shellcheck disable=SC2086
         in_front kolonie $corner || return 1
     done
