@@ -52,6 +52,20 @@ void EventLog::afterFrame(Game& game) {
         was = now;
     }
     otherForms(game);
+    // The shown windows from the back to the front, as the desktop draws
+    // them: those that stay behind, the others, those that stay on top,
+    // each group in z-order.
+    std::string stack = "stack";
+    for (int layer = 0; layer < 3; ++layer)
+        for (const ui::Form* f : game.desktop().forms()) {
+            if (!f->visible() || (f->stayOnTop ? 2 : f->stayBehind ? 0 : 1) != layer) continue;
+            const auto* w = dynamic_cast<const GameWindow*>(f);
+            if (w && w->windowId() != WindowId::None) stack += std::string(" ") + windowName(w->windowId());
+        }
+    if (stack != stack_) {
+        stack_ = stack;
+        line(stack);
+    }
     const GameState& s = game.st();
     if (s.GameSpeed != speed_) {
         speed_ = s.GameSpeed;

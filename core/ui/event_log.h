@@ -1,9 +1,10 @@
 // What the running game did, one line at a time, for the end-to-end tests:
 // with KALVOR_EVENT_LOG naming a file, the game writes there a line per
-// window shown, hidden or moved, per change of the game speed, per month
-// begun, per game started, per view moved or jumped to a contact and per
-// end of the game. A line is written only once what it tells is on the
-// screen, so a test that waits for the line may act on what it sees.
+// window shown, hidden or moved, per change in the order the shown windows
+// stand in, per change of the game speed, per month begun, per game
+// started, per view moved or jumped to a contact and per end of the game.
+// A line is written only once what it tells is on the screen, so a test
+// that waits for the line may act on what it sees.
 //
 //   shown NAME X Y W H     the window NAME (its object name) came up there
 //   moved NAME X Y W H     a shown window took another place or size
@@ -11,6 +12,12 @@
 //   message TEXT           a message box came up with TEXT (after its line
 //                          "shown MessageBox ..."); the game runs on behind
 //                          it and its lines go on
+//   stack NAME NAME ...    the shown windows as they lie on one another,
+//                          the back one first and the front one last (those
+//                          that stay behind or on top of the others count
+//                          as the screen shows them); written after the
+//                          frame's shown and hidden lines whenever the
+//                          order changed
 //   started WxH            a game began on a screen of that size
 //   month M YEAR           the calendar shows month M (1..12) of YEAR
 //   speed N                the game speed is N (0 pause .. 3 triple)
@@ -70,6 +77,7 @@ private:
         bool same(const Other& o) const { return form == o.form && name == o.name && text == o.text; }
     };
     std::vector<Other> others_;
+    std::string stack_;
     bool first_ = true;
     int speed_ = -1, month_ = -1, year_ = -1, endCode_ = 0;
     int32_t viewX_ = 0, viewY_ = 0;

@@ -11,6 +11,7 @@
 #include "events/event_windows.h"
 #include "savegame/save_file.h"
 #include "tools/walk_saves/walk_saves.h"
+#include "turn/clock/world_turn.h"
 
 namespace kalvor {
 namespace walk_saves_test {
@@ -60,6 +61,48 @@ TEST(WalkSaves, TheArmyTalkOpensAtOnce) {
     sim.show(WindowId::Hauptkarte2);
     PollEventWindow(sim, *FindEventWindow(WindowId::armeeverhandlung));
     EXPECT_TRUE(sim.shown(WindowId::armeeverhandlung));
+}
+
+// Of the two games of one realm, the first stays as it was once loaded;
+// in the second the assassins kill the father at once, and the deeds'
+// window names him.
+TEST(WalkSaves, TheAgentsStrikeOnlyInTheArmedGame) {
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed ? "agents-murder" : "agents-before");
+        const std::string path = savePath(armed ? "agents-murder" : "agents-before");
+        ASSERT_TRUE(WriteWalkSave(armed ? "agents-murder" : "agents-before", path));
+        Sim sim(45);
+        ASSERT_TRUE(LoadWindowlessGame(sim, path));
+        const GameState& s = sim.st();
+        const std::string father(s.RelativeName[kFather].str());
+        ASSERT_EQ(s.RelativeAlive[kFather], 1);
+        sim.advance(5);
+        EXPECT_EQ(s.RelativeAlive[kFather], armed ? 0 : 1);
+        EXPECT_EQ(sim.shown(WindowId::agententat), armed);
+        if (armed) {
+            EXPECT_EQ(s.HostileDeedValue.str(), father);
+        }
+    }
+}
+
+// The paused game with much to advise on: the administrator gives counsel
+// in nearly every tick of the world turn's advice.
+TEST(WalkSaves, TheCounselComesAtOnce) {
+    const std::string path = savePath("counsel");
+    ASSERT_TRUE(WriteWalkSave("counsel", path));
+    Sim sim(32);
+    ASSERT_TRUE(LoadWindowlessGame(sim, path));
+    GameState& s = sim.st();
+    ASSERT_GE(s.Year, 1) << "counsel comes from the first year on";
+    EXPECT_EQ(s.GameSpeed, 0);
+    EXPECT_EQ(s.RelativeStatus[kAdministrator], 106);
+    int counselled = 0;
+    for (int tick = 0; tick < 20; ++tick) {
+        AdvicePrelude(sim);
+        if (s.AdviceTopic != 0) ++counselled;
+        EXPECT_EQ(s.AdviceFromRelative, 1);
+    }
+    EXPECT_GE(counselled, 15) << "counsel in too few of 20 ticks";
 }
 
 // A name no walk asks for writes nothing.

@@ -13,12 +13,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# The saved game with much to advise on, as the unit tests write it.
-tests="$(dirname "$game")/kalvor_tests"
-KALVOR_ADVICE_SAVE="$work/savegame.sav" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$tests" --gtest_filter='AdviceSave.*' >"$out/save-writer.txt" 2>&1 ||
+# The saved game with much to advise on (tools/walk_saves/).
+"$(dirname "$game")/kalvor-walk-saves" counsel "$work/savegame.sav" >"$out/save-writer.txt" 2>&1 ||
     { cat "$out/save-writer.txt" >&2; echo "advice: the saved game could not be written" >&2; exit 1; }
-[ -s savegame.sav ] || { echo "advice: no savegame.sav" >&2; exit 1; }
 
 export KALVOR_SEED=45
 start_game "$game" "$out" || exit 1
@@ -31,7 +28,7 @@ set_speed 0 || fail "the game could not be paused"
 # the saved game is paused too, so only the advice can come.
 click_for '^shown optionen ' 992 740 || fail "no options window"
 mark
-click_at 451 228
+E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
 wait_for '^month ' || fail "the saved game did not load"
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
 

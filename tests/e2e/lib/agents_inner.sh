@@ -13,12 +13,11 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-# The two saved games of one realm, as the unit tests write them.
-tests="$(dirname "$game")/kalvor_tests"
-KALVOR_AGENTS_SAVES="$work" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$tests" --gtest_filter='AgentDeedSave.*' >"$out/save-writer.txt" 2>&1 ||
-    { cat "$out/save-writer.txt" >&2; echo "agents: the saved games could not be written" >&2; exit 1; }
-[ -s agents_before.sav ] && [ -s agents_armed.sav ] || { echo "agents: no saved games" >&2; exit 1; }
+# The two saved games of one realm (tools/walk_saves/).
+for save in agents-before agents-murder; do
+    "$(dirname "$game")/kalvor-walk-saves" $save "$work/$save.sav" >"$out/save-writer.txt" 2>&1 ||
+        { cat "$out/save-writer.txt" >&2; echo "agents: the saved game $save could not be written" >&2; exit 1; }
+done
 
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
@@ -29,14 +28,14 @@ wait_for '^month 1 700$' || fail "no first month"
 load_game() {
     click_for '^shown optionen ' 992 740 || return 1
     mark
-    click_at 451 228
+    E2E_AIM=optionen click_at 451 228 || return 1
     wait_for "$1" || return 1
     click_for '^hidden optionen' 451 148 3
 }
 
 # The realm before anything happened, paused: the relatives' rows of the
 # persons window (from 20, 318 in the window).
-cp agents_before.sav savegame.sav
+cp agents-before.sav savegame.sav
 load_game '^month ' || fail "the first saved game did not load"
 set_speed 0 || fail "the game could not be paused"
 click_for '^shown personen ' 448 740 || fail "no persons window"
@@ -48,7 +47,7 @@ click_for '^hidden personen' $((px + 600)) $((py + 8)) 3 || fail "the persons wi
 
 # The same realm where the assassins strike the moment it is loaded: the
 # deeds' window comes at once and names the father.
-cp agents_armed.sav savegame.sav
+cp agents-murder.sav savegame.sav
 load_game '^shown agententat ' || fail "no deed of hostile agents"
 set_speed 0 || fail "the game could not be paused"
 is_shown agententat || fail "the deed's window went away"

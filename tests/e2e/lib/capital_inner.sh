@@ -4,11 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "capital: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    exit 1
-}
+E2E_NAME="capital"
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
 # shows the mini map at (460, 28), or where a contact showed it last (a
@@ -19,15 +15,18 @@ centre() {
     is_shown kleinkarte || click_for '^shown kleinkarte ' 865 740 || return 1
     local mx my
     read -r mx my _ < <(window_place kleinkarte)
+    centred_at=$(log_lines)
     click_at $((mx + 60)) $((my + 298))
     click_at $((mx + 60)) $((my + 288 + 21 + 8))
     click_again_for '^hidden kleinkarte' $((mx + 88)) $((my + 261)) 3 || return 1
     move_to 900 600
 }
 # Whether a contact of the player's armies moved the view since the last
-# centring (the lines after the seen ones).
+# centring (the lines after it: the waits of the speed's clicks pass the
+# lines of a contact that came meanwhile).
+centred_at=0
 jumped() {
-    tail -n +$((LOG_SEEN + 1)) "$GAME_LOG" | grep -q -E '^(jump |shown kleinkarte )'
+    tail -n +$((centred_at + 1)) "$GAME_LOG" | grep -q -E '^(jump |shown kleinkarte )'
 }
 recentre() {
     for _ in 1 2 3; do
@@ -179,7 +178,7 @@ wait_until 30 on_capital_now || fail "the army's bar ($bar) is not below the cap
 echo "capital: the own army stands on the capital's tile"
 
 # A press on the army arms the order: the capital under it does not open.
-click_at $((cap_left + 20)) $((cap_top + 20))
+E2E_AIM=Hauptkarte2 click_at $((cap_left + 20)) $((cap_top + 20)) || fail "the army could not be pressed"
 move_to 900 600
 
 # The target: a tile three squares east of the capital. An army that cannot
@@ -205,9 +204,9 @@ for t in $targets; do
             [ "$n" -gt 20 ]
         }
         wait_until 30 army_seen || fail "the army is not in the capital's rows any more"
-        click_at "$bx" $((by - 30))
+        E2E_AIM=Hauptkarte2 click_at "$bx" $((by - 30)) || fail "the army could not be pressed"
     fi
-    click_at $((tl + 25)) $((tt + 25))
+    E2E_AIM=Hauptkarte2 click_at $((tl + 25)) $((tt + 25)) || fail "the target could not be clicked"
     move_to 900 600
     grep -q '^shown stadtansicht2 ' <(tail -n +$((LOG_SEEN + 1)) "$GAME_LOG") &&
         fail "the press on the army opened the capital's window"
@@ -273,10 +272,8 @@ move_to 900 600
 shot "$out/14_marked.png"
 # A hand moves a little on the square it pressed before it leaves it.
 mark
-xdotool mousemove --window "$GAME_WID" $cap_x $cap_y mousedown 1 mousemove --window "$GAME_WID" $((cap_x + 5)) $cap_y \
-    mousemove --window "$GAME_WID" 525 325 mousemove --window "$GAME_WID" 575 325 \
-    mousemove --window "$GAME_WID" 625 325 mouseup 1
 drag_seen=$LOG_SEEN
+drag_along $cap_x $cap_y $((cap_x + 5)) $cap_y 525 325 575 325 625 325 || fail "the road could not be dragged"
 move_to 900 600
 # The road's end on the capital's tile: the band along the tile's middle
 # between the town's wall (15 pixels right of the middle) and the edge.
@@ -316,9 +313,8 @@ marked_now() {
 wait_until 30 marked_now || fail "choosing the road marked no tile"
 # Pressed a few pixels beside the first click, so that on a quick machine
 # the two never make a double click (which asks for the window's help).
-xdotool mousemove --window "$GAME_WID" $((300 + 160 + 21)) $((100 + 39 + 160)) mousedown 1 \
-    mousemove --window "$GAME_WID" $((300 + 160 + 15)) 450 mousemove --window "$GAME_WID" $cap_x $((cap_y + 150)) \
-    mouseup 1
+drag_along $((300 + 160 + 21)) $((100 + 39 + 160)) $((300 + 160 + 15)) 450 $cap_x $((cap_y + 150)) ||
+    fail "the road's symbol could not be dragged"
 move_to 900 600
 marks_gone() {
     shot "$out/18_dropped.png"

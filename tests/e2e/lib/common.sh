@@ -1,10 +1,20 @@
 # Helpers for the end-to-end tests: start the game in the virtual display,
 # find its window, click at desktop coordinates, take screenshots, and wait
 # for what the game tells in its event log (KALVOR_EVENT_LOG: one line per
-# window shown, hidden or moved, month begun, game started, speed, view and
-# end; each written once it is on the screen). Nothing waits a fixed time:
-# every wait has a deadline and ends as soon as its line or its condition
-# is there.
+# window shown, hidden or moved, order of the shown windows, month begun,
+# game started, speed, view and end; each written once it is on the
+# screen). Nothing waits a fixed time: every wait has a deadline and ends
+# as soon as its line or its condition is there.
+#
+# Every click goes through the guard below: while a game runs, its event
+# windows (and the mini map an army's contact brings up) come up by
+# themselves, wherever their layouts put them, and a click meant for the
+# map or a window would land on them. So before a click the guard reads
+# in the log which windows lie at the spot, and hides by a right click
+# every one that came up by itself and that the walk has not waited for;
+# after the click it looks whether such a window came up over the spot,
+# hides it and, where the click waits for its answer, clicks again once
+# the answer has not come.
 
 # Seconds a wait may take before the test fails: long enough for a busy
 # machine of two cores (making a world takes seconds there).
@@ -16,6 +26,8 @@ E2E_DEADLINE="${E2E_DEADLINE:-60}"
 LOG_SEEN=0
 LOG_LINE=""
 
+# The lines of the log written so far (a line still being written is not
+# counted).
 log_lines() { [ -f "$GAME_LOG" ] && wc -l < "$GAME_LOG" || echo 0; }
 
 # Marks the lines so far as seen: the next wait looks only at newer lines.
@@ -32,6 +44,8 @@ wait_for() {
         if [ -n "$found" ]; then
             LOG_SEEN=$((LOG_SEEN + ${found%%:*}))
             LOG_LINE="${found#*:}"
+            # A window whose coming the walk waited for is the walk's.
+            [[ "$LOG_LINE" =~ ^shown\ ([^ ]+) ]] && E2E_AWAITED[${BASH_REMATCH[1]}]=$LOG_SEEN
             return 0
         fi
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
@@ -47,6 +61,15 @@ wait_for() {
     done
 }
 
+# wait_since LINES REGEX [SECONDS]: as wait_for, looking at the lines
+# after the first LINES of the log (a count taken before an action whose
+# own waits may pass the line looked for).
+wait_since() {
+    LOG_SEEN="$1"
+    shift
+    wait_for "$@"
+}
+
 # wait_until SECONDS COMMAND...: runs the command until it succeeds, for
 # at most that long.
 wait_until() {
@@ -58,9 +81,13 @@ wait_until() {
     done
 }
 
-# Whether a window (its object name) is shown now, by the log.
+# Whether a window (its object name) is shown now, by the log. A window
+# the walk found shown is the walk's (the guard leaves it).
 is_shown() {
-    [ "$(grep -E "^(shown|hidden) $1( |\$)" "$GAME_LOG" | tail -n 1 | cut -d' ' -f1)" = shown ]
+    local last
+    last=$(grep -n -E "^(shown|hidden) $1( |\$)" "$GAME_LOG" | tail -n 1)
+    [ "$(echo "$last" | cut -d: -f2 | cut -d' ' -f1)" = shown ] || return 1
+    E2E_AWAITED[$1]=${last%%:*}
 }
 
 # The last place of a shown window: "x y w h".
@@ -68,9 +95,185 @@ window_place() {
     grep -E "^(shown|moved) $1 " "$GAME_LOG" | tail -n 1 | cut -d' ' -f3-
 }
 
+# ---- The guard of the clicks ---------------------------------------------------
+
+# The windows that may come up by themselves while a game runs, on their
+# own timers or on the world's news: every window of the event table, the
+# mini map that an army's contact brings up and the nations' answers to
+# the diplomats.
+E2E_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+UNBIDDEN=" $(grep -o '\.window = W::[A-Za-z0-9_]*' "$E2E_SOURCE/events/event_windows.cpp" | sed 's/.*W:://' | tr '\n' ' ')kleinkarte diploevent "
+[ "$(echo "$UNBIDDEN" | wc -w)" -gt 20 ] || echo "e2e: the event windows were not found in events/event_windows.cpp" >&2
+# The windows the walk waited for or found shown: their "shown" line.
+declare -A E2E_AWAITED=()
+# What the guard saw come up over the last click's spot about the time
+# of the click: named in a failing walk's message.
+E2E_SUSPECT=""
+# The last spot found clear: "LINES FRONT", the lines of the log then and
+# the front window there (none: empty).
+E2E_CLEARED=""
+
+# windows_at X Y: the shown windows that hold the point, the front one
+# first, by the log's last order of the shown windows: a line
+# "NAME SHOWNLINE X Y W H" each.
+windows_at() {
+    awk -v px="$1" -v py="$2" -v n="$(log_lines)" '
+        NR > n { exit }
+        $1 == "shown" { at[$2] = NR }
+        $1 == "shown" || $1 == "moved" { place[$2] = $3 " " $4 " " $5 " " $6 }
+        $1 == "stack" { k = split($0, order, " ") }
+        END {
+            for (i = k; i >= 2; i--) {
+                w = order[i]
+                split(place[w], r, " ")
+                if (px >= r[1] && px < r[1] + r[3] && py >= r[2] && py < r[2] + r[4]) print w, at[w], place[w]
+            }
+        }' "$GAME_LOG" 2>/dev/null
+}
+
+# The shown windows, the front one first: "NAME SHOWNLINE" a line.
+shown_windows() {
+    awk -v n="$(log_lines)" '
+        NR > n { exit }
+        $1 == "shown" { at[$2] = NR }
+        $1 == "stack" { k = split($0, order, " ") }
+        END { for (i = k; i >= 2; i--) print order[i], at[order[i]] }' "$GAME_LOG" 2>/dev/null
+}
+
+# Hides every shown window that came up by itself and that the walk has
+# not waited for: before pictures that are compared with others, and
+# before a game is loaded whose event windows the walk waits for.
+hide_unbidden() {
+    local name line
+    while read -r name line; do
+        if unbidden "$name" "$line"; then
+            echo "e2e: $name came up by itself; hiding it" >&2
+            # One that the walk's windows cover wholly stays: it hides
+            # nothing of them.
+            hide_window "$name" || [ $? -eq 2 ] || return 1
+        fi
+    done < <(shown_windows)
+}
+
+# The front window at a point, by the log.
+front_at() { windows_at "$1" "$2" | head -n 1 | cut -d' ' -f1; }
+
+# Whether the window NAME, shown at line SHOWNLINE, came up by itself and
+# the walk has not waited for it.
+unbidden() {
+    [ -n "$1" ] && [[ "$UNBIDDEN" == *" $1 "* ]] && [ "${E2E_AWAITED[$1]:-0}" != "$2" ]
+}
+
+# The size of the game's screen.
+screen_size() {
+    local size
+    size=$(grep -m1 '^started ' "$GAME_LOG" 2>/dev/null | cut -d' ' -f2)
+    echo "${size:-1024x768}" | tr x ' '
+}
+
+# hide_window NAME: hides the window by a right click on a point of it
+# that no other window covers, and waits for its "hidden" line (status
+# 2: every point of it is covered). The
+# points tried first lie near its corners, on its frame; should a right
+# click not hide it within 10 s, the next point is tried.
+hide_window() {
+    local name="$1" sw sh x y w h px py dx dy spot tried=0 n before stop end=$((SECONDS + E2E_DEADLINE))
+    read -r sw sh < <(screen_size)
+    while [ $SECONDS -lt $end ]; do
+        is_hidden_now "$name" && return 0
+        read -r x y w h < <(window_place "$name")
+        n=0
+        px=""
+        for spot in "4 4" "$((w - 5)) 4" "4 $((h - 5))" "$((w - 5)) $((h - 5))" \
+            "$((w / 2)) 4" "$((w / 2)) $((h - 5))" "4 $((h / 2))" "$((w - 5)) $((h / 2))" \
+            "$((w / 4)) $((h / 4))" "$((w * 3 / 4)) $((h * 3 / 4))" "$((w / 2)) $((h / 2))"; do
+            read -r dx dy <<<"$spot"
+            n=$((n + 1))
+            [ $n -gt $tried ] || continue
+            if [ $((x + dx)) -ge 0 ] && [ $((x + dx)) -lt "$sw" ] && [ $((y + dy)) -ge 0 ] &&
+                [ $((y + dy)) -lt "$sh" ] && [ "$(front_at $((x + dx)) $((y + dy)))" = "$name" ]; then
+                px=$((x + dx))
+                py=$((y + dy))
+                break
+            fi
+        done
+        tried=$n
+        if [ -z "$px" ]; then
+            echo "e2e: no point of $name ($x $y $w $h) in front took a right click" >&2
+            return 2
+        fi
+        before=$(log_lines)
+        pointer mousemove --window "$GAME_WID" "$px" "$py" click 3
+        # Its "hidden" line, or that it went by itself meanwhile.
+        stop=$((SECONDS + 10))
+        while [ $SECONDS -lt $stop ]; do
+            tail -n +$((before + 1)) "$GAME_LOG" | grep -q -E "^hidden $name\$" && return 0
+            kill -0 "$GAME_PID" 2>/dev/null || return 1
+            sleep 0.05
+        done
+    done
+    echo "e2e: $name did not go on a right click" >&2
+    return 1
+}
+is_hidden_now() {
+    [ "$(grep -E "^(shown|hidden) $1( |\$)" "$GAME_LOG" | tail -n 1 | cut -d' ' -f1)" = hidden ]
+}
+
+# clear_spot X Y: hides every window at the point that came up by itself
+# and that the walk has not waited for, the front one first, until the
+# front one there is the walk's (or none). With E2E_AIM naming a window,
+# the click must meet that one: another window of the walk's in front
+# there fails the walk, named.
+clear_spot() {
+    local x="$1" y="$2" name line rest tries=0
+    E2E_SUSPECT=""
+    while :; do
+        E2E_CLEARED="$(log_lines)"
+        read -r name line rest < <(windows_at "$x" "$y" | head -n 1)
+        E2E_CLEARED="$E2E_CLEARED ${name:-}"
+        if ! unbidden "${name:-}" "${line:-}"; then
+            [ -z "${E2E_AIM:-}" ] || [ "${name:-}" = "$E2E_AIM" ] && return 0
+            echo "e2e: the click at $x, $y meant for $E2E_AIM would meet ${name:-no window}" >&2
+            return 1
+        fi
+        tries=$((tries + 1))
+        if [ $tries -gt 20 ]; then
+            echo "e2e: windows keep coming up at $x, $y" >&2
+            return 1
+        fi
+        echo "e2e: $name ($rest) came up by itself over $x, $y; hiding it before the click" >&2
+        hide_window "$name" || return 1
+    done
+}
+
+# came_over X Y: true if a window that came up by itself lies in front at
+# the point now, come up or brought to the front after the spot was found
+# clear (so a click there may have met it); it is hidden, and named on the
+# error stream. A window the click itself uncovered (it hid the front
+# one) did not come over it: the next click's guard sees to it.
+came_over() {
+    local name line rest cleared front
+    read -r name line rest < <(windows_at "$1" "$2" | head -n 1)
+    unbidden "${name:-}" "${line:-}" || return 1
+    read -r cleared front <<<"$E2E_CLEARED"
+    if [ "${line:-0}" -le "${cleared:-0}" ] && [ -n "${front:-}" ] && [ "$front" != "$name" ] &&
+        is_hidden_now "$front"; then
+        return 1
+    fi
+    E2E_SUSPECT="$name came up over the click at $1, $2 about its time"
+    echo "e2e: $E2E_SUSPECT; hiding it" >&2
+    hide_window "$name"
+    return 0
+}
+
 # The last line of the log that begins with the word: its other words.
 last_of() {
     grep -E "^$1( |\$)" "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-
+}
+
+# Whether the X display (DISPLAY without an argument) answers a client.
+display_answers() {
+    DISPLAY="${1:-$DISPLAY}" timeout 10 xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # Starts the game in the background with its event log in the output
@@ -83,7 +286,7 @@ start_game() {
     GAME_ERR="$out/stderr.txt"
     GAME_LOG="$out/events${3:+-$3}.log"
     end=$((SECONDS + E2E_DEADLINE))
-    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    until display_answers; do
         [ $SECONDS -lt $end ] || { echo "the virtual display did not answer" >&2; return 1; }
         sleep 0.1
     done
@@ -93,6 +296,8 @@ start_game() {
         GAME_PID=$!
         GAME_WID=""
         LOG_SEEN=0
+        E2E_AWAITED=()
+        E2E_SUSPECT=""
         end=$((SECONDS + E2E_DEADLINE))
         while [ $SECONDS -lt $end ] && kill -0 "$GAME_PID" 2>/dev/null; do
             # This game's window: the window of a game ended just before
@@ -111,37 +316,93 @@ start_game() {
     return 1
 }
 
+# xdotool's pointer commands for the game's window; with E2E_RAISE set (a
+# display that several games share) the window is raised first. The only
+# way a button is pressed: the guarded helpers above and below call it.
+pointer() {
+    if [ -n "${E2E_RAISE:-}" ]; then
+        command xdotool windowraise "$GAME_WID" "$@"
+    else
+        command xdotool "$@"
+    fi
+}
+
+# xdotool for the walks: a press of a button past the guard (click,
+# mousedown, mouseup) is refused and fails the walk's step, so that no
+# walk can click where an event window may have come up; click_at,
+# double_click_at, click_for, drag and drag_along press through the guard.
+xdotool() {
+    local word
+    for word in "$@"; do
+        case "$word" in
+        click | mousedown | mouseup)
+            echo "e2e: \"xdotool $*\" presses past the guard of the clicks: use click_at, drag or drag_along" >&2
+            return 1
+            ;;
+        esac
+    done
+    command xdotool "$@"
+}
+
 # Clicks at desktop coordinates of the game (the window shows the desktop
-# unscaled on the 1280 x 1024 virtual screen).
+# unscaled on the 1280 x 1024 virtual screen), once the guard has cleared
+# the spot; a window that came up over the spot meanwhile is hidden again
+# (the caller sees whether the click took).
 click_at() {
-    xdotool mousemove --window "$GAME_WID" "$1" "$2" click "${3:-1}"
+    clear_spot "$1" "$2" || return 1
+    pointer mousemove --window "$GAME_WID" "$1" "$2" click "${3:-1}"
+    came_over "$1" "$2" || true
+}
+
+# A double click (the help of what it meets), guarded like a click.
+double_click_at() {
+    clear_spot "$1" "$2" || return 1
+    pointer mousemove --window "$GAME_WID" "$1" "$2" click --repeat 2 --delay 80 1
+    came_over "$1" "$2" || true
 }
 
 # click_for REGEX X Y [BUTTON]: clicks and waits for the line that tells
-# the click's effect.
-click_for() {
-    local want="$1"
-    shift
-    mark
-    click_at "$@"
-    wait_for "$want"
-}
+# the click's effect. Should a window come up over the spot about the
+# time of the click and the line not come within 10 s after, the click
+# went to that window: it is made again.
+click_for() { click_waiting once "$@"; }
 
 # click_again_for REGEX X Y [BUTTON]: as click_for, for a click whose
 # answer comes at once, made again every 10 s while its line has not come:
 # the first click a freshly started game takes can be lost while its window
 # settles on the display, and so can a click that lands while a busy
 # machine's game is moving the view.
-click_again_for() {
-    local want="$1" x="$2" y="$3" button="${4:-1}" end=$((SECONDS + E2E_DEADLINE))
+click_again_for() { click_waiting again "$@"; }
+
+click_waiting() {
+    local again="$1" want="$2" x="$3" y="$4" button="${5:-1}" end=$((SECONDS + E2E_DEADLINE)) clicked
     mark
+    click_at "$x" "$y" "$button" || return 1
+    clicked=$SECONDS
     while [ $SECONDS -lt $end ]; do
-        click_at "$x" "$y" "$button"
-        wait_for "$want" 10 2>/dev/null && return 0
+        wait_for "$want" 1 2>/dev/null && return 0
         kill -0 "$GAME_PID" 2>/dev/null || break
-        echo "no \"$want\" 10 s after the click; clicking again" >&2
+        # A window that came up over the spot within 10 s of the click (a
+        # busy machine's game may take the click late) may have taken it.
+        if [ $((SECONDS - clicked)) -le 10 ] && came_over "$x" "$y" && [ "$again" = once ]; then
+            again=lost
+            clicked=$SECONDS
+        fi
+        if [ "$again" != once ] && [ $((SECONDS - clicked)) -ge 10 ]; then
+            echo "e2e: no \"$want\" 10 s after the click at $x, $y; clicking again" >&2
+            click_at "$x" "$y" "$button" || return 1
+            clicked=$SECONDS
+            [ "$again" = lost ] && again=once
+        fi
     done
     wait_for "$want" 1
+}
+
+# wheel_at X Y COUNT: turns the wheel COUNT steps down at the point, the
+# spot guarded like a click's.
+wheel_at() {
+    clear_spot "$1" "$2" || return 1
+    pointer mousemove --window "$GAME_WID" "$1" "$2" click --repeat "$3" --delay 20 5
 }
 
 # Moves the pointer without clicking.
@@ -149,11 +410,32 @@ move_to() {
     xdotool mousemove --window "$GAME_WID" "$1" "$2"
 }
 
+# Whether a point lies on the game's screen.
+on_screen() {
+    local sw sh
+    read -r sw sh < <(screen_size)
+    [ "$1" -ge 0 ] && [ "$1" -lt "$sw" ] && [ "$2" -ge 0 ] && [ "$2" -lt "$sh" ]
+}
+
 # Press at one point and release at another (window coordinates; the
-# release may lie outside the window, in screen coordinates then).
+# release may lie outside the window, in screen coordinates then). Both
+# ends are guarded: what lies under the release may take what is let go.
 drag() {
-    xdotool mousemove --window "$GAME_WID" "$1" "$2" mousedown 1 \
+    clear_spot "$1" "$2" || return 1
+    if on_screen "$5" "$6"; then clear_spot "$5" "$6" || return 1; fi
+    pointer mousemove --window "$GAME_WID" "$1" "$2" mousedown 1 \
         mousemove --window "$GAME_WID" "$3" "$4" mousemove "$5" "$6" mouseup 1
+}
+
+# drag_along X0 Y0 X1 Y1 ... XN YN: a press at the first point, the
+# pointer moved through the others and let go at the last (all in window
+# coordinates), both ends guarded.
+drag_along() {
+    local points=("$@") n=$# moves=() i
+    clear_spot "$1" "$2" || return 1
+    clear_spot "${points[n - 2]}" "${points[n - 1]}" || return 1
+    for ((i = 2; i < n; i += 2)); do moves+=(mousemove --window "$GAME_WID" "${points[i]}" "${points[i + 1]}"); done
+    pointer mousemove --window "$GAME_WID" "$1" "$2" mousedown 1 "${moves[@]}" mouseup 1
 }
 
 screenshot() {
@@ -181,10 +463,12 @@ differing() {
     fi
 }
 
-# fail MESSAGE: tells what went wrong under the walk's name (E2E_NAME),
-# ends the game, shows what it wrote to its error stream and ends the walk.
+# fail MESSAGE: tells what went wrong under the walk's name (E2E_NAME) and
+# names a window that came up over the last click's spot about the time of
+# the click; ends the game, shows what it wrote to its error stream and
+# ends the walk.
 fail() {
-    echo "$E2E_NAME: $*" >&2
+    echo "$E2E_NAME: $*${E2E_SUSPECT:+ ($E2E_SUSPECT)}" >&2
     kill "$GAME_PID" 2>/dev/null
     wait "$GAME_PID" 2>/dev/null
     cat "$GAME_ERR" >&2
@@ -201,41 +485,58 @@ shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
 # "Singleplayer" (the menu at 400, 200, the button at 16, 16), "Start The
 # Game" (the basic settings at 162, 165, the button at 400, 257) and the
 # nation story's "Close" (the window at 98, 72, the button at 244, 384).
-# Returns once the game's main map is on the screen.
+# With E2E_EVENTS=max every event frequency of the extended settings is
+# set to its highest first (see event_frequencies_max). Returns once the
+# game's main map is on the screen.
 begin_game() {
     click_again_for '^shown starteinstellungen ' 524 228 || return 1
+    if [ "${E2E_EVENTS:-}" = max ]; then event_frequencies_max || return 1; fi
     click_for '^shown nationtext ' 627 433 || return 1
     click_for '^started ' 390 468 || return 1
     wait_for '^shown Hauptkarte2 '
+}
+
+# Every event frequency at its highest, by clicks as a person makes them:
+# "General Extended Settings" of the basic settings (at 45, 232) shows the
+# extended settings (204, 114); "Many" is the third button of each of its
+# four groups (relatives, other characters, inventions, economy; the
+# groups at 45, 157, 269 and 381, 260, the button at 8, 50 in each), and
+# "Back" (405, 352) returns to the basic settings. Each button's circle
+# is seen to change.
+event_frequencies_max() {
+    local dir="${E2E_SHOTS:-$(dirname "$GAME_LOG")}" group x
+    click_for '^shown auswahl3 204 114 ' 287 408 || return 1
+    move_to 700 700
+    shot "$dir/extended-settings.png"
+    for group in 45 157 269 381; do
+        x=$((204 + group + 8))
+        click_at $((x + 7)) $((114 + 260 + 50 + 8)) || return 1
+        move_to 700 700
+        wait_until 10 shows_change "$dir/extended-settings-many.png" "14x14+$x+$((114 + 260 + 50 + 1))" \
+            "$dir/extended-settings.png" || { echo "the \"Many\" of the group at $group did not take" >&2; return 1; }
+    done
+    click_for '^hidden auswahl3' $((204 + 405 + 38)) $((114 + 352 + 12))
 }
 
 # The game speed by the options window (251, 128 on the 1024 x 768 screen):
 # the options icon of the tool bar (971, 713) shows it; its speed bar's
 # arrows (152 and 225, 120) step the speed from 0 (pause) to 3 (triple);
 # a right click on its title hides it again (set_speed N open leaves it
-# shown). While the game runs, a
-# contact of the player's armies may bring the mini map up in front of the
-# right arrow: it is hidden, and a press it took is made again.
+# shown). While the game runs, a contact of the player's armies may bring
+# the mini map up in front of the right arrow: it is hidden, and a press it
+# took is made again.
 set_speed() {
-    local want="$1" now x fresh=0
+    local want="$1" now x
     hide_minimap || return 1
-    if ! is_shown optionen; then
-        click_for '^shown optionen ' 992 740 || return 1
-        fresh=1
-    fi
+    is_shown optionen || click_for '^shown optionen ' 992 740 || return 1
     for _ in $(seq 1 20); do
         now=$(last_of speed)
         [ "$now" -eq "$want" ] && break
         hide_minimap || return 1
         if [ "$now" -lt "$want" ]; then x=476; else x=410; fi
-        # An offer or event window of the running year may have come over
-        # the options window: its tool bar icon brings it to the front
-        # (not straight after the icon opened it, which would be a double
-        # click on the icon).
-        [ "$fresh" -eq 1 ] || click_at 992 740
-        fresh=0
+        options_in_front $x 256 || return 1
         mark
-        click_at $x 256
+        E2E_AIM=optionen click_at $x 256 || return 1
         wait_for "^(speed |jump |shown kleinkarte )" || return 1
     done
     [ "$(last_of speed)" -eq "$want" ] || { echo "the speed stays at $(last_of speed)" >&2; return 1; }
@@ -243,8 +544,21 @@ set_speed() {
     # may come up over its title).
     [ "${2:-}" = open ] && return 0
     hide_minimap || return 1
-    click_for '^hidden optionen' 451 148 3
+    options_in_front 451 148 || return 1
+    E2E_AIM=optionen click_for '^hidden optionen' 451 148 3
 }
+
+# options_in_front X Y: the options window in front at its point: a
+# window the walk waited for may have come over it, and the options icon
+# of the tool bar brings it to the front again.
+options_in_front() {
+    clear_spot "$1" "$2" || return 1
+    [ "$(front_at "$1" "$2")" = optionen ] && return 0
+    E2E_AIM=hauptkarte click_at 992 740 || return 1
+    wait_until 10 in_front optionen "$1" "$2" || { echo "the options window did not come to the front" >&2; return 1; }
+}
+# in_front NAME X Y: whether the window is the front one at the point.
+in_front() { [ "$(front_at "$2" "$3")" = "$1" ]; }
 
 # Hides the mini map by a right click on its owner line, if it is shown.
 hide_minimap() {

@@ -4,12 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "diplomacy: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="diplomacy"
 
 # Waits until a rectangle of the game's window differs from the same
 # rectangle of a picture taken before; keeps the new look in $3.
@@ -62,9 +57,12 @@ click_at 320 370
 click_for '^hidden diplomatie' 130 60 3 || fail "a right click did not hide the diplomacy window"
 
 # The war waits for the nation's answer, which the answers window brings
-# at its next working tick once the game runs.
+# at its next working tick once the game runs (an answer window up
+# already goes first; the answer may come while the speed is set).
+hide_unbidden || fail "the windows that came up by themselves stay"
+from=$(log_lines)
 set_speed 3 || fail "the game could not run on"
-wait_for '^shown diploevent ' 120 || fail "no nation answered"
+wait_since "$from" '^shown diploevent ' 120 || fail "no nation answered"
 shot "$out/answer.png"
 read -r ax ay aw ah < <(window_place diploevent)
 convert "$out/answer.png" -crop "${aw}x${ah}+${ax}+${ay}" +repage "$out/answer_window.png"

@@ -23,17 +23,21 @@ begin_game || fail "the game did not begin"
 wait_for '^month 1 700$' || fail "no first month"
 
 # "Load Game" in the options window (251, 128 on the 1024 x 768 screen).
+# The windows of the new game that came up by themselves go first: the
+# loaded game's offer is to come up anew.
+hide_unbidden || fail "the windows that came up by themselves stay"
 click_for '^shown optionen ' 992 740 || fail "no options window"
 mark
-click_at 451 228
+from=$LOG_SEEN
+E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
 wait_for '^month ' || fail "the saved game did not load"
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
 
 # The offer comes in the loaded game's first year. The window's radio
 # buttons stand one under the other from (14, 68), 15 high; the second,
 # the first relative offered, at (14, 84); "bestätigen" at (180, 110),
-# 96 x 22.
-wait_for '^shown eheangebot ' 120 || fail "no marriage offer"
+# 96 x 22. (It may come before the options window went.)
+wait_since "$from" '^shown eheangebot ' 120 || fail "no marriage offer"
 read -r ox oy _ < <(window_place eheangebot)
 set_speed 0 || fail "the game could not be paused"
 is_shown eheangebot || fail "the offer went away"

@@ -4,15 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "help window: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    exit 1
-}
-
-double_click_at() {
-    xdotool mousemove --window "$GAME_WID" "$1" "$2" click --repeat 2 --delay 80 1
-}
+E2E_NAME="help window"
 
 # Number of dark (text) pixels in a rectangle of a screenshot.
 dark_pixels() {

@@ -4,11 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "map view: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    exit 1
-}
+E2E_NAME="map view"
 
 # Number of pure red pixels in a rectangle of a screenshot.
 red_pixels() {
@@ -47,8 +43,14 @@ convert "$out/scrolled.png" -crop 1024x713+0+0 +repage "$out/main_map_scrolled.p
 
 # The whole-map icon of the tool bar (at 844, 713; 43 x 54) shows the mini
 # map at (460, 28), below the date box, with the red frame of the main
-# map's view.
-click_for '^shown kleinkarte 460 28 ' 865 740 || fail "no mini map"
+# map's view. A contact of an army may have brought the mini map up by
+# itself elsewhere, and the icon would then only bring it to the front:
+# it is hidden first, and once more should a contact come in between.
+for _ in 1 2 3; do
+    hide_minimap || fail "the mini map that came up by itself stays"
+    E2E_DEADLINE=15 click_for '^shown kleinkarte 460 28 ' 865 740 && break
+done
+[ "$(window_place kleinkarte | cut -d' ' -f1-2)" = "460 28" ] && is_shown kleinkarte || fail "no mini map"
 framed() {
     shot "$out/minimap.png"
     red=$(red_pixels "$out/minimap.png" "332x232+460+28")

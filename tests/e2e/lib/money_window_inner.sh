@@ -4,12 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "money window: $*" >&2
-    kill "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="money window"
 
 start_game "$game" "$out" || exit 1
 

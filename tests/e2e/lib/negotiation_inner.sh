@@ -18,7 +18,7 @@ cd "$work"
 
 # Places on the 1024 x 768 screen: the tool bar's options icon and the
 # options window's "Load Game".
-load_button() { click_at 451 228; }
+load_button() { E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"; }
 
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"

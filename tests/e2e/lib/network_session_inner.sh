@@ -3,6 +3,9 @@ set -u
 game="$1"
 out="$2"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.err "$out"/*.png
+# The guard of the clicks (common.sh); this walk's own helpers below take
+# the place of the library's of the same names.
+. "$(dirname "$0")/common.sh"
 
 # A port of its own, so that another run on this machine does not meet it.
 export KALVOR_NET_PORT=$((20000 + $$ % 20000))
@@ -18,11 +21,6 @@ cleanup() {
     done
 }
 trap cleanup EXIT
-
-for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
 
 # start NAME ROLE: one game, its lines in NAME.txt, its event log in NAME.log.
 declare -A pid
@@ -52,6 +50,9 @@ wait_until() {
 }
 
 has_players() { [ "$(count "$1")" -eq "$2" ]; }
+
+# The games play on this script's display: it must answer first.
+wait_until 30 "the display $DISPLAY" display_answers
 
 start host host
 wait_until 120 "the host's session" has_players host 2
@@ -95,17 +96,17 @@ find_host_window() {
     [ -n "$host_window" ]
 }
 wait_until 60 "the host's window" find_host_window
-# host_click X Y REGEX WHAT: clicks on the host's game until its log shows REGEX.
+# The clicks go to the host's game, its window raised before each, through
+# the guard of the clicks.
+GAME_LOG="$out/host.log"
+GAME_WID="$host_window"
+GAME_PID="${pid[host]}"
+E2E_RAISE=1
+# host_click X Y REGEX WHAT: clicks on the host's game until its log shows
+# REGEX (a click that did not arrive is made again every 10 s).
 host_click() {
-    local x="$1" y="$2" want="$3" what="$4" end=$((SECONDS + 120)) next=0
-    while [ "$SECONDS" -lt "$end" ]; do
-        logged host "$want" && return 0
-        if [ "$SECONDS" -ge "$next" ]; then
-            xdotool windowraise "$host_window" mousemove --window "$host_window" "$x" "$y" click 1
-            next=$((SECONDS + 10))
-        fi
-        sleep 0.2
-    done
+    local x="$1" y="$2" want="$3" what="$4"
+    E2E_DEADLINE=120 click_again_for "$want" "$x" "$y" && return 0
     echo "gave up waiting: $what" >&2
     tail -n 5 "$out/host.log" >&2
     exit 1
@@ -173,28 +174,16 @@ desyncs=$(cat "$out"/join*.err | grep -c "differs from the host's")
 host_months=$(( $(months host) - ${months_before[host]} ))
 
 # "Quit Game" in the host's options window (the button at 40, 56 of the
-# window): every game ends on the third second after the end message. An
-# event window of the running year may lie over the options window: its
-# icon brings it to the front again before each try.
+# window): every game ends on the third second after the end message. The
+# guard brings the options window to the front if an event window of the
+# running year came over it.
+read -r ox oy _ < <(window_place optionen)
+E2E_AIM=optionen click_at $((ox + 88)) $((oy + 68)) || { echo "\"Quit Game\" could not be clicked" >&2; exit 1; }
 ended() {
     for name in host join1 join2 join3 join4 join5; do kill -0 "${pid[$name]}" 2>/dev/null && return 1; done
     return 0
 }
-quit_from_host() {
-    xdotool windowraise "$host_window" mousemove --window "$host_window" 992 740 click 1
-    read -r ox oy _ < <(grep -E '^(shown|moved) optionen ' "$out/host.log" | tail -n 1 | cut -d' ' -f3-)
-    xdotool windowraise "$host_window" mousemove --window "$host_window" $((ox + 88)) $((oy + 68)) click 1
-    local end=$((SECONDS + 10))
-    while [ "$SECONDS" -lt "$end" ]; do
-        ended && return 0
-        sleep 0.2
-    done
-    return 1
-}
-quit_end=$((SECONDS + 120))
-until quit_from_host; do
-    [ "$SECONDS" -lt "$quit_end" ] || { echo "gave up waiting: every game's end after the host's quit" >&2; exit 1; }
-done
+wait_until 120 "every game's end after the host's quit" ended
 for name in host join1 join2 join3 join4 join5; do
     wait "${pid[$name]}"
     status=$?

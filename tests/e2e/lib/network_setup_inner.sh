@@ -3,6 +3,9 @@ set -u
 game="$1"
 out="$2"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.err "$out"/*.png "$out"/*.display
+# The guard of the clicks (common.sh's click_at); this walk's own helpers
+# below take the place of the library's of the same names.
+. "$(dirname "$0")/common.sh"
 
 # A port of its own, so that another run on this machine does not meet it.
 export KALVOR_NET_PORT=$((20000 + $$ % 20000))
@@ -40,10 +43,8 @@ wait_until() {
     fail "gave up waiting: $what"
 }
 
-for _ in $(seq 1 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# The host plays on this script's display: it must answer first.
+wait_until 30 "the host's display $DISPLAY" display_answers
 
 # Lines of a game's event log that match.
 matches() {
@@ -69,10 +70,13 @@ open_display() {
     fi
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/$1.display" 2>/dev/null &
     xpids+=($!)
-    wait_until 30 "a display for $1" test -s "$out/$1.display"
+    # Its number once the line is whole (display 12 is not display 1).
+    wait_until 30 "a display for $1" whole_line "$out/$1.display"
     disp[$1]=":$(head -n1 "$out/$1.display")"
-    wait_until 30 "the display of $1" env DISPLAY="${disp[$1]}" xdotool getdisplaygeometry
+    wait_until 30 "the display of $1" display_answers "${disp[$1]}"
 }
+
+whole_line() { [ -s "$1" ] && [ -z "$(tail -c 1 "$1")" ]; }
 
 # start NAME: one game, its event log in NAME.log; returns with its menu up.
 start() {
@@ -84,9 +88,11 @@ start() {
     wait_until 120 "the menu of $1" logged "$1" '^shown erstwahl '
 }
 
-# click NAME X Y: clicks in the game's window (on its own display).
+# click NAME X Y: clicks in the game's window (on its own display),
+# through the guard of the clicks.
 click() {
-    DISPLAY="${disp[$1]}" xdotool mousemove --window "${wid[$1]}" "$2" "$3" click 1
+    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
+        click_at "$2" "$3" || fail "the click at $2, $3 on $1 was not made"
 }
 
 # click_for NAME X Y REGEX WHAT: clicks until one more line matching REGEX

@@ -8,10 +8,12 @@ E2E_NAME="persons"
 
 rm -f "$out"/*.png
 
-# A world where Abu, an administrator, offers his service in the first year.
+# A world where Abu, an administrator, offers his service in the first year
+# (on the default settings, which this world needs whatever E2E_EVENTS
+# asks).
 export KALVOR_SEED=31
 start_game "$game" "$out" || exit 1
-begin_game || fail "the game did not begin"
+E2E_EVENTS=default begin_game || fail "the game did not begin"
 
 # An offer window takes the offer a few seconds into the game. Its
 # buttons: "Solicitation" at (14, 104), "Information" at (124, 104), each

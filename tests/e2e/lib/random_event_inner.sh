@@ -41,7 +41,7 @@ set_speed 0 || fail "the game could not be paused"
 # The options window (251, 128): "Save Game" at (200, 68), "Load Game" at
 # (200, 100), its title at (200, 20).
 click_for '^shown optionen ' 992 740 || fail "no options window"
-click_at 451 196
+E2E_AIM=optionen click_at 451 196 || fail "\"Save Game\" could not be clicked"
 wait_until 60 saved_file || fail "no savegame.sav after Save Game"
 cp savegame.sav plain.sav
 mark=$(grep -n -m1 -a '^KALVOR-TRAILER 1' plain.sav | cut -d: -f1)
@@ -65,7 +65,7 @@ shot "$out/01_money_before.png"
 cp event.sav savegame.sav
 click_for '^shown optionen ' 992 740 || fail "no options window"
 mark
-click_at 451 228
+E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
 wait_for '^shown aleatevent ' 60 || fail "no random event"
 set_speed 0 || fail "the game could not be paused"
 read -r ax ay aw ah < <(window_place aleatevent)

@@ -22,16 +22,17 @@ value="32x13+$((rx + 112))+$((ry + 60))"
 shot "$out/01_research.png"
 # Pressed on the thumb, moved along the bar past its right end and let go
 # there, all in the game window's coordinates.
-xdotool mousemove --window "$GAME_WID" $((rx + 172)) $((ry + 67)) mousedown 1 \
-    mousemove --window "$GAME_WID" $((rx + 230)) $((ry + 67)) \
-    mousemove --window "$GAME_WID" $((rx + 279)) $((ry + 67)) mouseup 1
+drag_along $((rx + 172)) $((ry + 67)) $((rx + 230)) $((ry + 67)) $((rx + 279)) $((ry + 67)) ||
+    fail "the warfare budget's thumb could not be dragged"
 wait_until 10 shows_change "$out/02_budget.png" "$value" "$out/01_research.png" || fail "the warfare budget did not change"
 click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the research window stayed"
 
 # With 3000 gold a year for warfare several military inventions are drawn
 # at even odds: the first years bring one, and its window opens.
+# (It may come while the speed is set.)
+from=$(log_lines)
 set_speed 3 || fail "the game could not run fast"
-wait_for '^shown invention ' 240 || fail "no invention announced"
+wait_since "$from" '^shown invention ' 240 || fail "no invention announced"
 set_speed 0 || fail "the game could not be paused"
 read -r ix iy iw ih < <(window_place invention)
 shot "$out/03_invention.png"

@@ -15,9 +15,9 @@ cd "$work"
 # Places on the 1024 x 768 screen: the tool bar's options icon (the last
 # one, at 971, 713), and in the options window (251, 128): "Save Game",
 # "Load Game" and "Quit Game".
-save_button() { click_at 451 196; }
-load_button() { click_at 451 228; }
-quit_button() { click_at 339 196; }
+save_button() { E2E_AIM=optionen click_at 451 196 || fail "\"Save Game\" could not be clicked"; }
+load_button() { E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"; }
+quit_button() { E2E_AIM=optionen click_at 339 196 || fail "\"Quit Game\" could not be clicked"; }
 date_box="100x28+458+0"
 
 saved_file() { [ -s savegame.sav ]; }
@@ -26,10 +26,18 @@ saved_file() { [ -s savegame.sav ]; }
 start_game "$game" "$out" first || exit 1
 begin_game || fail "the game did not start"
 set_speed 3 || fail "no triple speed"
-# A few months, then the game stands still while the test looks.
-wait_for '^month 3 700$' || fail "the months do not pass"
+# A few months, then the game stands still while the test looks (at
+# triple speed March may have come while the options window went).
+third_month() {
+    local month year
+    read -r month year < <(last_of month)
+    [ "${year:-700}" -gt 700 ] || [ "${month:-0}" -ge 3 ]
+}
+wait_until "$E2E_DEADLINE" third_month || fail "the months do not pass"
 set_speed 0 || fail "the game could not be paused"
 saved_date=$(last_of month)
+# The windows that came up by themselves go, so that the saved map shows.
+hide_unbidden || fail "the windows that came up by themselves stay"
 move_to 700 500
 shot "$out/1-saved-game.png"
 click_for '^shown optionen ' 992 740 || fail "no options window"
@@ -56,6 +64,7 @@ wait_for "^month $saved_date\$" || fail "the loaded game does not show the saved
 # mini map's place: an army's contact may have brought the mini map up in
 # front of the saved game.
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+hide_unbidden || fail "the windows that came up by themselves stay"
 move_to 700 500
 loaded() {
     shot "$out/4-loaded-game.png"

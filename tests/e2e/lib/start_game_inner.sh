@@ -4,13 +4,7 @@ game="$1"
 out="$2"
 . "$(dirname "$0")/common.sh"
 
-fail() {
-    echo "$1" >&2
-    kill -TERM "$GAME_PID" 2>/dev/null
-    wait "$GAME_PID" 2>/dev/null
-    cat "$GAME_ERR" >&2
-    exit 1
-}
+E2E_NAME="start game"
 
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not start"

@@ -79,7 +79,7 @@ eight_lines=$(lines "$out/05-chart-8-months.png")
 # stays in front of the map, its top above those windows unchanged.
 move_to 900 600
 shot "$out/06-before-map-click.png"
-click_for '^shown (terraindisplay|armeedisplay) ' 800 400 || fail "the map did not take the click"
+E2E_AIM=Hauptkarte2 click_for '^shown (terraindisplay|armeedisplay) ' 800 400 || fail "the map did not take the click"
 move_to 900 600
 shot "$out/07-after-map-click.png"
 is_shown statistik || fail "the map click hid the statistics window"

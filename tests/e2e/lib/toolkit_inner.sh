@@ -50,7 +50,7 @@ shot "$out/minimap-before.png"
 # list drops down four lines below the box (from y 337, 13 pixels a line,
 # a scroll bar at its right); the wheel scrolls it to its end.
 click_at 696 326
-xdotool mousemove --window "$GAME_WID" 680 357 click --repeat 40 --delay 20 5
+wheel_at 680 357 40 || fail "the region list could not be scrolled"
 shot "$out/region-list-end.png"
 # The fourth line shown is now the 100th region.
 click_for '^view ' 680 383 || fail "choosing the 100th region did not move the view"

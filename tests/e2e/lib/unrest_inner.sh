@@ -31,15 +31,18 @@ set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
 # Places on the 1024 x 768 screen: the tool bar's options icon (971, 713)
 # and, in the options window (251, 128), "Save Game" and "Load Game".
 saved_file() { [ -s savegame.sav ]; }
-# await_shown WINDOW SECONDS: the window is up, or comes up in time (the
-# speed's own waits may have passed its line already).
-await_shown() { is_shown "$1" || wait_for "^shown $1 " "$2"; }
+# await_shown WINDOW SECONDS: the window comes up in time after the lines
+# counted in FROM (the speed's own waits may have passed its line already).
+await_shown() { wait_since "$from" "^shown $1 " "$2"; }
+# The windows of the game before that came up by themselves go first, so
+# that the loaded game's come up anew.
 load_saved() {
+    hide_unbidden || return 1
     cp "$1" savegame.sav
     click_for '^shown optionen ' 992 740 || return 1
     # The saved game is of the month on screen: the load itself leaves no
     # line; what it brought shows once the game runs.
-    click_at 451 228
+    E2E_AIM=optionen click_at 451 228 || return 1
     click_again_for '^hidden optionen' 451 148 3
 }
 
@@ -49,7 +52,7 @@ begin_game || fail "the game did not begin"
 wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
 click_for '^shown optionen ' 992 740 || fail "no options window"
-click_at 451 196
+E2E_AIM=optionen click_at 451 196 || fail "\"Save Game\" could not be clicked"
 wait_until 60 saved_file || fail "no savegame.sav after Save Game"
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
 cp savegame.sav plain.sav
@@ -61,10 +64,17 @@ set_line civilwar.sav "$line_effectevent" 0
 set_line civilwar.sav "$line_civil_war" TRUE
 
 # ---- The merchant's offer --------------------------------------------------
+# The offer comes on its window's third tick at normal speed (43.5 s),
+# a few of the yearly turn's steps before the realm's next year lets an
+# unanswered offer lapse: at normal speed those steps leave the walk three
+# times as long to pause the game as at triple speed, and the pause is
+# one press.
+from=$(log_lines)
 load_saved merchant.sav || fail "the merchant's game did not load"
-set_speed 3 || fail "the game does not run"
-await_shown handelevent 90 || fail "no merchant's offer"
+set_speed 1 || fail "the game does not run"
+await_shown handelevent 120 || fail "no merchant's offer"
 set_speed 0 || fail "the game could not be paused"
+is_shown handelevent || fail "the offer lapsed before the game was paused"
 read -r hx hy _ < <(window_place handelevent)
 # The money window (170, 28, 395 x 477) shows the reserves of every good.
 click_for '^shown geld ' 30 740 || fail "no money window"
@@ -76,6 +86,7 @@ wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png
     fail "the stocks did not change"
 
 # ---- The civil war ---------------------------------------------------------
+from=$(log_lines)
 load_saved civilwar.sav || fail "the civil war's game did not load"
 # The mood events' window comes at once, where the options window's title
 # is: that window stays until the game is paused again.
@@ -86,6 +97,7 @@ read -r ex ey _ < <(window_place effectevent)
 shot "$out/03_civil_war.png"
 # "Temporary Exile", the third check box at (10, 120), 350 x 16.
 click_for '^hidden effectevent' $((ex + 30)) $((ey + 128)) || fail "the exile was not taken"
+from=$(log_lines)
 set_speed 3 || fail "the game does not run"
 await_shown effectreaction 90 || fail "no report of the departure"
 shot "$out/04_exile.png"
