@@ -51,6 +51,9 @@ void enterSessionFromEnvironment(kalvor::Game& game) {
 }  // namespace
 
 int main() {
+    // One game in this process: a picture file is kept only while a window
+    // or table of the game holds it.
+    kalvor::ui::BitmapFiles::keepDecodedForLaterGames(false);
     std::string error;
     auto platform = kalvor::ui::Platform::window("Kalvor", 1024, 768, &error);
     if (!platform) {

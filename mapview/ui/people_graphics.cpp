@@ -43,7 +43,7 @@ const ui::Bitmap* entry(const BitmapSlot& slot) { return slot.get(); }
 void loadEntry(Game& game, BitmapSlot& slot, const std::string& file) {
     const art::AssetEntry* a = art::findAsset(file);
     int w = a ? a->width : 32, h = a ? a->height : 32;
-    slot = std::make_unique<ui::Bitmap>(game.files().get(file, w, h));
+    slot = game.files().share(file, w, h);
 }
 
 int localPeople(Game& game) {

@@ -4,7 +4,7 @@
 //   kalvor-memory-peak [--months N] [--port P] [--window]
 //       every case below, each in a process of its own, as one table
 //   kalvor-memory-peak menu | single | host | joined  [--months N] [--port P] [--window]
-//       one case in this process: one line "<case> <peak kB> <resident kB>"
+//       one case in this process: one line "<case> <peak kB> <resident kB at its end>"
 //
 // The cases: "menu", the game started and standing at its first menu;
 // "single", a single-player game started by the player's clicks
@@ -56,6 +56,9 @@ long statusKb(const char* key) {
         if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
     return -1;
 }
+
+// Resident memory while the game still runs, read at the end of a case.
+long residentKb = -1;
 
 struct Options {
     int months = 12;
@@ -163,6 +166,7 @@ bool menuCase(const Options& o) {
     if (!r.open(o, false)) return false;
     // The first menu stands on the screen and its timers tick a while.
     r.driver->runFor(3000);
+    residentKb = statusKb("VmRSS");
     return r.game->w.erstwahl->visible();
 }
 
@@ -176,7 +180,9 @@ bool singleCase(const Options& o) {
     r.click(*g.w.starteinstellungen, "Button4");  // "Start The Game"
     r.driver->runFor(500);
     r.click(*g.w.nationtext, "Button1");  // "Close": the world is made
-    return r.playMonths(o.months);
+    const bool played = r.playMonths(o.months);
+    residentKb = statusKb("VmRSS");
+    return played;
 }
 
 bool networkCase(const Options& o, bool host) {
@@ -217,6 +223,7 @@ bool networkCase(const Options& o, bool host) {
     }
     if (!host && g.w.nationtext->visible()) r.click(*g.w.nationtext, "Button1");
     const bool played = r.playMonths(o.months);
+    residentKb = statusKb("VmRSS");
     // The host stays a little so that the joined game's last months come.
     if (host) r.driver->runFor(2000);
     return played;
@@ -233,7 +240,7 @@ int runCase(const std::string& name, const Options& o) {
         std::fprintf(stderr, "kalvor-memory-peak: no case \"%s\"\n", name.c_str());
         return 2;
     }
-    std::printf("%s %ld %ld\n", name.c_str(), statusKb("VmHWM"), statusKb("VmRSS"));
+    std::printf("%s %ld %ld\n", name.c_str(), statusKb("VmHWM"), residentKb);
     std::fflush(stdout);
     return ok ? 0 : 1;
 }
@@ -295,7 +302,7 @@ int runAll(const Options& o) {
     results.push_back(finish("host", host, hostFd));
 
     int code = 0;
-    std::printf("%-8s %10s %10s %8s  %s\n", "case", "peak MB", "now MB", "goal MB", "");
+    std::printf("%-8s %10s %10s %8s  %s\n", "case", "peak MB", "end MB", "goal MB", "");
     for (const Result& r : results) {
         const long goal = r.name == "menu" ? kMenuGoalKb : kGameGoalKb;
         const bool within = r.ok && r.peakKb <= goal;
@@ -334,5 +341,7 @@ int main() {
         }
     }
     if (o.months < 1) o.months = 1;
+    // As the game's own program: one game, no pictures kept for later games.
+    kalvor::ui::BitmapFiles::keepDecodedForLaterGames(false);
     return name.empty() ? memory_peak::runAll(o) : memory_peak::runCase(name, o);
 }
