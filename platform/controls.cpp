@@ -332,11 +332,12 @@ void Image::makeCanvas() const {
     std::vector<uint16_t>().swap(index16_);
 }
 
-void Image::pack() {
-    if (used_) {
+void Image::pack(bool evenIfUsed) {
+    if (used_ && !evenIfUsed) {
         used_ = false;
         return;
     }
+    used_ = false;
     if (blank_ || packed_ || canvas_.empty()) return;
     const std::vector<Color>& px = canvas_.pixels();
     std::unordered_map<Color, uint16_t> indexOf;
@@ -371,10 +372,17 @@ void Image::pack() {
     packed_ = true;
 }
 
-void PackPictures(Control& c) {
-    if (c.kind() == Kind::Image) static_cast<Image&>(c).pack();
-    for (const auto& child : c.children()) PackPictures(*child);
+void PackPictures(Control& c, bool now) {
+    if (c.kind() == Kind::Image) static_cast<Image&>(c).pack(now);
+    for (const auto& child : c.children()) PackPictures(*child, now);
 }
+
+namespace {
+bool packAfterDrawing = false;
+}
+
+void SetPackPicturesAfterDrawing(bool on) { packAfterDrawing = on; }
+bool PackPicturesAfterDrawing() { return packAfterDrawing; }
 
 Bitmap& Image::canvas() {
     makeCanvas();

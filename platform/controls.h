@@ -220,7 +220,7 @@ public:
     // index of one or two bytes into the canvas's colours, where it has no
     // more than 65,536. Any use of the canvas unpacks it as it was, pixel
     // for pixel.
-    void pack();
+    void pack(bool evenIfUsed = false);
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
@@ -245,8 +245,15 @@ private:
     mutable std::vector<uint16_t> index16_;
 };
 
-// Packs the pictures of a hidden form's picture controls (Image::pack).
-void PackPictures(Control& c);
+// Packs the pictures of a hidden form's picture controls (Image::pack);
+// `now` packs those just used as well.
+void PackPictures(Control& c, bool now = false);
+// Whether a game packs the pictures of its hidden windows as soon as it
+// has drawn them at its start, so that it never holds all of them unpacked
+// at once (the game's program; off by default, as tests make many games
+// and look at few pictures).
+void SetPackPicturesAfterDrawing(bool on);
+bool PackPicturesAfterDrawing();
 
 // A one-line text field: a caret moved by the cursor keys, Home and End
 // and by a click; Backspace and Delete; typing inserts at the caret up to

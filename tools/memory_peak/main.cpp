@@ -22,6 +22,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -343,5 +345,10 @@ int main() {
     if (o.months < 1) o.months = 1;
     // As the game's own program: one game, no pictures kept for later games.
     kalvor::ui::BitmapFiles::keepDecodedForLaterGames(false);
+    kalvor::ui::SetPackPicturesAfterDrawing(true);
+    // Pictures are large blocks made and dropped as windows change: each
+    // goes back to the system when dropped (the allocator would otherwise
+    // raise this bound after the first one and keep the rest).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     return name.empty() ? memory_peak::runAll(o) : memory_peak::runCase(name, o);
 }
