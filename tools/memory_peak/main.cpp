@@ -18,12 +18,11 @@
 //
 // The goals it checks: at most 48 MB at the first menu and 64 MB in a
 // running game. The exit code is 1 when a case ends above its goal or fails.
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -224,10 +223,10 @@ bool networkCase(const Options& o, bool host) {
         return false;
     }
     if (!host && g.w.nationtext->visible()) r.click(*g.w.nationtext, "Button1");
-    const bool played = r.playMonths(o.months);
+    // The host plays two months more, so that the joined game, which
+    // began a little later, plays all of its months.
+    const bool played = r.playMonths(host ? o.months + 2 : o.months);
     residentKb = statusKb("VmRSS");
-    // The host stays a little so that the joined game's last months come.
-    if (host) r.driver->runFor(2000);
     return played;
 }
 
