@@ -6,6 +6,8 @@
 // finds, on the provider KALVOR_NET_PROVIDER ("This Computer" unless
 // given), and prints what its menu tells the player and the session's
 // players as lines on its standard output.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -51,6 +53,14 @@ void enterSessionFromEnvironment(kalvor::Game& game) {
 }  // namespace
 
 int main() {
+    // One game in this process: a picture file is kept only while a window
+    // or table of the game holds it.
+    kalvor::ui::BitmapFiles::keepDecodedForLaterGames(false);
+    kalvor::ui::SetPackPicturesAfterDrawing(true);
+    // Pictures are large blocks made and dropped as windows change: each
+    // goes back to the system when dropped (the allocator would otherwise
+    // raise this bound after the first one and keep the rest).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string error;
     auto platform = kalvor::ui::Platform::window("Kalvor", 1024, 768, &error);
     if (!platform) {

@@ -1,5 +1,7 @@
 #include "core/sim.h"
 
+#include "state/state_schema.h"
+
 #include <chrono>
 
 
@@ -12,6 +14,10 @@ Sim::Sim(std::optional<uint64_t> seed) : state_(std::make_unique<GameState>()), 
         seedFromClock();
     fixedSeed_ = seed.has_value();
     AddGameClockRows(clock_);
+    // The schema's list of fields is made once per process from a scratch
+    // state of its own: made now, while little else is in memory, that
+    // scratch state does not add to the program's peak later.
+    schema::StateFields();
 }
 
 Sim::~Sim() = default;

@@ -18,16 +18,23 @@ float attenuation(int32_t hundredthsDb) {
     return a <= -10000 ? 0.0f : static_cast<float>(std::pow(10.0, a / 2000.0));
 }
 
+// Whether a PCM entry is in a format we can read and holds a sample.
+bool playable(const media::SoundEntry& e) {
+    const media::WaveFormat& f = e.format;
+    if (f.formatTag != 1 || f.channels < 1 || f.channels > 2) return false;
+    if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
+    if (f.samplesPerSec < 1000 || f.samplesPerSec > 192000) return false;
+    const std::size_t bytesPerFrame = static_cast<std::size_t>(f.channels) * (f.bitsPerSample / 8);
+    return e.data.size() / bytesPerFrame > 0;
+}
+
 // Mono float samples of a PCM entry, or nothing when the format is not one
 // we can read.
 std::shared_ptr<const std::vector<float>> convert(const media::SoundEntry& e) {
+    if (!playable(e)) return nullptr;
     const media::WaveFormat& f = e.format;
-    if (f.formatTag != 1 || f.channels < 1 || f.channels > 2) return nullptr;
-    if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return nullptr;
-    if (f.samplesPerSec < 1000 || f.samplesPerSec > 192000) return nullptr;
     const std::size_t bytesPerFrame = static_cast<std::size_t>(f.channels) * (f.bitsPerSample / 8);
     const std::size_t frames = e.data.size() / bytesPerFrame;
-    if (frames == 0) return nullptr;
     auto out = std::make_shared<std::vector<float>>(frames);
     const uint8_t* p = e.data.data();
     for (std::size_t i = 0; i < frames; ++i) {
@@ -146,7 +153,8 @@ void SoundOutput::setLibrary(const media::SoundLibrary& lib) noexcept {
         buffers_.clear();
         buffers_.reserve(lib.entries.size());
         for (const media::SoundEntry& e : lib.entries)
-            buffers_.push_back({convert(e), e.format.samplesPerSec, e.pan, e.volume});
+            buffers_.push_back({playable(e) ? std::make_shared<const media::SoundEntry>(e) : nullptr,
+                                e.format.samplesPerSec, e.pan, e.volume});
     } catch (...) {
         buffers_.clear();
     }
@@ -168,7 +176,7 @@ Voice SoundOutput::voiceFor(int index) const {
     Voice v;
     if (!valid(index)) return v;
     const Buffer& b = buffers_[static_cast<std::size_t>(index)];
-    v.samples = b.samples;
+    v.samples = convert(*b.pcm);
     v.step = static_cast<double>(b.frequency) / kMixRate;
     PanVolumeGains(b.volume, b.pan, v.gainLeft, v.gainRight);
     return v;

@@ -77,12 +77,14 @@ public:
     AudioMixer* mixer = &AudioMixer::shared();
 
 private:
+    // A buffer keeps the library's own samples (a byte or two each) and
+    // hands a voice its float samples when it starts to play.
     struct Buffer {
-        std::shared_ptr<const std::vector<float>> samples;
+        std::shared_ptr<const media::SoundEntry> pcm;  // null: plays nothing
         uint32_t frequency = 0;
         int32_t pan = 0, volume = 0;
     };
-    bool valid(int index) const { return index >= 0 && index < count() && buffers_[static_cast<std::size_t>(index)].samples; }
+    bool valid(int index) const { return index >= 0 && index < count() && buffers_[static_cast<std::size_t>(index)].pcm; }
     std::vector<Buffer> buffers_;
 };
 

@@ -48,8 +48,16 @@ struct Decoded {
     std::shared_ptr<const Bitmap> picture;
 };
 
+bool keepDecoded = true;
+
 std::shared_ptr<const Bitmap> decodedFile(const std::string& path, std::string* error) {
     static std::map<std::string, Decoded> decoded;
+    if (!keepDecoded) {
+        decoded.clear();
+        auto bm = loadBmpFile(path, error);
+        if (!bm) return nullptr;
+        return std::make_shared<const Bitmap>(std::move(*bm));
+    }
     // A file whose size or time cannot be asked is read, not kept: the
     // reader says why it fails.
     std::error_code ec;
@@ -100,21 +108,36 @@ bool BitmapFiles::exists(std::string_view name) {
     return pathByLowerName_.count(lowerName(name)) > 0;
 }
 
+void BitmapFiles::keepDecodedForLaterGames(bool keep) { keepDecoded = keep; }
+
+std::shared_ptr<const Bitmap> BitmapFiles::read(std::string_view name, int placeholderW, int placeholderH) {
+    if (!scanned_) scan();
+    const std::string key = lowerName(name);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto picture = share(name, placeholderW, placeholderH);
+    cache_.erase(key);
+    return picture;
+}
+
 const Bitmap& BitmapFiles::get(std::string_view name, int placeholderW, int placeholderH) {
+    return *share(name, placeholderW, placeholderH);
+}
+
+std::shared_ptr<const Bitmap> BitmapFiles::share(std::string_view name, int placeholderW, int placeholderH) {
     if (!scanned_) scan();
     std::string key = lowerName(name);
     auto it = cache_.find(key);
-    if (it != cache_.end()) return *it->second;
+    if (it != cache_.end()) return it->second;
     auto p = pathByLowerName_.find(key);
     std::string error = "missing";
     if (p != pathByLowerName_.end()) {
-        if (auto picture = decodedFile(p->second, &error)) return *cache_.emplace(key, std::move(picture)).first->second;
+        if (auto picture = decodedFile(p->second, &error)) return cache_.emplace(key, std::move(picture)).first->second;
     }
     if (missing_.insert(std::string(name)).second)
         std::fprintf(stderr, "kalvor: picture \"%.*s\" %s in %s\n", static_cast<int>(name.size()), name.data(),
                      error.c_str(), folder_.c_str());
-    return *cache_.emplace(key, std::make_shared<const Bitmap>(placeholderBitmap(placeholderW, placeholderH)))
-                .first->second;
+    return cache_.emplace(key, std::make_shared<const Bitmap>(placeholderBitmap(placeholderW, placeholderH)))
+        .first->second;
 }
 
 }  // namespace kalvor::ui

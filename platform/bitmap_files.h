@@ -28,6 +28,17 @@ public:
     // The picture of that name (a placeholder of the given size, or 32 x 32,
     // when the file is missing or damaged).
     const Bitmap& get(std::string_view name, int placeholderW = 32, int placeholderH = 32);
+    // The same picture as get(), shared: a table that keeps it holds no copy.
+    std::shared_ptr<const Bitmap> share(std::string_view name, int placeholderW = 32, int placeholderH = 32);
+    // The picture for a copy made once (a list of pictures cut to its
+    // size): read without keeping it, unless it is kept already.
+    std::shared_ptr<const Bitmap> read(std::string_view name, int placeholderW = 32, int placeholderH = 32);
+
+    // Whether a picture file decoded once stays decoded for every later
+    // game of this process, as tests and benchmarks making hundreds of
+    // games want (the default). The game makes one game and turns it off,
+    // so that it holds only the pictures its windows keep.
+    static void keepDecodedForLaterGames(bool keep);
     bool exists(std::string_view name);
     // Names asked for that had no usable file.
     const std::set<std::string>& missing() const { return missing_; }

@@ -3,6 +3,7 @@
 #include <SDL_keycode.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/desktop.h"
 #include "state/fixed_string.h"
@@ -287,7 +288,20 @@ void Button::paint(Bitmap& t, int ox, int oy) {
 
 void Image::setBounds(int l, int t, int w, int h) {
     Control::setBounds(l, t, w, h);
-    if (canvas_.width() < w || canvas_.height() < h) {
+    if (packed_ && (packedW_ < w || packedH_ < h)) makeCanvas();
+    if (blank_) {
+        // A blank canvas grows and stays blank.
+        blankW_ = std::max(w, blankW_);
+        blankH_ = std::max(h, blankH_);
+    } else if (canvas_.width() < w || canvas_.height() < h) {
+        if (canvas_.empty()) {
+            // Nothing drawn yet: the white canvas waits for its first use.
+            blank_ = true;
+            blankW_ = std::max(w, canvas_.width());
+            blankH_ = std::max(h, canvas_.height());
+            canvas_ = Bitmap();
+            return;
+        }
         // The canvas grows with the control and keeps what was drawn.
         Bitmap bigger(std::max(w, canvas_.width()), std::max(h, canvas_.height()), kWhite);
         bigger.draw(canvas_, 0, 0);
@@ -295,17 +309,110 @@ void Image::setBounds(int l, int t, int w, int h) {
     }
 }
 
+void Image::makeCanvas() const {
+    used_ = true;
+    if (blank_) {
+        canvas_ = Bitmap(blankW_, blankH_, kWhite);
+        blank_ = false;
+    }
+    if (!packed_) return;
+    canvas_ = Bitmap(packedW_, packedH_);
+    for (int y = 0; y < packedH_; ++y) {
+        Color* row = canvas_.row(y);
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(packedW_);
+        if (!index8_.empty())
+            for (int x = 0; x < packedW_; ++x) row[x] = colours_[index8_[at + static_cast<std::size_t>(x)]];
+        else
+            for (int x = 0; x < packedW_; ++x) row[x] = colours_[index16_[at + static_cast<std::size_t>(x)]];
+    }
+    canvas_.setClip(packedClip_);
+    packed_ = false;
+    std::vector<Color>().swap(colours_);
+    std::vector<uint8_t>().swap(index8_);
+    std::vector<uint16_t>().swap(index16_);
+}
+
+void Image::pack(bool evenIfUsed) {
+    if (used_ && !evenIfUsed) {
+        used_ = false;
+        return;
+    }
+    used_ = false;
+    if (blank_ || packed_ || canvas_.empty()) return;
+    const std::vector<Color>& px = canvas_.pixels();
+    std::unordered_map<Color, uint16_t> indexOf;
+    std::vector<Color> colours;
+    std::vector<uint16_t> index(px.size());
+    Color last = px[0];
+    uint16_t lastIndex = 0;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const Color c = px[i];
+        if (i == 0 || c != last) {
+            auto [it, added] = indexOf.try_emplace(c, static_cast<uint16_t>(colours.size()));
+            if (added) {
+                // Too many colours to gain anything: the canvas stays as it is.
+                if (colours.size() == 65536) return;
+                colours.push_back(c);
+            }
+            last = c;
+            lastIndex = it->second;
+        }
+        index[i] = lastIndex;
+    }
+    if (colours.size() <= 256) {
+        index8_.assign(index.begin(), index.end());
+    } else {
+        index16_ = std::move(index);
+    }
+    colours_ = std::move(colours);
+    packedW_ = canvas_.width();
+    packedH_ = canvas_.height();
+    packedClip_ = canvas_.clip();
+    canvas_ = Bitmap();
+    packed_ = true;
+}
+
+void PackPictures(Control& c, bool now) {
+    if (c.kind() == Kind::Image) static_cast<Image&>(c).pack(now);
+    for (const auto& child : c.children()) PackPictures(*child, now);
+}
+
+namespace {
+bool packAfterDrawing = false;
+}
+
+void SetPackPicturesAfterDrawing(bool on) { packAfterDrawing = on; }
+bool PackPicturesAfterDrawing() { return packAfterDrawing; }
+
 Bitmap& Image::canvas() {
+    makeCanvas();
     invalidate();
+    return canvas_;
+}
+
+const Bitmap& Image::picture() const {
+    makeCanvas();
     return canvas_;
 }
 
 void Image::setPicture(const Bitmap& b) {
     canvas_ = b;
+    blank_ = false;
+    packed_ = false;
+    std::vector<Color>().swap(colours_);
+    std::vector<uint8_t>().swap(index8_);
+    std::vector<uint16_t>().swap(index16_);
     invalidate();
 }
 
 void Image::paint(Bitmap& t, int ox, int oy) {
+    if (packed_) makeCanvas();
+    if (blank_) {
+        // What the white canvas would leave, drawn or stretched.
+        if (blankW_ <= 0 || blankH_ <= 0) return;
+        t.fillRect(stretch ? Rect{ox, oy, width(), height()} : Rect{ox, oy, blankW_, blankH_}, kWhite);
+        return;
+    }
     if (stretch) t.stretch(canvas_, {ox, oy, width(), height()});
     else t.draw(canvas_, ox, oy);
 }

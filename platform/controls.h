@@ -207,17 +207,53 @@ public:
     void setBounds(int l, int t, int w, int h) override;
     // The canvas; taking it for writing marks the window for repainting.
     Bitmap& canvas();
-    const Bitmap& picture() const { return canvas_; }
+    const Bitmap& picture() const;
     // Loads a picture: the canvas takes its size (as an auto-sized picture).
     void setPicture(const Bitmap& b);
     bool stretch = false;
+    // Whether the canvas has its pixels in memory: a canvas nothing has
+    // drawn on or read yet is plain white and takes no memory until then,
+    // and a packed one holds its pixels as indexes into its colours.
+    bool canvasInMemory() const { return !blank_ && !packed_; }
+    // Packs the canvas while nobody looks at it (its window is hidden and
+    // nothing used the canvas since the last call): each pixel becomes an
+    // index of one or two bytes into the canvas's colours, where it has no
+    // more than 65,536. Any use of the canvas unpacks it as it was, pixel
+    // for pixel.
+    void pack(bool evenIfUsed = false);
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
 
 private:
-    Bitmap canvas_;
+    void makeCanvas() const;
+    // The canvas; while blank_ it is all white at blankW_ x blankH_ and
+    // canvas_ holds no pixels. Most windows' pictures stay blank until the
+    // window is first drawn on, and many never are.
+    mutable Bitmap canvas_;
+    mutable bool blank_ = false;
+    int blankW_ = 0, blankH_ = 0;
+    // While packed_: the canvas's size and clip, its colours and the
+    // index of each pixel's colour (bytes when 256 colours do).
+    mutable bool packed_ = false;
+    // Used since the last pack() asked: a picture in use stays unpacked.
+    mutable bool used_ = false;
+    int packedW_ = 0, packedH_ = 0;
+    Rect packedClip_;
+    mutable std::vector<Color> colours_;
+    mutable std::vector<uint8_t> index8_;
+    mutable std::vector<uint16_t> index16_;
 };
+
+// Packs the pictures of a hidden form's picture controls (Image::pack);
+// `now` packs those just used as well.
+void PackPictures(Control& c, bool now = false);
+// Whether a game packs the pictures of its hidden windows as soon as it
+// has drawn them at its start, so that it never holds all of them unpacked
+// at once (the game's program; off by default, as tests make many games
+// and look at few pictures).
+void SetPackPicturesAfterDrawing(bool on);
+bool PackPicturesAfterDrawing();
 
 // A one-line text field: a caret moved by the cursor keys, Home and End
 // and by a click; Backspace and Delete; typing inserts at the caret up to

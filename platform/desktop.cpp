@@ -29,6 +29,9 @@ void Form::attach(Desktop& d) {
 void Form::setVisible(bool v) {
     bool was = visible();
     Control::setVisible(v);
+    // A hidden form keeps no picture of itself: it is painted anew when it
+    // shows again, and most windows spend most of the game hidden.
+    if (!v) surface_ = Bitmap();
     if (!desktop_) return;
     desktop_->markDirty();
     if (v) {
@@ -194,6 +197,9 @@ const Bitmap& Desktop::compose() {
         drawText(screen_, r.x + 3, r.y + 2, hintText_, kBlack);
     }
     dirty_ = false;
+    // The pictures of hidden windows are packed until they show again.
+    for (Form* f : forms_)
+        if (!f->visible()) PackPictures(*f);
     return screen_;
 }
 

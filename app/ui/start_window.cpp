@@ -21,7 +21,10 @@ const ui::FormDef kLayout{
     .onDestroy = "bilderende",
 };
 
-void release(BitmapSlot& slot) { slot.reset(); }
+template <typename Slot>
+void release(Slot& slot) {
+    slot.reset();
+}
 
 template <typename Table>
 void releaseRange(Table& table, int from, int to) {

@@ -1,6 +1,8 @@
 // Pictures shared between windows: filled by several windows as they are
 // made, released together when the program ends. Entries are 1-based and
-// empty until filled; releasing an empty entry does nothing.
+// empty until filled; releasing an empty entry does nothing. A picture
+// from the data folder is the one the game's picture files keep (no copy);
+// the sprite work pictures are drawn on and are the game's own.
 #pragma once
 
 #include <memory>
@@ -10,7 +12,8 @@
 
 namespace kalvor {
 
-using BitmapSlot = std::unique_ptr<ui::Bitmap>;
+using BitmapSlot = std::shared_ptr<const ui::Bitmap>;
+using WorkBitmapSlot = std::unique_ptr<ui::Bitmap>;
 
 struct BitmapTables {
     Arr<BitmapSlot, 1, 19> CityViewBitmaps;
@@ -18,8 +21,8 @@ struct BitmapTables {
     Arr<BitmapSlot, 1, 33> PictureBitmaps;
     Arr<BitmapSlot, 1, 84> OrnamentBitmaps;
     Arr<BitmapSlot, 1, 41> CitizenBitmaps;
-    BitmapSlot SpriteWorkBitmap;
-    BitmapSlot SpriteMaskBitmap;
+    WorkBitmapSlot SpriteWorkBitmap;
+    WorkBitmapSlot SpriteMaskBitmap;
 
     // How many entries are filled now (tests check that the end releases
     // everything).

@@ -14,12 +14,12 @@ ui::ImageList LoadMainMapList(ui::BitmapFiles& files, int n, ui::Bitmap& work, u
     const int h = pictures.empty() ? 50 : pictures.front().height;
     ui::ImageList l(w, h);
     for (const auto& p : pictures) {
-        work = files.get(p.file, w, h);
+        work = *files.read(p.file, w, h);
         int index;
         if (!p.maskFile.empty()) {
             // A mask file is black where the picture shows; anything not
             // white counts as black, as a monochrome copy would have it.
-            mask = ui::makeMask(files.get(p.maskFile, w, h), ui::kWhite);
+            mask = ui::makeMask(*files.read(p.maskFile, w, h), ui::kWhite);
             index = l.add(work, mask);
         } else if (p.ownMask) {
             // The picture is its own mask: its white pixels are holes.

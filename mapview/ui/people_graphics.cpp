@@ -31,10 +31,31 @@ ui::Image* pictureOf(Game& game, std::string_view className, std::string_view co
     return (c && c->kind() == ui::Kind::Image) ? static_cast<ui::Image*>(c) : nullptr;
 }
 
+// While the game's program packs pictures (ui::PackPicturesAfterDrawing):
+// the picture of a hidden window drawn on last, packed as soon as the
+// drawing moves on to another, so that only one is unpacked at a time.
+struct DrawnLast {
+    GameWindow* window = nullptr;
+    ui::Image* image = nullptr;
+};
+DrawnLast drawnLast;
+
+void packDrawnLast() {
+    if (drawnLast.image && !drawnLast.window->visible()) drawnLast.image->pack(true);
+    drawnLast = {};
+}
+
+void drawingOn(Game& game, std::string_view window, ui::Image* img) {
+    if (!ui::PackPicturesAfterDrawing() || img == drawnLast.image) return;
+    packDrawnLast();
+    drawnLast = {windowOf(game, window), img};
+}
+
 // Copies the w x h rectangle from the picture's top left corner to (x, y).
 void put(Game& game, std::string_view window, std::string_view control, const ui::Bitmap* b, int x, int y, int w, int h) {
     ui::Image* img = pictureOf(game, window, control);
     if (!img || !b) return;
+    drawingOn(game, window, img);
     img->canvas().draw(*b, {0, 0, w, h}, x, y);
 }
 
@@ -43,7 +64,16 @@ const ui::Bitmap* entry(const BitmapSlot& slot) { return slot.get(); }
 void loadEntry(Game& game, BitmapSlot& slot, const std::string& file) {
     const art::AssetEntry* a = art::findAsset(file);
     int w = a ? a->width : 32, h = a ? a->height : 32;
-    slot = std::make_unique<ui::Bitmap>(game.files().get(file, w, h));
+    slot = game.files().share(file, w, h);
+}
+
+// The game's program packs the pictures of hidden windows once they are
+// drawn (ui::Image::pack): a game start draws on nearly every window.
+void packHiddenPictures(Game& game) {
+    if (!ui::PackPicturesAfterDrawing()) return;
+    drawnLast = {};
+    for (auto& w : game.windows())
+        if (!w->visible()) ui::PackPictures(*w, true);
 }
 
 int localPeople(Game& game) {
@@ -217,6 +247,7 @@ struct StripPlan {
 void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
     ui::Image* img = pictureOf(game, p.window);
     if (!img) return;
+    drawingOn(game, p.window, img);
     ui::Bitmap& c = img->canvas();
     const int w = img->width(), h = img->height();
     if (byEdge) {
@@ -255,7 +286,10 @@ void parchmentAndStrips(Game& game) {
     if (!menu) return;
     const std::vector<std::string_view> parchment = parchmentWindows();
     for (auto w : parchment)
-        if (ui::Image* img = pictureOf(game, w)) drawParchment(menu->ImageList1, *img);
+        if (ui::Image* img = pictureOf(game, w)) {
+            drawingOn(game, w, img);
+            drawParchment(menu->ImageList1, *img);
+        }
     // A strip is 300 pixels long: a window wider than that takes a second.
     auto wide = [&game](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
@@ -292,6 +326,7 @@ void DrawFormOrnaments(Game& game) {
             put(game, w.window, w.control, entry(o[e]), r.x, r.y, r.w, r.h);
         }
     }
+    packDrawnLast();
 }
 
 void LoadPeopleGraphics(Game& game) {
@@ -311,6 +346,7 @@ void LoadPeopleGraphics(Game& game) {
         {12, "Tauswahl3", 35, 35, 454, 365},     {13, "Tnationtext", 4, 4, 578, 418},
     };
     for (const Bg& b : backgrounds) put(game, b.window, "Image1", entry(pb[b.entry]), b.x, b.y, b.w, b.h);
+    packHiddenPictures(game);
 
     // 2. the money and persons pictures of the people's group
     if (people == 3 || people == 15 || people == 16) {
@@ -335,6 +371,7 @@ void LoadPeopleGraphics(Game& game) {
         std::string_view control = b.window == "Tinfra" ? "Image3" : b.window == "Tkleinkarte" ? "Image2" : "Image1";
         put(game, b.window, control, entry(pb[b.entry]), b.x, b.y, b.w, b.h);
     }
+    packHiddenPictures(game);
 
     // 4. the ornament set: create the entries, load them, draw
     auto& o = game.bitmaps.OrnamentBitmaps;
@@ -350,9 +387,11 @@ void LoadPeopleGraphics(Game& game) {
         drawRuns(game, sharedRuns());
         drawRuns(game, (people == 3 || people == 15 || people == 16) ? setARuns() : setBRuns());
     }
+    packHiddenPictures(game);
 
     // 5. parchment and border strips, for every people
     parchmentAndStrips(game);
+    packHiddenPictures(game);
 }
 
 }  // namespace kalvor

@@ -145,8 +145,7 @@ void Thauptkarte::hauptkartensize(const ui::Event&) {
     auto& pics = game.bitmaps.ToolbarBitmaps;
     for (int n = 1; n <= 2 * kIconCount; ++n) {
         const int icon = n > kIconCount ? n - kIconCount : n;
-        pics[n] = std::make_unique<ui::Bitmap>(
-            game.files().get(art::toolbarPictureFile(n), tool_bar_layout::kIcons[icon].width, kIconHeight));
+        pics[n] = game.files().share(art::toolbarPictureFile(n), tool_bar_layout::kIcons[icon].width, kIconHeight);
     }
     for (int n = 1; n <= kIconCount; ++n) drawIcon(n, kIconCount + n);
     drawBackground();

@@ -125,7 +125,7 @@ void Toptionen::FormCreate(const ui::Event&) {
     const int people = s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
     for (const options_layout::PictureEntry& p : options_layout::kPictures)
         if (forPeople(p, people))
-            game.bitmaps.PictureBitmaps[p.entry] = std::make_unique<ui::Bitmap>(game.files().get(p.file));
+            game.bitmaps.PictureBitmaps[p.entry] = game.files().share(p.file);
 }
 
 void Toptionen::FormDblClick(const ui::Event&) { showHelp(124); }
