@@ -18,6 +18,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "multiplayer/receiver.h"
+#include "tests/support/host_and_joined.h"
 #include "tests/support/posted.h"
 #include "tests/support/shared_fields.h"
 
@@ -59,23 +60,10 @@ struct Pair {
             h.ArmyTrailY[kArmy][i] = trail ? static_cast<uint8_t>(kY) : 0;
         }
         h.OutboxCount = 0;
-        joined.st() = h;
-        h.MultiplayerMode = 3;
-        h.GameStarted = 1;
-        h.HostFlag = 1;
-        h.JoinedPlayerCount = 1;
-        h.NetPlayerId[1] = 102;
         GameState& j = joined.st();
-        j.MultiplayerMode = 3;
-        j.GameStarted = 1;
-        j.ClientFlag = 1;
-        j.LocalPlayer = 2;
+        testing::ShareWorldAsHostAndJoined(h, j);
     }
-    // Every block `from`'s sender sends reaches `to`'s receiver.
-    static void deliver(Sim& from, Sim& to, int fromPlayer) {
-        for (int tick = 0; tick < 100 && OutboxWaiting(from.st()) > 0; ++tick)
-            for (const OutgoingBlock& b : TakeNextBlocks(from.st())) ReceiveBlock(to, fromPlayer, b.bytes);
-    }
+    static void deliver(Sim& from, Sim& to, int fromPlayer) { testing::DeliverBlocks(from, to, fromPlayer); }
 };
 
 // The host's army after the joined player's order: the order's target and

@@ -15,6 +15,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "multiplayer/receiver.h"
+#include "tests/support/host_and_joined.h"
 #include "tests/support/posted.h"
 
 namespace kalvor {
@@ -35,17 +36,8 @@ struct Pair {
         GameState& h = host.st();
         h.RegionLayer(kTileX, kTileY) = kRegion;
         h.OutboxCount = 0;
-        joined.st() = h;
-        h.MultiplayerMode = 3;
-        h.GameStarted = 1;
-        h.HostFlag = 1;
-        h.JoinedPlayerCount = 1;
-        h.NetPlayerId[1] = 102;
         GameState& j = joined.st();
-        j.MultiplayerMode = 3;
-        j.GameStarted = 1;
-        j.ClientFlag = 1;
-        j.LocalPlayer = 2;
+        testing::ShareWorldAsHostAndJoined(h, j);
         j.ViewOriginX = 100;
         j.ViewOriginY = 40;
         j.FortressClickX = 130;
@@ -61,10 +53,7 @@ struct Pair {
         h.RegionWall[kRegion] = 10;
         h.RegionGarrison[kRegion] = 123456;
     }
-    static void deliver(Sim& from, Sim& to, int fromPlayer) {
-        for (int tick = 0; tick < 100 && OutboxWaiting(from.st()) > 0; ++tick)
-            for (const OutgoingBlock& b : TakeNextBlocks(from.st())) ReceiveBlock(to, fromPlayer, b.bytes);
-    }
+    static void deliver(Sim& from, Sim& to, int fromPlayer) { testing::DeliverBlocks(from, to, fromPlayer); }
 };
 
 TEST(CapitalMessages, AJoinedPlayersOpenWindowAsksAndTakesTheHostsValues) {

@@ -1,0 +1,36 @@
+// A host and its joined player 2 in one process without a network: the
+// joined machine takes the host's world as it stands, and each machine's
+// blocks are handed to the other's receiver, so that a test compares what a
+// message does on both sides.
+#pragma once
+
+#include "core/outbox.h"
+#include "core/sim.h"
+#include "multiplayer/receiver.h"
+#include "state/game_state.h"
+
+namespace kalvor::testing {
+
+// The joined machine takes the host's world; then both run the game, the
+// host with its one joined player (id 102), the joined machine as player 2.
+inline void ShareWorldAsHostAndJoined(GameState& h, GameState& j) {
+    j = h;
+    h.MultiplayerMode = 3;
+    h.GameStarted = 1;
+    h.HostFlag = 1;
+    h.JoinedPlayerCount = 1;
+    h.NetPlayerId[1] = 102;
+    j.MultiplayerMode = 3;
+    j.GameStarted = 1;
+    j.ClientFlag = 1;
+    j.LocalPlayer = 2;
+}
+
+// Every block `from`'s sender sends reaches `to`'s receiver as player
+// `fromPlayer`'s.
+inline void DeliverBlocks(Sim& from, Sim& to, int fromPlayer) {
+    for (int tick = 0; tick < 100 && OutboxWaiting(from.st()) > 0; ++tick)
+        for (const OutgoingBlock& b : TakeNextBlocks(from.st())) ReceiveBlock(to, fromPlayer, b.bytes);
+}
+
+}  // namespace kalvor::testing
