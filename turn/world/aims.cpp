@@ -107,17 +107,28 @@ bool regionAbove(const GameState& s, int nation, int code, int64_t people, int p
     return false;
 }
 
+// A realm's regions' inhabitants, prosperity and mood, each region's share
+// divided by the count of regions before it is added (as the defeats weigh
+// them). The realm holds at least one region.
+struct RegionAverages {
+    int64_t inhabitants = 0, prosperity = 0, mood = 0;
+};
+RegionAverages regionAverages(const GameState& s, const Realm& m) {
+    RegionAverages a;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (s.RegionOwner[r] != m.nation) continue;
+        a.inhabitants += s.RegionInhabitants[r] / m.provinces;
+        a.prosperity += s.RegionProsperity[r] / m.provinces;
+        a.mood += s.RegionMood[r] / m.provinces;
+    }
+    return a;
+}
+
 // The defeats of a nation that the nations' and regions' tables show.
 bool defeatShown(const GameState& s, const Realm& m) {
     if (m.provinces == 0) return true;
-    int64_t inhabitants = 0, prosperity = 0, mood = 0;
-    for (int r = 1; r <= kRegionCount; ++r) {
-        if (s.RegionOwner[r] != m.nation) continue;
-        inhabitants += s.RegionInhabitants[r] / m.provinces;
-        prosperity += s.RegionProsperity[r] / m.provinces;
-        mood += s.RegionMood[r] / m.provinces;
-    }
-    return inhabitants < 30000 || prosperity < 2000 || mood < 2000 || s.NationArmyMotivation[m.nation] < 2000;
+    const RegionAverages a = regionAverages(s, m);
+    return a.inhabitants < 30000 || a.prosperity < 2000 || a.mood < 2000 || s.NationArmyMotivation[m.nation] < 2000;
 }
 
 // The per-region tests of codes 4, 5 and 6 with their thresholds; the last
@@ -151,16 +162,10 @@ void endTests(GameState& s, const Realm& m) {
     if (m.provinces == 0) {
         code = 101;
     } else {
-        int64_t inhabitants = 0, prosperity = 0, mood = 0;
-        for (int r = 1; r <= kRegionCount; ++r) {
-            if (s.RegionOwner[r] != m.nation) continue;
-            inhabitants += s.RegionInhabitants[r] / m.provinces;
-            prosperity += s.RegionProsperity[r] / m.provinces;
-            mood += s.RegionMood[r] / m.provinces;
-        }
-        if (inhabitants < 30000) code = 102;
-        if (prosperity < 2000) code = 103;
-        if (mood < 2000) code = 104;
+        const RegionAverages a = regionAverages(s, m);
+        if (a.inhabitants < 30000) code = 102;
+        if (a.prosperity < 2000) code = 103;
+        if (a.mood < 2000) code = 104;
     }
     if (s.CreditRisk > 200) code = 105;
     if (int64_t{s.Criminality} + s.Corruption > 50000) code = 106;
