@@ -36,7 +36,8 @@ public:
         const char* asked = std::getenv("SDL_VIDEODRIVER");
         bool invisible = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
         if (invisible && !(asked && !std::strcmp(asked, driver))) {
-            *error = "no display found; run the game under xvfb-run, or use the headless mode";
+            *error = std::string("no display found (SDL chose \"") + driver +
+                     "\"); run the game under xvfb-run, or use the headless mode";
             return false;
         }
         int ww, wh;

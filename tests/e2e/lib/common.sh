@@ -279,8 +279,9 @@ display_answers() {
 # Starts the game in the background with its event log in the output
 # folder; sets GAME_PID, GAME_WID, GAME_ERR and GAME_LOG, and returns once
 # the first-choice menu is on the screen. The virtual display must answer
-# first; a game that found no display (the display was not ready for it)
-# is started once more.
+# first; a game that did not come up is started once more, and one that
+# found no display (the display was not ready for it) again while the
+# deadline lasts.
 start_game() {
     local game="$1" out="$2" end
     GAME_ERR="$out/stderr.txt"
@@ -290,7 +291,10 @@ start_game() {
         [ $SECONDS -lt $end ] || { echo "the virtual display did not answer" >&2; return 1; }
         sleep 0.1
     done
-    for attempt in 1 2; do
+    # On a busy machine the display has been seen to refuse a new client
+    # for a moment although it answered just before.
+    local found_end=$((SECONDS + E2E_DEADLINE))
+    for attempt in 1 2 3 4 5 6; do
         rm -f "$GAME_LOG"
         KALVOR_EVENT_LOG="$GAME_LOG" "$game" 2>"$GAME_ERR" &
         GAME_PID=$!
@@ -310,6 +314,14 @@ start_game() {
         kill "$GAME_PID" 2>/dev/null
         wait "$GAME_PID" 2>/dev/null
         GAME_WID=""
+        if [ "$attempt" -gt 1 ]; then
+            grep -q 'no display found' "$GAME_ERR" 2>/dev/null && [ $SECONDS -lt $found_end ] || break
+        fi
+        until display_answers; do
+            [ $SECONDS -lt $found_end ] || break
+            sleep 0.1
+        done
+        sleep 0.5
     done
     echo "the game's window did not appear" >&2
     cat "$GAME_ERR" >&2
