@@ -459,6 +459,12 @@ shot() {
     import -window "$GAME_WID" "$1"
 }
 
+# A picture to be measured or compared: the event windows that came up by
+# themselves are hidden first, so that none lies over what is measured.
+clear_shot() {
+    hide_unbidden && shot "$1"
+}
+
 # Pixels of colour $3 in rectangle $2 of picture $1.
 pixels_of() {
     convert "$1" -crop "$2" +repage -fill "#010203" -opaque "$3" -fill white +opaque "#010203" \

@@ -16,7 +16,9 @@ keep() { convert "$1" -crop "$2" +repage "$3"; }
 # (170, 28) below the date box. A right click on a window's picture hides
 # it.
 open_window() { click_for "^shown $1 " "$2" 740; }
-close_window() { click_for "^hidden $1" "$2" "$3" 3; }
+# A right click on a window hides it; made again should an event window
+# have come over the spot and taken it.
+close_window() { click_again_for "^hidden $1" "$2" "$3" 3; }
 credits() { open_window kredite 105; }
 credits_off() { close_window kredite 60 80; }
 
@@ -37,11 +39,8 @@ people_rect="234x170+200+100"
 same() { [ "$(differing "$1" "$2" "$3")" -eq 0 ]; }
 # Pixels of the chart that are not white: the lines drawn.
 drawn() { pixels_of "$1" "$chart" white | awk -v all=$((243 * 200)) '{ print all - $1 }'; }
-# The statistics window's pictures are compared by their drawn pixels: an
-# event window that came up over the chart is hidden before each one.
-chart_shot() { hide_unbidden && shot "$1"; }
 # Takes screenshot $1 until its chart holds more than $2 drawn pixels.
-chart_beyond() { chart_shot "$1" && [ "$(drawn "$1")" -gt "$2" ]; }
+chart_beyond() { clear_shot "$1" && [ "$(drawn "$1")" -gt "$2" ]; }
 
 # Only this run's pictures stay in the output folder.
 rm -f "$out"/*.png
@@ -176,11 +175,11 @@ close_window reichsvolk 210 110 || fail "the people window stayed"
 # ---- Statistics: the gold line hidden ----------------------------------------
 open_window statistik 930 || fail "no statistics window a year later"
 # The chart is drawn within two seconds of the window's showing.
-has_gold() { chart_shot "$1" && [ "$(pixels_of "$1" "$chart" "rgb(255,0,0)")" -gt 0 ]; }
+has_gold() { clear_shot "$1" && [ "$(pixels_of "$1" "$chart" "rgb(255,0,0)")" -gt 0 ]; }
 wait_until 10 has_gold "$out/18-statistics.png" || fail "no gold line in the chart"
 keep "$out/18-statistics.png" "$stats_rect" "$out/statistics-gold.png"
 click_at 132 267
-gold_box_changed() { chart_shot "$1" && differs "$1" "$3" "$2"; }
+gold_box_changed() { clear_shot "$1" && differs "$1" "$3" "$2"; }
 wait_until 10 gold_box_changed "$out/19-statistics-gold-hidden.png" "$gold_box" "$out/18-statistics.png" ||
     fail "the gold box did not change"
 keep "$out/19-statistics-gold-hidden.png" "$stats_rect" "$out/statistics-gold-hidden.png"

@@ -52,7 +52,7 @@ set_speed 0 || fail "the game could not be paused again"
 # (the left edge and the foot, 200 + 243 pixels less what the lines cover,
 # and the years written) and the lines of three years.
 click_for '^shown statistik 120 40 ' 930 740 || fail "no statistics window"
-drawn() { shot "$1" && [ "$(axes "$1")" -gt 400 ] && [ "$(lines "$1")" -ge 10 ]; }
+drawn() { clear_shot "$1" && [ "$(axes "$1")" -gt 400 ] && [ "$(lines "$1")" -ge 10 ]; }
 wait_until 10 drawn "$out/04-chart-4-months.png" ||
     fail "no chart with axes ($(axes "$out/04-chart-4-months.png") axis pixels) and lines ($(lines "$out/04-chart-4-months.png") pixels)"
 convert "$out/04-chart-4-months.png" -crop 243x334+120+40 +repage "$out/chart-4-months.png"
@@ -64,7 +64,7 @@ four_decades=$(decades "$out/04-chart-4-months.png")
 # of 30, and the lines drawn into half as many columns.
 click_at 210 320
 rescaled() {
-    shot "$out/05-chart-8-months.png" &&
+    clear_shot "$out/05-chart-8-months.png" &&
         [ "$(decades "$out/05-chart-8-months.png")" -gt $((four_decades * 3 / 2)) ]
 }
 wait_until 10 rescaled "$out/05-chart-8-months.png" ||
@@ -78,10 +78,10 @@ eight_lines=$(lines "$out/05-chart-8-months.png")
 # square's or an army's window at 100, 100), and the statistics window
 # stays in front of the map, its top above those windows unchanged.
 move_to 900 600
-shot "$out/06-before-map-click.png"
+clear_shot "$out/06-before-map-click.png"
 E2E_AIM=Hauptkarte2 click_for '^shown (terraindisplay|armeedisplay) ' 800 400 || fail "the map did not take the click"
 move_to 900 600
-shot "$out/07-after-map-click.png"
+clear_shot "$out/07-after-map-click.png"
 is_shown statistik || fail "the map click hid the statistics window"
 [ "$(differing "$out/06-before-map-click.png" "$out/07-after-map-click.png" "243x58+120+41")" -eq 0 ] ||
     fail "the statistics window went behind the map"
