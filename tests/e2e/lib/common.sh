@@ -293,8 +293,9 @@ start_game() {
     done
     # On a busy machine the display has been seen to refuse a new client
     # for a moment although it answered just before.
-    local found_end=$((SECONDS + E2E_DEADLINE))
-    for attempt in 1 2 3 4 5 6; do
+    local found_end=$((SECONDS + E2E_DEADLINE)) attempt=0
+    while :; do
+        attempt=$((attempt + 1))
         rm -f "$GAME_LOG"
         KALVOR_EVENT_LOG="$GAME_LOG" "$game" 2>"$GAME_ERR" &
         GAME_PID=$!
@@ -321,7 +322,6 @@ start_game() {
             [ $SECONDS -lt $found_end ] || break
             sleep 0.1
         done
-        sleep 0.5
     done
     echo "the game's window did not appear" >&2
     cat "$GAME_ERR" >&2

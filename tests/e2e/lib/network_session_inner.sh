@@ -130,12 +130,14 @@ for name in host join1 join2 join3 join4 join5; do
     wait_until 30 "a picture of $name" shoot
 done
 
-# The game at its top speed for a while (KALVOR_NET_PLAY_SECONDS, 30 unless
-# given; tools/net_soak.sh makes a long run this way): the options window (the tool
-# bar's icon at 971, 713) and its speed bar's right arrow (476, 256 on the
-# screen) raise the host's speed to 3, which every game takes. The months
-# go on on every machine; no joined game finds its world differing from
-# the host's, and none ends.
+# The game at its top speed: the options window (the tool bar's icon at
+# 971, 713) and its speed bar's right arrow (476, 256 on the screen) raise
+# the host's speed to 3, which every game takes. The six play until every
+# one has gone through KALVOR_NET_PLAY_MONTHS months (3 unless given; how
+# fast is no matter here: a busy machine of two cores runs six games), and
+# at least KALVOR_NET_PLAY_SECONDS seconds where those are given
+# (tools/net_soak.sh makes a long run this way). All the while no joined
+# game finds its world differing from the host's, and none ends.
 host_click 992 740 '^shown optionen ' "the host's options window"
 host_click 476 256 '^speed 3$' "the top speed"
 for name in join1 join2 join3 join4 join5; do
@@ -144,8 +146,12 @@ done
 months() { grep -c '^month ' "$out/$1.log" 2>/dev/null; }
 declare -A months_before
 for name in host join1 join2 join3 join4 join5; do months_before[$name]=$(months "$name"); done
-play="${KALVOR_NET_PLAY_SECONDS:-30}"
-playing() {
+want_months="${KALVOR_NET_PLAY_MONTHS:-3}"
+play="${KALVOR_NET_PLAY_SECONDS:-0}"
+play_until=$((SECONDS + play))
+# Ends the walk at once should a game have ended or a joined game's world
+# differ from the host's.
+healthy() {
     for name in host join1 join2 join3 join4 join5; do
         kill -0 "${pid[$name]}" 2>/dev/null || { echo "$name ended while the game ran" >&2; cat "$out/$name.err" >&2; exit 1; }
     done
@@ -153,23 +159,16 @@ playing() {
         grep -H "differs from the host's" "$out"/join*.err | head -n 20 >&2
         exit 1
     fi
-    return 1
 }
-end_of_play=$((SECONDS + play))
-while [ "$SECONDS" -lt "$end_of_play" ]; do
-    playing
-    sleep 1
-done
-playing
-for name in host join1 join2 join3 join4 join5; do
-    ran=$(( $(months "$name") - ${months_before[$name]} ))
-    # The months go on (how fast is no matter here: a busy machine of two
-    # cores runs six games).
-    if [ "$ran" -lt 2 ]; then
-        echo "$name went through $ran months in $play seconds" >&2
-        exit 1
-    fi
-done
+played_enough() {
+    healthy
+    [ "$SECONDS" -ge "$play_until" ] || return 1
+    for name in host join1 join2 join3 join4 join5; do
+        [ $(($(months "$name") - ${months_before[$name]})) -ge "$want_months" ] || return 1
+    done
+}
+wait_until $((play + 600)) "$want_months months in every game" played_enough
+healthy
 desyncs=$(cat "$out"/join*.err | grep -c "differs from the host's")
 host_months=$(( $(months host) - ${months_before[host]} ))
 
@@ -190,4 +189,4 @@ for name in host join1 join2 join3 join4 join5; do
     [ "$status" -eq 0 ] || { echo "$name ended with status $status" >&2; cat "$out/$name.err" >&2; exit 1; }
 done
 
-echo "six games in one session, the seventh refused: $want; all six started, played $play seconds at the top speed ($host_months months on the host, $desyncs differing months), and the host's quit ended them"
+echo "six games in one session, the seventh refused: $want; all six started, played at the top speed ($host_months months on the host, $desyncs differing months), and the host's quit ended them"
