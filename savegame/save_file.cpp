@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -85,25 +87,46 @@ void writeCell(void* p, Cell c, int64_t v) {
 
 // ---- Writing -----------------------------------------------------------------
 
-// A number as the file writes it: in full, in decimal. Most values of a
-// save are small: those take a digit or two without a division loop.
-[[gnu::always_inline]] inline char* putDecimal(char* p, int64_t v) {
-    if (static_cast<uint64_t>(v) < 10) {
-        *p = static_cast<char>('0' + v);
-        return p + 1;
+// The lines of the values 0..999 as the file writes them, line end
+// included, each in 8 bytes with its length last: a line is one 8-byte
+// store and a step of the write pointer (the bytes beyond the line are
+// written over by the next). Most values of a save are small.
+struct ShortLine {
+    char bytes[7];
+    uint8_t length;
+};
+constexpr auto kShortLines = [] {
+    std::array<ShortLine, 1000> t{};
+    for (int v = 0; v < 1000; ++v) {
+        ShortLine& l = t[static_cast<std::size_t>(v)];
+        int n = 0;
+        if (v >= 100) l.bytes[n++] = static_cast<char>('0' + v / 100);
+        if (v >= 10) l.bytes[n++] = static_cast<char>('0' + v / 10 % 10);
+        l.bytes[n++] = static_cast<char>('0' + v % 10);
+        l.bytes[n++] = '\r';
+        l.bytes[n++] = '\n';
+        l.length = static_cast<uint8_t>(n);
     }
-    if (static_cast<uint64_t>(v) < 100) {
-        p[0] = static_cast<char>('0' + v / 10);
-        p[1] = static_cast<char>('0' + v % 10);
-        return p + 2;
-    }
-    if (static_cast<uint64_t>(v) < 1000) {
-        p[0] = static_cast<char>('0' + v / 100);
-        p[1] = static_cast<char>('0' + v / 10 % 10);
-        p[2] = static_cast<char>('0' + v % 10);
-        return p + 3;
-    }
-    return std::to_chars(p, p + 24, v).ptr;
+    return t;
+}();
+static_assert(sizeof(ShortLine) == 8);
+
+// "TRUE" and "FALSE" lines, likewise.
+constexpr ShortLine kFlagLines[2] = {{{'F', 'A', 'L', 'S', 'E', '\r', '\n'}, 7}, {{'T', 'R', 'U', 'E', '\r', '\n'}, 6}};
+
+[[gnu::always_inline]] inline char* putShortLine(char* p, const ShortLine& l) {
+    std::memcpy(p, &l, sizeof l);
+    return p + l.length;
+}
+
+// A number's line as the file writes it: in full, in decimal, then CR LF.
+// `p` has room for the widest line (24 bytes).
+[[gnu::always_inline]] inline char* putNumberLine(char* p, int64_t v) {
+    if (static_cast<uint64_t>(v) < kShortLines.size()) return putShortLine(p, kShortLines[static_cast<std::size_t>(v)]);
+    p = std::to_chars(p, p + 22, v).ptr;
+    p[0] = '\r';
+    p[1] = '\n';
+    return p + 2;
 }
 
 // A cell of the kind's width.
@@ -112,8 +135,16 @@ template <typename T>
     return *static_cast<const T*>(save::CellOf(st, s, idx));
 }
 
-// The lines are made in a buffer of this size, handed to the sink each
-// time it fills: a save never holds its whole text at once.
+template <typename T>
+[[gnu::always_inline]] inline T cellAt(const char* cell) {
+    T v;
+    std::memcpy(&v, cell, sizeof v);
+    return v;
+}
+
+// The lines are made in a buffer of this size (and room for one run of
+// steps beyond), handed to the sink each time it fills: a save never holds
+// its whole text at once, and the buffer stays in the cache.
 constexpr std::size_t kWriteChunk = std::size_t{1} << 18;
 
 // Sink: bool take(const char* data, std::size_t n), false on a failure
@@ -121,42 +152,20 @@ constexpr std::size_t kWriteChunk = std::size_t{1} << 18;
 template <typename Sink>
 class Writer {
 public:
-    Writer(GameState& s, Sink& sink, std::size_t widestLine)
-        : s_(s), sink_(sink), buf_(new char[kWriteChunk + widestLine]), p_(buf_.get()),
+    Writer(GameState& s, Sink& sink, std::size_t widestRun)
+        : s_(s), sink_(sink), buf_(new char[kWriteChunk + widestRun]), p_(buf_.get()),
           limit_(buf_.get() + kWriteChunk) {}
 
-    [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int) {
-        if (p_ >= limit_ && !flush()) return false;
-        char* p = p_;
-        switch (st.kind) {
-            case save::Kind::U8: p = putDecimal(p, cellValue<uint8_t>(st, s_, idx)); break;
-            case save::Kind::I8: p = putDecimal(p, cellValue<int8_t>(st, s_, idx)); break;
-            case save::Kind::U16: p = putDecimal(p, cellValue<uint16_t>(st, s_, idx)); break;
-            case save::Kind::I16: p = putDecimal(p, cellValue<int16_t>(st, s_, idx)); break;
-            case save::Kind::U32: p = putDecimal(p, cellValue<uint32_t>(st, s_, idx)); break;
-            case save::Kind::I32: p = putDecimal(p, cellValue<int32_t>(st, s_, idx)); break;
-            case save::Kind::U64:
-                p = st.zeroOnWrite ? putDecimal(p, 0) : std::to_chars(p, p + 24, cellValue<uint64_t>(st, s_, idx)).ptr;
-                break;
-            case save::Kind::Flag:
-                if (readCell(save::CellOf(st, s_, idx), st.cell) != 0) {
-                    std::memcpy(p, "TRUE", 4);
-                    p += 4;
-                } else {
-                    std::memcpy(p, "FALSE", 5);
-                    p += 5;
-                }
-                break;
-            case save::Kind::Zero: *p++ = '0'; break;
-            case save::Kind::Text:
-                // A control character would break the line: written as a space.
-                for (char c : st.item->text(s_, idx)) *p++ = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-                break;
+    // The lines of a run of steps at one depth, `repeat` times (see
+    // save::RunVisitor).
+    bool run(const save::Step* first, const save::Step* last, const Index& idx, int depth, int repeat) {
+        switch (depth) {
+            case 0: return runAt<0>(first, last, idx, 1);
+            case 1: return runAt<1>(first, last, idx, repeat);
+            case 2: return runAt<2>(first, last, idx, repeat);
+            case 3: return runAt<3>(first, last, idx, repeat);
+            default: return false;  // the plan nests no deeper
         }
-        p[0] = '\r';
-        p[1] = '\n';
-        p_ = p + 2;
-        return true;
     }
 
     // A line as it stands (the trailer's mark).
@@ -172,6 +181,84 @@ public:
     }
 
 private:
+    // The buffer has room for a run's lines once it is below its limit.
+    template <int D>
+    [[gnu::always_inline]] bool runAt(const save::Step* first, const save::Step* const last, const Index& idx,
+                                      int repeat) {
+        Index at;
+        std::copy(std::begin(idx), std::end(idx), at);
+        std::ptrdiff_t i[save::kMaxDepth] = {};
+        for (int d = 0; d < D; ++d) i[d] = idx[d];
+        char* const state = reinterpret_cast<char*>(&s_);
+        for (int r = 0; r < repeat; ++r) {
+            if constexpr (D > 0) {
+                if (r > 0) {
+                    ++i[D - 1];
+                    ++at[D - 1];
+                }
+            }
+            if (p_ >= limit_ && !flush()) return false;
+            p_ = lines<D>(p_, first, last, at, i, state);
+        }
+        return true;
+    }
+
+    template <int D>
+    [[gnu::always_inline]] char* lines(char* p, const save::Step* st, const save::Step* const last, const Index& idx,
+                                       const std::ptrdiff_t (&i)[save::kMaxDepth], char* const state) {
+        for (; st != last; ++st) {
+            if (!st->strided) [[unlikely]] {
+                p = through(p, *st, idx);
+                continue;
+            }
+            const char* const cell = save::StridedCell<D>(*st, state, i);
+            switch (st->kind) {
+                case save::Kind::U8: p = putNumberLine(p, cellAt<uint8_t>(cell)); break;
+                case save::Kind::I8: p = putNumberLine(p, cellAt<int8_t>(cell)); break;
+                case save::Kind::U16: p = putNumberLine(p, cellAt<uint16_t>(cell)); break;
+                case save::Kind::I16: p = putNumberLine(p, cellAt<int16_t>(cell)); break;
+                case save::Kind::U32: p = putNumberLine(p, cellAt<uint32_t>(cell)); break;
+                case save::Kind::I32: p = putNumberLine(p, cellAt<int32_t>(cell)); break;
+                case save::Kind::U64: p = u64Line(p, *st, cellAt<uint64_t>(cell)); break;
+                case save::Kind::Flag: p = putShortLine(p, kFlagLines[readCell(cell, st->cell) != 0]); break;
+                case save::Kind::Zero: p = putShortLine(p, kShortLines[0]); break;
+                case save::Kind::Text: p = through(p, *st, idx); break;  // never strided
+            }
+        }
+        return p;
+    }
+
+    static char* u64Line(char* p, const save::Step& st, uint64_t v) {
+        if (st.zeroOnWrite) return putShortLine(p, kShortLines[0]);
+        p = std::to_chars(p, p + 22, v).ptr;
+        p[0] = '\r';
+        p[1] = '\n';
+        return p + 2;
+    }
+
+    // A step whose cell is found through its item's accessor, or a text.
+    [[gnu::noinline]] char* through(char* p, const save::Step& st, const Index& idx) {
+        switch (st.kind) {
+            case save::Kind::U8: return putNumberLine(p, cellValue<uint8_t>(st, s_, idx));
+            case save::Kind::I8: return putNumberLine(p, cellValue<int8_t>(st, s_, idx));
+            case save::Kind::U16: return putNumberLine(p, cellValue<uint16_t>(st, s_, idx));
+            case save::Kind::I16: return putNumberLine(p, cellValue<int16_t>(st, s_, idx));
+            case save::Kind::U32: return putNumberLine(p, cellValue<uint32_t>(st, s_, idx));
+            case save::Kind::I32: return putNumberLine(p, cellValue<int32_t>(st, s_, idx));
+            case save::Kind::U64: return u64Line(p, st, st.zeroOnWrite ? 0 : cellValue<uint64_t>(st, s_, idx));
+            case save::Kind::Flag:
+                return putShortLine(p, kFlagLines[readCell(save::CellOf(st, s_, idx), st.cell) != 0]);
+            case save::Kind::Zero: return putShortLine(p, kShortLines[0]);
+            case save::Kind::Text:
+                // A control character would break the line: written as a space.
+                for (char c : st.item->text(s_, idx)) *p++ = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+                p[0] = '\r';
+                p[1] = '\n';
+                return p + 2;
+        }
+        return p;
+    }
+
     GameState& s_;
     Sink& sink_;
     std::unique_ptr<char[]> buf_;
@@ -184,7 +271,7 @@ template <typename Sink>
 bool writeSave(GameState& s, Sink& sink) {
     const save::Plan& fixed = save::FixedPlan(s);
     const save::Plan& trailer = save::TrailerPlan(s);
-    Writer<Sink> w(s, sink, std::max(fixed.widestLine, trailer.widestLine));
+    Writer<Sink> w(s, sink, std::max(fixed.widestRun, trailer.widestRun));
     return save::RunPlan(fixed, w) && w.line(save::kTrailerMark) && save::RunPlan(trailer, w) && w.flush();
 }
 
@@ -342,48 +429,139 @@ struct Reader {
         error = std::string(source) + ", line " + std::to_string(line) + " (" + what + "): " + why;
     }
 
+    // The lines of a run of steps at one depth, `repeat` times (see
+    // save::RunVisitor).
+    bool run(const save::Step* first, const save::Step* last, const Index& idx, int depth, int repeat) {
+        switch (depth) {
+            case 0: return runAt<0>(first, last, idx, 1);
+            case 1: return runAt<1>(first, last, idx, repeat);
+            case 2: return runAt<2>(first, last, idx, repeat);
+            case 3: return runAt<3>(first, last, idx, repeat);
+            default: return false;  // the plan nests no deeper
+        }
+    }
+
     // Most lines are a short number or a flag, ending in CR LF, and in
     // range: those are taken here in one pass. Every other line (another
-    // line end, a line that is no number, a value out of range, a text, the
-    // last few lines of the text) takes the general path, which tells what
-    // is wrong with it.
-    [[gnu::always_inline]] bool operator()(const save::Step& st, const Index& idx, int depth) {
-        const char* const b = text.data() + pos;
-        const char* const e = text.data() + text.size();
-        // Away from the end of the text, a line of a minus, 18 digits and
-        // CR LF needs no look at where the text ends.
-        if ((st.kind <= save::Kind::I32 || st.kind == save::Kind::Zero) && e - b >= 24) {
-            const bool minus = *b == '-';
-            const char* const digits = b + minus;
-            uint64_t u = 0;
-            int n = 0;
-            for (unsigned d; n <= 18 && (d = static_cast<unsigned>(static_cast<unsigned char>(digits[n]) - '0')) <= 9;
-                 ++n)
-                u = u * 10 + d;
-            const char* const c = digits + n;
-            if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return general(st, idx, depth);
-            const int64_t v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
-            if (v < st.lo || v > st.hi) return general(st, idx, depth);
-            if (st.kind != save::Kind::Zero) writeCell(save::CellOf(st, s, idx), st.cell, v);
-            ++line;
-            pos = static_cast<std::size_t>(c + 2 - text.data());
-            return true;
-        }
-        if (st.kind == save::Kind::Flag) {
-            if (e - b >= 6 && std::memcmp(b, "TRUE\r\n", 6) == 0) {
-                writeCell(save::CellOf(st, s, idx), st.cell, 1);
-                ++line;
-                pos += 6;
-                return true;
+    // line end, a line that is no number, a value out of range, a text, a
+    // 64-bit value, the last few lines of the text) takes the general path,
+    // which tells what is wrong with it.
+    template <int D>
+    [[gnu::always_inline]] bool runAt(const save::Step* const first, const save::Step* const last, const Index& idx,
+                                      int repeat) {
+        Index at;
+        std::copy(std::begin(idx), std::end(idx), at);
+        std::ptrdiff_t i[save::kMaxDepth] = {};
+        for (int d = 0; d < D; ++d) i[d] = idx[d];
+        char* const state = reinterpret_cast<char*>(&s);
+        // Where the text stands and the line count are kept in registers,
+        // and handed back to `pos` and `line` around the general path.
+        const char* p = text.data() + pos;
+        const char* const end = text.data() + text.size();
+        int64_t n = line;
+        bool ok = true;
+        for (int r = 0; r < repeat && ok; ++r) {
+            if constexpr (D > 0) {
+                if (r > 0) {
+                    ++i[D - 1];
+                    ++at[D - 1];
+                }
             }
-            if (e - b >= 7 && std::memcmp(b, "FALSE\r\n", 7) == 0) {
-                writeCell(save::CellOf(st, s, idx), st.cell, 0);
-                ++line;
-                pos += 7;
-                return true;
-            }
+            ok = lines<D>(p, end, n, first, last, at, i, state);
         }
-        return general(st, idx, depth);
+        pos = static_cast<std::size_t>(p - text.data());
+        line = n;
+        return ok;
+    }
+
+    template <int D>
+    [[gnu::always_inline]] bool lines(const char*& p, const char* const e, int64_t& n, const save::Step* st,
+                                      const save::Step* const last, const Index& idx,
+                                      const std::ptrdiff_t (&i)[save::kMaxDepth], char* const state) {
+        for (; st != last; ++st) {
+            // Away from the end of the text, a line of a minus, 18 digits
+            // and CR LF needs no look at where the text ends.
+            if (st->strided && e - p >= 24) [[likely]] {
+                char* const cell = save::StridedCell<D>(*st, state, i);
+                int64_t v = 0;
+                const char* next = nullptr;
+                bool taken = false;
+                switch (st->kind) {
+                    case save::Kind::U8: taken = number(p, *st, v, next) && store<uint8_t>(cell, v); break;
+                    case save::Kind::I8: taken = number(p, *st, v, next) && store<int8_t>(cell, v); break;
+                    case save::Kind::U16: taken = number(p, *st, v, next) && store<uint16_t>(cell, v); break;
+                    case save::Kind::I16: taken = number(p, *st, v, next) && store<int16_t>(cell, v); break;
+                    case save::Kind::U32: taken = number(p, *st, v, next) && store<uint32_t>(cell, v); break;
+                    case save::Kind::I32: taken = number(p, *st, v, next) && store<int32_t>(cell, v); break;
+                    case save::Kind::Zero: taken = number(p, *st, v, next); break;
+                    case save::Kind::Flag:
+                        if (std::memcmp(p, "TRUE\r\n", 6) == 0) {
+                            writeCell(cell, st->cell, 1);
+                            next = p + 6;
+                            taken = true;
+                        } else if (std::memcmp(p, "FALSE\r\n", 7) == 0) {
+                            writeCell(cell, st->cell, 0);
+                            next = p + 7;
+                            taken = true;
+                        }
+                        break;
+                    case save::Kind::U64:
+                    case save::Kind::Text: break;
+                }
+                if (taken) {
+                    p = next;
+                    ++n;
+                    continue;
+                }
+            }
+            pos = static_cast<std::size_t>(p - text.data());
+            line = n;
+            const bool ok = general(*st, idx, D);
+            p = text.data() + pos;
+            n = line;
+            if (!ok) return false;
+        }
+        return true;
+    }
+
+    template <typename T>
+    [[gnu::always_inline]] static bool store(char* cell, int64_t v) {
+        const T t = static_cast<T>(v);
+        std::memcpy(cell, &t, sizeof t);
+        return true;
+    }
+
+    // The number at `p` (with at least 24 bytes of text from there), when
+    // its line is an optional minus and 1 to 18 digits, ends in CR LF and
+    // holds a value in the step's range: the value and where the next line
+    // begins. Most lines are a digit or two: those take no loop.
+    [[gnu::always_inline]] static bool number(const char* p, const save::Step& st, int64_t& v, const char*& next) {
+        const auto d0 = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
+        const auto d1 = static_cast<unsigned>(static_cast<unsigned char>(p[1]) - '0');
+        if (d0 <= 9 && p[1] == '\r' && p[2] == '\n') {
+            v = d0;
+            next = p + 3;
+        } else if (d0 <= 9 && d1 <= 9 && p[2] == '\r' && p[3] == '\n') {
+            v = d0 * 10 + d1;
+            next = p + 4;
+        } else if (!longerNumber(p, v, next)) {
+            return false;
+        }
+        return v >= st.lo && v <= st.hi;
+    }
+
+    static bool longerNumber(const char* p, int64_t& v, const char*& next) {
+        const bool minus = *p == '-';
+        const char* const digits = p + minus;
+        uint64_t u = 0;
+        int n = 0;
+        for (unsigned d; n <= 18 && (d = static_cast<unsigned>(static_cast<unsigned char>(digits[n]) - '0')) <= 9; ++n)
+            u = u * 10 + d;
+        const char* const c = digits + n;
+        if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return false;
+        v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
+        next = c + 2;
+        return true;
     }
 
     [[gnu::noinline]] bool general(const save::Step& st, const Index& idx, int depth) {

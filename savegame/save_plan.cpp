@@ -92,6 +92,7 @@ void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::
               GameState& probe) {
     // The run of steps this body is adding to, if its last entry is one.
     std::size_t run = SIZE_MAX;
+    std::size_t runBytes = 0;
     for (const Node& n : nodes) {
         if (n.item >= 0) {
             const Item& it = l.items[static_cast<std::size_t>(n.item)];
@@ -105,12 +106,14 @@ void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::
             st.hi = it.hi;
             // A text goes through its own accessors.
             if (it.form != Form::Text && loops.size() <= kMaxDepth) findStrides(st, probe, loops);
-            plan.widestLine = std::max(plan.widestLine, itemWidestLine(it));
             if (run == SIZE_MAX) {
                 run = plan.ops.size();
+                runBytes = 0;
                 plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 0, 1, 1, 0});
             }
             ++plan.ops[run].count;
+            runBytes += itemWidestLine(it);
+            plan.widestRun = std::max(plan.widestRun, runBytes);
             plan.steps.push_back(st);
             continue;
         }

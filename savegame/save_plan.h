@@ -6,6 +6,7 @@
 // accessor does not move by a fixed stride keeps calling its accessor.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,7 +48,8 @@ struct Op {
 struct Plan {
     std::vector<Step> steps;
     std::vector<Op> ops;
-    std::size_t widestLine = 0;  // the longest line an item can write, line end included
+    // The most bytes a run of steps (one Op) can write, line ends included.
+    std::size_t widestRun = 0;
 };
 
 // The plans of the fixed layout and of the trailer, made on first use by
@@ -65,9 +67,46 @@ Plan MakePlan(const Layout& l, GameState& probe);
     return reinterpret_cast<char*>(&s) + off;
 }
 
+// The cell of a strided step whose loops are the first D of `i` (its
+// strides beyond them are 0): a run of steps at one depth finds its cells
+// with the indexes held in registers and no work for the loops it is not in.
+template <int D>
+[[gnu::always_inline]] inline char* StridedCell(const Step& st, char* state, const std::ptrdiff_t (&i)[kMaxDepth]) {
+    std::ptrdiff_t off = st.base;
+    for (int d = 0; d < D; ++d) off += st.stride[d] * i[d];
+    return state + off;
+}
+
+// A visitor that takes a run of steps at one depth in one call (the
+// writer and the reader), instead of one call per line: v.run(first,
+// last, idx, depth, repeat) visits the steps first..last `repeat` times,
+// the innermost loop index going up by one from idx[depth - 1] each time
+// (repeat is 1 at depth 0).
+template <typename V>
+concept RunVisitor = requires(V& v, const Step* st, const Index& idx) {
+    { v.run(st, st, idx, 0, 1) } -> std::same_as<bool>;
+};
+
+template <typename V>
+[[gnu::always_inline]] inline bool VisitRun(V& v, const Step* first, int32_t count, Index& idx, int depth, int repeat) {
+    if constexpr (RunVisitor<V>) {
+        return v.run(first, first + count, idx, depth, repeat);
+    } else {
+        for (int r = 0; r < repeat; ++r) {
+            if (r > 0) ++idx[depth - 1];
+            for (const Step *st = first, *const last = first + count; st != last; ++st)
+                if (!v(*st, idx, depth)) return false;
+        }
+        return true;
+    }
+}
+
 // Calls v(step, indexes, depth) for every line of the plan, in writing
-// order; stops early when v returns false. The loops are run from a small
-// stack of their own, so that the visitor is called from one place.
+// order (or v.run for each run of steps, see RunVisitor); stops early when
+// v returns false. The loops are run from a small stack of their own, so
+// that the visitor is called from one place; a loop whose body is one run
+// of steps (a table's column, a map's plane of road pieces) is run on its
+// own, without the stack.
 template <typename V>
 bool RunPlan(const Plan& p, V& v) {
     Index idx{};
@@ -82,9 +121,7 @@ bool RunPlan(const Plan& p, V& v) {
         if (o < bodyEnd[depth]) {
             const Op& op = ops[o];
             if (op.step >= 0) {
-                const Step* st = steps + op.step;
-                for (const Step* const last = st + op.count; st != last; ++st)
-                    if (!v(*st, idx, depth)) return false;
+                if (!VisitRun(v, steps + op.step, op.count, idx, depth, 1)) return false;
                 ++o;
                 continue;
             }
@@ -92,6 +129,13 @@ bool RunPlan(const Plan& p, V& v) {
             if (depth + 1 >= kMaxDepth) return false;
             const std::size_t end = o + 1 + static_cast<std::size_t>(op.length);
             if (op.lo > op.hi) {
+                o = end;
+                continue;
+            }
+            if (op.length == 1 && ops[o + 1].step >= 0) {
+                const Op& body = ops[o + 1];
+                idx[depth] = op.lo;
+                if (!VisitRun(v, steps + body.step, body.count, idx, depth + 1, op.hi - op.lo + 1)) return false;
                 o = end;
                 continue;
             }
