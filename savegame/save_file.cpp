@@ -483,33 +483,29 @@ struct Reader {
             // and CR LF needs no look at where the text ends.
             if (st->strided && e - p >= 24) [[likely]] {
                 char* const cell = save::StridedCell<D>(*st, state, i);
-                int64_t v = 0;
-                const char* next = nullptr;
-                bool taken = false;
+                Number got;
                 switch (st->kind) {
-                    case save::Kind::U8: taken = number(p, *st, v, next) && store<uint8_t>(cell, v); break;
-                    case save::Kind::I8: taken = number(p, *st, v, next) && store<int8_t>(cell, v); break;
-                    case save::Kind::U16: taken = number(p, *st, v, next) && store<uint16_t>(cell, v); break;
-                    case save::Kind::I16: taken = number(p, *st, v, next) && store<int16_t>(cell, v); break;
-                    case save::Kind::U32: taken = number(p, *st, v, next) && store<uint32_t>(cell, v); break;
-                    case save::Kind::I32: taken = number(p, *st, v, next) && store<int32_t>(cell, v); break;
-                    case save::Kind::Zero: taken = number(p, *st, v, next); break;
+                    case save::Kind::U8: got = store<uint8_t>(cell, number(p, *st)); break;
+                    case save::Kind::I8: got = store<int8_t>(cell, number(p, *st)); break;
+                    case save::Kind::U16: got = store<uint16_t>(cell, number(p, *st)); break;
+                    case save::Kind::I16: got = store<int16_t>(cell, number(p, *st)); break;
+                    case save::Kind::U32: got = store<uint32_t>(cell, number(p, *st)); break;
+                    case save::Kind::I32: got = store<int32_t>(cell, number(p, *st)); break;
+                    case save::Kind::Zero: got = number(p, *st); break;
                     case save::Kind::Flag:
                         if (std::memcmp(p, "TRUE\r\n", 6) == 0) {
                             writeCell(cell, st->cell, 1);
-                            next = p + 6;
-                            taken = true;
+                            got.next = p + 6;
                         } else if (std::memcmp(p, "FALSE\r\n", 7) == 0) {
                             writeCell(cell, st->cell, 0);
-                            next = p + 7;
-                            taken = true;
+                            got.next = p + 7;
                         }
                         break;
                     case save::Kind::U64:
                     case save::Kind::Text: break;
                 }
-                if (taken) {
-                    p = next;
+                if (got.next) {
+                    p = got.next;
                     ++n;
                     continue;
                 }
@@ -524,33 +520,39 @@ struct Reader {
         return true;
     }
 
+    // A number read on the fast path: where the next line begins (null
+    // when the line is not taken there) and its value. Returned in
+    // registers, so that where the text stands never waits on memory.
+    struct Number {
+        const char* next = nullptr;
+        int64_t v = 0;
+    };
+
     template <typename T>
-    [[gnu::always_inline]] static bool store(char* cell, int64_t v) {
-        const T t = static_cast<T>(v);
-        std::memcpy(cell, &t, sizeof t);
-        return true;
+    [[gnu::always_inline]] static Number store(char* cell, Number got) {
+        if (got.next) {
+            const T t = static_cast<T>(got.v);
+            std::memcpy(cell, &t, sizeof t);
+        }
+        return got;
     }
 
     // The number at `p` (with at least 24 bytes of text from there), when
     // its line is an optional minus and 1 to 18 digits, ends in CR LF and
-    // holds a value in the step's range: the value and where the next line
-    // begins. Most lines are a digit or two: those take no loop.
-    [[gnu::always_inline]] static bool number(const char* p, const save::Step& st, int64_t& v, const char*& next) {
+    // holds a value in the step's range. Most lines are a digit or two:
+    // those take no loop.
+    [[gnu::always_inline]] static Number number(const char* p, const save::Step& st) {
         const auto d0 = static_cast<unsigned>(static_cast<unsigned char>(p[0]) - '0');
         const auto d1 = static_cast<unsigned>(static_cast<unsigned char>(p[1]) - '0');
-        if (d0 <= 9 && p[1] == '\r' && p[2] == '\n') {
-            v = d0;
-            next = p + 3;
-        } else if (d0 <= 9 && d1 <= 9 && p[2] == '\r' && p[3] == '\n') {
-            v = d0 * 10 + d1;
-            next = p + 4;
-        } else if (!longerNumber(p, v, next)) {
-            return false;
-        }
-        return v >= st.lo && v <= st.hi;
+        Number got;
+        if (d0 <= 9 && p[1] == '\r' && p[2] == '\n') got = {p + 3, d0};
+        else if (d0 <= 9 && d1 <= 9 && p[2] == '\r' && p[3] == '\n') got = {p + 4, d0 * 10 + d1};
+        else got = longerNumber(p);
+        if (got.v < st.lo || got.v > st.hi) got.next = nullptr;
+        return got;
     }
 
-    static bool longerNumber(const char* p, int64_t& v, const char*& next) {
+    static Number longerNumber(const char* p) {
         const bool minus = *p == '-';
         const char* const digits = p + minus;
         uint64_t u = 0;
@@ -558,10 +560,8 @@ struct Reader {
         for (unsigned d; n <= 18 && (d = static_cast<unsigned>(static_cast<unsigned char>(digits[n]) - '0')) <= 9; ++n)
             u = u * 10 + d;
         const char* const c = digits + n;
-        if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return false;
-        v = minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u);
-        next = c + 2;
-        return true;
+        if (n == 0 || n > 18 || c[0] != '\r' || c[1] != '\n') return {};
+        return {c + 2, minus ? -static_cast<int64_t>(u) : static_cast<int64_t>(u)};
     }
 
     [[gnu::noinline]] bool general(const save::Step& st, const Index& idx, int depth) {
