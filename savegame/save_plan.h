@@ -77,6 +77,19 @@ template <int D>
     return state + off;
 }
 
+// Asks the cache for the step's cell a few steps on along its innermost
+// loop. The map layers are laid out by column, so a run along a row moves
+// each layer's cell by a whole column: without this, every cell of a row
+// waits on memory. (An address beyond the state is only a hint.)
+template <int D>
+[[gnu::always_inline]] inline void PrefetchAhead(const Step& st, const char* cell, bool forWriting) {
+    if constexpr (D > 0) {
+        const auto ahead = reinterpret_cast<std::uintptr_t>(cell) + static_cast<std::uintptr_t>(4 * st.stride[D - 1]);
+        if (forWriting) __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+        else __builtin_prefetch(reinterpret_cast<const void*>(ahead), 0);
+    }
+}
+
 // A visitor that takes a run of steps at one depth in one call (the
 // writer and the reader), instead of one call per line: v.run(first,
 // last, idx, depth, repeat) visits the steps first..last `repeat` times,
