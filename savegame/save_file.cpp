@@ -513,7 +513,8 @@ struct Reader {
             }
             pos = static_cast<std::size_t>(p - text.data());
             line = n;
-            const bool ok = general(*st, idx, D);
+            auto slow = [this](const save::Step& one, const Index& at, int depth) { return general(one, at, depth); };
+            const bool ok = save::VisitStep(slow, *st, idx, D);
             p = text.data() + pos;
             n = line;
             if (!ok) return false;

@@ -88,33 +88,77 @@ std::size_t itemWidestLine(const Item& it) {
     return 24;  // "FALSE", or a number of at most 20 characters, and CR LF
 }
 
+Step makeStep(const Item& it, GameState& probe, const std::vector<LoopRange>& loops) {
+    Step st;
+    st.item = &it;
+    st.form = it.form;
+    st.kind = stepKind(it);
+    st.cell = it.cell;
+    st.zeroOnWrite = it.zeroOnWrite;
+    st.lo = it.lo;
+    st.hi = it.hi;
+    // A text goes through its own accessors.
+    if (it.form != Form::Text && loops.size() <= kMaxDepth) findStrides(st, probe, loops);
+    return st;
+}
+
+// A short loop of strided values alone (a tile's road pieces) is laid out
+// as its steps for each index in turn, so that the run around it goes on
+// through it: the steps of a map tile are then one run, and a row of tiles
+// one call of the visitor.
+constexpr int kUnrolledLoopMost = 4;
+
+bool unrolledSteps(const Layout& l, const Node& loop, GameState& probe, std::vector<LoopRange>& loops,
+                   std::vector<Step>& out) {
+    const int depth = static_cast<int>(loops.size());
+    if (loop.lo > loop.hi || loop.hi - loop.lo >= kUnrolledLoopMost || depth + 1 >= kMaxDepth || loop.body.empty())
+        return false;
+    std::vector<Step> body;
+    loops.push_back({loop.lo, loop.hi});
+    for (const Node& n : loop.body) {
+        if (n.item < 0) break;
+        body.push_back(makeStep(l.items[static_cast<std::size_t>(n.item)], probe, loops));
+        if (!body.back().strided) break;
+    }
+    loops.pop_back();
+    if (body.size() != loop.body.size() || !body.back().strided) return false;
+    for (int k = loop.lo; k <= loop.hi; ++k) {
+        for (Step st : body) {
+            st.base += st.stride[depth] * k;
+            st.stride[depth] = 0;
+            st.unrolled = true;
+            st.unrolledIndex = k;
+            out.push_back(st);
+        }
+    }
+    return true;
+}
+
 void addNodes(Plan& plan, const Layout& l, const std::vector<Node>& nodes, std::vector<LoopRange>& loops,
               GameState& probe) {
     // The run of steps this body is adding to, if its last entry is one.
     std::size_t run = SIZE_MAX;
     std::size_t runBytes = 0;
+    auto add = [&](const Step& st) {
+        if (run == SIZE_MAX) {
+            run = plan.ops.size();
+            runBytes = 0;
+            plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 0, 1, 1, 0});
+        }
+        ++plan.ops[run].count;
+        runBytes += itemWidestLine(*st.item);
+        plan.widestRun = std::max(plan.widestRun, runBytes);
+        plan.steps.push_back(st);
+    };
+    std::vector<Step> unrolled;
     for (const Node& n : nodes) {
         if (n.item >= 0) {
-            const Item& it = l.items[static_cast<std::size_t>(n.item)];
-            Step st;
-            st.item = &it;
-            st.form = it.form;
-            st.kind = stepKind(it);
-            st.cell = it.cell;
-            st.zeroOnWrite = it.zeroOnWrite;
-            st.lo = it.lo;
-            st.hi = it.hi;
-            // A text goes through its own accessors.
-            if (it.form != Form::Text && loops.size() <= kMaxDepth) findStrides(st, probe, loops);
-            if (run == SIZE_MAX) {
-                run = plan.ops.size();
-                runBytes = 0;
-                plan.ops.push_back(Op{static_cast<int32_t>(plan.steps.size()), 0, 1, 1, 0});
-            }
-            ++plan.ops[run].count;
-            runBytes += itemWidestLine(it);
-            plan.widestRun = std::max(plan.widestRun, runBytes);
-            plan.steps.push_back(st);
+            add(makeStep(l.items[static_cast<std::size_t>(n.item)], probe, loops));
+            continue;
+        }
+        unrolled.clear();
+        if (unrolledSteps(l, n, probe, loops, unrolled)) {
+            for (const Step& st : unrolled) add(st);
             continue;
         }
         run = SIZE_MAX;

@@ -27,6 +27,11 @@ struct Step {
     Cell cell = Cell::U8;
     bool zeroOnWrite = false;
     bool strided = false;  // false: the cell is found through item->at
+    // A step of a short loop laid out in the run around it (always
+    // strided): it stands for its item at index `unrolledIndex` of the loop
+    // one deeper than the run. Its base holds that index's stride.
+    bool unrolled = false;
+    int32_t unrolledIndex = 0;
     int64_t lo = 0, hi = 0;
     // The cell's byte offset in the state with every loop index at 0, and
     // how far it moves per step of each loop index (0 beyond the item's
@@ -100,6 +105,18 @@ concept RunVisitor = requires(V& v, const Step* st, const Index& idx) {
     { v.run(st, st, idx, 0, 1) } -> std::same_as<bool>;
 };
 
+// Calls v(step, indexes, depth) for a step as its item stands in the
+// layout (an unrolled step with the index of its own loop).
+template <typename V>
+[[gnu::always_inline]] inline bool VisitStep(V& v, const Step& st, const Index& idx, int depth) {
+    if (!st.unrolled) [[likely]]
+        return v(st, idx, depth);
+    Index inLoop{};
+    for (int d = 0; d < depth; ++d) inLoop[d] = idx[d];
+    inLoop[depth] = st.unrolledIndex;
+    return v(st, inLoop, depth + 1);
+}
+
 template <typename V>
 [[gnu::always_inline]] inline bool VisitRun(V& v, const Step* first, int32_t count, Index& idx, int depth, int repeat) {
     if constexpr (RunVisitor<V>) {
@@ -108,7 +125,7 @@ template <typename V>
         for (int r = 0; r < repeat; ++r) {
             if (r > 0) ++idx[depth - 1];
             for (const Step *st = first, *const last = first + count; st != last; ++st)
-                if (!v(*st, idx, depth)) return false;
+                if (!VisitStep(v, *st, idx, depth)) return false;
         }
         return true;
     }
