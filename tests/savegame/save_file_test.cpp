@@ -92,6 +92,31 @@ int64_t lineOfItem(std::string_view name, int index) {
     return found;
 }
 
+// The line of an item's cell at the loop indexes `at` (outermost first), found
+// by walking the layout as the file is written; 0 when it has none.
+// `first` is the layout's first line in the file.
+int64_t lineOfCell(const save::Layout& l, int64_t first, std::string_view name, std::vector<int> at) {
+    int64_t line = first - 1, found = 0;
+    std::vector<int> idx;
+    std::function<void(const std::vector<save::Node>&)> walk = [&](const std::vector<save::Node>& nodes) {
+        for (const save::Node& n : nodes) {
+            if (found) return;
+            if (n.item >= 0) {
+                ++line;
+                if (idx == at && l.items[size_t(n.item)].name == name) found = line;
+                continue;
+            }
+            for (int k = n.lo; k <= n.hi && !found; ++k) {
+                idx.push_back(k);
+                walk(n.body);
+                idx.pop_back();
+            }
+        }
+    };
+    walk(l.root);
+    return found;
+}
+
 // The number of the item of that name in the fixed layout.
 std::string itemId(std::string_view name) {
     for (const save::Item& it : save::FixedLayout().items)
@@ -418,6 +443,16 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
          "(item 87, Year): \"7\\x00\\x01z\" is not a whole number"},
         {"a line of a million bytes", replaceLine(t, kFirstSingleValueLine + 66, std::string(1'000'000, '9')), false,
          "(item 87, Year): \"9999999999999999999999999999999999999999\" (1000000 bytes in all) is outside 0..255"},
+        // The last lines of a file are read on the careful path: a value
+        // out of range or a missing line end there is found as anywhere.
+        {"the last line without its line end", t.substr(0, t.size() - 2), false,
+         "line " + std::to_string(trailerEnd) + " (item "},
+        {"the fixed layout's last line out of range, no trailer",
+         replaceLine(t.substr(0, lineStart(t, kSaveFixedLines + 1)), kSaveFixedLines, "256"), false,
+         "line 2109231 (item 830, SpecialRegionOwned[15]): 256 is outside 0..255"},
+        {"the fixed layout's last line without its line end, no trailer",
+         t.substr(0, lineStart(t, kSaveFixedLines + 1) - 2), false,
+         "line 2109231 (item 830, SpecialRegionOwned[15]): the line has no line end"},
         {"an empty file", "", false, "the file is empty"},
         {"a missing file", "", true, "No such file"},
     };
@@ -444,6 +479,90 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         EXPECT_EQ(running->st().CapitalX[1], 17);
         EXPECT_EQ(running->st().TerrainCodeLayer.v, copy->TerrainCodeLayer.v);
         EXPECT_EQ(running->st().RoadLayer.v, copy->RoadLayer.v);
+    }
+}
+
+// Values at the edges of their ranges deep inside the long runs of the
+// file (a tile in the middle of a row of the map, a tile's road piece of
+// plane 2, the last tile, the last cell of the statistics, a tile of the
+// trailer's scouting layer): the edge itself loads, one beyond is refused
+// with the line and the cell named, as is a damaged number there.
+TEST_F(SaveFile, ValuesAtTheirRangesEdgesInsideTheMapAndTables) {
+    const std::string& t = *text_;
+    const int64_t trailerFirst = kSaveFixedLines + 2;  // after the trailer's mark
+    auto tile = [](std::string_view name, int x, int y) {
+        return lineOfCell(save::FixedLayout(), 1, name, {y, x});
+    };
+    const int64_t fort = tile("FortificationLayer", 200, 100), owner = tile("OwnerLayer", 330, 230);
+    const int64_t ownerMid = tile("OwnerLayer", 17, 5), terrain = tile("TerrainCodeLayer", 2, 1);
+    const int64_t road = lineOfCell(save::FixedLayout(), 1, "RoadPieceLayers", {60, 45, 2});
+    const int64_t stat = lineOfCell(save::FixedLayout(), 1, "StatHistory", {2, 729, 200});
+    const int64_t scout = lineOfCell(save::TrailerLayout(), trailerFirst, "ScoutingLayer", {7, 100});
+    ASSERT_TRUE(fort && owner && ownerMid && terrain && road && stat && scout);
+    auto in = [](int64_t line, const std::string& item, const std::string& cell) {
+        return "line " + std::to_string(line) + " (item " + item + ", " + cell + "): ";
+    };
+    const std::string fortAt = in(fort, itemId("FortificationLayer"), "FortificationLayer(200, 100)");
+    const std::string ownerAt = in(owner, itemId("OwnerLayer"), "OwnerLayer(330, 230)");
+    const std::string ownerMidAt = in(ownerMid, itemId("OwnerLayer"), "OwnerLayer(17, 5)");
+    const std::string terrainAt = in(terrain, itemId("TerrainCodeLayer"), "TerrainCodeLayer(2, 1)");
+    const std::string roadAt = in(road, itemId("RoadPieceLayers"), "RoadPieceLayers(45, 60, plane 2)");
+    const std::string statAt = in(stat, itemId("StatHistory"), "StatHistory[2][729][200]");
+    struct Case {
+        int64_t line;
+        const char* value;
+        std::string refused;  // the message's start from the line on; empty: loads
+        std::function<int(const GameState&)> cell;
+    };
+    const std::vector<Case> cases = {
+        {fort, "8", "", [](const GameState& s) { return int(s.FortificationLayer(200, 100)); }},
+        {fort, "9", fortAt + "9 is outside 0..8", nullptr},
+        {owner, "52", "", [](const GameState& s) { return int(s.OwnerLayer(330, 230)); }},
+        {owner, "53", ownerAt + "53 is outside 0..52", nullptr},
+        {owner, "0", "", [](const GameState& s) { return int(s.OwnerLayer(330, 230)); }},
+        {ownerMid, "-1", ownerMidAt + "-1 is outside 0..52", nullptr},
+        {ownerMid, "4x", ownerMidAt + "\"4x\" is not a whole number", nullptr},
+        {ownerMid, "", ownerMidAt + "\"\" is not a whole number", nullptr},
+        {terrain, "300", "", [](const GameState& s) { return int(s.TerrainCodeLayer(2, 1)); }},
+        {terrain, "301", terrainAt + "301 is outside 0..300", nullptr},
+        {road, "16", "", [](const GameState& s) { return int(s.RoadPieceLayers[2](45, 60)); }},
+        {road, "17", roadAt + "17 is outside 0..16", nullptr},
+        {stat, "255", "", [](const GameState& s) { return int(s.StatHistory[2][729][200]); }},
+        {stat, "256", statAt + "256 is outside 0..255", nullptr},
+        {scout, "3", "", [](const GameState& s) { return int(s.ScoutingLayer(100, 7)); }},
+        {scout, "4", "ScoutingLayer(100, 7)): 4 is outside 0..3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
+        auto into = std::make_unique<GameState>(world_->st());
+        const SaveResult r = ParseSaveText(replaceLine(t, c.line, c.value), *into);
+        if (c.refused.empty()) {
+            ASSERT_TRUE(r) << r.message;
+            EXPECT_EQ(c.cell(*into), std::stoi(c.value));
+            // The cells beside it read as written.
+            EXPECT_EQ(into->OwnerLayer(329, 230), world_->st().OwnerLayer(329, 230));
+            EXPECT_EQ(into->StatHistory[2][729][199], world_->st().StatHistory[2][729][199]);
+        } else {
+            EXPECT_FALSE(r);
+            EXPECT_NE(r.message.find(c.refused), std::string::npos) << r.message;
+        }
+    }
+}
+
+// Numbers of one to five digits, at the edges of each length, are written
+// in full and read back, each line beside the others in a row of the map.
+TEST_F(SaveFile, NumbersOfEveryLengthAreWrittenAndReadBack) {
+    auto st = std::make_unique<GameState>(world_->st());
+    const uint16_t values[] = {0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 65535};
+    for (int k = 0; k < int(std::size(values)); ++k) st->ProductionLayer(100 + k, 50) = values[k];
+    const std::string t = SaveGameText(*st);
+    auto back = std::make_unique<GameState>(world_->st());
+    ASSERT_TRUE(ParseSaveText(t, *back));
+    for (int k = 0; k < int(std::size(values)); ++k) {
+        SCOPED_TRACE(values[k]);
+        const int64_t line = lineOfCell(save::FixedLayout(), 1, "ProductionLayer", {50, 100 + k});
+        EXPECT_EQ(lineAt(t, line), std::to_string(values[k]));
+        EXPECT_EQ(back->ProductionLayer(100 + k, 50), values[k]);
     }
 }
 
