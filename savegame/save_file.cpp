@@ -212,7 +212,7 @@ private:
                 continue;
             }
             const char* const cell = save::StridedCell<D>(*st, state, i);
-            save::PrefetchAhead<D>(*st, cell, false);
+            save::PrefetchAhead<D>(*st, cell);
             switch (st->kind) {
                 case save::Kind::U8: p = putNumberLine(p, cellAt<uint8_t>(cell)); break;
                 case save::Kind::I8: p = putNumberLine(p, cellAt<int8_t>(cell)); break;

@@ -87,11 +87,10 @@ template <int D>
 // each layer's cell by a whole column: without this, every cell of a row
 // waits on memory. (An address beyond the state is only a hint.)
 template <int D>
-[[gnu::always_inline]] inline void PrefetchAhead(const Step& st, const char* cell, bool forWriting) {
+[[gnu::always_inline]] inline void PrefetchAhead(const Step& st, const char* cell) {
     if constexpr (D > 0) {
         const auto ahead = reinterpret_cast<std::uintptr_t>(cell) + static_cast<std::uintptr_t>(4 * st.stride[D - 1]);
-        if (forWriting) __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
-        else __builtin_prefetch(reinterpret_cast<const void*>(ahead), 0);
+        __builtin_prefetch(reinterpret_cast<const void*>(ahead));
     }
 }
 
@@ -135,8 +134,8 @@ template <typename V>
 // order (or v.run for each run of steps, see RunVisitor); stops early when
 // v returns false. The loops are run from a small stack of their own, so
 // that the visitor is called from one place; a loop whose body is one run
-// of steps (a table's column, a map's plane of road pieces) is run on its
-// own, without the stack.
+// of steps (a table's column, a row of map tiles) is handed to the visitor
+// whole.
 template <typename V>
 bool RunPlan(const Plan& p, V& v) {
     Index idx{};
