@@ -294,21 +294,24 @@ constexpr std::array<std::array<uint8_t, 7>, 9> kTurned = [] {
     return t;
 }();
 
-// The tests the cell at storage index i passes, one bit per StepTest.
-[[gnu::always_inline]] inline uint16_t cellTests(const GameState& st, std::size_t i) {
+// Of the tests in `asked`, those the cell at storage index i passes, one
+// bit per StepTest; the planes of the tests not asked for are not read (a
+// fleet asks for none of the road's and the structures').
+[[gnu::always_inline]] inline uint16_t cellTests(const GameState& st, std::size_t i, uint16_t asked) {
     const int code = st.TerrainCodeLayer.data()[i];
     uint16_t m = code <= 300 ? kGroundTests[static_cast<size_t>(code)] : bitOf(StepTest::Capital);
-    if (st.RoadLayer.data()[i] != 0) m |= bitOf(StepTest::Road);
-    if ((st.FortificationLayer.data()[i] | st.AgrarianDepotLayer.data()[i] | st.ObservationPostLayer.data()[i] |
+    if ((asked & bitOf(StepTest::Road)) != 0 && st.RoadLayer.data()[i] != 0) m |= bitOf(StepTest::Road);
+    if ((asked & bitOf(StepTest::Structure)) != 0 &&
+        (st.FortificationLayer.data()[i] | st.AgrarianDepotLayer.data()[i] | st.ObservationPostLayer.data()[i] |
          st.SettlementLayer.data()[i]) != 0)
         m |= bitOf(StepTest::Structure);
-    if (st.RiverLayer.data()[i] > 0) m |= bitOf(StepTest::River);
-    return m;
+    if ((asked & bitOf(StepTest::River)) != 0 && st.RiverLayer.data()[i] > 0) m |= bitOf(StepTest::River);
+    return static_cast<uint16_t>(m & asked);
 }
 
-// The tests the tile passes; none off the map.
-uint16_t testsPassed(const GameState& st, int x, int y) {
-    return inMap(x, y) ? cellTests(st, Layer<uint8_t>::index(x, y)) : 0;
+// Of the tests in `asked`, those the tile passes; none off the map.
+uint16_t testsPassed(const GameState& st, int x, int y, uint16_t asked = 0xFFFF) {
+    return inMap(x, y) ? cellTests(st, Layer<uint8_t>::index(x, y), asked) : 0;
 }
 
 // The headings OnTrail refuses, one bit per heading 1..8: worked out from
@@ -402,7 +405,7 @@ void chooseStep(GameState& st, int a, int localOwner) {
         if ((vetoes >> d) & 1u) continue;
         const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
         // Only the tests the offset asks for count.
-        const uint16_t m = testsPassed(st, nx, ny) & asked[static_cast<size_t>(o + 3)];
+        const uint16_t m = testsPassed(st, nx, ny, asked[static_cast<size_t>(o + 3)]);
         open[static_cast<size_t>(d)] = m;
         any |= m;
     }
