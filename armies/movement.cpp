@@ -419,6 +419,41 @@ void chooseStep(GameState& st, int a, int localOwner) {
     }
 }
 
+// The end of a step whose progress crossed the tile's edge: column first,
+// then row; each crossing restarts its axis at the centre and ends the
+// step. A step that would leave the map (only a damaged saved game can
+// hold one) ends at the edge.
+[[gnu::noinline]] void crossEdges(GameState& st, int a, int sx, int sy, bool crossesColumn, bool crossesRow) {
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    if (crossesColumn) {
+        const int nx = st.ArmyPosX[a] + sx;
+        if (inMap(nx, st.ArmyPosY[a])) {
+            PushPositionHistory(st, a);
+            st.ArmyPosX[a] = static_cast<uint16_t>(nx);
+        }
+        st.ArmyProgressX[a] = 50;
+        st.ArmyStepDirection[a] = kNoHeading;
+    }
+    if (crossesRow) {
+        const int ny = st.ArmyPosY[a] + sy;
+        if (inMap(st.ArmyPosX[a], ny)) {
+            PushPositionHistory(st, a);
+            st.ArmyPosY[a] = static_cast<uint8_t>(ny);
+        }
+        st.ArmyProgressY[a] = 50;
+        st.ArmyStepDirection[a] = kNoHeading;
+    }
+    // An army that moved on to another tile leaves the record of its last
+    // contact behind: meeting that foe again later is a new contact, and
+    // the player's view jumps to it again.
+    if ((st.ArmyPosX[a] != x || st.ArmyPosY[a] != y) && st.ArmyContactKind[a] == contact::kNone) {
+        st.ArmyContactArmy[a] = 0;
+        st.ArmyContactRegion[a] = 0;
+        st.ArmyContactX[a] = 0;
+        st.ArmyContactY[a] = 0;
+    }
+}
+
 // AdvanceStep, with the processor class (cpuClassOf) worked out by the
 // caller.
 void advanceStep(GameState& st, int a, int cpuClass) {
@@ -444,37 +479,10 @@ void advanceStep(GameState& st, int a, int cpuClass) {
     int32_t& py = st.ArmyProgressY[a];
     if (sx != 0) px = Saturate<int32_t>(px + sx * inc);
     if (sy != 0) py = Saturate<int32_t>(py + sy * inc);
-
-    // Column first, then row; each crossing restarts its axis at the centre
-    // and ends the step. A step that would leave the map (only a damaged
-    // saved game can hold one) ends at the edge.
-    if ((sx > 0 && px > 99) || (sx < 0 && px < 1)) {
-        const int nx = st.ArmyPosX[a] + sx;
-        if (inMap(nx, st.ArmyPosY[a])) {
-            PushPositionHistory(st, a);
-            st.ArmyPosX[a] = static_cast<uint16_t>(nx);
-        }
-        px = 50;
-        st.ArmyStepDirection[a] = kNoHeading;
-    }
-    if ((sy > 0 && py > 99) || (sy < 0 && py < 1)) {
-        const int ny = st.ArmyPosY[a] + sy;
-        if (inMap(st.ArmyPosX[a], ny)) {
-            PushPositionHistory(st, a);
-            st.ArmyPosY[a] = static_cast<uint8_t>(ny);
-        }
-        py = 50;
-        st.ArmyStepDirection[a] = kNoHeading;
-    }
-    // An army that moved on to another tile leaves the record of its last
-    // contact behind: meeting that foe again later is a new contact, and
-    // the player's view jumps to it again.
-    if ((st.ArmyPosX[a] != x || st.ArmyPosY[a] != y) && st.ArmyContactKind[a] == contact::kNone) {
-        st.ArmyContactArmy[a] = 0;
-        st.ArmyContactRegion[a] = 0;
-        st.ArmyContactX[a] = 0;
-        st.ArmyContactY[a] = 0;
-    }
+    // Most ticks end inside the tile.
+    const bool crossesColumn = (sx > 0 && px > 99) || (sx < 0 && px < 1);
+    const bool crossesRow = (sy > 0 && py > 99) || (sy < 0 && py < 1);
+    if (crossesColumn || crossesRow) crossEdges(st, a, sx, sy, crossesColumn, crossesRow);
 }
 
 }  // namespace
