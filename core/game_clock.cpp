@@ -51,15 +51,22 @@ void GameClock::setTimeSource(std::function<uint64_t()> now) {
 uint64_t GameClock::now() const { return timeSource_ ? timeSource_() : virtualNow_; }
 
 int GameClock::earliest() const {
-    // The first enabled row of the smallest due time.
+    // The first enabled row of the smallest due time: a row that is off
+    // reads as due never.
     int best = -1;
     uint64_t bestDue = kNever;
     for (size_t i = 0; i < due_.size(); ++i) {
-        const bool earlier = enabled_[i] != 0 && (best < 0 || due_[i] < bestDue);
-        best = earlier ? static_cast<int>(i) : best;
-        bestDue = earlier ? due_[i] : bestDue;
+        const uint64_t due = enabled_[i] != 0 ? due_[i] : kNever;
+        if (due < bestDue) {
+            bestDue = due;
+            best = static_cast<int>(i);
+        }
     }
-    return best;
+    if (best >= 0) return best;
+    // Every enabled row (if any) is due never: the first of them.
+    for (size_t i = 0; i < due_.size(); ++i)
+        if (enabled_[i] != 0) return static_cast<int>(i);
+    return -1;
 }
 
 uint64_t GameClock::nextDue() const {
@@ -76,7 +83,10 @@ void GameClock::tick(int i) {
 
 void GameClock::fireNext(uint64_t now, bool fold) {
     const int i = earliest();
-    if (i < 0) return;
+    if (i >= 0) fire(i, now, fold);
+}
+
+void GameClock::fire(int i, uint64_t now, bool fold) {
     const auto r = static_cast<size_t>(i);
     const auto interval = static_cast<uint64_t>(rows_[r].interval);
     // The next tick counts from this one.
@@ -90,10 +100,10 @@ void GameClock::fireNext(uint64_t now, bool fold) {
 void GameClock::advance(uint64_t ms) {
     const uint64_t target = virtualNow_ + ms;
     for (;;) {
-        const uint64_t due = nextDue();
-        if (due > target) break;
-        virtualNow_ = std::max(virtualNow_, due);
-        fireNext(virtualNow_, false);
+        const int i = earliest();
+        if (i < 0 || due_[static_cast<size_t>(i)] > target) break;
+        virtualNow_ = std::max(virtualNow_, due_[static_cast<size_t>(i)]);
+        fire(i, virtualNow_, false);
     }
     virtualNow_ = std::max(virtualNow_, target);
 }

@@ -92,6 +92,8 @@ public:
 
 private:
     int earliest() const;
+    // fireNext for row i, the earliest due.
+    void fire(int i, uint64_t now, bool fold);
 
     Sim& sim_;
     // The rows' definitions, and beside them, row by row, whether each runs
