@@ -67,11 +67,32 @@ void chooseMountedTarget(GameState& st, int i, int x, int y) {
 // one bit per nation.
 struct HostileSet {
     uint64_t bits = 0;
+    HostileSet() = default;
     HostileSet(const GameState& st, int n) {
         for (int m = 1; m <= kNationCount; ++m)
             if (HostileTowards(st, n, m)) bits |= uint64_t{1} << m;
     }
     bool operator()(int m) const { return m >= 0 && m <= kNationCount && ((bits >> m) & 1) != 0; }
+};
+
+// Each owner's HostileSet, worked out at its first army: the orders change
+// no relation, so it holds for the whole review.
+class HostileSets {
+public:
+    explicit HostileSets(const GameState& st) : st_(st) {}
+    const HostileSet& of(int n) {
+        const auto i = static_cast<std::size_t>(n);
+        if (!known_[i]) {
+            sets_[i] = HostileSet(st_, n);
+            known_[i] = true;
+        }
+        return sets_[i];
+    }
+
+private:
+    const GameState& st_;
+    std::array<HostileSet, 256> sets_{};
+    std::array<bool, 256> known_{};
 };
 
 // The occupied slots, one bit per slot (bit s - 1 of the words for slot s),
@@ -104,9 +125,9 @@ struct OccupiedSlots {
     }
 };
 
-void landOrders(GameState& st, int i, int n, int k, int x, int y, const OccupiedSlots& occupied) {
+void landOrders(GameState& st, int i, int n, int k, int x, int y, const OccupiedSlots& occupied,
+                const HostileSet& hostile) {
     uint8_t& ord = st.ArmyAiOrder[i];
-    const HostileSet hostile(st, n);
     const int64_t might = siegeMight(st, i);
     if (ord <= 6 || (ord >= 9 && ord <= 25)) {
         for (int r = 1; r <= kRegionCount; ++r) {
@@ -216,9 +237,9 @@ void landOrders(GameState& st, int i, int n, int k, int x, int y, const Occupied
     });
 }
 
-void shipOrders(GameState& st, int i, int n, int x, int y, const OccupiedSlots& occupied) {
+void shipOrders(GameState& st, int i, int n, int x, int y, const OccupiedSlots& occupied,
+                const HostileSet& hostile) {
     uint8_t& ord = st.ArmyAiOrder[i];
-    const HostileSet hostile(st, n);
     if (!oneOf(ord, 0, 19, 20, 21, 23)) return;
     const int64_t might = siegeMight(st, i);
     for (int r = 1; r <= kRegionCount; ++r) {
@@ -302,6 +323,7 @@ void ComputerArmyOrders(Sim& sim) {
     // The orders move no army: the occupied slots, in slot order, are the
     // same for every army's look around.
     const OccupiedSlots occupied(st);
+    HostileSets hostile(st);
     for (int i = 1; i <= kComputerArmySlotCount; ++i) {
         if (st.ArmyPosX[i] == 0) continue;
         const int n = st.ArmyOwner[i];
@@ -318,9 +340,9 @@ void ComputerArmyOrders(Sim& sim) {
                 }
             }
             if (troop::isLandKind(k) || (k >= 9 && k <= 12))
-                landOrders(st, i, n, k, x, y, occupied);
+                landOrders(st, i, n, k, x, y, occupied, hostile.of(n));
             else if (troop::isShipKind(k))
-                shipOrders(st, i, n, x, y, occupied);
+                shipOrders(st, i, n, x, y, occupied, hostile.of(n));
         }
         supplyDetour(st, i, x, y);
     }

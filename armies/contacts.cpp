@@ -109,6 +109,10 @@ void ArmiesByColumn::take(const GameState& st) {
     for (int o = 1; o <= kArmySlotCount; ++o)
         if (st.ArmyPosX[o] != 0) armies.push_back({st.ArmyPosX[o], static_cast<uint16_t>(o)});
     std::stable_sort(armies.begin(), armies.end(), [](const Entry& p, const Entry& q) { return p.column < q.column; });
+    capitals.clear();
+    for (int r = 1; r <= kRegionCount; ++r) capitals.push_back({st.CapitalX[r], static_cast<uint16_t>(r)});
+    std::stable_sort(capitals.begin(), capitals.end(),
+                     [](const Entry& p, const Entry& q) { return p.column < q.column; });
 }
 
 void FindArmyContacts(Sim& sim, int a, const ArmiesByColumn* near) {
@@ -141,18 +145,31 @@ void FindArmyContacts(Sim& sim, int a, const ArmiesByColumn* near) {
         if (st.GarrisonLayer(tx, ty) > 0 && HostileForContact(st, n, st.OwnerLayer(tx, ty)))
             StartContactWithTerritory(sim, a, tx, ty);
     });
+    auto meetCapital = [&](int r) {
+        if (capitalWithin1(st, r, x, y) && HostileForContact(st, n, st.RegionOwner[r])) StartContactWithPlace(sim, a, r);
+    };
     // Most capitals lie in other columns: the few in this one or beside it
-    // are found for all regions at once (in sixteen bits: column x - 1 ..
-    // x + 1 are the three values from x - 1 up), then met in region order.
+    // are met in region order.
+    if (near) {
+        const auto& v = near->capitals;
+        auto first = std::lower_bound(v.begin(), v.end(), x - 1,
+                                      [](const ArmiesByColumn::Entry& e, int col) { return e.column < col; });
+        std::array<uint16_t, kRegionCount> beside;
+        std::size_t count = 0;
+        for (auto it = first; it != v.end() && it->column <= x + 1; ++it) beside[count++] = it->slot;
+        std::sort(beside.begin(), beside.begin() + static_cast<std::ptrdiff_t>(count));
+        for (std::size_t i = 0; i < count; ++i) meetCapital(beside[i]);
+        return;
+    }
+    // Without the list, they are found for all regions at once (in sixteen
+    // bits: column x - 1 .. x + 1 are the three values from x - 1 up).
     std::array<uint8_t, kRegionCount> besideColumn;
     const uint16_t* capitalX = st.CapitalX.begin();
     const auto west = static_cast<uint16_t>(x - 1);
     for (std::size_t i = 0; i < besideColumn.size(); ++i)
         besideColumn[i] = static_cast<uint8_t>(static_cast<uint16_t>(capitalX[i] - west) <= 2);
-    mapscan::ForEachFlag(besideColumn.data(), besideColumn.size(), [&](std::size_t i) {
-        const int r = static_cast<int>(i) + 1;
-        if (capitalWithin1(st, r, x, y) && HostileForContact(st, n, st.RegionOwner[r])) StartContactWithPlace(sim, a, r);
-    });
+    mapscan::ForEachFlag(besideColumn.data(), besideColumn.size(),
+                         [&](std::size_t i) { meetCapital(static_cast<int>(i) + 1); });
 }
 
 void ReviewArmyContact(Sim& sim, int a) {

@@ -41,6 +41,9 @@ struct ArmiesByColumn {
         uint16_t column, slot;
     };
     std::vector<Entry> armies;  // by column, then slot
+    // The regions' capitals the same way (`slot` holds the region), which
+    // stand still for good once the world is made.
+    std::vector<Entry> capitals;  // by column, then region
     void take(const GameState& st);
 };
 

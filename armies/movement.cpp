@@ -144,8 +144,10 @@ constexpr std::array<PriorityList, 17> kListOfKind = {
 
 int cpuClassOf(const GameState& st) { return st.CpuSpeedClass >= 1 && st.CpuSpeedClass <= 6 ? st.CpuSpeedClass : 1; }
 
-bool isLocalArmy(const GameState& st, int a) {
-    return st.LocalPlayer >= 1 && st.LocalPlayer <= kPlayerCount && st.ArmyOwner[a] == playerNation(st.LocalPlayer);
+// The local player's nation as an army owner, -1 (no owner) when there is
+// no local player.
+int localOwnerOf(const GameState& st) {
+    return st.LocalPlayer >= 1 && st.LocalPlayer <= kPlayerCount ? playerNation(st.LocalPlayer) : -1;
 }
 
 }  // namespace
@@ -292,18 +294,48 @@ constexpr std::array<std::array<uint8_t, 7>, 9> kTurned = [] {
     return t;
 }();
 
-// The tests the tile passes, one bit per StepTest; none off the map.
-uint16_t testsPassed(const GameState& st, int x, int y) {
-    if (!inMap(x, y)) return 0;
-    const int code = st.TerrainCodeLayer(x, y);
+// Of the tests in `asked`, those the cell at storage index i passes, one
+// bit per StepTest; the planes of the tests not asked for are not read (a
+// fleet asks for none of the road's and the structures').
+[[gnu::always_inline]] inline uint16_t cellTests(const GameState& st, std::size_t i, uint16_t asked) {
+    const int code = st.TerrainCodeLayer.data()[i];
     uint16_t m = code <= 300 ? kGroundTests[static_cast<size_t>(code)] : bitOf(StepTest::Capital);
-    if (st.RoadLayer(x, y) != 0) m |= bitOf(StepTest::Road);
-    if (st.FortificationLayer(x, y) + st.AgrarianDepotLayer(x, y) + st.ObservationPostLayer(x, y) +
-            st.SettlementLayer(x, y) >
-        0)
+    if ((asked & bitOf(StepTest::Road)) != 0 && st.RoadLayer.data()[i] != 0) m |= bitOf(StepTest::Road);
+    if ((asked & bitOf(StepTest::Structure)) != 0 &&
+        (st.FortificationLayer.data()[i] | st.AgrarianDepotLayer.data()[i] | st.ObservationPostLayer.data()[i] |
+         st.SettlementLayer.data()[i]) != 0)
         m |= bitOf(StepTest::Structure);
-    if (st.RiverLayer(x, y) > 0) m |= bitOf(StepTest::River);
-    return m;
+    if ((asked & bitOf(StepTest::River)) != 0 && st.RiverLayer.data()[i] > 0) m |= bitOf(StepTest::River);
+    return static_cast<uint16_t>(m & asked);
+}
+
+// Of the tests in `asked`, those the tile passes; none off the map.
+uint16_t testsPassed(const GameState& st, int x, int y, uint16_t asked = 0xFFFF) {
+    return inMap(x, y) ? cellTests(st, Layer<uint8_t>::index(x, y), asked) : 0;
+}
+
+// The headings OnTrail refuses, one bit per heading 1..8: worked out from
+// the three trail entries instead of from the eight neighbours, each entry
+// beside the army refusing the heading that leads onto it (entry 1 only a
+// straight heading's).
+uint16_t trailVetoes(const GameState& st, int a) {
+    // The heading of each neighbour, [dx + 1][dy + 1]; 0 for the tile itself.
+    static constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfStep = [] {
+        std::array<std::array<uint8_t, 3>, 3> t{};
+        for (int h = 1; h <= 8; ++h)
+            t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
+             [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
+        return t;
+    }();
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    uint16_t vetoes = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const int dx = st.ArmyTrailX[a][i] - x, dy = st.ArmyTrailY[a][i] - y;
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1) continue;
+        const int d = kHeadingOfStep[static_cast<size_t>(dx + 1)][static_cast<size_t>(dy + 1)];
+        if (d != kNoHeading && (i >= 2 || d % 2 == 1)) vetoes = static_cast<uint16_t>(vetoes | (1u << d));
+    }
+    return vetoes;
 }
 
 }  // namespace
@@ -340,7 +372,11 @@ constexpr std::array<OffsetTests, kPriorityListCount> kOffsetTests = [] {
 
 }  // namespace
 
-void ChooseStep(GameState& st, int a) {
+namespace {
+
+// ChooseStep, with the local player's nation as an owner (localOwnerOf)
+// worked out by the caller.
+void chooseStep(GameState& st, int a, int localOwner) {
     int tx = st.ArmyTargetX[a], ty = st.ArmyTargetY[a];
     // A target off the grid (a damaged saved game) is read as the nearest
     // tile on it.
@@ -349,27 +385,29 @@ void ChooseStep(GameState& st, int a) {
     const int h = TargetHeading(tx - x, ty - y);
     st.ArmyStepDirection[a] = kNoHeading;
     if (h == kNoHeading) return;
-    const PriorityList listOf = PriorityListOf(st.ArmyKind[a], isLocalArmy(st, a));
+    const PriorityList listOf = PriorityListOf(st.ArmyKind[a], st.ArmyOwner[a] == localOwner);
     const auto list = PriorityListGroups(listOf);
     if (list.empty()) return;
 
     // Each neighbour a group may turn to is looked at once: the tests it
-    // passes, and whether the veto refuses it. Walking the list is then the
+    // passes, unless the veto refuses it. Walking the list is then the
     // first group whose turned neighbour passes its test and is not
     // refused, exactly as trying the groups one by one; where no neighbour
     // passes any test its offsets ask for (an army hemmed in, a fleet on
-    // land), no group can, and the walk is spared.
+    // land), no group can, and the walk is spared. The veto comes first,
+    // from the army's own trail, so that the tiles it refuses are not read.
     const OffsetTests& asked = kOffsetTests[static_cast<std::size_t>(listOf)];
+    const uint16_t vetoes = trailVetoes(st, a);
     std::array<uint16_t, 9> open{};
     uint16_t any = 0;
     for (int o = -3; o <= 3; ++o) {
         const int d = kTurned[static_cast<size_t>(h)][static_cast<size_t>(o + 3)];
+        if ((vetoes >> d) & 1u) continue;
         const int nx = x + kHeadingDx[static_cast<size_t>(d)], ny = y + kHeadingDy[static_cast<size_t>(d)];
-        // Only the tests the offset asks for count; the veto is looked up
-        // only for a neighbour that passes one of them.
-        const uint16_t m = testsPassed(st, nx, ny) & asked[static_cast<size_t>(o + 3)];
-        open[static_cast<size_t>(d)] = m != 0 && OnTrail(st, a, d) ? 0 : m;
-        any |= open[static_cast<size_t>(d)];
+        // Only the tests the offset asks for count.
+        const uint16_t m = testsPassed(st, nx, ny, asked[static_cast<size_t>(o + 3)]);
+        open[static_cast<size_t>(d)] = m;
+        any |= m;
     }
     if (any == 0) return;
     for (const StepGroup& g : list) {
@@ -381,43 +419,28 @@ void ChooseStep(GameState& st, int a) {
     }
 }
 
-void AdvanceStep(GameState& st, int a) {
-    const int h = st.ArmyStepDirection[a];
-    if (h < 1 || h > 8) {
-        st.ArmyStepDirection[a] = kNoHeading;
-        return;
-    }
+// The end of a step whose progress crossed the tile's edge: column first,
+// then row; each crossing restarts its axis at the centre and ends the
+// step. A step that would leave the map (only a damaged saved game can
+// hold one) ends at the edge.
+[[gnu::noinline]] void crossEdges(GameState& st, int a, int sx, int sy, bool crossesColumn, bool crossesRow) {
     const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
-    const bool on = inMap(x, y);
-    const int speed = groundSpeed(st.ArmyKind[a], on ? st.TerrainCodeLayer(x, y) : 0, on && st.RoadLayer(x, y) != 0,
-                                  on && st.RiverLayer(x, y) != 0, st.ArmyTerrainSpeed[a]);
-    st.ArmyTerrainSpeed[a] = static_cast<uint16_t>(speed);
-    const int64_t inc = ProgressIncrement(st.ArmyMarchFactor[a], cpuClassOf(st), speed);
-    const int sx = kHeadingDx[static_cast<size_t>(h)], sy = kHeadingDy[static_cast<size_t>(h)];
-    int32_t& px = st.ArmyProgressX[a];
-    int32_t& py = st.ArmyProgressY[a];
-    if (sx != 0) px = Saturate<int32_t>(px + sx * inc);
-    if (sy != 0) py = Saturate<int32_t>(py + sy * inc);
-
-    // Column first, then row; each crossing restarts its axis at the centre
-    // and ends the step. A step that would leave the map (only a damaged
-    // saved game can hold one) ends at the edge.
-    if ((sx > 0 && px > 99) || (sx < 0 && px < 1)) {
+    if (crossesColumn) {
         const int nx = st.ArmyPosX[a] + sx;
         if (inMap(nx, st.ArmyPosY[a])) {
             PushPositionHistory(st, a);
             st.ArmyPosX[a] = static_cast<uint16_t>(nx);
         }
-        px = 50;
+        st.ArmyProgressX[a] = 50;
         st.ArmyStepDirection[a] = kNoHeading;
     }
-    if ((sy > 0 && py > 99) || (sy < 0 && py < 1)) {
+    if (crossesRow) {
         const int ny = st.ArmyPosY[a] + sy;
         if (inMap(st.ArmyPosX[a], ny)) {
             PushPositionHistory(st, a);
             st.ArmyPosY[a] = static_cast<uint8_t>(ny);
         }
-        py = 50;
+        st.ArmyProgressY[a] = 50;
         st.ArmyStepDirection[a] = kNoHeading;
     }
     // An army that moved on to another tile leaves the record of its last
@@ -430,6 +453,43 @@ void AdvanceStep(GameState& st, int a) {
         st.ArmyContactY[a] = 0;
     }
 }
+
+// AdvanceStep, with the processor class (cpuClassOf) worked out by the
+// caller.
+void advanceStep(GameState& st, int a, int cpuClass) {
+    const int h = st.ArmyStepDirection[a];
+    if (h < 1 || h > 8) {
+        st.ArmyStepDirection[a] = kNoHeading;
+        return;
+    }
+    const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
+    int code = 0;
+    bool road = false, river = false;
+    if (inMap(x, y)) {
+        const std::size_t i = Layer<uint8_t>::index(x, y);
+        code = st.TerrainCodeLayer.data()[i];
+        road = st.RoadLayer.data()[i] != 0;
+        river = st.RiverLayer.data()[i] != 0;
+    }
+    const int speed = groundSpeed(st.ArmyKind[a], code, road, river, st.ArmyTerrainSpeed[a]);
+    st.ArmyTerrainSpeed[a] = static_cast<uint16_t>(speed);
+    const int64_t inc = ProgressIncrement(st.ArmyMarchFactor[a], cpuClass, speed);
+    const int sx = kHeadingDx[static_cast<size_t>(h)], sy = kHeadingDy[static_cast<size_t>(h)];
+    int32_t& px = st.ArmyProgressX[a];
+    int32_t& py = st.ArmyProgressY[a];
+    if (sx != 0) px = Saturate<int32_t>(px + sx * inc);
+    if (sy != 0) py = Saturate<int32_t>(py + sy * inc);
+    // Most ticks end inside the tile.
+    const bool crossesColumn = (sx > 0 && px > 99) || (sx < 0 && px < 1);
+    const bool crossesRow = (sy > 0 && py > 99) || (sy < 0 && py < 1);
+    if (crossesColumn || crossesRow) crossEdges(st, a, sx, sy, crossesColumn, crossesRow);
+}
+
+}  // namespace
+
+void ChooseStep(GameState& st, int a) { chooseStep(st, a, localOwnerOf(st)); }
+
+void AdvanceStep(GameState& st, int a) { advanceStep(st, a, cpuClassOf(st)); }
 
 void MoveArmy(GameState& st, int a) {
     if (st.ArmyPosX[a] == 0 || st.ArmyContactKind[a] != contact::kNone || st.ArmyTargetX[a] == 0) return;
@@ -461,12 +521,13 @@ void MoveArmies(Sim& sim) {
         busy[i] = static_cast<uint8_t>((posX[i] != 0) & (contactKind[i] == contact::kNone) & (targetX[i] != 0) &
                                        !standsOnTarget);
     }
+    const int cpuClass = cpuClassOf(st), localOwner = localOwnerOf(st);
     mapscan::ForEachFlag(busy.data(), busy.size(), [&](size_t i) {
         const int a = static_cast<int>(i) + 1;
         if (st.ArmyStepDirection[a] != kNoHeading)
-            AdvanceStep(st, a);
+            advanceStep(st, a, cpuClass);
         else
-            ChooseStep(st, a);
+            chooseStep(st, a, localOwner);
     });
 }
 

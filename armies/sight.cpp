@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "armies/army_common.h"
@@ -53,20 +54,19 @@ struct ColumnRun {
 };
 
 std::vector<ColumnRun> columnRuns(std::span<const Offset> cells) {
+    // The cells by column, then row, each once; a run goes on while the
+    // next cell lies right below its bottom.
+    std::vector<std::pair<int, int>> sorted;
+    sorted.reserve(cells.size());
+    for (const Offset& o : cells) sorted.emplace_back(o.dx, o.dy);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     std::vector<ColumnRun> runs;
-    for (int dx = -128; dx <= 127; ++dx) {
-        std::array<bool, 256> in{};
-        bool any = false;
-        for (const Offset& o : cells)
-            if (o.dx == dx) in[static_cast<std::size_t>(o.dy + 128)] = any = true;
-        if (!any) continue;
-        for (int dy = -128; dy <= 127; ++dy) {
-            if (!in[static_cast<std::size_t>(dy + 128)]) continue;
-            int end = dy;
-            while (end < 127 && in[static_cast<std::size_t>(end + 1 + 128)]) ++end;
-            runs.push_back({dx, dy, end});
-            dy = end;
-        }
+    for (const auto& [dx, dy] : sorted) {
+        if (!runs.empty() && runs.back().dx == dx && runs.back().bottom + 1 == dy)
+            ++runs.back().bottom;
+        else
+            runs.push_back({dx, dy, dy});
     }
     return runs;
 }

@@ -182,9 +182,10 @@ void UpdateCapitalGrids(Sim& sim) {
                 else if (c >= 13 && c <= 15 && in(s + 1, b, 13, 15))
                     grid[s][b] = 4;
             }
+            // Every square outside the s x s city.
             for (int a = 1; a <= 12; ++a)
-                for (int b = 1; b <= 12; ++b)
-                    if ((a > s || b > s) && grid[a][b] >= 5 && grid[a][b] <= 19) grid[a][b] = 4;
+                for (int b = a > s ? 1 : s + 1; b <= 12; ++b)
+                    if (grid[a][b] >= 5 && grid[a][b] <= 19) grid[a][b] = 4;
         }
 
         const bool own = st.RegionOwner[r] == local && local != 0;

@@ -10,27 +10,28 @@ namespace kalvor {
 GameClock::GameClock(Sim& sim) : sim_(sim) {}
 
 void GameClock::add(const ClockRow& row) {
-    Entry e{row, row.enabledAtStart, 0};
-    e.def.interval = std::max(1, row.interval);
-    e.due = now() + static_cast<uint64_t>(e.def.interval);
+    ClockRow def = row;
+    def.interval = std::max(1, row.interval);
     // The state has room for a fixed number of rows; a table that outgrew
     // it is a fault of the program, found by the first start.
     if (rows_.size() >= static_cast<size_t>(kClockRowCapacity)) std::abort();
-    rows_.push_back(e);
+    rows_.push_back(def);
+    enabled_.push_back(row.enabledAtStart ? 1 : 0);
+    due_.push_back(now() + static_cast<uint64_t>(def.interval));
     storeTiming();
 }
 
 int GameClock::find(std::string_view name) const {
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].def.name == name) return static_cast<int>(i);
+        if (rows_[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 void GameClock::setEnabled(int i, bool on) {
-    Entry& e = rows_[static_cast<size_t>(i)];
-    if (e.enabled == on) return;
-    e.enabled = on;
-    if (on) e.due = now() + static_cast<uint64_t>(e.def.interval);
+    const auto r = static_cast<size_t>(i);
+    if ((enabled_[r] != 0) == on) return;
+    enabled_[r] = on ? 1 : 0;
+    if (on) due_[r] = now() + static_cast<uint64_t>(rows_[r].interval);
     storeTiming();
 }
 
@@ -43,29 +44,38 @@ void GameClock::setTimeSource(std::function<uint64_t()> now) {
     timeSource_ = std::move(now);
     // The rows keep the time they still had to wait.
     const uint64_t after = this->now();
-    for (Entry& e : rows_) e.due = e.due - before + after;
+    for (uint64_t& due : due_) due = due - before + after;
     storeTiming();
 }
 
 uint64_t GameClock::now() const { return timeSource_ ? timeSource_() : virtualNow_; }
 
 int GameClock::earliest() const {
+    // The first enabled row of the smallest due time: a row that is off
+    // reads as due never.
     int best = -1;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const Entry& e = rows_[i];
-        if (!e.enabled) continue;
-        if (best < 0 || e.due < rows_[static_cast<size_t>(best)].due) best = static_cast<int>(i);
+    uint64_t bestDue = kNever;
+    for (size_t i = 0; i < due_.size(); ++i) {
+        const uint64_t due = enabled_[i] != 0 ? due_[i] : kNever;
+        if (due < bestDue) {
+            bestDue = due;
+            best = static_cast<int>(i);
+        }
     }
-    return best;
+    if (best >= 0) return best;
+    // Every enabled row (if any) is due never: the first of them.
+    for (size_t i = 0; i < due_.size(); ++i)
+        if (enabled_[i] != 0) return static_cast<int>(i);
+    return -1;
 }
 
 uint64_t GameClock::nextDue() const {
     const int i = earliest();
-    return i < 0 ? kNever : rows_[static_cast<size_t>(i)].due;
+    return i < 0 ? kNever : due_[static_cast<size_t>(i)];
 }
 
 void GameClock::tick(int i) {
-    const ClockRow& r = rows_[static_cast<size_t>(i)].def;
+    const ClockRow& r = rows_[static_cast<size_t>(i)];
     if (r.beforeGate && !r.beforeGate(sim_, r.arg)) return;
     if (r.accumulator && !PassSpeedGate(sim_.st().*r.accumulator, sim_.st().GameSpeed)) return;
     if (r.work) r.work(sim_, r.arg);
@@ -73,12 +83,16 @@ void GameClock::tick(int i) {
 
 void GameClock::fireNext(uint64_t now, bool fold) {
     const int i = earliest();
-    if (i < 0) return;
-    Entry& e = rows_[static_cast<size_t>(i)];
+    if (i >= 0) fire(i, now, fold);
+}
+
+void GameClock::fire(int i, uint64_t now, bool fold) {
+    const auto r = static_cast<size_t>(i);
+    const auto interval = static_cast<uint64_t>(rows_[r].interval);
     // The next tick counts from this one.
-    e.due += static_cast<uint64_t>(e.def.interval);
+    due_[r] += interval;
     tick(i);
-    if (fold && e.due <= now) e.due = now + static_cast<uint64_t>(e.def.interval);
+    if (fold && due_[r] <= now) due_[r] = now + interval;
     storeTiming();
     sim_.flushNotices();
 }
@@ -86,10 +100,10 @@ void GameClock::fireNext(uint64_t now, bool fold) {
 void GameClock::advance(uint64_t ms) {
     const uint64_t target = virtualNow_ + ms;
     for (;;) {
-        const uint64_t due = nextDue();
-        if (due > target) break;
-        virtualNow_ = std::max(virtualNow_, due);
-        fireNext(virtualNow_, false);
+        const int i = earliest();
+        if (i < 0 || due_[static_cast<size_t>(i)] > target) break;
+        virtualNow_ = std::max(virtualNow_, due_[static_cast<size_t>(i)]);
+        fire(i, virtualNow_, false);
     }
     virtualNow_ = std::max(virtualNow_, target);
 }
@@ -97,12 +111,12 @@ void GameClock::advance(uint64_t ms) {
 void GameClock::storeTiming() {
     ClockTiming& t = sim_.st();
     const uint64_t at = now();
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const Entry& e = rows_[i];
-        const int r = static_cast<int>(i) + 1;
+    uint32_t* wait = t.ClockRowWait.begin();
+    uint8_t* enabled = t.ClockRowEnabled.begin();
+    for (size_t i = 0; i < due_.size(); ++i) {
         // A row that is late (the loop has not run it yet) is due at once.
-        t.ClockRowWait[r] = static_cast<uint32_t>(e.due > at ? std::min<uint64_t>(e.due - at, UINT32_MAX) : 0);
-        t.ClockRowEnabled[r] = e.enabled ? 1 : 0;
+        wait[i] = static_cast<uint32_t>(due_[i] > at ? std::min<uint64_t>(due_[i] - at, UINT32_MAX) : 0);
+        enabled[i] = enabled_[i];
     }
 }
 
@@ -110,10 +124,9 @@ void GameClock::takeTiming() {
     const ClockTiming& t = sim_.st();
     const uint64_t at = now();
     for (size_t i = 0; i < rows_.size(); ++i) {
-        Entry& e = rows_[i];
         const int r = static_cast<int>(i) + 1;
-        e.enabled = t.ClockRowEnabled[r] != 0;
-        e.due = at + std::min<uint64_t>(t.ClockRowWait[r], static_cast<uint64_t>(e.def.interval));
+        enabled_[i] = t.ClockRowEnabled[r] != 0 ? 1 : 0;
+        due_[i] = at + std::min<uint64_t>(t.ClockRowWait[r], static_cast<uint64_t>(rows_[i].interval));
     }
     storeTiming();
 }

@@ -54,11 +54,11 @@ public:
     // Adds rows at the end of the table, each counting from now.
     void add(const ClockRow& row);
     int size() const { return static_cast<int>(rows_.size()); }
-    const ClockRow& row(int i) const { return rows_[static_cast<size_t>(i)].def; }
+    const ClockRow& row(int i) const { return rows_[static_cast<size_t>(i)]; }
     // Index of the row of that name, -1 when there is none.
     int find(std::string_view name) const;
 
-    bool enabled(int i) const { return rows_[static_cast<size_t>(i)].enabled; }
+    bool enabled(int i) const { return enabled_[static_cast<size_t>(i)] != 0; }
     // Enabling restarts the count from now; enabling an enabled row
     // changes nothing.
     void setEnabled(int i, bool on);
@@ -91,15 +91,18 @@ public:
     void takeTiming();
 
 private:
-    struct Entry {
-        ClockRow def;
-        bool enabled = false;
-        uint64_t due = 0;
-    };
     int earliest() const;
+    // fireNext for row i, the earliest due.
+    void fire(int i, uint64_t now, bool fold);
 
     Sim& sim_;
-    std::vector<Entry> rows_;
+    // The rows' definitions, and beside them, row by row, whether each runs
+    // and when it next falls due (also kept while it is off): the search
+    // for the next tick and the store of the timing, done after every
+    // tick, go through these two short arrays alone.
+    std::vector<ClockRow> rows_;
+    std::vector<uint8_t> enabled_;
+    std::vector<uint64_t> due_;
     std::function<uint64_t()> timeSource_;
     uint64_t virtualNow_ = 0;
 };

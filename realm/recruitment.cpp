@@ -424,11 +424,13 @@ void FortressNoticeTick(GameState& s) {
     // than wrap (a loaded file may start it anywhere).
     AddSat(s.FortressTickCount, 1);
     if (s.FortressTickCount != 3) return;
-    for (int y = 1; y <= kMapRows; ++y)
-        for (int x = 1; x <= kMapColumns; ++x) {
-            uint8_t& code = s.RecruitmentLayer(x, y);
-            if ((code >= fortcode::kNoGold && code <= fortcode::kShipsNeedPort) || code == fortcode::kNoSlot) code = 0;
-        }
+    // Each tile on its own: one flat pass over the plane.
+    uint8_t* codes = s.RecruitmentLayer.data();
+    for (std::size_t c = 0; c < kMapCells; ++c) {
+        const uint8_t code = codes[c];
+        const bool refusal = (code >= fortcode::kNoGold && code <= fortcode::kShipsNeedPort) || code == fortcode::kNoSlot;
+        codes[c] = refusal ? 0 : code;
+    }
 }
 
 // ---- The clock rows ----------------------------------------------------------

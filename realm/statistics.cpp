@@ -37,12 +37,23 @@ int rowOf(int k, int64_t value) {
 
 int64_t garrisons(const GameState& s, int nation) {
     int64_t g = 0;
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
-            if (s.OwnerLayer(x, y) != nation) continue;
-            const int f = s.FortificationLayer(x, y);
-            if (f >= fortification::kCastle && f <= fortification::kNavalPort) g += s.GarrisonLayer(x, y);
+    // The garrisons of the nation's castles, strongholds and ports: one
+    // flat pass over the planes, without branches, many tiles at a time (at
+    // most 255 a tile, so the map's sum fits 32 bits).
+    if (nation >= 0 && nation <= 255) {
+        const uint8_t* owner = s.OwnerLayer.data();
+        const uint8_t* fort = s.FortificationLayer.data();
+        const uint8_t* garrison = s.GarrisonLayer.data();
+        const auto n = static_cast<uint8_t>(nation);
+        uint32_t sum = 0;
+        for (std::size_t c = 0; c < kMapCells; ++c) {
+            const auto standing = static_cast<uint8_t>(static_cast<uint8_t>(fort[c] - fortification::kCastle) <=
+                                                       fortification::kNavalPort - fortification::kCastle);
+            const auto counted = static_cast<uint8_t>(-((owner[c] == n) & standing));  // all ones or none
+            sum += static_cast<uint8_t>(garrison[c] & counted);
         }
+        g = sum;
+    }
     for (int r = 1; r <= kRegionCount; ++r)
         if (s.RegionOwner[r] == nation) g += s.RegionGarrison[r];
     return g;

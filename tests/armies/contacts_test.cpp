@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/sim.h"
 #include "armies/contacts.h"
@@ -82,6 +83,46 @@ TEST_F(Contacts, TheLastHitWinsCapitalOverTileOverArmy) {
     EXPECT_EQ(st.ArmyContactArmy[10], 30);
     // The opponent has not been touched: it gets its own in its turn.
     EXPECT_EQ(st.ArmyContactKind[30], contact::kNone);
+}
+
+// The army pass finds the armies and capitals beside an army through
+// lists by column; it must meet the same ones, in the same order, as the
+// search over every slot and region.
+TEST_F(Contacts, TheColumnListsFindWhatTheWholeSearchFinds) {
+    capital(12, 49, 51, 2);
+    capital(4, 51, 49, 2);
+    capital(30, 52, 50, 2);  // two columns from (50, 50)
+    capital(31, 50, 48, 2);  // two rows from (50, 50)
+    capital(5, 0, 0, 2);     // a region without a capital tile
+    army(20, 51, 51, 2);
+    army(21, 49, 49, 2);
+    struct Case {
+        int x, y;
+        uint8_t kind;
+        int region, army;
+    };
+    const Case cases[] = {
+        {50, 50, contact::kCapital, 12, 21},  // the higher region in reach
+        {53, 51, contact::kCapital, 30, 0},
+        {50, 46, contact::kNone, 0, 0},
+        {1, 1, contact::kNone, 0, 0},
+        {52, 52, contact::kArmy, 0, 20},
+    };
+    for (const Case& c : cases) {
+        for (const bool lists : {false, true}) {
+            army(10, c.x, c.y, 1);
+            st.ArmyContactKind[10] = contact::kNone;
+            st.ArmyContactRegion[10] = 0;
+            st.ArmyContactArmy[10] = 0;
+            ArmiesByColumn near;
+            near.take(st);
+            FindArmyContacts(sim, 10, lists ? &near : nullptr);
+            const std::string what = std::to_string(c.x) + "," + std::to_string(c.y) + (lists ? " by columns" : "");
+            EXPECT_EQ(st.ArmyContactKind[10], c.kind) << what;
+            EXPECT_EQ(st.ArmyContactRegion[10], c.region) << what;
+            EXPECT_EQ(st.ArmyContactArmy[10], c.army) << what;
+        }
+    }
 }
 
 TEST_F(Contacts, WhoIsNeverEngaged) {

@@ -111,6 +111,7 @@ TEST(StatisticsRows, GarrisonsOfOwnFortressesAndRegions) {
     fort(1, 1, 3, N, 25);      // a naval port
     fort(2, 1, 4, N, 200);     // a ruin holds no garrison that counts
     fort(3, 1, 2, 9, 200);     // a foreign stronghold
+    fort(4, 1, 0, N, 200);     // men on a tile with no fortification do not count
     // 2000 + 50 + 25 = 2075: 200 - 41.
     EXPECT_EQ(StatisticsRows(f.s, N)[stat::kGarrisons], 159);
     f.s.RegionGarrison[4] = 100000;

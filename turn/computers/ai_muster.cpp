@@ -1,6 +1,7 @@
 #include "turn/computers/ai_muster.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/sim.h"
@@ -107,17 +108,30 @@ uint16_t MusterSiegePower(int kind, int owner) {
 }
 
 bool EnemyTileNear(const GameState& s, int n, int x, int y, bool coastOnly) {
+    if (n < 1 || n > kNationCount) return false;
+    // The owners nation n is at war with, by owner code: looked up once
+    // for the window instead of once per tile.
+    std::array<uint8_t, 256> enemy{};
+    for (int o = 1; o <= kNationCount; ++o)
+        enemy[static_cast<std::size_t>(o)] = static_cast<uint8_t>(o != n && ai::AtWar(s.DiplomacyMatrix[n][o]));
     // Any tile of the window will do, so it is read as the layers are
-    // stored, column by column, clipped to the map.
+    // stored, column by column, clipped to the map; a column is read whole
+    // before it is asked whether it held one.
     const int x0 = std::max(1, x - 15), x1 = std::min(kMapColumns, x + 14);
     const int y0 = std::max(1, y - 15), y1 = std::min(kMapRows, y + 14);
-    for (int tx = x0; tx <= x1; ++tx)
-        for (int ty = y0; ty <= y1; ++ty) {
-            const int o = s.OwnerLayer(tx, ty);
-            if (o == 0 || o == n || o > kNationCount || !ai::AtWar(s.DiplomacyMatrix[n][o])) continue;
-            if (coastOnly && !terrain::isCoast(s.TerrainCodeLayer(tx, ty))) continue;
-            return true;
+    const auto rows = static_cast<std::size_t>(y1 - y0 + 1);
+    for (int tx = x0; tx <= x1 && y0 <= y1; ++tx) {
+        const uint8_t* owner = &s.OwnerLayer(tx, y0);
+        const uint16_t* code = &s.TerrainCodeLayer(tx, y0);
+        uint8_t found = 0;
+        if (coastOnly) {
+            for (std::size_t k = 0; k < rows; ++k)
+                found |= static_cast<uint8_t>(enemy[owner[k]] & static_cast<uint8_t>(terrain::isCoast(code[k])));
+        } else {
+            for (std::size_t k = 0; k < rows; ++k) found |= enemy[owner[k]];
         }
+        if (found != 0) return true;
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "core/sim.h"
 #include "state/guarded.h"
 #include "state/map_layers.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -51,16 +52,22 @@ void YearlyMapUpkeepAndTolls(Sim& sim, int N) {
     int64_t upkeep = 0, tolls = 0;
     std::array<int64_t, kNationCount + 1> lost{};
     bool ownsTiles = false;
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
-            if (s.OwnerLayer(x, y) != N) continue;
+    // The nation's tiles are found many at a time.
+    const uint8_t* owners = s.OwnerLayer.data();
+    const auto nation = static_cast<uint8_t>(N);
+    mapscan::ScanCells(
+        [&](std::size_t first, std::size_t count, uint8_t* own) {
+            for (std::size_t i = 0; i < count; ++i) own[i] = static_cast<uint8_t>(owners[first + i] == nation);
+        },
+        [&](std::size_t c) {
+            const int x = mapscan::cellX(c), y = mapscan::cellY(c);
             ownsTiles = true;
             upkeep += TileUpkeep(s, x, y);
-            if (s.FortZoneLayer(x, y) == 0) continue;
+            if (s.FortZoneLayer(x, y) == 0) return;
             const int region = s.RegionLayer(x, y);
-            if (region < 1 || region > kRegionCount) continue;
+            if (region < 1 || region > kRegionCount) return;
             const int R = s.RegionOwner[region];
-            if (R == N) continue;
+            if (R == N) return;
             // The toll is taken from the low byte of the tile's production.
             const int64_t v = s.ProductionLayer(x, y) & 0xFF;
             // The region's owner loses its own tile tax; a region without
@@ -68,7 +75,7 @@ void YearlyMapUpkeepAndTolls(Sim& sim, int N) {
             // is charged here.
             if (R >= 1 && R <= kNationCount) lost[static_cast<size_t>(R)] += v * s.NationTaxRate[R] / 115;
             tolls += v * s.TaxRate / 100;
-        }
+        });
     // The computer nations' steps add this year's losses to foreign
     // fortresses afresh.
     if (ownsTiles) s.BorderFortressLosses = 0;

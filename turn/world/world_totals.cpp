@@ -9,6 +9,7 @@
 #include "turn/world/world_phases.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
+#include "world/map_scan.h"
 
 namespace kalvor {
 
@@ -212,12 +213,26 @@ void WorldTilePass(Sim& sim) {
     const int people = LocalPeople(s);
     const int own = LocalNation(s);
     const bool host = DecidesForTheWorld(s);
-    for (int x = 1; x <= kMapColumns; ++x)
-        for (int y = 1; y <= kMapRows; ++y) {
+    // Only a tile with a structure has a garrison to regrow or an upkeep
+    // to pay (elsewhere both change nothing): those few are found many at
+    // a time and visited in the order of the storage, column by column.
+    const uint8_t* forts = s.FortificationLayer.data();
+    const uint8_t* depots = s.AgrarianDepotLayer.data();
+    const uint8_t* settlements = s.SettlementLayer.data();
+    const uint8_t* posts = s.ObservationPostLayer.data();
+    mapscan::ScanCells(
+        [&](std::size_t first, std::size_t count, uint8_t* built) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t c = first + i;
+                built[i] = static_cast<uint8_t>((forts[c] | depots[c] | settlements[c] | posts[c]) != 0);
+            }
+        },
+        [&](std::size_t c) {
+            const int x = mapscan::cellX(c), y = mapscan::cellY(c);
             regrowFortress(s, x, y, people, own);
             const int o = s.OwnerLayer(x, y);
             if (host && isComputerNation(o)) AddSat(s.NationInfraBudget[o], -InstallationUpkeep(s, x, y));
-        }
+        });
 }
 
 }  // namespace kalvor
