@@ -86,6 +86,10 @@ const Bitmap& Form::surface() {
 
 void Form::paint(Bitmap& t, int ox, int oy) { t.fillRect({ox, oy, width(), height()}, color()); }
 
+bool Form::onePicture() const {
+    return children().size() == 1 && children().front()->kind() == Kind::Image;
+}
+
 // --- Desktop -----------------------------------------------------------------
 
 Desktop::Desktop(EventLoop& loop, int width, int height) : loop_(loop), screen_(width, height) {}
@@ -161,6 +165,15 @@ const Bitmap& Desktop::compose() {
     for (int layer = kBehind; layer <= kOnTop; ++layer)
         for (Form* f : forms_) {
             if (!f->visible() || layerOf(*f) != layer) continue;
+            if (f->onePicture()) {
+                // Its picture drawn straight onto the screen is as quick
+                // as a copy of the form's own: the main map's frame is not
+                // kept a second time.
+                if (!f->surface_.empty()) f->surface_ = Bitmap();
+                f->paintAll(screen_, f->left(), f->top());
+                f->dirty_ = false;
+                continue;
+            }
             screen_.draw(f->surface(), f->left(), f->top());
         }
     closeHiddenDropDown();

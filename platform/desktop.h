@@ -58,6 +58,9 @@ public:
 
 private:
     friend class Desktop;
+    // Whether the form shows one picture control and nothing else: the
+    // desktop draws it without a picture of the form's own.
+    bool onePicture() const;
     Desktop* desktop_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
     Bitmap surface_;
