@@ -87,7 +87,15 @@ const Bitmap& Form::surface() {
 void Form::paint(Bitmap& t, int ox, int oy) { t.fillRect({ox, oy, width(), height()}, color()); }
 
 bool Form::onePicture() const {
-    return children().size() == 1 && children().front()->kind() == Kind::Image;
+    // What shows within the form: hidden controls and those wholly outside
+    // it paint nothing.
+    const Rect face{0, 0, width(), height()};
+    int shown = 0;
+    for (const auto& c : children()) {
+        if (!c->visible() || c->bounds().intersect(face).empty()) continue;
+        if (c->kind() != Kind::Image || ++shown > 1) return false;
+    }
+    return true;
 }
 
 // --- Desktop -----------------------------------------------------------------
@@ -168,7 +176,7 @@ const Bitmap& Desktop::compose() {
             if (f->onePicture()) {
                 // Its picture drawn straight onto the screen is as quick
                 // as a copy of the form's own: the main map's frame is not
-                // kept a second time.
+                // kept a second time, nor the bare backdrop behind it.
                 if (!f->surface_.empty()) f->surface_ = Bitmap();
                 f->paintAll(screen_, f->left(), f->top());
                 f->dirty_ = false;
@@ -210,9 +218,13 @@ const Bitmap& Desktop::compose() {
         drawText(screen_, r.x + 3, r.y + 2, hintText_, kBlack);
     }
     dirty_ = false;
-    // The pictures of hidden windows are packed until they show again.
+    // The pictures of hidden windows are packed until they show again, and
+    // their own pictures dropped: showing again paints them anew.
     for (Form* f : forms_)
-        if (!f->visible()) PackPictures(*f);
+        if (!f->visible()) {
+            PackPictures(*f);
+            if (!f->surface_.empty()) f->surface_ = Bitmap();
+        }
     return screen_;
 }
 

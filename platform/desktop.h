@@ -58,8 +58,8 @@ public:
 
 private:
     friend class Desktop;
-    // Whether the form shows one picture control and nothing else: the
-    // desktop draws it without a picture of the form's own.
+    // Whether the form shows no more than one picture control and its own
+    // colour: the desktop draws it without a picture of the form's own.
     bool onePicture() const;
     Desktop* desktop_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
