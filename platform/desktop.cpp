@@ -86,16 +86,41 @@ const Bitmap& Form::surface() {
 
 void Form::paint(Bitmap& t, int ox, int oy) { t.fillRect({ox, oy, width(), height()}, color()); }
 
-bool Form::onePicture() const {
+Control* Form::onePicture(bool* only) const {
     // What shows within the form: hidden controls and those wholly outside
     // it paint nothing.
     const Rect face{0, 0, width(), height()};
-    int shown = 0;
+    Control* picture = nullptr;
+    *only = false;
     for (const auto& c : children()) {
         if (!c->visible() || c->bounds().intersect(face).empty()) continue;
-        if (c->kind() != Kind::Image || ++shown > 1) return false;
+        if (c->kind() != Kind::Image || picture) return nullptr;
+        picture = c.get();
     }
-    return true;
+    *only = true;
+    return picture;
+}
+
+void Form::paintWithOnePicture(Bitmap& t, Control* picture) {
+    const Rect old = t.clip();
+    const Rect face = old.intersect({left(), top(), width(), height()});
+    if (face.empty()) return;
+    t.setClip(face);
+    const Image* img = static_cast<const Image*>(picture);
+    const Rect pic = img && img->coversItself()
+                         ? Rect{left() + img->left(), top() + img->top(), img->width(), img->height()}.intersect(face)
+                         : Rect{};
+    if (pic.empty()) {
+        t.fillRect(face, color());
+    } else {
+        // The form's colour only where the picture leaves the form bare.
+        t.fillRect({face.x, face.y, face.w, pic.y - face.y}, color());
+        t.fillRect({face.x, pic.y + pic.h, face.w, face.y + face.h - pic.y - pic.h}, color());
+        t.fillRect({face.x, pic.y, pic.x - face.x, pic.h}, color());
+        t.fillRect({pic.x + pic.w, pic.y, face.x + face.w - pic.x - pic.w, pic.h}, color());
+    }
+    if (picture) picture->paintAll(t, left() + picture->left(), top() + picture->top());
+    t.setClip(old);
 }
 
 // --- Desktop -----------------------------------------------------------------
@@ -173,12 +198,14 @@ const Bitmap& Desktop::compose() {
     for (int layer = kBehind; layer <= kOnTop; ++layer)
         for (Form* f : forms_) {
             if (!f->visible() || layerOf(*f) != layer) continue;
-            if (f->onePicture()) {
+            bool only = false;
+            Control* picture = f->onePicture(&only);
+            if (only) {
                 // Its picture drawn straight onto the screen is as quick
                 // as a copy of the form's own: the main map's frame is not
                 // kept a second time, nor the bare backdrop behind it.
                 if (!f->surface_.empty()) f->surface_ = Bitmap();
-                f->paintAll(screen_, f->left(), f->top());
+                f->paintWithOnePicture(screen_, picture);
                 f->dirty_ = false;
                 continue;
             }

@@ -16,7 +16,12 @@ void drawThroughHoles(Bitmap& target, const Bitmap& src, const std::vector<uint8
         const Color* s = src.row(sy) + sx;
         const uint8_t* hole = holes.data() + static_cast<size_t>(sy) * static_cast<size_t>(w) + sx;
         Color* d = target.row(dst.y + y) + dst.x;
-        for (int x = 0; x < dst.w; ++x) d[x] = (hole[x] ? d[x] : s[x]) & 0xFFFFFF;
+        // All ones where a hole keeps the destination: the loop stays free
+        // of branches, as the mask's raster operations are.
+        for (int x = 0; x < dst.w; ++x) {
+            const Color keep = 0u - hole[x];
+            d[x] = ((d[x] & keep) | (s[x] & ~keep)) & 0xFFFFFF;
+        }
     }
 }
 

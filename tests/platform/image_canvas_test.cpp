@@ -86,6 +86,7 @@ TEST(ImageCanvas, AOnePictureFormShowsWhatItsOwnPictureWould) {
         {"reaching beyond the right and the bottom", {10, 10, 200, 150}, {30, 20, 250, 200}, false},
         {"the form partly off the screen", {-40, 200, 200, 150}, {5, 5, 100, 100}, false},
         {"stretched", {10, 10, 200, 150}, {10, 10, 120, 80}, true},
+        {"a picture smaller than its control", {10, 10, 200, 150}, {4, 6, 150, 120}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +94,7 @@ TEST(ImageCanvas, AOnePictureFormShowsWhatItsOwnPictureWould) {
         s.form.setBounds(c.form.x, c.form.y, c.form.w, c.form.h);
         s.image->stretch = c.stretch;
         s.image->setBounds(c.image.x, c.image.y, c.image.w, c.image.h);
+        if (c.image.w == 150) s.image->setPicture(Bitmap(90, 70));  // the rest shows the form's colour
         paintShades(s.image->canvas(), 5000);
         const Bitmap shown = s.compose();
         Bitmap expected(shown.width(), shown.height(), kBlack);
