@@ -119,6 +119,8 @@ std::shared_ptr<const Bitmap> BitmapFiles::read(std::string_view name, int place
     return picture;
 }
 
+void BitmapFiles::forget(std::string_view name) { cache_.erase(lowerName(name)); }
+
 const Bitmap& BitmapFiles::get(std::string_view name, int placeholderW, int placeholderH) {
     return *share(name, placeholderW, placeholderH);
 }

@@ -33,6 +33,9 @@ public:
     // The picture for a copy made once (a list of pictures cut to its
     // size): read without keeping it, unless it is kept already.
     std::shared_ptr<const Bitmap> read(std::string_view name, int placeholderW = 32, int placeholderH = 32);
+    // Stops keeping the picture of that name: those who share it keep
+    // theirs, and the next ask reads the file again.
+    void forget(std::string_view name);
 
     // Whether a picture file decoded once stays decoded for every later
     // game of this process, as tests and benchmarks making hundreds of

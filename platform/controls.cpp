@@ -405,6 +405,13 @@ void Image::setPicture(const Bitmap& b) {
     invalidate();
 }
 
+bool Image::coversItself() const {
+    const int w = blank_ ? blankW_ : packed_ ? packedW_ : canvas_.width();
+    const int h = blank_ ? blankH_ : packed_ ? packedH_ : canvas_.height();
+    if (w <= 0 || h <= 0) return false;
+    return stretch || (w >= width() && h >= height());
+}
+
 void Image::paint(Bitmap& t, int ox, int oy) {
     if (packed_) makeCanvas();
     if (blank_) {

@@ -215,6 +215,9 @@ public:
     // drawn on or read yet is plain white and takes no memory until then,
     // and a packed one holds its pixels as indexes into its colours.
     bool canvasInMemory() const { return !blank_ && !packed_; }
+    // Whether painting covers the control's whole rectangle: a canvas
+    // smaller than the control leaves the rest as it was.
+    bool coversItself() const;
     // Packs the canvas while nobody looks at it (its window is hidden and
     // nothing used the canvas since the last call): each pixel becomes an
     // index of one or two bytes into the canvas's colours, where it has no

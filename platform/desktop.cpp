@@ -86,6 +86,43 @@ const Bitmap& Form::surface() {
 
 void Form::paint(Bitmap& t, int ox, int oy) { t.fillRect({ox, oy, width(), height()}, color()); }
 
+Control* Form::onePicture(bool* only) const {
+    // What shows within the form: hidden controls and those wholly outside
+    // it paint nothing.
+    const Rect face{0, 0, width(), height()};
+    Control* picture = nullptr;
+    *only = false;
+    for (const auto& c : children()) {
+        if (!c->visible() || c->bounds().intersect(face).empty()) continue;
+        if (c->kind() != Kind::Image || picture) return nullptr;
+        picture = c.get();
+    }
+    *only = true;
+    return picture;
+}
+
+void Form::paintWithOnePicture(Bitmap& t, Control* picture) {
+    const Rect old = t.clip();
+    const Rect face = old.intersect({left(), top(), width(), height()});
+    if (face.empty()) return;
+    t.setClip(face);
+    const Image* img = static_cast<const Image*>(picture);
+    const Rect pic = img && img->coversItself()
+                         ? Rect{left() + img->left(), top() + img->top(), img->width(), img->height()}.intersect(face)
+                         : Rect{};
+    if (pic.empty()) {
+        t.fillRect(face, color());
+    } else {
+        // The form's colour only where the picture leaves the form bare.
+        t.fillRect({face.x, face.y, face.w, pic.y - face.y}, color());
+        t.fillRect({face.x, pic.y + pic.h, face.w, face.y + face.h - pic.y - pic.h}, color());
+        t.fillRect({face.x, pic.y, pic.x - face.x, pic.h}, color());
+        t.fillRect({pic.x + pic.w, pic.y, face.x + face.w - pic.x - pic.w, pic.h}, color());
+    }
+    if (picture) picture->paintAll(t, left() + picture->left(), top() + picture->top());
+    t.setClip(old);
+}
+
 // --- Desktop -----------------------------------------------------------------
 
 Desktop::Desktop(EventLoop& loop, int width, int height) : loop_(loop), screen_(width, height) {}
@@ -161,6 +198,17 @@ const Bitmap& Desktop::compose() {
     for (int layer = kBehind; layer <= kOnTop; ++layer)
         for (Form* f : forms_) {
             if (!f->visible() || layerOf(*f) != layer) continue;
+            bool only = false;
+            Control* picture = f->onePicture(&only);
+            if (only) {
+                // Its picture drawn straight onto the screen is as quick
+                // as a copy of the form's own: the main map's frame is not
+                // kept a second time, nor the bare backdrop behind it.
+                if (!f->surface_.empty()) f->surface_ = Bitmap();
+                f->paintWithOnePicture(screen_, picture);
+                f->dirty_ = false;
+                continue;
+            }
             screen_.draw(f->surface(), f->left(), f->top());
         }
     closeHiddenDropDown();
@@ -197,9 +245,13 @@ const Bitmap& Desktop::compose() {
         drawText(screen_, r.x + 3, r.y + 2, hintText_, kBlack);
     }
     dirty_ = false;
-    // The pictures of hidden windows are packed until they show again.
+    // The pictures of hidden windows are packed until they show again, and
+    // their own pictures dropped: showing again paints them anew.
     for (Form* f : forms_)
-        if (!f->visible()) PackPictures(*f);
+        if (!f->visible()) {
+            PackPictures(*f);
+            if (!f->surface_.empty()) f->surface_ = Bitmap();
+        }
     return screen_;
 }
 

@@ -58,6 +58,13 @@ public:
 
 private:
     friend class Desktop;
+    // Whether the form shows no more than one picture control and its own
+    // colour (*only): the desktop draws it without a picture of the form's
+    // own. The picture control, if any.
+    Control* onePicture(bool* only) const;
+    // Paints such a form as paintAll does: its colour, where its picture
+    // does not cover it, and the picture.
+    void paintWithOnePicture(Bitmap& t, Control* picture);
     Desktop* desktop_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
     Bitmap surface_;

@@ -4,6 +4,7 @@
 
 #include "platform/toolkit_only.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -26,16 +27,23 @@ public:
     void clear();
 
     const Bitmap& picture(int i) const { return pictures_[static_cast<size_t>(i)]; }
-    bool hasMask(int i) const { return !masks_[static_cast<size_t>(i)].empty(); }
+    bool hasMask(int i) const {
+        return !masks_[static_cast<size_t>(i)].empty() || !holes_[static_cast<size_t>(i)].empty();
+    }
     // Draws picture i at (x, y), through its mask when it has one. An index
     // outside the list draws nothing.
     void draw(Bitmap& target, int x, int y, int i) const;
 
 private:
     Bitmap fit(const Bitmap& b, Color pad) const;
+    void addMask(const Bitmap& mask);
     int width_ = 16, height_ = 16;
     std::vector<Bitmap> pictures_;
+    // Each picture's mask: one of only black and white pixels is kept as a
+    // byte a pixel, 1 where it is white (a hole), in holes_; any other in
+    // masks_. A picture without a mask has both empty.
     std::vector<Bitmap> masks_;
+    std::vector<std::vector<uint8_t>> holes_;
 };
 
 }  // namespace kalvor::ui

@@ -23,6 +23,10 @@ struct BitmapTables {
     Arr<BitmapSlot, 1, 41> CitizenBitmaps;
     WorkBitmapSlot SpriteWorkBitmap;
     WorkBitmapSlot SpriteMaskBitmap;
+    // The window pictures (PictureBitmaps 6..18) the game's program let go
+    // of once the windows wore them: a later dressing of the windows reads
+    // their files again. Tests keep every picture.
+    Arr<bool, 1, 33> PicturesLetGo{};
 
     // How many entries are filled now (tests check that the end releases
     // everything).

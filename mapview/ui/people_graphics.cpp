@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,32 @@ void put(Game& game, std::string_view window, std::string_view control, const ui
 }
 
 const ui::Bitmap* entry(const BitmapSlot& slot) { return slot.get(); }
+
+// Entry e of the picture table for one drawing: the picture it holds, or
+// its file read again where the game's program let go of it.
+BitmapSlot windowPicture(Game& game, int e) {
+    const BitmapTables& b = game.bitmaps;
+    if (b.PictureBitmaps[e] || !b.PicturesLetGo[e]) return b.PictureBitmaps[e];
+    return game.files().read(art::optionsPictureFile(e));
+}
+
+// The game's program keeps no picture that only the dressing of the windows
+// draws, once it has drawn it: the windows' backgrounds, the money and
+// persons pictures and the event pictures stay on the windows' pictures.
+// The fortress's and the help's pictures are drawn again whenever those
+// windows show, and the small texture tiles serve the tool bar.
+bool letGoDrawn(Game& game, int e, const std::string& file) {
+    BitmapSlot& slot = game.bitmaps.PictureBitmaps[e];
+    if (!ui::PackPicturesAfterDrawing() || !slot) return false;
+    slot.reset();
+    game.files().forget(file);
+    return true;
+}
+
+void letGoWindowPictures(Game& game) {
+    for (int e = 6; e <= 18; ++e)
+        if (e != 14 && letGoDrawn(game, e, art::optionsPictureFile(e))) game.bitmaps.PicturesLetGo[e] = true;
+}
 
 void loadEntry(Game& game, BitmapSlot& slot, const std::string& file) {
     const art::AssetEntry* a = art::findAsset(file);
@@ -345,20 +372,23 @@ void LoadPeopleGraphics(Game& game) {
         {10, "Tauswahl", 35, 35, 494, 380},      {11, "Tauswahl2", 35, 35, 470, 293},
         {12, "Tauswahl3", 35, 35, 454, 365},     {13, "Tnationtext", 4, 4, 578, 418},
     };
-    for (const Bg& b : backgrounds) put(game, b.window, "Image1", entry(pb[b.entry]), b.x, b.y, b.w, b.h);
+    for (const Bg& b : backgrounds)
+        put(game, b.window, "Image1", windowPicture(game, b.entry).get(), b.x, b.y, b.w, b.h);
     packHiddenPictures(game);
 
     // 2. the money and persons pictures of the people's group
     if (people == 3 || people == 15 || people == 16) {
-        put(game, "Tpersonen", "Image2", entry(pb[15]), 21, 21, 620, 462);
-        put(game, "Tgeld", "Image1", entry(pb[16]), 35, 4, 325, 469);
+        put(game, "Tpersonen", "Image2", windowPicture(game, 15).get(), 21, 21, 620, 462);
+        put(game, "Tgeld", "Image1", windowPicture(game, 16).get(), 35, 4, 325, 469);
     } else if (people >= 1 && people <= 14) {
-        put(game, "Tgeld", "Image1", entry(pb[17]), 35, 4, 325, 469);
-        put(game, "Tpersonen", "Image2", entry(pb[18]), 21, 21, 620, 462);
+        put(game, "Tgeld", "Image1", windowPicture(game, 17).get(), 35, 4, 325, 469);
+        put(game, "Tpersonen", "Image2", windowPicture(game, 18).get(), 21, 21, 620, 462);
     }
+    letGoWindowPictures(game);
 
-    // 3. event pictures 21..33, twelve of them drawn now (33 serves the help)
-    for (int e = 21; e <= 33; ++e) loadEntry(game, pb[e], art::eventPictureFile(e));
+    // 3. event pictures 21..33, twelve of them drawn now (33 serves the
+    // help); each is read as it is drawn.
+    loadEntry(game, pb[33], art::eventPictureFile(33));
     static const Bg events[] = {
         {21, "Tkredite", 35, 35, 489, 199},    {22, "Tverwaltung", 30, 30, 402, 402},
         {23, "Tinfra", 21, 21, 276, 283},      {24, "Treichsvolk", 18, 18, 198, 134},
@@ -369,7 +399,10 @@ void LoadPeopleGraphics(Game& game) {
     };
     for (const Bg& b : events) {
         std::string_view control = b.window == "Tinfra" ? "Image3" : b.window == "Tkleinkarte" ? "Image2" : "Image1";
+        const std::string file = art::eventPictureFile(b.entry);
+        loadEntry(game, pb[b.entry], file);
         put(game, b.window, control, entry(pb[b.entry]), b.x, b.y, b.w, b.h);
+        letGoDrawn(game, b.entry, file);
     }
     packHiddenPictures(game);
 

@@ -2,6 +2,10 @@
 // loaded into which entries, and where its pieces land on the pictures.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "state/game_state.h"
 #include "core/ui/game_window.h"
 #include "assets/manifest.h"
@@ -201,6 +205,53 @@ TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {
     int first = t.g().bitmaps.filledCount();
     LoadPeopleGraphics(t.g());
     EXPECT_EQ(t.g().bitmaps.filledCount(), first);
+}
+
+// Every picture control of every window, by window and control name.
+std::map<std::string, ui::Bitmap> allPictures(Game& g) {
+    std::map<std::string, ui::Bitmap> out;
+    std::function<void(const std::string&, ui::Control&)> walk = [&](const std::string& cls, ui::Control& c) {
+        if (c.kind() == ui::Kind::Image) out[cls + "." + c.name()] = static_cast<ui::Image&>(c).picture();
+        for (auto& child : c.children()) walk(cls, *child);
+    };
+    for (auto& w : g.windows()) walk(std::string(w->layout().className), *w);
+    return out;
+}
+
+// The game's program lets go of the pictures only the dressing draws, once
+// drawn; the windows wear the same pictures, and a second dressing (a
+// joined player learning its people) reads the files again.
+TEST(PeopleGraphics, TheProgramKeepsNoPictureDrawnOnce) {
+    struct PackingOn {
+        PackingOn() { ui::SetPackPicturesAfterDrawing(true); }
+        ~PackingOn() { ui::SetPackPicturesAfterDrawing(false); }
+    };
+    for (uint64_t seed : {1, 2, 3, 4}) {
+        TestGame kept(seed);
+        // the people the program start gave the local player
+        const int people = kept.st().PlayerPeople[kept.st().LocalPlayer];
+        SCOPED_TRACE("people " + std::to_string(people));
+        LoadPeopleGraphics(kept.g());
+        const auto expected = allPictures(kept.g());
+        const int pair = people == 3 || people == 15 || people == 16 ? 15 : 17;
+        ASSERT_TRUE(kept.g().bitmaps.PictureBitmaps[pair]);
+
+        PackingOn on;
+        TestGame program(seed);
+        LoadPeopleGraphics(program.g());
+        const BitmapTables& b = program.g().bitmaps;
+        for (int e : {6, 9, 13, pair, pair + 1, 21, 28, 32}) EXPECT_FALSE(b.PictureBitmaps[e]) << "entry " << e;
+        for (int e : {6, 13, pair, pair + 1}) EXPECT_TRUE(b.PicturesLetGo[e]) << "entry " << e;
+        // drawn again whenever their windows show: the fortress's, the help's
+        for (int e : {14, 33}) EXPECT_TRUE(b.PictureBitmaps[e]) << "entry " << e;
+        EXPECT_TRUE(allPictures(program.g()) == expected);
+
+        for (auto& w : program.g().windows())
+            for (auto cls : {"Tagenten", "Tnationtext", "Tgeld", "Tkredite"})
+                if (w->layout().className == cls) w->image("Image1").canvas().fill(ui::kBlack);
+        LoadPeopleGraphics(program.g());
+        EXPECT_TRUE(allPictures(program.g()) == expected);
+    }
 }
 
 TEST(PeopleGraphics, ScreenshotOfDressedWindows) {

@@ -70,6 +70,42 @@ TEST(ImageCanvas, AnUnusedCanvasShowsWhiteAsAWhiteCanvasDoes) {
     }
 }
 
+// A form that is one picture control is drawn straight onto the screen,
+// keeping no picture of its own: the screen shows what the form's own
+// picture would, the form's colour where the control leaves it bare and
+// nothing of the control beyond the form's edges.
+TEST(ImageCanvas, AOnePictureFormShowsWhatItsOwnPictureWould) {
+    struct Case {
+        const char* what;
+        Rect form, image;
+        bool stretch;
+    };
+    const Case cases[] = {
+        {"one column in, as the main map", {10, 10, 200, 150}, {1, 0, 200, 150}, false},
+        {"at the corner, of the form's size", {10, 10, 200, 150}, {0, 0, 200, 150}, false},
+        {"reaching beyond the right and the bottom", {10, 10, 200, 150}, {30, 20, 250, 200}, false},
+        {"the form partly off the screen", {-40, 200, 200, 150}, {5, 5, 100, 100}, false},
+        {"stretched", {10, 10, 200, 150}, {10, 10, 120, 80}, true},
+        {"a picture smaller than its control", {10, 10, 200, 150}, {4, 6, 150, 120}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        s.form.setBounds(c.form.x, c.form.y, c.form.w, c.form.h);
+        s.image->stretch = c.stretch;
+        s.image->setBounds(c.image.x, c.image.y, c.image.w, c.image.h);
+        if (c.image.w == 150) s.image->setPicture(Bitmap(90, 70));  // the rest shows the form's colour
+        paintShades(s.image->canvas(), 5000);
+        const Bitmap shown = s.compose();
+        Bitmap expected(shown.width(), shown.height(), kBlack);
+        expected.draw(s.form.surface(), c.form.x, c.form.y);
+        EXPECT_TRUE(shown == expected);
+        if (c.image.x > 0 && c.form.x >= 0) {  // the bare column left of the control
+            EXPECT_EQ(shown.pixel(c.form.x + c.image.x - 1, c.form.y + c.image.y + 2), rgb(0, 0, 128));
+        }
+    }
+}
+
 // A canvas of few colours, of many, and of more than a packing holds: the
 // window hidden long enough packs the first two; shown again, the screen
 // and the canvas are what they were, and drawing goes on where it stopped.
