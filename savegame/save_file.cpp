@@ -159,13 +159,7 @@ public:
     // The lines of a run of steps at one depth, `repeat` times (see
     // save::RunVisitor).
     bool run(const save::Step* first, const save::Step* last, const Index& idx, int depth, int repeat) {
-        switch (depth) {
-            case 0: return runAt<0>(first, last, idx, 1);
-            case 1: return runAt<1>(first, last, idx, repeat);
-            case 2: return runAt<2>(first, last, idx, repeat);
-            case 3: return runAt<3>(first, last, idx, repeat);
-            default: return false;  // the plan nests no deeper
-        }
+        return save::RunAtDepth(*this, first, last, idx, depth, repeat);
     }
 
     // A line as it stands (the trailer's mark).
@@ -180,29 +174,22 @@ public:
         return n == 0 || sink_.take(buf_.get(), n);
     }
 
-private:
+    // The run's lines, with its depth as a constant (see save::RunAtDepth).
     // The buffer has room for a run's lines once it is below its limit.
     template <int D>
     [[gnu::always_inline]] bool runAt(const save::Step* first, const save::Step* const last, const Index& idx,
                                       int repeat) {
-        Index at;
-        std::copy(std::begin(idx), std::end(idx), at);
-        std::ptrdiff_t i[save::kMaxDepth] = {};
-        for (int d = 0; d < D; ++d) i[d] = idx[d];
+        save::RunIndexes<D> x(idx);
         char* const state = reinterpret_cast<char*>(&s_);
         for (int r = 0; r < repeat; ++r) {
-            if constexpr (D > 0) {
-                if (r > 0) {
-                    ++i[D - 1];
-                    ++at[D - 1];
-                }
-            }
+            if (r > 0) x.next();
             if (p_ >= limit_ && !flush()) return false;
-            p_ = lines<D>(p_, first, last, at, i, state);
+            p_ = lines<D>(p_, first, last, x.at, x.i, state);
         }
         return true;
     }
 
+private:
     template <int D>
     [[gnu::always_inline]] char* lines(char* p, const save::Step* st, const save::Step* const last, const Index& idx,
                                        const std::ptrdiff_t (&i)[save::kMaxDepth], char* const state) {
@@ -433,13 +420,7 @@ struct Reader {
     // The lines of a run of steps at one depth, `repeat` times (see
     // save::RunVisitor).
     bool run(const save::Step* first, const save::Step* last, const Index& idx, int depth, int repeat) {
-        switch (depth) {
-            case 0: return runAt<0>(first, last, idx, 1);
-            case 1: return runAt<1>(first, last, idx, repeat);
-            case 2: return runAt<2>(first, last, idx, repeat);
-            case 3: return runAt<3>(first, last, idx, repeat);
-            default: return false;  // the plan nests no deeper
-        }
+        return save::RunAtDepth(*this, first, last, idx, depth, repeat);
     }
 
     // Most lines are a short number or a flag, ending in CR LF, and in
@@ -450,10 +431,7 @@ struct Reader {
     template <int D>
     [[gnu::always_inline]] bool runAt(const save::Step* const first, const save::Step* const last, const Index& idx,
                                       int repeat) {
-        Index at;
-        std::copy(std::begin(idx), std::end(idx), at);
-        std::ptrdiff_t i[save::kMaxDepth] = {};
-        for (int d = 0; d < D; ++d) i[d] = idx[d];
+        save::RunIndexes<D> x(idx);
         char* const state = reinterpret_cast<char*>(&s);
         // Where the text stands and the line count are kept in registers,
         // and handed back to `pos` and `line` around the general path.
@@ -462,13 +440,8 @@ struct Reader {
         int64_t n = line;
         bool ok = true;
         for (int r = 0; r < repeat && ok; ++r) {
-            if constexpr (D > 0) {
-                if (r > 0) {
-                    ++i[D - 1];
-                    ++at[D - 1];
-                }
-            }
-            ok = lines<D>(p, end, n, first, last, at, i, state);
+            if (r > 0) x.next();
+            ok = lines<D>(p, end, n, first, last, x.at, x.i, state);
         }
         pos = static_cast<std::size_t>(p - text.data());
         line = n;

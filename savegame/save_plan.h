@@ -94,6 +94,40 @@ template <int D>
     }
 }
 
+// The loop indexes of a run at depth D, kept twice: as an Index for the
+// steps found through their accessors, and as offsets held in registers
+// for the strided cells. next() moves the innermost loop on by one.
+template <int D>
+struct RunIndexes {
+    Index at;
+    std::ptrdiff_t i[kMaxDepth] = {};
+    explicit RunIndexes(const Index& idx) {
+        for (int d = 0; d < kMaxDepth; ++d) at[d] = idx[d];
+        for (int d = 0; d < D; ++d) i[d] = idx[d];
+    }
+    [[gnu::always_inline]] void next() {
+        if constexpr (D > 0) {
+            ++i[D - 1];
+            ++at[D - 1];
+        }
+    }
+};
+
+// Calls v.runAt<D>(first, last, idx, repeat) with the run's depth as a
+// constant, so that a run's cells are found with no loop over the depths
+// it is not in (repeat is 1 at depth 0).
+template <typename V>
+[[gnu::always_inline]] inline bool RunAtDepth(V& v, const Step* first, const Step* last, const Index& idx, int depth,
+                                              int repeat) {
+    switch (depth) {
+        case 0: return v.template runAt<0>(first, last, idx, 1);
+        case 1: return v.template runAt<1>(first, last, idx, repeat);
+        case 2: return v.template runAt<2>(first, last, idx, repeat);
+        case 3: return v.template runAt<3>(first, last, idx, repeat);
+        default: return false;  // the plan nests no deeper
+    }
+}
+
 // A visitor that takes a run of steps at one depth in one call (the
 // writer and the reader), instead of one call per line: v.run(first,
 // last, idx, depth, repeat) visits the steps first..last `repeat` times,
