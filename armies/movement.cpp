@@ -232,17 +232,23 @@ std::span<const StepGroup> PriorityListGroups(PriorityList list) {
     return {t.groups.data(), static_cast<size_t>(t.count)};
 }
 
+namespace {
+
+// The heading of a step to a neighbouring tile, [dx + 1][dy + 1], each of
+// dx and dy -1, 0 or 1; 0 for the tile itself.
+constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfStep = [] {
+    std::array<std::array<uint8_t, 3>, 3> t{};
+    for (int h = 1; h <= 8; ++h)
+        t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
+         [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
+    return t;
+}();
+
+}  // namespace
+
 int TargetHeading(int dx, int dy) {
-    // The heading of each pair of signs, [sx + 1][sy + 1].
-    static constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfSigns = [] {
-        std::array<std::array<uint8_t, 3>, 3> t{};
-        for (int h = 1; h <= 8; ++h)
-            t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
-             [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
-        return t;
-    }();
     const int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
-    return kHeadingOfSigns[static_cast<size_t>(sx + 1)][static_cast<size_t>(sy + 1)];
+    return kHeadingOfStep[static_cast<size_t>(sx + 1)][static_cast<size_t>(sy + 1)];
 }
 
 int TurnHeading(int h, int offset) { return ((h - 1 + offset) % 8 + 8) % 8 + 1; }
@@ -319,14 +325,6 @@ uint16_t testsPassed(const GameState& st, int x, int y, uint16_t asked = 0xFFFF)
 // beside the army refusing the heading that leads onto it (entry 1 only a
 // straight heading's).
 uint16_t trailVetoes(const GameState& st, int a) {
-    // The heading of each neighbour, [dx + 1][dy + 1]; 0 for the tile itself.
-    static constexpr std::array<std::array<uint8_t, 3>, 3> kHeadingOfStep = [] {
-        std::array<std::array<uint8_t, 3>, 3> t{};
-        for (int h = 1; h <= 8; ++h)
-            t[static_cast<size_t>(kHeadingDx[static_cast<size_t>(h)] + 1)]
-             [static_cast<size_t>(kHeadingDy[static_cast<size_t>(h)] + 1)] = static_cast<uint8_t>(h);
-        return t;
-    }();
     const int x = st.ArmyPosX[a], y = st.ArmyPosY[a];
     uint16_t vetoes = 0;
     for (int i = 1; i <= 3; ++i) {
