@@ -21,6 +21,7 @@
 #include "tests/support/posted.h"
 #include "world/gen/data/world_tables.h"
 #include "world/new_game.h"
+#include "tests/support/host_and_joined.h"
 #include "tests/support/network_games.h"
 #include "tests/support/shared_fields.h"
 
@@ -195,15 +196,7 @@ struct Pair {
     Pair() {
         StartProgram(host);
         StartProgram(joined);
-        GameState& h = host.st();
-        h.HostFlag = 1;
-        h.MultiplayerMode = 1;
-        h.JoinedPlayerCount = 1;
-        h.NetPlayerId[1] = 77;
-        h.GameStarted = 1;
-        GameState& j = joined.st();
-        j.ClientFlag = 1;
-        j.MultiplayerMode = 1;
+        testing::MarkAsHostAndJoined(host.st(), joined.st(), 77);
     }
     // Every block the host's sender sends reaches the joined machine, and
     // the joined machine's answers the host, until both outboxes are empty.

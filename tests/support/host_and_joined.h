@@ -26,6 +26,19 @@ inline void ShareWorldAsHostAndJoined(GameState& h, GameState& j) {
     j.LocalPlayer = 2;
 }
 
+// Two games without windows made a host with one joined player (whose id
+// is `joinedId`) and that player's machine, each keeping its own world: the
+// start transfer is still to come.
+inline void MarkAsHostAndJoined(GameState& h, GameState& j, int joinedId) {
+    h.HostFlag = 1;
+    h.MultiplayerMode = 1;
+    h.JoinedPlayerCount = 1;
+    h.NetPlayerId[1] = joinedId;
+    h.GameStarted = 1;
+    j.ClientFlag = 1;
+    j.MultiplayerMode = 1;
+}
+
 // Every block `from`'s sender sends reaches `to`'s receiver as player
 // `fromPlayer`'s.
 inline void DeliverBlocks(Sim& from, Sim& to, int fromPlayer) {

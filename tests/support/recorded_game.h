@@ -17,6 +17,7 @@
 #include "multiplayer/receiver.h"
 #include "multiplayer/sender.h"
 #include "state/net_role.h"
+#include "tests/support/host_and_joined.h"
 
 namespace kalvor::testing {
 
@@ -37,16 +38,8 @@ struct RecordedGame {
     explicit RecordedGame(uint64_t seed = 7) : host(seed), joined(seed + 1) {
         StartProgram(host);
         StartProgram(joined);
-        GameState& h = host.st();
-        h.HostFlag = 1;
-        h.MultiplayerMode = 1;
-        h.JoinedPlayerCount = 1;
-        h.NetPlayerId[1] = 102;
-        h.GameStarted = 1;
-        h.MapType = 1;
-        GameState& j = joined.st();
-        j.ClientFlag = 1;
-        j.MultiplayerMode = 1;
+        MarkAsHostAndJoined(host.st(), joined.st(), 102);
+        host.st().MapType = 1;
     }
 
     bool running() const { return host.st().MultiplayerMode == 3 && joined.st().MultiplayerMode == 3; }
