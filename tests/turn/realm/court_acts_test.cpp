@@ -369,21 +369,42 @@ TEST(BasicRightsNews, EachActsOddsAtTheEdgesOfItsDraws) {
         int tooManyOdds;  // 0: no draw of too many
     };
     const Row rows[] = {
-        {&kOrations, 1, 1000, 200, 0},   {&kOrations, 2, 50, 100, 0},     {&kOrations, 2, 51, 100, 98},
-        {&kOrations, 3, 100, 66, 50},    {&kOrations, 3, 1667, 66, 2},    {&kTravels, 1, 1000, 200, 0},
-        {&kTravels, 2, 50, 100, 0},      {&kTravels, 2, 51, 100, 98},     {&kTravels, 3, 100, 66, 50},
-        {&kTravels, 3, 1667, 66, 2},     {&kFeasts, 1, 1000, 350, 0},     {&kFeasts, 2, 1000, 175, 0},
-        {&kFeasts, 3, 80, 116, 0},       {&kFeasts, 3, 81, 116, 98},      {&kFeasts, 4, 100, 87, 80},
-        {&kFeasts, 5, 2667, 70, 2},      {&kAlms, 1, 1000, 350, 0},       {&kAlms, 2, 1000, 175, 0},
-        {&kAlms, 3, 80, 116, 0},         {&kAlms, 3, 81, 116, 98},        {&kAlms, 4, 100, 87, 80},
-        {&kAlms, 5, 2667, 70, 2},        {&kTournaments, 1, 1000, 350, 0}, {&kTournaments, 2, 1000, 175, 0},
-        {&kTournaments, 3, 80, 116, 0},  {&kTournaments, 3, 81, 116, 98}, {&kTournaments, 4, 100, 87, 80},
+        // count, fatigue: one in 200 / count; one in 5000 / fatigue
+        {&kOrations, 1, 1000, 200, 0},  // one oration is never too many
+        {&kOrations, 2, 50, 100, 0},    // a fatigue of 50 is not above 50
+        {&kOrations, 2, 51, 100, 98},
+        {&kOrations, 3, 100, 66, 50},
+        {&kOrations, 3, 1667, 66, 2},
+        {&kTravels, 1, 1000, 200, 0},
+        {&kTravels, 2, 50, 100, 0},
+        {&kTravels, 2, 51, 100, 98},
+        {&kTravels, 3, 100, 66, 50},
+        {&kTravels, 3, 1667, 66, 2},
+        // count, fatigue: one in 350 / count; one in 8000 / fatigue
+        {&kFeasts, 1, 1000, 350, 0},
+        {&kFeasts, 2, 1000, 175, 0},  // two feasts are never too many
+        {&kFeasts, 3, 80, 116, 0},    // a fatigue of 80 is not above 80
+        {&kFeasts, 3, 81, 116, 98},
+        {&kFeasts, 4, 100, 87, 80},
+        {&kFeasts, 5, 2667, 70, 2},
+        {&kAlms, 1, 1000, 350, 0},
+        {&kAlms, 2, 1000, 175, 0},
+        {&kAlms, 3, 80, 116, 0},
+        {&kAlms, 3, 81, 116, 98},
+        {&kAlms, 4, 100, 87, 80},
+        {&kAlms, 5, 2667, 70, 2},
+        {&kTournaments, 1, 1000, 350, 0},
+        {&kTournaments, 2, 1000, 175, 0},
+        {&kTournaments, 3, 80, 116, 0},
+        {&kTournaments, 3, 81, 116, 98},
+        {&kTournaments, 4, 100, 87, 80},
         {&kTournaments, 5, 2667, 70, 2},
     };
     for (const Row& row : rows) {
         const ActFields& a = *row.act;
         const bool tooManyDrawn = row.tooManyOdds != 0;
-        // hit: both draws 1 at the low edge, at the high edge; then both miss.
+        // Variants 0 and 1: the draws give 1, at the low and at the high
+        // edge; 2 and 3: they miss with 0, then with 2.
         for (int variant = 0; variant < 4; ++variant) {
             SCOPED_TRACE(std::string(a.name) + " " + std::to_string(row.count) + " a year, fatigue " +
                          std::to_string(row.fatigue) + ", variant " + std::to_string(variant));
@@ -414,9 +435,9 @@ TEST(BasicRightsNews, EachActsOddsAtTheEdgesOfItsDraws) {
 }
 
 // The same odds over many seeded years, all five acts held together: each
-// act's success and too many come as often as their odds say. The acts
-// and their fatigues are chosen so that every act's odds differ from the
-// others'.
+// act's success and too many come as often as their odds say. The counts
+// and fatigues are chosen so that no two acts share their odds of a
+// success or of too many.
 TEST(BasicRightsNews, TheReactionsComeByTheirOddsOverManyYears) {
     struct Row {
         const ActFields* act;
@@ -427,7 +448,7 @@ TEST(BasicRightsNews, TheReactionsComeByTheirOddsOverManyYears) {
         {&kOrations, 2, 100, 100, 50},       // 200 / 2, 5000 / 100
         {&kTravels, 3, 51, 66, 98},          // 200 / 3, 5000 / 51
         {&kFeasts, 3, 100, 116, 80},         // 350 / 3, 8000 / 100
-        {&kAlms, 5, 81, 70, 98},             // 350 / 5, 8000 / 81
+        {&kAlms, 5, 90, 70, 88},             // 350 / 5, 8000 / 90
         {&kTournaments, 4, 2667, 87, 2},     // 350 / 4, 8000 / 2667
     };
     Court f;
