@@ -465,6 +465,141 @@ TEST(ColonyNews, TheNameIsTheNewestColonysAndTheLaterSiteSpeaksLast) {
     }
 }
 
+// Every land in every column of the sites' table: its discovery's title
+// and forget caption, its name in the news, the route its settlers take
+// (ships or a caravan, in the departure's and the loss's texts), the
+// hardship of its stagnation and the news of its tax. The draw of two
+// between a loss's and a tax's texts is taken both ways.
+TEST(ColonyNews, EverySitesRowInEveryColumn) {
+    enum class Way { Ships, Caravan };
+    enum class Hard { Natives, Distances, Climate };
+    enum class Tax { Natives, Plain };
+    struct Row {
+        int site;
+        const char* title;
+        const char* name;
+        Way route;
+        const char* forget;
+        Hard stagnation;
+        Tax tax;
+    };
+    const Row rows[] = {
+        {1, "Sahel", "Sahel", Way::Caravan, "forget the country", Hard::Natives, Tax::Natives},
+        {2, "Ethiopia", "Eastern Afri", Way::Caravan, "forget the land", Hard::Natives, Tax::Natives},
+        {3, "Senegal", "Western Afri", Way::Caravan, "forget the land", Hard::Natives, Tax::Natives},
+        {4, "African Islands", "Canares", Way::Ships, "forget the islands", Hard::Natives, Tax::Natives},
+        {5, "Islands In The Atlantic", "Azores", Way::Ships, "forget the islands", Hard::Distances, Tax::Plain},
+        {6, "Remote Land", "America", Way::Ships, "forget the land", Hard::Natives, Tax::Natives},
+        {7, "Green Land", "Greenland", Way::Ships, "forget the land", Hard::Natives, Tax::Natives},
+        {8, "Iceland", "Iceland", Way::Ships, "forget the land", Hard::Climate, Tax::Plain},
+        {9, "Faeroe Islands", "Faeroe", Way::Ships, "forget the land", Hard::Climate, Tax::Plain},
+        {10, "Spitsbergen", "Spitsbergen", Way::Ships, "forget the land", Hard::Climate, Tax::Plain},
+        {11, "Katai", "China", Way::Caravan, "forget the land", Hard::Natives, Tax::Natives},
+    };
+    for (const Row& row : rows) {
+        const int k = row.site;
+        SCOPED_TRACE("site " + std::to_string(k));
+        const bool ships = row.route == Way::Ships;
+        Colonies f;
+        auto title = [&] { return f.caption(WindowId::kolonie, "Label1"); };
+        // A colony of 50,000 at the given news stage, extension and age.
+        auto colonyAt = [&](int phase, int extension, int age) {
+            f.colony(k, phase, 50000, true);
+            f.s.ColonyExtension[k] = static_cast<uint8_t>(extension);
+            f.s.ColonyExtended[k] = extension == 1 || extension == 3 ? 1 : 0;
+            f.s.ColonyAge[k] = static_cast<uint8_t>(age);
+            f.s.ColonyExpeditionSize[k] = 3000;
+        };
+
+        f.s.ColonyDiscoveryNews[k] = 1;
+        f.s.ColonySiteState[k] = 1;
+        f.s.EntdeckungTrigger = 0;
+        f.tick(WindowId::entdeckung);
+        EXPECT_EQ(f.caption(WindowId::entdeckung, "Label1"), std::string(19, ' ') + row.title);
+        EXPECT_EQ(f.caption(WindowId::entdeckung, "RadioButton2"), row.forget);
+        f.s.ColonyDiscoveryNews[k] = 0;
+
+        f.s.NewColonySite = static_cast<uint8_t>(k);
+        colonyAt(1, 0, 3);
+        f.news();
+        EXPECT_EQ(title(), ships ? "Ships With Colonists" : "A Caravan Of Colonists");
+        EXPECT_EQ(f.caption(WindowId::kolonie, "Label7"), row.name);
+
+        for (const int draw : {0, 1}) {
+            colonyAt(2, 0, 3);
+            ASSERT_TRUE(SeedForDraws(f.sim, {Draw{2, draw}}));
+            f.news();
+            const char* lost[2][2] = {{"Death Of The Colonists", "Raid In The Desert"},
+                                      {"Sinking Ships With Colonists", "Shipwrecked Fleet With Colonists"}};
+            EXPECT_EQ(title(), lost[ships ? 1 : 0][draw]) << "lost, draw " << draw;
+        }
+
+        colonyAt(0, 11, 12);
+        f.news();
+        EXPECT_EQ(title(), row.stagnation == Hard::Natives     ? "Fights With Natives"
+                           : row.stagnation == Hard::Distances ? "Too Vast Distances"
+                                                               : "Adverse Environmental Conditions");
+        EXPECT_EQ(f.s.ColonyGrowth[k], 1);
+
+        for (const int draw : {0, 1}) {
+            colonyAt(0, 3, 30);
+            ASSERT_TRUE(SeedForDraws(f.sim, {Draw{2, draw}}));
+            f.news();
+            const char* natives[2] = {"Superiority Of The colony", "Prosperous Trade"};
+            EXPECT_EQ(title(), row.tax == Tax::Plain ? "Taxes Of A Colony" : natives[draw]) << "tax, draw " << draw;
+            EXPECT_EQ(f.s.ColonyTax[k], 500);
+        }
+    }
+}
+
+// The late news come after the twenty-ninth year: a colony of 29 years
+// that extended or stagnated hears nothing yet; at 30 its tax is fixed
+// or it perishes.
+TEST(ColonyNews, TheLateNewsComeInTheThirtiethYear) {
+    for (const int told : {1, 3}) {
+        for (const int age : {29, 30}) {
+            SCOPED_TRACE("extension " + std::to_string(told) + ", age " + std::to_string(age));
+            Colonies f;
+            f.colony(6, 0, 50000, true);
+            f.s.ColonyAge[6] = static_cast<uint8_t>(age);
+            f.s.ColonyGrowth[6] = 3;
+            f.s.ColonyExtension[6] = static_cast<uint8_t>(told);
+            f.s.ColonyExtended[6] = 1;
+            ASSERT_TRUE(SeedForDraws(f.sim, {Draw{2, 1}}));  // a humble existence, not the ruin
+            f.news();
+            const bool late = age == 30;
+            EXPECT_EQ(f.s.ColonyExtension[6], late ? told + 20 : told);
+            EXPECT_EQ(f.s.ColonyGrowth[6], late ? 4 : 3);
+            EXPECT_EQ(f.s.ColonyTax[6], late ? (told == 3 ? 500 : 100) : 0);
+            EXPECT_EQ(f.s.ColonySiteState[6], 1);
+        }
+    }
+}
+
+// A stagnated colony perishes at its late news one time in two, over many
+// seeded colonies; the others live on at a humble tax.
+TEST(ColonyNews, AStagnatedColonyPerishesOneTimeInTwo) {
+    Colonies f;
+    constexpr int kColonies = 2000;
+    int ruins = 0;
+    for (int i = 0; i < kColonies; ++i) {
+        f.colony(6, 0, 50000, true);
+        f.s.ColonyAge[6] = 30;
+        f.s.ColonyExtension[6] = 1;
+        f.s.ColonyExtended[6] = 1;
+        f.s.ColonyTax[6] = 0;
+        f.news();
+        if (f.s.ColonySiteState[6] == 2) {
+            ++ruins;
+            EXPECT_EQ(f.s.ColonyTax[6], 0);
+        } else {
+            EXPECT_EQ(f.s.ColonyTax[6], 100);
+        }
+    }
+    // 1000 expected; about five standard deviations either way.
+    EXPECT_NEAR(ruins, kColonies / 2, 112);
+}
+
 // In exile the window stays hidden but the news happen: the settlers
 // leave all the same.
 TEST(ColonyNews, InExileTheNewsHappenUnseen) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -141,6 +142,97 @@ TEST(RandomEventWindow, EachKindsEffectAndTexts) {
         if (c.kind != 25 && c.kind != 27) {
             EXPECT_EQ(s.RegionMood[8], 10000);
         }
+    }
+}
+
+// Every kind's row in every column: what it does to the region it
+// strikes, to the realm's regions, to every other region (people,
+// prosperity, mood), to the treasury, the price event's good and the five
+// marks, with its title and what stands beside the second line. A kind
+// that leaves a column alone must leave it at its value; the draws of the
+// plague, the storms and the flood are foreseen on a copy of the
+// generator (a draw of ten for each of the realm's regions, in order), and
+// no other kind draws.
+TEST(RandomEventWindow, EveryKindsRowInEveryColumn) {
+    constexpr int64_t kDrawn = -1;  // by 100 + a draw of ten
+    struct Place {
+        int64_t inhabitants = 130000, prosperity = 10000, mood = 10000;
+    };
+    enum Mark { kNoMark, kFanaticism, kHolyWar, kShrine, kCrime, kVolunteers };
+    struct Row {
+        int kind, value;
+        const char* title;
+        const char* beside;
+        Place struck, own, other;
+        int32_t gold;
+        int good;
+        Mark mark;
+    };
+    const Place base;
+    const Place drawnPeople{kDrawn, 10000, 10000}, drawnProsperity{130000, kDrawn, 10000};
+    const Row rows[] = {
+        {1, kStruck, "Bad harvest", "Region7", {130000, 8000, 10000}, base, base, 5000, 0, kNoMark},
+        {2, kStruck, "Harvest Of Record", "Region7", {130000, 12500, 10000}, base, base, 5000, 0, kNoMark},
+        {3, kStruck, "Increase Of Inhabitants", "Region7", {169000, 10000, 10000}, base, base, 5000, 0, kNoMark},
+        {4, kStruck, "Decrease Of Inhabitants", "Region7", {100000, 10000, 10000}, base, base, 5000, 0, kNoMark},
+        {5, kStruck, "Eruption Of Volcano", "Region7", {123809, 8000, 10000}, base, base, 5000, 0, kNoMark},
+        {6, kStruck, "Impact Of A Meteor", "Region7", {108333, 8500, 10000}, base, base, 5000, 0, kNoMark},
+        {7, kStruck, "Imps", "Region7", {118181, 10000, 10000}, base, base, 5000, 0, kNoMark},
+        {8, kStruck, "Walpurgisnight", "Region7", {118181, 10000, 10000}, base, base, 5000, 0, kNoMark},
+        {9, kStruck, "Earthquake", "Region7", {118181, 8500, 10000}, base, base, 5000, 0, kNoMark},
+        {10, kStruck, "Forest Fire", "Region7", {123809, 8500, 10000}, base, base, 5000, 0, kNoMark},
+        {11, kStruck, "Economic Growth", "Region7", {130000, 12500, 10000}, base, base, 5000, 0, kNoMark},
+        {12, 5, "Reduction Of Price", "Wool", base, base, base, 5000, 5, kNoMark},
+        {13, 9, "Increase in price", "Wood", base, base, base, 5000, 109, kNoMark},
+        {14, 1, "Climatic Deterioration", "", {130000, 9000, 10000}, {130000, 9000, 10000}, {130000, 9000, 10000},
+         5000, 0, kNoMark},
+        {15, 1, "Climatic Improvement", "", {130000, 11000, 10000}, {130000, 11000, 10000}, {130000, 11000, 10000},
+         5000, 0, kNoMark},
+        {16, 1, "Religious Fanatism", "", base, base, base, 5000, 0, kFanaticism},
+        {17, 1, "Holy War", "", base, base, base, 5000, 0, kHolyWar},
+        {18, 1, "Destruction Of A Shrine", "", base, base, base, 5000, 0, kShrine},
+        {19, 1, "Stranded Goods", "", base, base, base, 6000, 0, kNoMark},
+        {20, 1, "Organised Crime", "", base, base, base, 5000, 0, kCrime},
+        {21, 1, "Plague", "", base, drawnPeople, base, 5000, 0, kNoMark},
+        {22, 1, "Storms", "", base, drawnProsperity, base, 5000, 0, kNoMark},
+        {23, 1, "Flood", "", base, drawnProsperity, base, 5000, 0, kNoMark},
+        {24, 1, "Inheritance", "", base, base, base, 7000, 0, kNoMark},
+        {25, 1, "Popularity Of Your Wife", "", base, {130000, 10000, 11000}, base, 5000, 0, kNoMark},
+        {26, 1, "Military Voluntaries", "", base, base, base, 5000, 0, kVolunteers},
+        {27, 1, "Prediction", "", base, {130000, 10000, 11500}, base, 5000, 0, kNoMark},
+    };
+    ASSERT_EQ(std::size(rows), 27u);
+    using T = RandomEventTable;
+    uint8_t T::*const marks[] = {nullptr, &T::FanaticismLatch, &T::HolyWarLatch, &T::ShrineDestroyedLatch,
+                                 &T::OrganisedCrimeLatch, &T::MilitaryVolunteersLatch};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + " " + row.title);
+        Events f;
+        GameState& s = f.s;
+        *RandomEventValue(s, row.kind) = static_cast<uint8_t>(row.value);
+        // The realm's regions 3 and 8 in order, each its own draw of ten.
+        RandomWords paper = s.RandomGeneratorState;
+        const bool drawn = row.own.inhabitants == kDrawn || row.own.prosperity == kDrawn;
+        std::map<int, int> over;
+        if (drawn)
+            for (int r : {3, 8}) over[r] = 100 + rng::draw(paper, 10);
+        f.take();
+        EXPECT_EQ(s.RandomGeneratorState.v, paper.v) << "the draws of the realm's regions and no other";
+        EXPECT_EQ(f.caption("Label1"), row.title);
+        EXPECT_EQ(f.caption("Label5"), row.beside);
+        auto expect = [&](int r, const Place& p) {
+            SCOPED_TRACE("region " + std::to_string(r));
+            const int64_t people = p.inhabitants == kDrawn ? int64_t{130000} * 100 / over[r] : p.inhabitants;
+            const int64_t prosperity = p.prosperity == kDrawn ? int64_t{10000} * 100 / over[r] : p.prosperity;
+            EXPECT_EQ(s.RegionInhabitants[r], people);
+            EXPECT_EQ(s.RegionProsperity[r], prosperity);
+            EXPECT_EQ(s.RegionMood[r], p.mood);
+        };
+        for (int r = 1; r <= kRegionCount; ++r)
+            expect(r, r == kStruck ? row.struck : r == 3 || r == 8 ? row.own : row.other);
+        EXPECT_EQ(s.NationGold[N], row.gold);
+        EXPECT_EQ(s.RandomEventGood, row.good);
+        for (int m = kFanaticism; m <= kVolunteers; ++m) EXPECT_EQ(s.*marks[m], m == row.mark ? 1 : 0) << "mark " << m;
     }
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/sim.h"
 #include "events/event_windows.h"
 #include "events/reactions.h"
+#include "tests/support/forced_draws.h"
+#include "turn/realm/court_acts.h"
 
 namespace reactions_window_test {
 using namespace kalvor;
@@ -71,6 +74,61 @@ TEST(ReactionsWindow, EachReactionsMoodAndTexts) {
         EXPECT_EQ(f.s.RegionMood[5], 10000) << "a foreign region";
         EXPECT_EQ(f.caption("Label1"), c.title);
         EXPECT_EQ(f.caption("Label5"), c.line5);
+    }
+}
+
+// The year's reactions through to the window: the yearly turn draws one
+// act's success or too many of it (the generator set to give that draw),
+// which raises the window; the window, on its next working tick, shows
+// the reaction and moves the mood of every own region by its amount.
+TEST(ReactionsWindow, EachActsReactionOpensTheWindowAndMovesTheMoods) {
+    using kalvor::testing::ForcedDraw;
+    struct Row {
+        const char* what;
+        uint8_t GameState::*count;
+        int32_t GameState::*fatigue;
+        int n, tired;
+        std::vector<ForcedDraw> draws;  // the success's draw, then too many's
+        int mood;
+        const char* title;
+    };
+    using S = GameState;
+    const Row rows[] = {
+        {"a good oration", &S::Orations, &S::OrationFatigue, 1, 0, {{0, 200, 1}}, 12000,
+         "            Oration Of The Souvereign"},
+        {"good travels", &S::Travels, &S::TravelFatigue, 1, 0, {{0, 200, 1}}, 11000, "            Successful Travels"},
+        {"a good feast", &S::Feasts, &S::FeastFatigue, 1, 0, {{0, 350, 1}}, 11000, "            Cheerful Feast"},
+        {"good alms", &S::Alms, &S::AlmsFatigue, 1, 0, {{0, 350, 1}}, 11000, "            Gratefulness"},
+        {"a good tournament", &S::Tournaments, &S::TournamentFatigue, 1, 0, {{0, 350, 1}}, 11000,
+         "            Thrilling Tournament"},
+        {"too many orations", &S::Orations, &S::OrationFatigue, 2, 100, {{0, 100, 0}, {1, 50, 1}}, 9500,
+         "            Boring Orations"},
+        {"too many travels", &S::Travels, &S::TravelFatigue, 2, 100, {{0, 100, 0}, {1, 50, 1}}, 9500,
+         "         Surfeit Of Travels Through The Country"},
+        {"too many feasts", &S::Feasts, &S::FeastFatigue, 3, 100, {{0, 116, 0}, {1, 80, 1}}, 9500,
+         "            Too Many Feasts"},
+        {"too many alms", &S::Alms, &S::AlmsFatigue, 3, 100, {{0, 116, 0}, {1, 80, 1}}, 9500,
+         "             Futile Distribution Of Alms"},
+        {"too many tournaments", &S::Tournaments, &S::TournamentFatigue, 3, 100, {{0, 116, 0}, {1, 80, 1}}, 9500,
+         "             Boring Tournaments"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Reactions f;
+        f.s.*row.count = static_cast<uint8_t>(row.n);
+        f.s.*row.fatigue = row.tired;
+        const auto state = kalvor::testing::StateWithDraws(row.draws);
+        ASSERT_TRUE(state);
+        kalvor::testing::SetGenerator(f.s.RandomGeneratorState, *state);
+        BasicRightsNews(f.sim, N);
+        ASSERT_EQ(f.s.GrundrechteventTrigger, 0) << "the reaction raises the window";
+        EXPECT_EQ(f.s.RegionMood[4], 10000) << "nothing moves before the window takes it";
+        PollEventWindow(f.sim, *FindEventWindow(WindowId::grundrechtevent));
+        EXPECT_TRUE(f.sim.shown(WindowId::grundrechtevent));
+        EXPECT_EQ(f.caption("Label1"), row.title);
+        EXPECT_EQ(f.s.RegionMood[4], row.mood);
+        EXPECT_EQ(f.s.RegionMood[9], row.mood);
+        EXPECT_EQ(f.s.RegionMood[5], 10000) << "a foreign region";
     }
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/sim.h"
 #include "state/state_schema.h"
+#include "tests/support/forced_draws.h"
 #include "turn/realm/court_acts.h"
 
 namespace court_acts_test {
@@ -324,6 +328,156 @@ TEST(BasicRightsNews, TooManyOnlyAboveBothThresholds) {
             tooMany = bored;
         }
         EXPECT_EQ(tooMany, drawn);
+    }
+}
+
+// The five acts as the year's reactions read them: the count, the
+// fatigue, and the flags of a success and of too many.
+struct ActFields {
+    const char* name;
+    uint8_t GameState::*count;
+    int32_t GameState::*fatigue;
+    uint8_t GameState::*success;
+    uint8_t GameState::*tooMany;
+};
+using S = GameState;
+const ActFields kOrations{"orations", &S::Orations, &S::OrationFatigue, &S::OrationSuccess, &S::OrationsTooMany};
+const ActFields kTravels{"travels", &S::Travels, &S::TravelFatigue, &S::TravelsSuccess, &S::TravelsTooMany};
+const ActFields kFeasts{"feasts", &S::Feasts, &S::FeastFatigue, &S::FeastSuccess, &S::FeastsTooMany};
+const ActFields kAlms{"alms", &S::Alms, &S::AlmsFatigue, &S::AlmsSuccess, &S::AlmsTooMany};
+const ActFields kTournaments{"tournaments", &S::Tournaments, &S::TournamentFatigue, &S::TournamentSuccess,
+                            &S::TournamentsTooMany};
+const ActFields* const kActs[] = {&kOrations, &kTravels, &kFeasts, &kAlms, &kTournaments};
+
+// Each act's odds, one act a year: a success one time in 200 (orations,
+// travels) or 350 (feasts, alms, tournaments) divided by the count; too
+// many, past more than one (two) a year and a fatigue above 50 (80), one
+// time in 5000 (8000) divided by the fatigue, drawn after the success.
+// The generator is set so that the draw comes out as 1 at the very edges
+// of what the odds accept (tests/support/forced_draws.h), where a draw of
+// one in a neighbouring number misses; the fatigues 1667 and 2667 tell
+// 5000 and 8000 from 5001 and 8001, the fatigue 100 from 4999 and 7999.
+// Then both draws miss (0, and 2 where the odds allow it), and nothing
+// is set.
+TEST(BasicRightsNews, EachActsOddsAtTheEdgesOfItsDraws) {
+    using kalvor::testing::Edge;
+    using kalvor::testing::ForcedDraw;
+    struct Row {
+        const ActFields* act;
+        int count, fatigue;
+        int successOdds;
+        int tooManyOdds;  // 0: no draw of too many
+    };
+    const Row rows[] = {
+        // count, fatigue: one in 200 / count; one in 5000 / fatigue
+        {&kOrations, 1, 1000, 200, 0},  // one oration is never too many
+        {&kOrations, 2, 50, 100, 0},    // a fatigue of 50 is not above 50
+        {&kOrations, 2, 51, 100, 98},
+        {&kOrations, 3, 100, 66, 50},
+        {&kOrations, 3, 1667, 66, 2},
+        {&kTravels, 1, 1000, 200, 0},
+        {&kTravels, 2, 50, 100, 0},
+        {&kTravels, 2, 51, 100, 98},
+        {&kTravels, 3, 100, 66, 50},
+        {&kTravels, 3, 1667, 66, 2},
+        // count, fatigue: one in 350 / count; one in 8000 / fatigue
+        {&kFeasts, 1, 1000, 350, 0},
+        {&kFeasts, 2, 1000, 175, 0},  // two feasts are never too many
+        {&kFeasts, 3, 80, 116, 0},    // a fatigue of 80 is not above 80
+        {&kFeasts, 3, 81, 116, 98},
+        {&kFeasts, 4, 100, 87, 80},
+        {&kFeasts, 5, 2667, 70, 2},
+        {&kAlms, 1, 1000, 350, 0},
+        {&kAlms, 2, 1000, 175, 0},
+        {&kAlms, 3, 80, 116, 0},
+        {&kAlms, 3, 81, 116, 98},
+        {&kAlms, 4, 100, 87, 80},
+        {&kAlms, 5, 2667, 70, 2},
+        {&kTournaments, 1, 1000, 350, 0},
+        {&kTournaments, 2, 1000, 175, 0},
+        {&kTournaments, 3, 80, 116, 0},
+        {&kTournaments, 3, 81, 116, 98},
+        {&kTournaments, 4, 100, 87, 80},
+        {&kTournaments, 5, 2667, 70, 2},
+    };
+    for (const Row& row : rows) {
+        const ActFields& a = *row.act;
+        const bool tooManyDrawn = row.tooManyOdds != 0;
+        // Variants 0 and 1: the draws give 1, at the low and at the high
+        // edge; 2 and 3: they miss with 0, then with 2.
+        for (int variant = 0; variant < 4; ++variant) {
+            SCOPED_TRACE(std::string(a.name) + " " + std::to_string(row.count) + " a year, fatigue " +
+                         std::to_string(row.fatigue) + ", variant " + std::to_string(variant));
+            const bool hit = variant < 2;
+            const Edge edge = variant == 0 ? Edge::Low : Edge::High;
+            auto value = [&](int odds) { return hit ? 1 : variant == 3 && odds > 2 ? 2 : 0; };
+            std::vector<ForcedDraw> draws{{0, row.successOdds, value(row.successOdds), edge}};
+            if (tooManyDrawn) draws.push_back({1, row.tooManyOdds, value(row.tooManyOdds), edge});
+            const auto state = kalvor::testing::StateWithDraws(draws);
+            ASSERT_TRUE(state);
+            Court f;
+            f.s.*a.count = static_cast<uint8_t>(row.count);
+            f.s.*a.fatigue = row.fatigue;
+            f.s.GrundrechteventTrigger = 7;
+            kalvor::testing::SetGenerator(f.s.RandomGeneratorState, *state);
+            RandomWords paper = f.s.RandomGeneratorState;
+            rng::draw(paper, row.successOdds);
+            if (tooManyDrawn) rng::draw(paper, row.tooManyOdds);
+            BasicRightsNews(f.sim, N);
+            EXPECT_EQ(f.s.RandomGeneratorState.v, paper.v) << "the success's draw, then too many's where it is due";
+            for (const ActFields* other : kActs) {
+                EXPECT_EQ(f.s.*other->success, hit && other == &a ? 1 : 0) << other->name;
+                EXPECT_EQ(f.s.*other->tooMany, hit && other == &a && tooManyDrawn ? 1 : 0) << other->name;
+            }
+            EXPECT_EQ(f.s.GrundrechteventTrigger, hit ? 0 : 7);
+        }
+    }
+}
+
+// The same odds over many seeded years, all five acts held together: each
+// act's success and too many come as often as their odds say. The counts
+// and fatigues are chosen so that no two acts share their odds of a
+// success or of too many.
+TEST(BasicRightsNews, TheReactionsComeByTheirOddsOverManyYears) {
+    struct Row {
+        const ActFields* act;
+        int count, fatigue;
+        int successOdds, tooManyOdds;
+    };
+    const Row rows[] = {
+        {&kOrations, 2, 100, 100, 50},       // 200 / 2, 5000 / 100
+        {&kTravels, 3, 51, 66, 98},          // 200 / 3, 5000 / 51
+        {&kFeasts, 3, 100, 116, 80},         // 350 / 3, 8000 / 100
+        {&kAlms, 5, 90, 70, 88},             // 350 / 5, 8000 / 90
+        {&kTournaments, 4, 2667, 87, 2},     // 350 / 4, 8000 / 2667
+    };
+    Court f;
+    f.sim.reseed(2024);
+    for (const Row& row : rows) {
+        f.s.*row.act->count = static_cast<uint8_t>(row.count);
+        f.s.*row.act->fatigue = row.fatigue;
+    }
+    constexpr int kYears = 20000;
+    int successes[5] = {}, tooMany[5] = {};
+    for (int y = 0; y < kYears; ++y) {
+        BasicRightsNews(f.sim, N);
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            successes[i] += f.s.*rows[i].act->success;
+            tooMany[i] += f.s.*rows[i].act->tooMany;
+        }
+    }
+    // Five standard deviations of the count either way.
+    auto near = [&](int hits, int odds) {
+        const double p = 1.0 / odds, expected = kYears * p, spread = 5 * std::sqrt(kYears * p * (1 - p));
+        return std::abs(hits - expected) <= spread ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure()
+                                                         << hits << " in " << kYears << ", one in " << odds
+                                                         << " expects " << expected;
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].act->name);
+        EXPECT_TRUE(near(successes[i], rows[i].successOdds)) << "success";
+        EXPECT_TRUE(near(tooMany[i], rows[i].tooManyOdds)) << "too many";
     }
 }
 
