@@ -308,8 +308,8 @@ TEST(HostileAgentDeeds, StolenGoodsFallBackToGoldAfterTwentyFiveDraws) {
     }
     // However the draws fall, no stock goes below what it held, nor below
     // nothing where it held something.
+    Realm k;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
-        Realm k;
         k.sim->reseed(seed);
         for (int g = 1; g <= kGoodCount; ++g) StockOf(k.s, g) = static_cast<int32_t>(g * 53);
         StealGoods(*k.sim);

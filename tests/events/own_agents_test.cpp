@@ -443,5 +443,24 @@ TEST(OwnAgentCapture, EachMissionsCaptureCostsItsShareOfTheOpinion) {
     }
 }
 
+// At most one capture a check: a second nation whose capture is drawn for
+// an ordered mission after the first catches nobody.
+TEST(OwnAgentCapture, OneCaptureACheck) {
+    Agents k;
+    k.s.NationSubjects[12] = 400000;
+    for (int n : {kTarget, 12}) {
+        k.order(mission::kSabotage, n);
+        k.s.NationRelation[n][1] = 5000;
+    }
+    // N = 80 for both; each draws sabotage (2); the first's report draw
+    // falls between.
+    ASSERT_TRUE(k.draws({{0, 80, 0, Edge::High}, {1, 8, 2}, {3, 80, 0, Edge::High}, {4, 8, 2}}));
+    ASSERT_TRUE(TakeOwnAgentCapture(*k.sim));
+    EXPECT_EQ(k.s.OwnCaughtNation, kTarget);
+    EXPECT_EQ(k.s.NationRelation[kTarget][1], 5000 * 24 / 25);
+    EXPECT_EQ(k.s.NationRelation[12][1], 5000);
+    EXPECT_EQ(k.s.NationAgentAlert[kPlayer], 30);
+}
+
 }  // namespace own_agents_test
 }  // namespace kalvor
