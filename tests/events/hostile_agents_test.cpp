@@ -53,6 +53,13 @@ struct Realm {
         s.NationAgentAlert[kNation] = static_cast<uint16_t>(alert);
         s.PersonEmployed[89] = bodyguard ? 1 : 0;
     }
+    // A nation's size, relation to the realm and caution, as the gates
+    // take them.
+    void nation(int n, int subjects, int relation, int alert) {
+        s.NationSubjects[n] = subjects;
+        s.DiplomacyMatrix[n][kPlayer] = static_cast<uint8_t>(relation);
+        s.NationAgentAlert[n] = static_cast<uint16_t>(alert);
+    }
     void relative(int slot, const char* name) {
         s.RelativeAlive[slot] = 1;
         s.RelativeAge[slot] = 30;
@@ -676,9 +683,7 @@ TEST(HostileAgentOdds, SizeAndHostilityGateTheDeeds) {
                      " relation " + std::to_string(c.relation));
         Realm k;
         k.figures(0, 0, 0, 600000, 0, 0, 0, false);
-        k.s.NationSubjects[c.nation] = c.subjects;
-        k.s.DiplomacyMatrix[c.nation][kPlayer] = static_cast<uint8_t>(c.relation);
-        k.s.NationAgentAlert[c.nation] = 0;
+        k.nation(c.nation, c.subjects, c.relation, 0);
         k.relative(2, "Mother");
         k.s.RealmChristians = k.s.RealmMoslems = k.s.RealmPagans = 20000;
         // The first deed tried is drawn, with its first variant.
@@ -712,9 +717,7 @@ TEST(HostileAgentCapture, OnlyLargeHostileComputerNationsAreTried) {
         Realm k;
         // D = (40000 / 4000 + 2) x 10 x (subjects / 30000); N = (6000 / R x 1) / D.
         k.figures(0, 40000, 40000, 6000, 0, 0, 1, false);
-        k.s.NationSubjects[c.nation] = c.subjects;
-        k.s.DiplomacyMatrix[c.nation][kPlayer] = static_cast<uint8_t>(c.relation);
-        k.s.NationAgentAlert[c.nation] = 1;
+        k.nation(c.nation, c.subjects, c.relation, 1);
         // At 30001 subjects N = 1000 / 120 = 8: this draw misses.
         ASSERT_TRUE(k.draws({{0, 8, 1}}));
         const RandomWords before = k.s.RandomGeneratorState;
@@ -739,11 +742,7 @@ TEST(HostileAgentCapture, OneCaptureEndsTheCheck) {
         // Nation 5 of 30001 subjects: N = (1000 x caution) / 120; nations 9
         // and 12 certain.
         k.figures(0, 40000, 40000, 6000, 30001, 6, c.firstAlert, false);
-        for (int n : {9, 12}) {
-            k.s.NationSubjects[n] = 900000;
-            k.s.DiplomacyMatrix[n][kPlayer] = 6;
-            k.s.NationAgentAlert[n] = 1;
-        }
+        for (int n : {9, 12}) k.nation(n, 900000, 6, 1);
         const int first = static_cast<int>(HostileAgentCaptureOdds(k.s, kNation));
         ASSERT_EQ(first, c.firstAlert == 1 ? 8 : 166);
         ASSERT_TRUE(k.draws({{0, first, c.firstDraw}}));
