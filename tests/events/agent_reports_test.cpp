@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_handlers.h"
 #include "core/sim.h"
 #include "events/agent_reports.h"
 #include "events/event_windows.h"
@@ -185,6 +186,100 @@ TEST(AgentReports, OnePersonInServiceIsLostTwoTimesInThree) {
     for (int i = 0; i < kTrials; ++i) lost += DrawAdviserVictim(*v.sim) == 30;
     const double share = static_cast<double>(lost) / kTrials;
     EXPECT_NEAR(share, 1 - std::pow(0.8, 5), 0.01);
+}
+
+// The messages of another player's agents, as the host sends them to this
+// machine's player (player 3, nation 49): each leaves its kind of report
+// pending with the acting player, and the window shows it at its tick.
+struct Arrival {
+    const char* what;
+    void (*arrive)(Sim&, int player);
+    int kind, action;
+    const char* label1;
+};
+const Arrival kArrivals[] = {
+    {"a relative killed",
+     [](Sim& sim, int player) {
+         OnAgentKill(sim, Received{msgid::HostAgentKill, 1},
+                     msg::AgentKill{.Target = 49, .Player = static_cast<uint8_t>(player),
+                                    .Loss = msg::agent_loss::kRelative},
+                     record::Check{});
+     },
+     agent_report::kKilled, msg::agent_loss::kRelative, "There was comitted an insidious attack to"},
+    {"an adviser killed",
+     [](Sim& sim, int player) {
+         OnAgentKill(sim, Received{msgid::HostAgentKill, 1},
+                     msg::AgentKill{.Target = 49, .Player = static_cast<uint8_t>(player),
+                                    .Loss = msg::agent_loss::kAdviser},
+                     record::Check{});
+     },
+     agent_report::kKilled, msg::agent_loss::kAdviser, "Hostile agents made an attempt on an advisor"},
+    {"damage",
+     [](Sim& sim, int player) {
+         msg::AgentDamage m;
+         m.Player = static_cast<uint8_t>(player);
+         m.Target = 49;
+         OnAgentDamage(sim, Received{msgid::HostAgentDamage, 1}, m, record::Check{});
+     },
+     agent_report::kDamage, 0, "Hostile agents caused severe damage"},
+    {"conversion",
+     [](Sim& sim, int player) {
+         OnAgentConversion(sim, Received{msgid::HostAgentConversion, 1},
+                           msg::AgentConversion{.Region = 30, .Target = 49, .Player = static_cast<uint8_t>(player)},
+                           record::Check{});
+     },
+     agent_report::kConversion, 0, "Foreign missionaries converted many of"},
+    {"unrest",
+     [](Sim& sim, int player) {
+         msg::AgentUnrest m;
+         m.Player = static_cast<uint8_t>(player);
+         m.Target = 49;
+         OnAgentUnrest(sim, Received{msgid::HostAgentUnrest, 1}, m, record::Check{});
+     },
+     agent_report::kUnrest, 0, "Hostile agents made your subjects feel"},
+    {"caught",
+     [](Sim& sim, int player) {
+         OnAgentsCaught(sim, Received{msgid::HostAgentsCaught, 1},
+                        msg::AgentsCaught{.Player = static_cast<uint8_t>(player), .Target = 49}, record::Check{});
+     },
+     agent_report::kCaught, 0, "We achieved to apprehend hostile agents!"},
+};
+
+TEST(AgentReports, EachMessageLeavesItsKindOfReport) {
+    for (const Arrival& a : kArrivals) {
+        Victim v;
+        a.arrive(*v.sim, 2);
+        EXPECT_EQ(v.s.AgentReportKind, a.kind) << a.what;
+        EXPECT_EQ(v.s.AgentReportOrigin, 2) << a.what;
+        EXPECT_EQ(v.s.AgentActionKind, a.action) << a.what;
+        v.poll();
+        EXPECT_EQ(v.caption("Label1"), a.label1) << a.what;
+        EXPECT_EQ(v.caption("Label6"), "Kingdom Of Asturia") << a.what;
+    }
+}
+
+// One report waits at a time: a newer one that arrives before the
+// window's tick takes the place of the one pending, with its player.
+TEST(AgentReports, ANewerReportTakesThePlaceOfAPendingOne) {
+    Victim v;
+    for (const Arrival& older : kArrivals) {
+        for (const Arrival& newer : kArrivals) {
+            if (&older == &newer) continue;
+            SCOPED_TRACE(std::string(older.what) + ", then " + newer.what);
+            older.arrive(*v.sim, 2);
+            newer.arrive(*v.sim, 1);
+            EXPECT_EQ(v.s.AgentReportKind, newer.kind);
+            EXPECT_EQ(v.s.AgentActionKind, newer.action);
+            v.poll();
+            EXPECT_EQ(v.caption("Label1"), newer.label1);
+            EXPECT_EQ(v.caption("Label6"), "Kingdom Of Northumbria");
+            EXPECT_EQ(v.s.AgentReportKind, agent_report::kNone);
+            // Taken once: the older report does not come back.
+            v.s.AgentReportShown = 0;
+            v.poll();
+            EXPECT_EQ(v.s.AgentReportShown, 0);
+        }
+    }
 }
 
 }  // namespace agent_reports_test

@@ -4,6 +4,7 @@
 // the capture of a hostile agent with its odds and reports.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "events/event_windows.h"
 #include "events/hostile_agents.h"
 #include "realm/city_building.h"
+#include "tests/support/draws.h"
 #include "tests/support/forced_draws.h"
 #include "turn/realm/goods.h"
 
@@ -50,6 +52,13 @@ struct Realm {
         s.DiplomacyMatrix[kNation][kPlayer] = static_cast<uint8_t>(relation);
         s.NationAgentAlert[kNation] = static_cast<uint16_t>(alert);
         s.PersonEmployed[89] = bodyguard ? 1 : 0;
+    }
+    // A nation's size, relation to the realm and caution, as the gates
+    // take them.
+    void nation(int n, int subjects, int relation, int alert) {
+        s.NationSubjects[n] = subjects;
+        s.DiplomacyMatrix[n][kPlayer] = static_cast<uint8_t>(relation);
+        s.NationAgentAlert[n] = static_cast<uint16_t>(alert);
     }
     void relative(int slot, const char* name) {
         s.RelativeAlive[slot] = 1;
@@ -149,36 +158,6 @@ TEST(HostileAgentOdds, EachDeedIsDrawnWithItsOddsInItsTurn) {
             ASSERT_TRUE(k.draws({{d - 1, n, done ? 0 : 1, done ? Edge::High : Edge::Low}}, misses)) << d;
             EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), done) << "deed " << d;
             EXPECT_EQ(k.s.HostileDeedShown, done ? d : 0) << "deed " << d;
-        }
-    }
-}
-
-// Only nations above 30000 subjects act; the seven hostile deeds only from
-// relation 5 on, the missionary from a friend too.
-TEST(HostileAgentOdds, SizeAndHostilityGateTheDeeds) {
-    struct Case {
-        int subjects, relation;
-        bool hostileDeeds, missionary;
-    };
-    const Case cases[] = {{30000, 9, false, false}, {30001, 9, true, true}, {300000, 4, false, true},
-                          {300000, 5, true, true}, {300000, 0, false, true}};
-    for (const Case& c : cases) {
-        // No security service, no caution: the odds are their additions.
-        Realm k;
-        k.figures(0, 0, 0, 600000, c.subjects, c.relation, 0, false);
-        k.s.RealmChristians = k.s.RealmMoslems = k.s.RealmPagans = 20000;
-        // A hostile nation: the assassination misses, sabotage is done; a
-        // friend: the missionary comes first.
-        if (c.relation > 4)
-            ASSERT_TRUE(k.draws({{0, 300, 1}, {1, 300, 0}}));
-        else
-            ASSERT_TRUE(k.draws({{0, 300, 0}}));
-        const bool acted = TakeHostileAgentDeeds(*k.sim);
-        EXPECT_EQ(acted, c.hostileDeeds || c.missionary) << c.subjects << " " << c.relation;
-        if (c.hostileDeeds) {
-            EXPECT_EQ(k.s.HostileDeedShown, deed::kSabotage) << c.subjects << " " << c.relation;
-        } else if (c.missionary) {
-            EXPECT_EQ(k.s.HostileDeedShown, deed::kMissionary) << c.relation;
         }
     }
 }
@@ -290,40 +269,6 @@ TEST(HostileAgentDeeds, WhatEachDeedCosts) {
     }
 }
 
-// The intrigue needs its court not hostile: relation 4 takes it, 5 not;
-// the missionaries need more than 10000 of the other faiths.
-TEST(HostileAgentDeeds, IntrigueAndMissionariesAtTheirThresholds) {
-    for (const int relation : {4, 5}) {
-        Realm k;
-        k.figures(0, 0, 0, 600000, 300000, 6, 0, false);
-        k.s.DiplomacyMatrix[3][kPlayer] = static_cast<uint8_t>(relation);
-        k.s.NationRelation[3][1] = 0;
-        // The intrigue drawn at the king of the Franks', the missionary not.
-        ASSERT_TRUE(k.draws({{6, 2000, 0}, {7, 3, 2}, {8, 300, 1}}, k.missesBefore(deed::kIntrigue)));
-        EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), relation == 4);
-        EXPECT_EQ(k.s.NationRelation[3][1], relation == 4 ? -1000 : 0);
-    }
-    // Christians 10000 x 110 / 100 = 11000; the fitting to 21010 subjects
-    // keeps every total (scale 105050 / 2101 = 50).
-    for (const int others : {10000, 10001}) {
-        Realm k;
-        k.figures(0, 0, 0, 600000, 300000, 2, 0, false);
-        k.s.NationSubjects[kPlayer] = 21010;
-        k.s.RealmChristians = 10000;
-        k.s.RealmMoslems = 5000;
-        k.s.RealmPagans = others - 5000;
-        ASSERT_TRUE(k.draws({{0, 300, 0}, {1, 2, 0}}));
-        const bool converted = others == 10001;
-        EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), converted) << others;
-        if (converted) {
-            EXPECT_EQ(k.s.RealmChristians, 11000);
-            EXPECT_EQ(k.caption(WindowId::agententat, "Label1"), "It is said, that a foreign christian missionary");
-        } else {
-            EXPECT_EQ(k.s.RealmChristians, 10000);
-        }
-    }
-}
-
 // Robbers take a good only where the silos hold the whole amount; the
 // twenty-fifth good drawn is the last try, after which they take gold.
 TEST(HostileAgentDeeds, StolenGoodsFallBackToGoldAfterTwentyFiveDraws) {
@@ -370,8 +315,8 @@ TEST(HostileAgentDeeds, StolenGoodsFallBackToGoldAfterTwentyFiveDraws) {
     }
     // However the draws fall, no stock goes below what it held, nor below
     // nothing where it held something.
+    Realm k;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
-        Realm k;
         k.sim->reseed(seed);
         for (int g = 1; g <= kGoodCount; ++g) StockOf(k.s, g) = static_cast<int32_t>(g * 53);
         StealGoods(*k.sim);
@@ -470,6 +415,15 @@ TEST(HostileAgentCapture, OddsFromTheFigures) {
         {11999, 7999, 8000, 600000, 59999, 7, 20, true, 81632},
         {12000, 10000, 9999, 500000, 120000, 5, 40, false, 50000},
         {3999, 2000, 1999, 100000, 60000, 9, 20, false, -1},
+        // Each divisor's step at a multiple and one below it: D = (3 + 2) x
+        // 2 x 2 = 20 and D = (2 + 2) x 1 x 1 = 4; the bodyguard makes the
+        // first factor 3 + 2 + 3.
+        {12000, 4000, 4000, 600000, 60000, 6, 30, false, 150000},
+        {11999, 4000, 3999, 600000, 59999, 6, 30, false, 750000},
+        {12000, 4000, 4000, 600000, 60000, 6, 30, true, 93750},
+        // The subjects divided by R before the caution: 700 / 6 = 116, x 7
+        // = 812, / 2.
+        {0, 4000, 0, 700, 30001, 6, 7, false, 406},
     };
     for (const Case& c : cases) {
         Realm k;
@@ -549,6 +503,254 @@ TEST(HostileAgentCapture, TheReportsDrawn) {
         EXPECT_EQ(k.s.CaughtAgentText, c.report) << c.v;
         EXPECT_EQ(k.caption(WindowId::agentenfang, "Label1"), c.label1) << c.v;
         EXPECT_EQ(k.caption(WindowId::agentenfang, "Label5"), "Kingdom Of The Franks") << c.v;
+    }
+}
+
+// ---- Every variant ------------------------------------------------------------------
+
+// What a variant takes, when it is done.
+enum class Takes { Nothing, Relative, Person, Gold, Goods, Facility, Clerk, Moods, Relation };
+
+// Every variant of the seven hostile deeds: what it needs, its first line
+// and what it takes. A variant whose victim is missing does nothing and the
+// deeds after it are tried (here they all miss). The intrigue's court is
+// the variant's nation (1..3), which must not be hostile.
+TEST(HostileAgentDeeds, EachVariantWithItsNeedsAndWhatItTakes) {
+    struct Case {
+        int deed, variant;
+        bool relative, person;
+        int court;  // the intrigue: the court not hostile (relation 4; the others 5), 0 none
+        Takes takes;
+        const char* label1;
+    };
+    constexpr int kVariants[deed::kCount + 1] = {0, 4, 4, 4, 2, 4, 7, 3, 2};
+    using T = Takes;
+    const Case cases[] = {
+        {deed::kAssassination, 0, true, false, 0, T::Relative, "An evil assassin killed one of your relatives!"},
+        {deed::kAssassination, 0, false, true, 0, T::Nothing, ""},
+        {deed::kAssassination, 1, true, false, 0, T::Relative, "A misterious kill startles the kingdom! A"},
+        {deed::kAssassination, 1, false, true, 0, T::Nothing, ""},
+        {deed::kAssassination, 2, false, true, 0, T::Person, "An important support of the society was killed"},
+        {deed::kAssassination, 2, true, false, 0, T::Nothing, ""},
+        {deed::kAssassination, 3, false, true, 0, T::Person, "Rage throughout the country! In a secret act"},
+        {deed::kAssassination, 3, true, false, 0, T::Nothing, ""},
+        {deed::kSabotage, 0, false, false, 0, T::Facility, "A Saboteur harmed your country and"},
+        {deed::kSabotage, 1, false, false, 0, T::Facility, "A whole city-district was incinerated."},
+        {deed::kSabotage, 2, false, false, 0, T::Facility, "Saboteurs destroyed bridges, barricaded roads"},
+        {deed::kSabotage, 3, false, false, 0, T::Gold, "Sabotage! Evil criminals caused severe damage"},
+        {deed::kRobbery, 0, false, false, 0, T::Goods, "Your silos were plundered and valuable"},
+        {deed::kRobbery, 1, false, false, 0, T::Goods, "A silo was penetrated and plundered!"},
+        {deed::kRobbery, 2, false, false, 0, T::Gold, "Your tax-collectors were raided!"},
+        {deed::kRobbery, 3, false, false, 0, T::Gold, "Raid to a transport of gold! Parts of the"},
+        {deed::kKidnapping, 0, true, false, 0, T::Relative, "Kidnapping of one of your relatives"},
+        {deed::kKidnapping, 0, false, true, 0, T::Nothing, ""},
+        {deed::kKidnapping, 1, true, false, 0, T::Relative, "It is unbelievable, but brash rogues"},
+        {deed::kKidnapping, 1, false, true, 0, T::Nothing, ""},
+        {deed::kBribery, 0, false, true, 0, T::Person, "An important minister of his majesty left"},
+        {deed::kBribery, 0, true, false, 0, T::Nothing, ""},
+        {deed::kBribery, 1, false, true, 0, T::Person, "One of your advisors can not be found. It is"},
+        {deed::kBribery, 1, true, false, 0, T::Nothing, ""},
+        {deed::kBribery, 2, false, false, 0, T::Clerk, "An important clerk vanished with secret"},
+        {deed::kBribery, 3, false, false, 0, T::Clerk, "Bribery-scandal! An important clerk left"},
+        {deed::kRumours, 0, false, false, 0, T::Moods, "Someone spread the rumour in your kingdom,"},
+        {deed::kRumours, 1, false, false, 0, T::Moods, "In some regions of the kingdom someone spread,"},
+        {deed::kRumours, 2, false, false, 0, T::Moods, "Evil subjects spread the rumour, you would"},
+        {deed::kRumours, 3, false, false, 0, T::Moods, "There is spread the lie, you were sick."},
+        {deed::kRumours, 4, false, false, 0, T::Moods, "Someone spread successfully, the Lord had"},
+        {deed::kRumours, 5, false, false, 0, T::Moods, "The subjects are furious! They say you want"},
+        {deed::kRumours, 6, false, false, 0, T::Moods, "Panic! Someone spread the lie of a mortal"},
+        {deed::kIntrigue, 0, true, true, 1, T::Relation, "Someone told the caliphe in Bagdad lies about"},
+        {deed::kIntrigue, 0, true, true, 2, T::Nothing, ""},
+        {deed::kIntrigue, 1, true, true, 2, T::Relation, "At the court of the emperor of Byzance was"},
+        {deed::kIntrigue, 1, true, true, 3, T::Nothing, ""},
+        {deed::kIntrigue, 2, true, true, 3, T::Relation, "The king of the franks received a secret"},
+        {deed::kIntrigue, 2, true, true, 1, T::Nothing, ""},
+    };
+    constexpr int kGoods = 30000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("deed " + std::to_string(c.deed) + " variant " + std::to_string(c.variant) +
+                     (c.takes == T::Nothing ? ", its victim missing" : ""));
+        Realm k;
+        // No security service, no caution: each deed's odds are its additions.
+        k.figures(0, 0, 0, 600000, 300000, 6, 0, false);
+        GameState& s = k.s;
+        s.NationGold[kPlayer] = 5000;
+        s.NationGold[kNation] = 1000;
+        for (int g = 1; g <= kGoodCount; ++g) StockOf(s, g) = kGoods;
+        s.RegionOwner[10] = kPlayer;
+        s.RegionMood[10] = 5000;
+        s.RegionStadiums[10] = 1;
+        for (int court = 1; court <= 3; ++court) {
+            s.DiplomacyMatrix[court][kPlayer] = static_cast<uint8_t>(court == c.court ? 4 : 5);
+            s.NationRelation[court][1] = 5000;
+        }
+        if (c.relative) k.relative(3, "Uncle");
+        if (c.person) k.person(12);
+        const HostileDeedTerms terms = HostileDeedTermsOf(s, kNation);
+        const bool done = c.takes != T::Nothing;
+        // The deeds before it miss; it is drawn with its variant; when it is
+        // not done, every deed after it misses.
+        auto misses = k.missesBefore(c.deed);
+        if (!done)
+            for (int e = c.deed + 1; e <= deed::kCount; ++e) misses.emplace_back(e, HostileDeedOdds(e, terms));
+        ASSERT_TRUE(k.draws({{c.deed - 1, static_cast<int>(HostileDeedOdds(c.deed, terms)), 0},
+                             {c.deed, kVariants[c.deed], c.variant}},
+                            misses));
+        EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), done);
+        EXPECT_EQ(s.HostileDeedShown, done ? c.deed : 0);
+        if (done) {
+            EXPECT_EQ(s.HostileDeedVariant, c.variant);
+            EXPECT_EQ(k.caption(WindowId::agententat, "Label1"), c.label1);
+        }
+        const int amount = std::atoi(std::string(s.HostileDeedValue.str()).c_str());
+        int64_t goods = 0;
+        for (int g = 1; g <= kGoodCount; ++g) goods += StockOf(s, g);
+        EXPECT_EQ(s.RelativeAlive[3], c.relative && c.takes != T::Relative ? 1 : 0);
+        EXPECT_EQ(s.PersonEmployed[12], c.person && c.takes != T::Person ? 1 : 0);
+        if (c.takes == T::Gold || c.takes == T::Goods) {
+            EXPECT_GE(amount, 100);
+            EXPECT_LE(amount, c.takes == T::Gold ? 700 : 900);
+        }
+        EXPECT_EQ(s.NationGold[kPlayer], 5000 - (c.takes == T::Gold ? amount : 0));
+        EXPECT_EQ(goods, int64_t{kGoods} * kGoodCount - (c.takes == T::Goods ? amount : 0));
+        EXPECT_EQ(s.RegionStadiums[10], c.takes == T::Facility ? 0 : 1);
+        EXPECT_EQ(s.ClerkGuidanceBonus, c.takes == T::Clerk ? -200 : 0);
+        EXPECT_EQ(s.NationGold[kNation], 1000 + (c.takes == T::Clerk ? 300000 / 250 : 0));
+        EXPECT_EQ(s.RegionMood[10], c.takes == T::Moods ? 4700 : 5000);
+        for (int court = 1; court <= 3; ++court)
+            EXPECT_EQ(s.NationRelation[court][1], c.takes == T::Relation && court == c.court ? 4000 : 5000)
+                << "court " << court;
+    }
+}
+
+// The missionaries: the Christian one needs more than 10000 pagans and
+// Moslems together, the Islamic one more than 10000 pagans and Christians;
+// each makes its own faith a tenth larger. The realm's 21010 subjects keep
+// the refitted totals (scale 105050 / 2101 = 50).
+TEST(HostileAgentDeeds, EachMissionaryNeedsTheOtherFaiths) {
+    struct Case {
+        int variant;
+        int32_t christians, moslems, pagans;
+        bool converted;
+        int32_t christiansAfter, moslemsAfter;
+    };
+    const Case cases[] = {
+        {0, 10000, 5000, 5001, true, 11000, 5000},    {0, 10000, 5000, 5000, false, 10000, 5000},
+        {0, 10000, 0, 10001, true, 11000, 0},         {0, 10000, 0, 10000, false, 10000, 0},
+        {1, 5000, 10000, 5001, true, 5000, 11000},    {1, 5000, 10000, 5000, false, 5000, 10000},
+        {1, 10001, 10000, 0, true, 10001, 11000},     {1, 0, 10000, 10000, false, 0, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant) + ", " + std::to_string(c.christians) + " " +
+                     std::to_string(c.moslems) + " " + std::to_string(c.pagans));
+        Realm k;
+        // A friend: the missionary is its only deed, drawn first.
+        k.figures(0, 0, 0, 21010, 300000, 2, 0, false);
+        k.s.RealmChristians = c.christians;
+        k.s.RealmMoslems = c.moslems;
+        k.s.RealmPagans = c.pagans;
+        ASSERT_TRUE(k.draws({{0, 300, 0}, {1, 2, c.variant}}));
+        EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), c.converted);
+        EXPECT_EQ(k.s.RealmChristians, c.christiansAfter);
+        EXPECT_EQ(k.s.RealmMoslems, c.moslemsAfter);
+        EXPECT_EQ(k.s.RealmPagans, c.pagans);
+        if (c.converted) {
+            EXPECT_EQ(k.caption(WindowId::agententat, "Label1"),
+                      c.variant == 0 ? "It is said, that a foreign christian missionary"
+                                     : "An islamic clergyman moves through your realm");
+            EXPECT_EQ(k.caption(WindowId::agententat, "label4"), c.variant == 0 ? "" : "rapidly.");
+        }
+    }
+}
+
+// The gates before any draw: a nation of exactly 30000 subjects draws
+// nothing; the seven hostile deeds need relation 5 or above, below it the
+// missionary comes first. Every computer nation acts, no player's.
+TEST(HostileAgentOdds, SizeAndHostilityGateTheDeeds) {
+    struct Case {
+        int nation, subjects, relation;
+        int shown;  // the deed done, 0 none and no draw at all
+    };
+    const Case cases[] = {
+        {kNation, 30000, 9, 0},       {kNation, 30001, 9, deed::kAssassination},
+        {kNation, 300000, 4, deed::kMissionary}, {kNation, 300000, 5, deed::kAssassination},
+        {kNation, 300000, 0, deed::kMissionary}, {kNation, 300000, 13, deed::kAssassination},
+        {1, 300000, 6, deed::kAssassination},    {46, 300000, 6, deed::kAssassination},
+        {48, 300000, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("nation " + std::to_string(c.nation) + " subjects " + std::to_string(c.subjects) +
+                     " relation " + std::to_string(c.relation));
+        Realm k;
+        k.figures(0, 0, 0, 600000, 0, 0, 0, false);
+        k.nation(c.nation, c.subjects, c.relation, 0);
+        k.relative(2, "Mother");
+        k.s.RealmChristians = k.s.RealmMoslems = k.s.RealmPagans = 20000;
+        // The first deed tried is drawn, with its first variant.
+        ASSERT_TRUE(k.draws({{0, 300, 0}, {1, 4, 0}}));
+        const RandomWords before = k.s.RandomGeneratorState;
+        EXPECT_EQ(TakeHostileAgentDeeds(*k.sim), c.shown != 0);
+        EXPECT_EQ(k.s.HostileDeedShown, c.shown);
+        if (c.shown == 0) {
+            EXPECT_TRUE(testing::NoDrawSince(*k.sim, before));
+        }
+    }
+}
+
+// Who may be caught: a computer nation above 30000 subjects at relation 5
+// or above, tried without a draw otherwise; a player's nation never. The
+// figures make the capture certain where it is drawn (N = 0), or one in
+// eight at 30001 subjects.
+TEST(HostileAgentCapture, OnlyLargeHostileComputerNationsAreTried) {
+    struct Case {
+        int nation, subjects, relation;
+        bool drawn, caught;
+    };
+    const Case cases[] = {
+        {kNation, 900000, 4, false, false}, {kNation, 900000, 5, true, true},  {kNation, 900000, 0, false, false},
+        {kNation, 900000, 13, true, true},  {kNation, 30000, 6, false, false}, {kNation, 30001, 6, true, false},
+        {1, 900000, 6, true, true},         {46, 900000, 6, true, true},       {48, 900000, 6, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("nation " + std::to_string(c.nation) + " subjects " + std::to_string(c.subjects) +
+                     " relation " + std::to_string(c.relation));
+        Realm k;
+        // D = (40000 / 4000 + 2) x 10 x (subjects / 30000); N = (6000 / R x 1) / D.
+        k.figures(0, 40000, 40000, 6000, 0, 0, 1, false);
+        k.nation(c.nation, c.subjects, c.relation, 1);
+        // At 30001 subjects N = 1000 / 120 = 8: this draw misses.
+        ASSERT_TRUE(k.draws({{0, 8, 1}}));
+        const RandomWords before = k.s.RandomGeneratorState;
+        EXPECT_EQ(TakeHostileAgentCapture(*k.sim), c.caught);
+        EXPECT_EQ(!testing::NoDrawSince(*k.sim, before), c.drawn);
+        EXPECT_EQ(k.s.NationAgentAlert[c.nation], c.caught ? 11 : 1);
+        EXPECT_EQ(k.s.CaughtAgentNation, c.caught ? c.nation : 0);
+    }
+}
+
+// One capture a check: the nations are tried in their order until one is
+// caught; one missed lets the next be tried, one caught ends the check.
+TEST(HostileAgentCapture, OneCaptureEndsTheCheck) {
+    struct Case {
+        uint16_t firstAlert;  // nation 5's caution: 1 is certain, 20 one in 166
+        int firstDraw;        // its draw, where it has one
+        int caught;
+    };
+    const Case cases[] = {{1, 0, kNation}, {20, 1, 9}, {20, 0, kNation}};
+    for (const Case& c : cases) {
+        Realm k;
+        // Nation 5 of 30001 subjects: N = (1000 x caution) / 120; nations 9
+        // and 12 certain.
+        k.figures(0, 40000, 40000, 6000, 30001, 6, c.firstAlert, false);
+        for (int n : {9, 12}) k.nation(n, 900000, 6, 1);
+        const int first = static_cast<int>(HostileAgentCaptureOdds(k.s, kNation));
+        ASSERT_EQ(first, c.firstAlert == 1 ? 8 : 166);
+        ASSERT_TRUE(k.draws({{0, first, c.firstDraw}}));
+        ASSERT_TRUE(TakeHostileAgentCapture(*k.sim));
+        EXPECT_EQ(k.s.CaughtAgentNation, c.caught) << c.firstAlert << " " << c.firstDraw;
+        EXPECT_EQ(k.s.NationAgentAlert[kNation], c.caught == kNation ? c.firstAlert + 10 : c.firstAlert);
+        EXPECT_EQ(k.s.NationAgentAlert[9], c.caught == 9 ? 11 : 1);
+        EXPECT_EQ(k.s.NationAgentAlert[12], 1) << "the check ended before";
     }
 }
 

@@ -345,5 +345,122 @@ TEST(OwnAgentCapture, ACaptureOfAnOrderedMission) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(k.s.RandomGeneratorState[i], before[i]);
 }
 
+// Every row's helpers: with all six helpful persons in service each
+// mission counts only its own. D = (100 / 100) x 10000 / K + H + 1 and N =
+// (1980 + 20) x 60 x F / D.
+TEST(OwnAgentOdds, EachMissionCountsOnlyItsOwnHelpers) {
+    struct Case {
+        int kind;
+        int64_t odds;
+    };
+    const Case cases[] = {
+        {mission::kAssassination, 120000 / (50 + 15 + 1)}, {mission::kSabotage, 120000 / (50 + 15 + 1)},
+        {mission::kRobbery, 120000 / (15 + 1)},             {mission::kKidnapping, 240000 / (15 + 50 + 1)},
+        {mission::kBribery, 120000 / (1 + 15 + 15 + 1)},    {mission::kRumours, 120000 / (1 + 1)},
+        {mission::kMissioning, 240000 / 1},
+    };
+    Agents k;
+    k.s.Agents = 100;
+    k.s.NationAgentAlert[kTarget] = 1980;
+    k.s.AgentMissionCount = 60;
+    for (int p : {8, 9, 73, 74, 76, 77}) k.s.PersonEmployed[p] = 1;
+    for (const Case& c : cases) EXPECT_EQ(OwnMissionOdds(k.s, kTarget, c.kind), c.odds) << "mission " << c.kind;
+}
+
+// A mission is tried only with more than 99 agents: 100 draw, 99 do not.
+TEST(OwnAgentOdds, AHundredAgentsAreNeeded) {
+    for (const int agents : {99, 100}) {
+        Agents k;
+        k.s.Agents = agents;
+        k.order(mission::kRumours);
+        const RandomWords before = k.s.RandomGeneratorState;
+        TakeOwnAgentSuccesses(*k.sim);
+        EXPECT_EQ(testing::NoDrawSince(*k.sim, before), agents == 99) << agents;
+    }
+}
+
+// The missionaries' report says which faith gained: the Christian ones
+// convert to the Christian faith, the Islamic ones to Islam, in every
+// region of the target.
+TEST(OwnAgentDeeds, EachMissionaryConvertsToHisOwnFaith) {
+    for (const int variant : {0, 1}) {
+        Agents k;
+        k.order(mission::kMissioning);
+        for (int r : {40, 41}) {
+            k.s.RegionOwner[r] = kTarget;
+            k.s.RegionInhabitants[r] = 4000;
+            k.s.RegionChristians[r] = 999;
+            k.s.RegionMoslems[r] = 1000;
+            k.s.RegionPagans[r] = 1500;
+        }
+        const int odds = static_cast<int>(OwnMissionOdds(k.s, kTarget, mission::kMissioning));
+        ASSERT_TRUE(k.draws({{0, odds, 0, Edge::High}, {1, 2, variant}}));
+        ASSERT_TRUE(TakeOwnAgentSuccesses(*k.sim));
+        EXPECT_EQ(k.caption(WindowId::eigagenttat, "Label1"),
+                  variant == 0 ? "Your Christian missionaries were" : "Islamic clergymen taught");
+        for (int r : {40, 41}) {
+            EXPECT_EQ(k.s.RegionChristians[r], variant == 0 ? 999 + 4000 / 20 : 999) << variant;
+            EXPECT_EQ(k.s.RegionMoslems[r], variant == 1 ? 1000 * 11 / 10 : 1000) << variant;
+            EXPECT_EQ(k.s.RegionPagans[r], 1500) << variant;
+        }
+    }
+}
+
+// The opinion a capture costs, by the mission caught and by the nation's
+// relation to the realm: from 5 on it is hostile and forgives more. Each
+// mission's capture needs its own order; another order does not do.
+TEST(OwnAgentCapture, EachMissionsCaptureCostsItsShareOfTheOpinion) {
+    using Column = PerNation<uint8_t> AgentMissionTable::*;
+    const Column columns[8] = {&AgentMissionTable::AgentEspionage, &AgentMissionTable::AgentAssassination,
+                               &AgentMissionTable::AgentSabotage,  &AgentMissionTable::AgentBribery,
+                               &AgentMissionTable::AgentRobbery,   &AgentMissionTable::AgentKidnapping,
+                               &AgentMissionTable::AgentRumouring, &AgentMissionTable::AgentMissioning};
+    // The share left of 1000, hostile and not.
+    const int32_t hostile[8] = {950, 950, 960, 833, 960, 937, 800, 833};
+    const int32_t friendly[8] = {833, 833, 857, 875, 857, 800, 857, 888};
+    const int reports[8] = {3, 2, 2, 2, 2, 1, 3, 2};
+    Agents k;
+    for (int kind = 0; kind < 8; ++kind) {
+        for (const int relation : {4, 5, -1}) {
+            SCOPED_TRACE("mission " + std::to_string(kind) + " relation " + std::to_string(relation));
+            // -1: every other mission ordered, at relation 5.
+            for (const Column c : columns) (static_cast<AgentMissionTable&>(k.s).*c)[kTarget] = 0;
+            for (int other = 0; other < 8; ++other)
+                if ((other == kind) == (relation >= 0))
+                    (static_cast<AgentMissionTable&>(k.s).*columns[other])[kTarget] = 1;
+            k.s.DiplomacyMatrix[kTarget][kPlayer] = static_cast<uint8_t>(relation >= 0 ? relation : 5);
+            k.s.NationRelation[kTarget][1] = 1000;
+            k.s.NationAgentAlert[kPlayer] = 20;
+            // N = 80: (20 + 20) x 1000 / (10 x 50); the kind drawn, its report.
+            std::vector<ForcedDraw> draws{{0, 80, 0, Edge::High}, {1, 8, kind}};
+            if (reports[kind] > 1) draws.push_back({2, reports[kind], 0});
+            ASSERT_TRUE(k.draws(draws));
+            const bool caught = relation >= 0;
+            EXPECT_EQ(TakeOwnAgentCapture(*k.sim), caught);
+            EXPECT_EQ(k.s.NationRelation[kTarget][1], !caught ? 1000 : relation >= 5 ? hostile[kind] : friendly[kind]);
+            EXPECT_EQ(k.s.NationAgentAlert[kPlayer], caught ? 30 : 20);
+        }
+    }
+}
+
+// At most one capture a check: a second nation whose capture is drawn for
+// an ordered mission after the first catches nobody.
+TEST(OwnAgentCapture, OneCaptureACheck) {
+    Agents k;
+    k.s.NationSubjects[12] = 400000;
+    for (int n : {kTarget, 12}) {
+        k.order(mission::kSabotage, n);
+        k.s.NationRelation[n][1] = 5000;
+    }
+    // N = 80 for both; each draws sabotage (2); the first's report draw
+    // falls between.
+    ASSERT_TRUE(k.draws({{0, 80, 0, Edge::High}, {1, 8, 2}, {3, 80, 0, Edge::High}, {4, 8, 2}}));
+    ASSERT_TRUE(TakeOwnAgentCapture(*k.sim));
+    EXPECT_EQ(k.s.OwnCaughtNation, kTarget);
+    EXPECT_EQ(k.s.NationRelation[kTarget][1], 5000 * 24 / 25);
+    EXPECT_EQ(k.s.NationRelation[12][1], 5000);
+    EXPECT_EQ(k.s.NationAgentAlert[kPlayer], 30);
+}
+
 }  // namespace own_agents_test
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 // management, random events, map upkeep and the aims and end of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/sim.h"
 #include "armies/fort_zones.h"
 #include "tests/support/draws.h"
+#include "tests/support/forced_draws.h"
 #include "turn/realm/construction_jobs.h"
 #include "turn/world/world_phases.h"
 #include "turn/clock/world_turn.h"
@@ -230,6 +232,86 @@ TEST(Secessions, RegionsPassOnlyFromTheirListedOwners) {
     }
     EXPECT_EQ(w.s.RegionOwner[11], 1);
     EXPECT_EQ(w.s.SecessionDone[3], 0) << "no region of the Abbasides' list was held by nation 1";
+}
+
+// Each secession at the edges of its years: its year is drawn afresh
+// (first year + Random(span)); its listed regions pass from their listed
+// owners to the new realm, once, and the notice is shown.
+TEST(Secessions, EachSecessionsYearsRegionsAndRealms) {
+    struct Secession {
+        int first, span;
+        std::vector<int> regions;
+        std::vector<int> from;  // the owners they are taken from
+        int to;
+    };
+    const Secession secessions[] = {{20, 10, {15}, {1, 5}, 7},
+                                    {40, 20, {11, 16, 17, 18, 20}, {1}, 6},
+                                    {60, 20, {99, 100}, {1}, 45},
+                                    {80, 20, {96, 97, 98}, {1}, 46}};
+    World w;
+    for (int k = 1; k <= 4; ++k) {
+        const Secession& sec = secessions[k - 1];
+        struct Case {
+            int year, draw;
+            kalvor::testing::Edge edge;
+            int owner;
+            bool happens;
+        };
+        using kalvor::testing::Edge;
+        std::vector<Case> cases = {
+            {sec.first, 0, Edge::Low, 1, true},
+            {sec.first + sec.span - 1, sec.span - 1, Edge::High, 1, true},
+            {sec.first - 1, 0, Edge::Low, 1, false},
+            {sec.first + sec.span, sec.span - 1, Edge::High, 1, false},
+            {sec.first + 3, 3, Edge::Middle, 5, k == 1},
+            {sec.first + 3, 3, Edge::Middle, 6, false},
+            {sec.first + 3, 3, Edge::Middle, 47, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE("secession " + std::to_string(k) + " year " + std::to_string(c.year) + " owner " +
+                         std::to_string(c.owner));
+            w.sim.hide(WindowId::sezession);
+            for (int other = 1; other <= 4; ++other) w.s.SecessionDone[other] = other == k ? 0 : 2;
+            for (int r = 1; r <= kRegionCount; ++r) w.region(r, c.owner);
+            w.s.Year = static_cast<uint8_t>(c.year);
+            const auto state = kalvor::testing::StateWithDraws({{0, sec.span, c.draw, c.edge}});
+            ASSERT_TRUE(state);
+            kalvor::testing::SetGenerator(w.s.RandomGeneratorState, *state);
+            ScriptedSecessions(w.sim);
+            EXPECT_EQ(w.s.SecessionDone[k], c.happens ? 2 : 0);
+            EXPECT_EQ(w.sim.shown(WindowId::sezession), c.happens);
+            for (int r = 1; r <= kRegionCount; ++r) {
+                const bool listed = std::find(sec.regions.begin(), sec.regions.end(), r) != sec.regions.end();
+                EXPECT_EQ(w.s.RegionOwner[r], listed && c.happens ? sec.to : c.owner) << "region " << r;
+            }
+        }
+    }
+}
+
+// A joined machine takes the host's secession by the year: the realm of
+// that year's secession takes its regions from nation 1.
+TEST(Secessions, TheJoinedPlayerTakesTheSecessionOfTheYear) {
+    struct Case {
+        int year;
+        std::vector<int> regions;
+        int to;
+    };
+    const Case cases[] = {
+        {19, {}, 0},  {20, {15}, 7},  {29, {15}, 7},  {30, {}, 0},  {39, {}, 0},
+        {40, {11, 16, 17, 18, 20}, 6}, {59, {11, 16, 17, 18, 20}, 6}, {60, {99, 100}, 45},
+        {79, {99, 100}, 45}, {80, {96, 97, 98}, 46}, {99, {96, 97, 98}, 46}, {100, {}, 0},
+    };
+    World w;
+    w.s.LocalPlayer = 2;
+    for (const Case& c : cases) {
+        for (int r = 1; r <= kRegionCount; ++r) w.region(r, 1);
+        w.s.Year = static_cast<uint8_t>(c.year);
+        ReceiveSecession(w.sim);
+        for (int r = 1; r <= kRegionCount; ++r) {
+            const bool listed = std::find(c.regions.begin(), c.regions.end(), r) != c.regions.end();
+            EXPECT_EQ(w.s.RegionOwner[r], listed ? c.to : 1) << "year " << c.year << " region " << r;
+        }
+    }
 }
 
 // ---- Totals ------------------------------------------------------------------------------

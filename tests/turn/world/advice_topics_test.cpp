@@ -1,8 +1,9 @@
 // The advisers' choice of counsel: each of the 62 topics, given by its
-// picker when its condition holds and not when the condition fails at its
-// threshold; a topic that waits, or whose group's test fails, costs no
-// draw; one chance in ten; and the last topic that holds wins, within a
-// picker and across the four.
+// picker when its condition holds and not when any one part of the
+// condition fails at its threshold; a topic that waits, or whose group's
+// test fails, costs no draw; one chance in ten; the last topic that holds
+// wins, within a picker and across the four; and who advises on which
+// groups.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +27,7 @@ constexpr Picker A = Picker::Administration, B = Picker::People, Cr = Picker::Cr
 struct Advisers {
     std::unique_ptr<Sim> sim = std::make_unique<Sim>(3);
     GameState& s = sim->st();
+    std::unique_ptr<GameState> made;
     static constexpr int N = 47, kRegion = 7, kArmy = 256;
 
     Advisers() {
@@ -37,6 +39,7 @@ struct Advisers {
         s.RegionOwner[kRegion] = N;
         s.RegionMood[kRegion] = 10000;
         s.NationAgentAlert[N] = 20;
+        made = std::make_unique<GameState>(s);
     }
 
     // Every topic waits but these.
@@ -46,14 +49,22 @@ struct Advisers {
         if (also) s.AdviceCooldown[also] = 0;
     }
 
-    // The next `n` draws of one in ten come up.
-    void drawsComeUp(int n) {
+    // The realm as it was made, with every topic waiting but these: one
+    // realm serves a whole table, set back between its cases.
+    void reset(int topic, int also = 0) {
+        s = *made;
+        free(topic, also);
+    }
+
+    // The next `n` draws of one in ten come up; with `thenNot` the one
+    // after them does not.
+    void drawsComeUp(int n, bool thenNot = false) {
         for (uint64_t seed = 1;; ++seed) {
             rng::reseed(s.RandomGeneratorState, seed);
             RandomWords probe = s.RandomGeneratorState;
             int up = 0;
             while (up < n && rng::draw(probe, 10) == 0) ++up;
-            if (up == n) return;
+            if (up == n && (!thenNot || rng::draw(probe, 10) != 0)) return;
         }
     }
 
@@ -75,324 +86,462 @@ struct Advisers {
     }
 };
 
-// A topic's condition set so that it holds (true) or fails at its
-// threshold (false); `draws` is what the pass costs when the condition
-// fails (a group's test that fails costs none; a loop over the army slots
-// draws for every slot).
-struct Case {
+// A part of a topic's condition broken alone: the state differs from one in
+// which the condition holds in this one value, just past its threshold.
+// `draws` is what the pass costs then (a group's test that fails costs
+// none); `up` how many of the one-in-ten draws come up before one that
+// does not (-1: as many as when the condition holds).
+struct Part {
+    const char* what;
+    void (*breaks)(GameState&);
+    int draws = 1;
+    int up = -1;
+};
+
+// A topic with a state in which its condition holds and every part of the
+// condition broken alone. `draws` is what the pass costs when it holds (a
+// loop over the army slots draws for every slot); `alsoFree` a topic whose
+// draw comes first.
+struct Row {
     int topic;
     Picker picker;
-    const char* what;
-    void (*set)(GameState&, bool holds);
-    int drawsWhenHolds = 1;
-    int drawsWhenFails = 1;
-    int alsoFree = 0;  // a topic whose draw comes first
+    void (*holds)(GameState&);
+    std::vector<Part> parts;
+    int draws = 1;
+    int alsoFree = 0;
 };
 
 constexpr int N = Advisers::N, R = Advisers::kRegion, Arm = Advisers::kArmy;
+using S = GameState&;
 
-const Case kCases[] = {
-    // Group A. Debt "above subjects/50" of 500000 subjects: gold below -10000.
-    {1, A, "gold -10001 against -10000", [](GameState& s, bool h) {
-         s.NationGold[N] = h ? -10001 : -10000; s.NationStrength[N] = 1001; s.TaxRate = 24; }},
-    {1, A, "strength 1001 against 1000", [](GameState& s, bool h) {
-         s.NationGold[N] = -10001; s.NationStrength[N] = h ? 1001 : 1000; s.TaxRate = 24; }},
-    {1, A, "tax rate 24 against 25", [](GameState& s, bool h) {
-         s.NationGold[N] = -10001; s.NationStrength[N] = 1001; s.TaxRate = h ? 24 : 25; }},
-    {13, A, "prosperity 6999 against 7000", [](GameState& s, bool h) {
-         s.NationProsperity[N] = h ? 6999 : 7000; s.CityJobCount = 44; s.MapJobCount = 44; s.NationGold[N] = 5001; }},
-    {13, A, "gold 5001 against 5000", [](GameState& s, bool h) {
-         s.NationProsperity[N] = 6999; s.NationGold[N] = h ? 5001 : 5000; }},
-    {13, A, "city jobs 44 against 45", [](GameState& s, bool h) {
-         s.NationProsperity[N] = 6999; s.NationGold[N] = 5001; s.CityJobCount = h ? 44 : 45; }},
-    {2, A, "city jobs 46 against 45", [](GameState& s, bool h) { s.CityJobCount = h ? 46 : 45; }},
-    {3, A, "map jobs 46 against 45", [](GameState& s, bool h) { s.MapJobCount = h ? 46 : 45; }},
-    // Masons' measure with one job: 100 / 51 = 1, x (1 + 1) / 3 = 0.
-    {4, A, "not in debt beyond 2000: gold -1999 against -2000", [](GameState& s, bool h) {
-         s.MapJobCount = 1; s.Masons = 100; s.ClerkMotivation = s.ClerkGuidance = 2000;
-         s.NationGold[N] = h ? -1999 : -2000; }},
-    {4, A, "a builder adds 30 to the measure", [](GameState& s, bool h) {
-         s.MapJobCount = 1; s.Masons = 100; s.ClerkMotivation = s.ClerkGuidance = 2000;
-         s.PersonEmployed[33] = h ? 0 : 1; }},
-    {4, A, "no masons' measure below 100 masons", [](GameState& s, bool h) {
-         s.MapJobCount = 1; s.Masons = h ? 100 : 99; s.ClerkMotivation = s.ClerkGuidance = 2000; }, 1, 0},
+// The realm has 500000 subjects: "debt above subjects/50" is gold below
+// -10000, subjects/250 is 2000 and subjects/500 is 1000.
+const Row kRows[] = {
+    // ---- Group A.
+    {1, A, [](S s) { s.NationGold[N] = -10001; s.NationStrength[N] = 1001; s.TaxRate = 24; },
+     {{"gold -10000", [](S s) { s.NationGold[N] = -10000; }},
+      {"strength 1000", [](S s) { s.NationStrength[N] = 1000; }},
+      {"tax rate 25", [](S s) { s.TaxRate = 25; }}}},
+    {13, A, [](S s) { s.NationProsperity[N] = 6999; s.CityJobCount = 44; s.MapJobCount = 44; s.NationGold[N] = 5001; },
+     {{"prosperity 7000", [](S s) { s.NationProsperity[N] = 7000; }},
+      {"city jobs 45", [](S s) { s.CityJobCount = 45; }},
+      {"map jobs 45", [](S s) { s.MapJobCount = 45; }},
+      {"gold 5000", [](S s) { s.NationGold[N] = 5000; }}}},
+    {2, A, [](S s) { s.CityJobCount = 46; }, {{"city jobs 45", [](S s) { s.CityJobCount = 45; }}}},
+    {3, A, [](S s) { s.MapJobCount = 46; }, {{"map jobs 45", [](S s) { s.MapJobCount = 45; }}}},
+    // Masons' measure with one job: 102 / 51 = 2, x (1 + 1) / 3 = 1; 153
+    // masons give 3 x 2 / 3 = 2; each builder adds 30.
+    {4, A, [](S s) { s.MapJobCount = 1; s.Masons = 102; s.ClerkMotivation = s.ClerkGuidance = 2000; s.NationGold[N] = -1999; },
+     {{"not in debt beyond 2000: gold -2000", [](S s) { s.NationGold[N] = -2000; }},
+      {"measure 2", [](S s) { s.Masons = 153; }},
+      {"the third building invention", [](S s) { s.BuildingProgress[3] = 1; }},
+      {"the architect (33) in service", [](S s) { s.PersonEmployed[33] = 1; }},
+      {"the master builder (81) in service", [](S s) { s.PersonEmployed[81] = 1; }},
+      {"a relative who builds", [](S s) { s.BuilderRelativeFlag = 1; }},
+      {"no masons' measure below 100 masons", [](S s) { s.Masons = 99; }, 0},
+      {"no job", [](S s) { s.MapJobCount = 0; }, 0}}},
+    {4, A, [](S s) { s.CityJobCount = 1; s.Masons = 100; s.ClerkMotivation = s.ClerkGuidance = 2000; },
+     {{"a builder adds 30 to the measure", [](S s) { s.PersonEmployed[33] = 1; }}}},
     // Two jobs: 50601 / 101 = 501 x (1 + 2) / 3 = 501; 50600 gives 500.
-    {5, A, "measure 501 against 500", [](GameState& s, bool h) {
-         s.MapJobCount = 1; s.CityJobCount = 1; s.Masons = h ? 50601 : 50600;
-         s.ClerkMotivation = 2000; s.ClerkGuidance = 4000; }},
-    {19, A, "gold 999 against 1000 (subjects/500)", [](GameState& s, bool h) {
-         s.ClerkMotivation = 20001; s.ClerkPayRate = 10; s.NationGold[N] = h ? 999 : 1000; }},
-    {19, A, "pay rate 10 against 9", [](GameState& s, bool h) {
-         s.ClerkMotivation = 20001; s.ClerkPayRate = h ? 10 : 9; s.NationGold[N] = 999; }},
-    {19, A, "motivation 20001 against 20000", [](GameState& s, bool h) {
-         s.ClerkMotivation = h ? 20001 : 20000; s.ClerkPayRate = 10; s.NationGold[N] = 999; }},
-    {20, A, "motivation 4999 against 5000", [](GameState& s, bool h) {
-         s.ClerkMotivation = h ? 4999 : 5000; s.ClerkPayRate = 3; }},
-    {20, A, "pay rate 3 against 4", [](GameState& s, bool h) {
-         s.ClerkMotivation = 4999; s.ClerkPayRate = h ? 3 : 4; }},
-    {15, A, "teachers' load 200 against 201", [](GameState& s, bool h) {
-         s.TeacherLoad = h ? 200 : 201; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; }, 1, 0},
-    {15, A, "clerks' quality 30001 against 30000", [](GameState& s, bool h) {
-         s.TeacherLoad = 1; s.ClerkMotivation = 15000; s.ClerkGuidance = h ? 15001 : 15000; }},
-    {14, A, "teachers' load 2000 against 1999", [](GameState& s, bool h) {
-         s.TeacherLoad = h ? 2000 : 1999; s.NationGold[N] = -999; }, 1, 0},
-    {14, A, "gold -999 against -1000 (subjects/500)", [](GameState& s, bool h) {
-         s.TeacherLoad = 2000; s.NationGold[N] = h ? -999 : -1000; }},
-    {22, A, "clergy's load 1 against 0", [](GameState& s, bool h) {
-         s.ClergyLoad = h ? 1 : 0; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; }, 1, 0},
-    {21, A, "clergy's load 2000, gold -999 against -1000", [](GameState& s, bool h) {
-         s.ClergyLoad = 2000; s.NationGold[N] = h ? -999 : -1000; }},
-    {24, A, "physicians' load 150, quality 30001 against 30000", [](GameState& s, bool h) {
-         s.PhysicianLoad = 150; s.ClerkMotivation = 15000; s.ClerkGuidance = h ? 15001 : 15000; }},
-    {23, A, "physicians' load 2000 against 1999", [](GameState& s, bool h) {
-         s.PhysicianLoad = h ? 2000 : 1999; }, 1, 0},
+    {5, A, [](S s) { s.MapJobCount = 1; s.CityJobCount = 1; s.Masons = 50601; s.ClerkMotivation = 2000; s.ClerkGuidance = 4000; },
+     {{"measure 500", [](S s) { s.Masons = 50600; }},
+      {"guidance 3999 counts one 2000 less: 334", [](S s) { s.ClerkGuidance = 3999; }},
+      {"no job", [](S s) { s.MapJobCount = s.CityJobCount = 0; }, 0},
+      {"99 masons", [](S s) { s.Masons = 99; }, 0}}},
+    {19, A, [](S s) { s.ClerkMotivation = 20001; s.ClerkPayRate = 10; s.NationGold[N] = 999; },
+     {{"gold 1000 (subjects/500)", [](S s) { s.NationGold[N] = 1000; }},
+      {"pay rate 9", [](S s) { s.ClerkPayRate = 9; }},
+      {"motivation 20000", [](S s) { s.ClerkMotivation = 20000; }}}},
+    {20, A, [](S s) { s.ClerkMotivation = 4999; s.ClerkPayRate = 3; },
+     {{"motivation 5000", [](S s) { s.ClerkMotivation = 5000; }},
+      {"pay rate 4", [](S s) { s.ClerkPayRate = 4; }}}},
+    {15, A, [](S s) { s.TeacherLoad = 200; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"teachers' load 201", [](S s) { s.TeacherLoad = 201; }, 0},
+      {"clerks' quality 30000 by the guidance", [](S s) { s.ClerkGuidance = 15000; }},
+      {"clerks' quality 30000 by the motivation", [](S s) { s.ClerkMotivation = 14999; }}}},
+    {15, A, [](S s) { s.TeacherLoad = 1; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"teachers' load 0", [](S s) { s.TeacherLoad = 0; }, 0}}},
+    {14, A, [](S s) { s.TeacherLoad = 2000; s.NationGold[N] = -999; },
+     {{"teachers' load 1999", [](S s) { s.TeacherLoad = 1999; }, 0},
+      {"teachers' load 2001", [](S s) { s.TeacherLoad = 2001; }, 0},
+      {"gold -1000 (subjects/500)", [](S s) { s.NationGold[N] = -1000; }}}},
+    {22, A, [](S s) { s.ClergyLoad = 1; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"clergy's load 0", [](S s) { s.ClergyLoad = 0; }, 0},
+      {"clerks' quality 30000", [](S s) { s.ClerkGuidance = 15000; }}}},
+    {22, A, [](S s) { s.ClergyLoad = 200; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"clergy's load 201", [](S s) { s.ClergyLoad = 201; }, 0}}},
+    {21, A, [](S s) { s.ClergyLoad = 2000; s.NationGold[N] = -999; },
+     {{"clergy's load 1999", [](S s) { s.ClergyLoad = 1999; }, 0},
+      {"gold -1000", [](S s) { s.NationGold[N] = -1000; }}}},
+    {24, A, [](S s) { s.PhysicianLoad = 150; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"clerks' quality 30000", [](S s) { s.ClerkGuidance = 15000; }},
+      {"physicians' load 0", [](S s) { s.PhysicianLoad = 0; }, 0},
+      {"physicians' load 201", [](S s) { s.PhysicianLoad = 201; }, 0}}},
+    {23, A, [](S s) { s.PhysicianLoad = 2000; s.NationGold[N] = -999; },
+     {{"physicians' load 1999", [](S s) { s.PhysicianLoad = 1999; }, 0},
+      {"gold -1000", [](S s) { s.NationGold[N] = -1000; }}}},
     // subjects/5000 = 100 leading clerks.
-    {25, A, "leading clerks 99 against 100", [](GameState& s, bool h) {
-         s.LeadingClerks = h ? 99 : 100; s.AdminCentreCount = 1; }},
-    {25, A, "leading clerks read in 16 bits: 65635 is 99", [](GameState& s, bool h) {
-         s.LeadingClerks = h ? 65536 + 99 : 65536 + 100; s.AdminCentreCount = 1; }},
-    {25, A, "one centre against two", [](GameState& s, bool h) {
-         s.LeadingClerks = 99; s.AdminCentreCount = h ? 1 : 2; }},
-    // -1001 / 2 is -500 (toward zero): -500 + 2000 = 1500.
-    {61, A, "clerks' cost 1501 against 1500", [](GameState& s, bool h) {
-         s.NationGold[N] = -1001; s.TaxEarningsGold = 1000; s.ClerkCost = h ? 1501 : 1500; }},
+    {25, A, [](S s) { s.LeadingClerks = 99; s.AdminCentreCount = 1; },
+     {{"leading clerks 100", [](S s) { s.LeadingClerks = 100; }},
+      {"499999 subjects want 99", [](S s) { s.NationSubjects[N] = 499999; }},
+      {"two centres", [](S s) { s.AdminCentreCount = 2; }},
+      {"no centre", [](S s) { s.AdminCentreCount = 0; }}}},
+    {25, A, [](S s) { s.LeadingClerks = 65536 + 99; s.AdminCentreCount = 1; },
+     {{"leading clerks read in 16 bits: 65636 is 100", [](S s) { s.LeadingClerks = 65536 + 100; }}}},
+    // -1001 / 2 is -500 (toward zero): -500 + 2 x 1000 = 1500.
+    {61, A, [](S s) { s.NationGold[N] = -1001; s.TaxEarningsGold = 1000; s.ClerkCost = 1501; },
+     {{"clerks' cost 1500", [](S s) { s.ClerkCost = 1500; }},
+      {"gold -999 gives -499", [](S s) { s.NationGold[N] = -999; }},
+      {"earnings 1001", [](S s) { s.TaxEarningsGold = 1001; }}}},
     // Smithies: not in debt beyond subjects/250 = 2000.
-    {47, A, "iron 136 x 2 smithies against 135", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockIron = h ? 136 : 135; }},
-    {47, A, "iron parts in store", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockIron = 136; s.IronParts = h ? 0 : 1; }},
-    {47, A, "gold -1999 against -2000", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockIron = 136; s.NationGold[N] = h ? -1999 : -2000; }, 1, 0},
-    {48, A, "wood 406 x 2 against 405", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockWood = h ? 406 : 405; }},
-    {49, A, "tin 4 x 2 against 3", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockCopper = 23; s.StockTin = h ? 4 : 3; }},
-    {49, A, "copper 23 x 2 against 22", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.StockCopper = h ? 23 : 22; s.StockTin = 4; }},
-    {53, A, "iron 134 x 2 against 135", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.IronPartsProduction = 1; s.StockIron = h ? 134 : 135; }},
-    {53, A, "iron parts not ordered", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.IronPartsProduction = h ? 1 : 0; s.StockIron = 134; }},
-    {53, A, "no smithy", [](GameState& s, bool h) {
-         s.SmithyCount = h ? 2 : 0; s.IronPartsProduction = 1; s.StockIron = 134; }, 1, 0},
-    {54, A, "wood 404 x 2 against 405", [](GameState& s, bool h) {
-         s.SmithyCount = 2; s.WoodPartsProduction = 1; s.StockWood = h ? 404 : 405; }},
-    {55, A, "copper 14 x 3 against 15", [](GameState& s, bool h) {
-         s.SmithyCount = 3; s.BronzePartsProduction = 1; s.StockCopper = h ? 14 : 15; }},
-    {55, A, "bronze parts not ordered", [](GameState& s, bool h) {
-         s.SmithyCount = 3; s.BronzePartsProduction = h ? 1 : 0; s.StockCopper = 14; }, 1, 0},
-    {56, A, "tin 1 x 3 against 2", [](GameState& s, bool h) {
-         s.SmithyCount = 3; s.BronzePartsProduction = 1; s.StockCopper = 100; s.StockTin = h ? 1 : 2; }},
-    {59, A, "one tournament against none", [](GameState& s, bool h) {
-         s.NationArmyExperience[N] = 10001; s.NationGold[N] = -2001; s.Tournaments = h ? 1 : 0; }},
-    {59, A, "gold -2001 against -2000 (subjects/250)", [](GameState& s, bool h) {
-         s.NationArmyExperience[N] = 10001; s.NationGold[N] = h ? -2001 : -2000; s.Tournaments = 5; }},
-    {59, A, "experience 10001 against 10000", [](GameState& s, bool h) {
-         s.NationArmyExperience[N] = h ? 10001 : 10000; s.NationGold[N] = -2001; s.Tournaments = 5; }},
+    {47, A, [](S s) { s.SmithyCount = 2; s.StockIron = 136; },
+     {{"iron 135 x 2", [](S s) { s.StockIron = 135; }},
+      {"iron parts in store", [](S s) { s.IronParts = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0},
+      {"no smithy", [](S s) { s.SmithyCount = 0; s.StockIron = 300; }, 0}}},
+    {48, A, [](S s) { s.SmithyCount = 2; s.StockWood = 406; },
+     {{"wood 405 x 2", [](S s) { s.StockWood = 405; }},
+      {"wood parts in store", [](S s) { s.WoodParts = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0},
+      {"no smithy", [](S s) { s.SmithyCount = 0; s.StockWood = 900; }, 0}}},
+    {49, A, [](S s) { s.SmithyCount = 2; s.StockCopper = 23; s.StockTin = 4; },
+     {{"tin 3 x 2", [](S s) { s.StockTin = 3; }},
+      {"copper 22 x 2", [](S s) { s.StockCopper = 22; }},
+      {"bronze parts in store", [](S s) { s.BronzeParts = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0},
+      {"no smithy", [](S s) { s.SmithyCount = 0; s.StockCopper = 50; s.StockTin = 10; }, 0}}},
+    {53, A, [](S s) { s.SmithyCount = 2; s.IronPartsProduction = 1; s.StockIron = 134; },
+     {{"iron 135 x 2", [](S s) { s.StockIron = 135; }},
+      {"iron parts not ordered", [](S s) { s.IronPartsProduction = 0; }},
+      {"no smithy", [](S s) { s.SmithyCount = 0; }, 0},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {54, A, [](S s) { s.SmithyCount = 2; s.WoodPartsProduction = 1; s.StockWood = 404; },
+     {{"wood 405 x 2", [](S s) { s.StockWood = 405; }},
+      {"wood parts not ordered", [](S s) { s.WoodPartsProduction = 0; }},
+      {"no smithy", [](S s) { s.SmithyCount = 0; }, 0},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {55, A, [](S s) { s.SmithyCount = 3; s.BronzePartsProduction = 1; s.StockCopper = 14; s.StockTin = 100; },
+     {{"copper 15 x 3", [](S s) { s.StockCopper = 15; }},
+      {"bronze parts not ordered", [](S s) { s.BronzePartsProduction = 0; }, 0},
+      {"no smithy", [](S s) { s.SmithyCount = 0; }, 0},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {56, A, [](S s) { s.SmithyCount = 3; s.BronzePartsProduction = 1; s.StockCopper = 100; s.StockTin = 1; },
+     {{"tin 2 x 3", [](S s) { s.StockTin = 2; }},
+      {"bronze parts not ordered", [](S s) { s.BronzePartsProduction = 0; }, 0},
+      {"no smithy", [](S s) { s.SmithyCount = 0; }, 0},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {59, A, [](S s) { s.NationArmyExperience[N] = 10001; s.NationGold[N] = -2001; s.Tournaments = 1; },
+     {{"no tournament", [](S s) { s.Tournaments = 0; }},
+      {"gold -2000 (subjects/250)", [](S s) { s.NationGold[N] = -2000; }},
+      {"experience 10000", [](S s) { s.NationArmyExperience[N] = 10000; }}}},
     // 3000 / 3 + 2 x 100 = 1200.
-    {60, A, "army pay 1201 against 1200", [](GameState& s, bool h) {
-         s.NationGold[N] = 3000; s.TaxEarningsGold = 100; s.ArmySalary = h ? 1201 : 1200; }},
+    {60, A, [](S s) { s.NationGold[N] = 3000; s.TaxEarningsGold = 100; s.ArmySalary = 1201; },
+     {{"army pay 1200", [](S s) { s.ArmySalary = 1200; }},
+      {"gold 3003", [](S s) { s.NationGold[N] = 3003; }},
+      {"earnings 101", [](S s) { s.TaxEarningsGold = 101; }}}},
     // 3000 / 3 + (3 x 101) / 2 = 1000 + 151.
-    {57, A, "army 1000 and clerks 152 against 151", [](GameState& s, bool h) {
-         s.NationGold[N] = 3000; s.TaxEarningsGold = 101; s.ArmySalary = 1000; s.ClerkCost = h ? 152 : 151; }},
+    {57, A, [](S s) { s.NationGold[N] = 3000; s.TaxEarningsGold = 101; s.ArmySalary = 1000; s.ClerkCost = 152; },
+     {{"clerks 151", [](S s) { s.ClerkCost = 151; }},
+      {"army 999", [](S s) { s.ArmySalary = 999; }},
+      {"gold 3003", [](S s) { s.NationGold[N] = 3003; }},
+      {"earnings 102: 153", [](S s) { s.TaxEarningsGold = 102; }}}},
     // Two kinds at 1820 of 2000 (91 per cent) against 1800 (90).
-    {62, A, "buildings used 91 per cent against 90", [](GameState& s, bool h) {
-         s.RegionStadiums[R] = 1; s.RegionLibraries[R] = 2;
-         s.RegionStadiumsLoad[R] = s.RegionLibrariesLoad[R] = h ? 1820 : 1800; }},
-    {62, A, "one kind of building is not enough", [](GameState& s, bool h) {
-         s.RegionStadiums[R] = 1; s.RegionStadiumsLoad[R] = 2000; s.RegionLibrariesLoad[R] = 2000;
-         s.RegionLibraries[R] = h ? 1 : 0; }},
-    {62, A, "a region of another realm", [](GameState& s, bool h) {
-         s.RegionStadiums[R] = s.RegionLibraries[R] = 1; s.RegionStadiumsLoad[R] = s.RegionLibrariesLoad[R] = 2000;
-         s.RegionOwner[R] = h ? N : 3; }, 1, 0},
+    {62, A, [](S s) { s.RegionStadiums[R] = 1; s.RegionLibraries[R] = 2; s.RegionStadiumsLoad[R] = s.RegionLibrariesLoad[R] = 1820; },
+     {{"buildings used 90 per cent", [](S s) { s.RegionStadiumsLoad[R] = s.RegionLibrariesLoad[R] = 1800; }},
+      {"one kind of building", [](S s) { s.RegionLibraries[R] = 0; s.RegionStadiumsLoad[R] = 2000; }},
+      {"a region of another realm", [](S s) { s.RegionOwner[R] = 3; }, 0}}},
 
-    // Group B.
-    {12, B, "four entertainments against five", [](GameState& s, bool h) {
-         s.Orations = s.Travels = s.Feasts = 1; s.Alms = h ? 1 : 2; s.RealmMood = 5999; }},
-    {12, B, "mood 5999 against 6000", [](GameState& s, bool h) { s.RealmMood = h ? 5999 : 6000; }},
-    {8, B, "mood 4000 at 35 per cent against 6000", [](GameState& s, bool h) {
-         s.RealmMood = h ? 4000 : 6000; s.TaxRate = 35; }},
-    {8, B, "mood 6999, tax rate 41 against 40", [](GameState& s, bool h) {
-         s.RealmMood = 6999; s.TaxRate = h ? 41 : 40; }},
-    {8, B, "mood 4999 against 5000 at 31 per cent", [](GameState& s, bool h) {
-         s.RealmMood = h ? 4999 : 5000; s.TaxRate = 31; }},
+    // ---- Group B.
+    {12, B, [](S s) { s.Orations = s.Travels = s.Feasts = s.Alms = 1; s.RealmMood = 5999; },
+     {{"mood 6000", [](S s) { s.RealmMood = 6000; }},
+      {"a second oration", [](S s) { s.Orations = 2; }},
+      {"a second travel", [](S s) { s.Travels = 2; }},
+      {"a second feast", [](S s) { s.Feasts = 2; }},
+      {"a second alms", [](S s) { s.Alms = 2; }}}},
+    {8, B, [](S s) { s.RealmMood = 6999; s.TaxRate = 41; },
+     {{"tax rate 40", [](S s) { s.TaxRate = 40; }},
+      {"mood 7000", [](S s) { s.RealmMood = 7000; }}}},
+    {8, B, [](S s) { s.RealmMood = 4999; s.TaxRate = 31; },
+     {{"mood 5000", [](S s) { s.RealmMood = 5000; }},
+      {"tax rate 30", [](S s) { s.TaxRate = 30; }}}},
+    {8, B, [](S s) { s.RealmMood = 4000; s.TaxRate = 35; },
+     {{"mood 6000 at 35 per cent", [](S s) { s.RealmMood = 6000; }}}},
     // -(subjects / 500) - 5000 = -6000.
-    {9, B, "gold -6001 against -6000", [](GameState& s, bool h) {
-         s.NationGold[N] = h ? -6001 : -6000; s.TaxRate = 9; }},
-    {9, B, "tax rate 9 against 10", [](GameState& s, bool h) {
-         s.NationGold[N] = -6001; s.TaxRate = h ? 9 : 10; }},
+    {9, B, [](S s) { s.NationGold[N] = -6001; s.TaxRate = 9; },
+     {{"gold -6000", [](S s) { s.NationGold[N] = -6000; }},
+      {"tax rate 10", [](S s) { s.TaxRate = 10; }},
+      {"499500 subjects: -5999", [](S s) { s.NationSubjects[N] = 499500; s.NationGold[N] = -5999; }}}},
     // (500000 / 50000) x (15000 / 5000) = 30 security clerks.
-    {16, B, "security clerks 29 against 30", [](GameState& s, bool h) {
-         s.ClerkMotivation = 15000; s.SecurityClerks = h ? 29 : 30; s.Criminality = 20001; }},
-    {16, B, "motivation 14999 gives 10 x 2 = 20", [](GameState& s, bool h) {
-         s.ClerkMotivation = h ? 15000 : 14999; s.SecurityClerks = 29; s.Criminality = 20001; }},
-    {16, B, "criminality 20001 against 20000", [](GameState& s, bool h) {
-         s.ClerkMotivation = 15000; s.SecurityClerks = 29; s.Criminality = h ? 20001 : 20000; }},
-    {17, B, "corruption 20001 against 20000", [](GameState& s, bool h) {
-         s.Corruption = h ? 20001 : 20000; s.ClerkPayRate = 6; }},
-    {17, B, "pay rate 6 against 7", [](GameState& s, bool h) {
-         s.Corruption = 20001; s.ClerkPayRate = h ? 6 : 7; }},
-    {30, B, "agents' caution at its rest of 1 against 2", [](GameState& s, bool h) {
-         s.Agents = 99; s.NationAgentAlert[N] = h ? 1 : 2; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; }},
-    {30, B, "agents 99 against 100", [](GameState& s, bool h) {
-         s.Agents = h ? 99 : 100; s.NationAgentAlert[N] = 1; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
-     1, 0},
-    {31, B, "fatigues 29 against 30", [](GameState& s, bool h) {
-         s.OrationFatigue = 10; s.TravelFatigue = 10; s.FeastFatigue = -1; s.AlmsFatigue = h ? 10 : 11; }},
-    {31, B, "one entertainment against none", [](GameState& s, bool h) { s.Travels = h ? 0 : 1; }},
-    {32, B, "sixteen entertainments against fifteen", [](GameState& s, bool h) {
-         s.Orations = s.Travels = 3; s.Alms = 5; s.Feasts = h ? 5 : 4; s.FeastFatigue = 101; }},
-    {32, B, "fatigues 101 against 100", [](GameState& s, bool h) {
-         s.Orations = s.Travels = 3; s.Alms = s.Feasts = 5; s.FeastFatigue = h ? 101 : 100; }},
+    {16, B, [](S s) { s.ClerkMotivation = 15000; s.SecurityClerks = 29; s.Criminality = 20001; },
+     {{"security clerks 30", [](S s) { s.SecurityClerks = 30; }},
+      {"motivation 14999 gives 10 x 2 = 20", [](S s) { s.ClerkMotivation = 14999; }},
+      {"499999 subjects give 9 x 3 = 27", [](S s) { s.NationSubjects[N] = 499999; }},
+      {"criminality 20000", [](S s) { s.Criminality = 20000; }}}},
+    {17, B, [](S s) { s.Corruption = 20001; s.ClerkPayRate = 6; },
+     {{"corruption 20000", [](S s) { s.Corruption = 20000; }},
+      {"pay rate 7", [](S s) { s.ClerkPayRate = 7; }}}},
+    {30, B, [](S s) { s.Agents = 99; s.NationAgentAlert[N] = 1; s.ClerkMotivation = 15000; s.ClerkGuidance = 15001; },
+     {{"agents' caution 2 above its rest of 1", [](S s) { s.NationAgentAlert[N] = 2; }},
+      {"clerks' quality 30000", [](S s) { s.ClerkGuidance = 15000; }},
+      {"agents 100", [](S s) { s.Agents = 100; }, 0}}},
+    {31, B, [](S s) { s.OrationFatigue = 10; s.TravelFatigue = 10; s.FeastFatigue = -1; s.AlmsFatigue = 10; },
+     {{"fatigues 30 by the alms", [](S s) { s.AlmsFatigue = 11; }},
+      {"fatigues 30 by the orations", [](S s) { s.OrationFatigue = 11; }},
+      {"fatigues 30 by the travels", [](S s) { s.TravelFatigue = 11; }},
+      {"fatigues 30 by the feasts", [](S s) { s.FeastFatigue = 0; }},
+      {"an oration", [](S s) { s.Orations = 1; }},
+      {"a travel", [](S s) { s.Travels = 1; }},
+      {"a feast", [](S s) { s.Feasts = 1; }},
+      {"alms", [](S s) { s.Alms = 1; }}}},
+    {32, B, [](S s) { s.Orations = s.Travels = 3; s.Alms = s.Feasts = 5;
+                      s.OrationFatigue = 26; s.TravelFatigue = s.FeastFatigue = s.AlmsFatigue = 25; },
+     {{"fifteen by the feasts", [](S s) { s.Feasts = 4; }},
+      {"fifteen by the orations", [](S s) { s.Orations = 2; }},
+      {"fifteen by the travels", [](S s) { s.Travels = 2; }},
+      {"fifteen by the alms", [](S s) { s.Alms = 4; }},
+      {"fatigues 100 by the orations", [](S s) { s.OrationFatigue = 25; }},
+      {"fatigues 100 by the travels", [](S s) { s.TravelFatigue = 24; }},
+      {"fatigues 100 by the feasts", [](S s) { s.FeastFatigue = 24; }},
+      {"fatigues 100 by the alms", [](S s) { s.AlmsFatigue = 24; }}}},
     // subjects / 4 = 125000.
-    {34, B, "Christians 124999 against 125000", [](GameState& s, bool h) {
-         s.SlaveTradeBan = 1; s.RealmChristians = h ? 124999 : 125000; }},
-    {34, B, "without the ban", [](GameState& s, bool h) {
-         s.SlaveTradeBan = h ? 1 : 0; s.RealmChristians = 0; }, 1, 0},
-    {33, B, "Christians 375001 against 375000", [](GameState& s, bool h) {
-         s.SlaveTradeBan = 0; s.RealmChristians = h ? 375001 : 375000; }},
-    {33, B, "with the ban", [](GameState& s, bool h) {
-         s.SlaveTradeBan = h ? 0 : 1; s.RealmChristians = 500000; }, 1, 0},
-    {35, B, "criminality 5999 against 6000", [](GameState& s, bool h) {
-         s.RepressiveJustice = 1; s.Criminality = h ? 5999 : 6000; s.RealmMood = 8999; }},
-    {35, B, "mood 8999 against 9000", [](GameState& s, bool h) {
-         s.RepressiveJustice = 1; s.Criminality = 5999; s.RealmMood = h ? 8999 : 9000; }},
-    {36, B, "security clerks 100 against 99", [](GameState& s, bool h) {
-         s.Criminality = 18001; s.SecurityClerks = h ? 100 : 99; s.RealmMood = 8999; }},
-    {36, B, "criminality 18001 against 18000", [](GameState& s, bool h) {
-         s.Criminality = h ? 18001 : 18000; s.SecurityClerks = 100; s.RealmMood = 8999; }},
-    {36, B, "already rigid", [](GameState& s, bool h) {
-         s.RepressiveJustice = h ? 0 : 1; s.Criminality = 18001; s.SecurityClerks = 100; s.RealmMood = 8999; }, 1, 0},
+    {34, B, [](S s) { s.SlaveTradeBan = 1; s.RealmChristians = 124999; },
+     {{"Christians 125000", [](S s) { s.RealmChristians = 125000; }},
+      {"499996 subjects: a quarter 124999", [](S s) { s.NationSubjects[N] = 499996; }},
+      {"without the ban", [](S s) { s.SlaveTradeBan = 0; }, 0}}},
+    {33, B, [](S s) { s.RealmChristians = 375001; },
+     {{"Christians 375000", [](S s) { s.RealmChristians = 375000; }},
+      {"500004 subjects: three quarters 375003", [](S s) { s.NationSubjects[N] = 500004; }},
+      {"with the ban", [](S s) { s.SlaveTradeBan = 1; }, 0}}},
+    {35, B, [](S s) { s.RepressiveJustice = 1; s.Criminality = 5999; s.RealmMood = 8999; },
+     {{"criminality 6000", [](S s) { s.Criminality = 6000; }},
+      {"mood 9000", [](S s) { s.RealmMood = 9000; }},
+      {"mild justice", [](S s) { s.RepressiveJustice = 0; }, 0},
+      {"justice 2", [](S s) { s.RepressiveJustice = 2; }, 0}}},
+    {36, B, [](S s) { s.Criminality = 18001; s.SecurityClerks = 100; s.RealmMood = 8999; },
+     {{"criminality 18000", [](S s) { s.Criminality = 18000; }},
+      {"security clerks 99", [](S s) { s.SecurityClerks = 99; }},
+      {"mood 9000", [](S s) { s.RealmMood = 9000; }},
+      {"already rigid", [](S s) { s.RepressiveJustice = 1; }, 0}}},
+    {36, B, [](S s) { s.RepressiveJustice = 2; s.Criminality = 18001; s.SecurityClerks = 100; s.RealmMood = 8999; },
+     {{"rigid", [](S s) { s.RepressiveJustice = 1; }, 0}}},
     // C + M < 7 x P with 100000 pagans.
-    {37, B, "Christians and Moslems 699999 against 700000", [](GameState& s, bool h) {
-         s.PagansSuppressed = 1; s.RealmPagans = 100000; s.RealmChristians = 400000;
-         s.RealmMoslems = h ? 299999 : 300000; }},
-    {38, B, "Christians and pagans 599999 against 600000", [](GameState& s, bool h) {
-         s.MoslemsSuppressed = 1; s.RealmMoslems = 100000; s.RealmChristians = 300000;
-         s.RealmPagans = h ? 299999 : 300000; }},
-    {39, B, "pagans and Moslems 599999 against 600000", [](GameState& s, bool h) {
-         s.ChristiansSuppressed = 1; s.RealmChristians = 100000; s.RealmMoslems = 300000;
-         s.RealmPagans = h ? 299999 : 300000; }},
-    {39, B, "Christians not suppressed", [](GameState& s, bool h) {
-         s.ChristiansSuppressed = h ? 1 : 0; s.RealmChristians = 100000; }},
-    {41, B, "mood 6999 against 7000", [](GameState& s, bool h) {
-         s.LibertyOfOpinion = 1; s.RealmMood = h ? 6999 : 7000; }},
-    {40, B, "mood 11001 against 11000", [](GameState& s, bool h) {
-         s.LibertyOfOpinion = 0; s.RealmMood = h ? 11001 : 11000; }},
-    {40, B, "already granted", [](GameState& s, bool h) {
-         s.LibertyOfOpinion = h ? 0 : 1; s.RealmMood = 11001; }, 1, 0},
-    {42, B, "Christians 300001 against 300000", [](GameState& s, bool h) {
-         s.RealmMoslems = 100000; s.RealmPagans = 200000; s.RealmChristians = h ? 300001 : 300000; }},
-    {42, B, "gold -1999 against -2000", [](GameState& s, bool h) {
-         s.RealmChristians = 300001; s.NationGold[N] = h ? -1999 : -2000; }, 1, 0},
-    {42, B, "a donation already given", [](GameState& s, bool h) {
-         s.RealmChristians = 300001; s.DonationChristians = h ? 0 : 1; }},
-    {43, B, "Moslems 300001 against 300000", [](GameState& s, bool h) {
-         s.RealmChristians = 100000; s.RealmPagans = 200000; s.RealmMoslems = h ? 300001 : 300000; }},
-    {44, B, "pagans 300001 against 300000", [](GameState& s, bool h) {
-         s.RealmChristians = 100000; s.RealmMoslems = 200000; s.RealmPagans = h ? 300001 : 300000; }},
-    {45, B, "army motivation 6999 against 7000", [](GameState& s, bool h) {
-         s.SoldierPayRate = 3; s.NationGold[N] = -1999; s.NationArmyMotivation[N] = h ? 6999 : 7000; }},
-    {45, B, "pay rate 3 against 4", [](GameState& s, bool h) {
-         s.SoldierPayRate = h ? 3 : 4; s.NationArmyMotivation[N] = 6999; }},
-    {45, B, "gold -1999 against -2000", [](GameState& s, bool h) {
-         s.SoldierPayRate = 3; s.NationGold[N] = h ? -1999 : -2000; s.NationArmyMotivation[N] = 6999; }},
-    {46, B, "pay rate 8 against 7", [](GameState& s, bool h) {
-         s.SoldierPayRate = h ? 8 : 7; s.NationGold[N] = -2001; s.NationArmyMotivation[N] = 13001; }},
-    {46, B, "army motivation 13001 against 13000", [](GameState& s, bool h) {
-         s.SoldierPayRate = 8; s.NationGold[N] = -2001; s.NationArmyMotivation[N] = h ? 13001 : 13000; }},
-    {10, B, "region's rate 51 against 50 at mood 6999", [](GameState& s, bool h) {
-         s.RegionalRates = 1; s.RegionMood[R] = 6999; s.RegionTaxRate[R] = h ? 51 : 50; }},
-    {10, B, "region's mood 4999 against 5000 at 41 per cent", [](GameState& s, bool h) {
-         s.RegionalRates = 1; s.RegionMood[R] = h ? 4999 : 5000; s.RegionTaxRate[R] = 41; }},
-    {10, B, "without regional rates", [](GameState& s, bool h) {
-         s.RegionalRates = h ? 1 : 0; s.RegionMood[R] = 4000; s.RegionTaxRate[R] = 60; }, 1, 0},
-    {11, B, "national rate 51 against 50 at the region's mood 6999", [](GameState& s, bool h) {
-         s.RegionMood[R] = 6999; s.TaxRate = h ? 51 : 50; s.RegionTaxRate[R] = 90; }},
-    {11, B, "region's mood 4999 against 5000 at 41 per cent", [](GameState& s, bool h) {
-         s.RegionMood[R] = h ? 4999 : 5000; s.TaxRate = 41; }},
+    {37, B, [](S s) { s.PagansSuppressed = 1; s.RealmPagans = 100000; s.RealmChristians = 400000; s.RealmMoslems = 299999; },
+     {{"Moslems 300000", [](S s) { s.RealmMoslems = 300000; }},
+      {"Christians 400001", [](S s) { s.RealmChristians = 400001; }},
+      {"pagans 99999", [](S s) { s.RealmPagans = 99999; }},
+      {"pagans free", [](S s) { s.PagansSuppressed = 0; }}}},
+    {38, B, [](S s) { s.MoslemsSuppressed = 1; s.RealmMoslems = 100000; s.RealmChristians = 300000; s.RealmPagans = 299999; },
+     {{"pagans 300000", [](S s) { s.RealmPagans = 300000; }},
+      {"Christians 300001", [](S s) { s.RealmChristians = 300001; }},
+      {"Moslems 99999", [](S s) { s.RealmMoslems = 99999; }},
+      {"Moslems free", [](S s) { s.MoslemsSuppressed = 0; }}}},
+    {39, B, [](S s) { s.ChristiansSuppressed = 1; s.RealmChristians = 100000; s.RealmMoslems = 300000; s.RealmPagans = 299999; },
+     {{"pagans 300000", [](S s) { s.RealmPagans = 300000; }},
+      {"Moslems 300001", [](S s) { s.RealmMoslems = 300001; }},
+      {"Christians 99999", [](S s) { s.RealmChristians = 99999; }},
+      {"Christians free", [](S s) { s.ChristiansSuppressed = 0; }}}},
+    {41, B, [](S s) { s.LibertyOfOpinion = 1; s.RealmMood = 6999; },
+     {{"mood 7000", [](S s) { s.RealmMood = 7000; }},
+      {"no liberty of opinion", [](S s) { s.LibertyOfOpinion = 0; }, 0}}},
+    {40, B, [](S s) { s.RealmMood = 11001; },
+     {{"mood 11000", [](S s) { s.RealmMood = 11000; }},
+      {"already granted", [](S s) { s.LibertyOfOpinion = 1; }, 0}}},
+    {42, B, [](S s) { s.RealmMoslems = 100000; s.RealmPagans = 200000; s.RealmChristians = 300001; s.NationGold[N] = -1999; },
+     {{"Christians 300000", [](S s) { s.RealmChristians = 300000; }},
+      {"Moslems 100001", [](S s) { s.RealmMoslems = 100001; }},
+      {"pagans 200001", [](S s) { s.RealmPagans = 200001; }},
+      {"a donation already given", [](S s) { s.DonationChristians = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {43, B, [](S s) { s.RealmChristians = 100000; s.RealmPagans = 200000; s.RealmMoslems = 300001; s.NationGold[N] = -1999; },
+     {{"Moslems 300000", [](S s) { s.RealmMoslems = 300000; }},
+      {"Christians 100001", [](S s) { s.RealmChristians = 100001; }},
+      {"pagans 200001", [](S s) { s.RealmPagans = 200001; }},
+      {"a donation already given", [](S s) { s.DonationMoslems = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {44, B, [](S s) { s.RealmChristians = 100000; s.RealmMoslems = 200000; s.RealmPagans = 300001; s.NationGold[N] = -1999; },
+     {{"pagans 300000", [](S s) { s.RealmPagans = 300000; }},
+      {"Christians 100001", [](S s) { s.RealmChristians = 100001; }},
+      {"Moslems 200001", [](S s) { s.RealmMoslems = 200001; }},
+      {"a donation already given", [](S s) { s.DonationPagans = 1; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {45, B, [](S s) { s.SoldierPayRate = 3; s.NationGold[N] = -1999; s.NationArmyMotivation[N] = 6999; },
+     {{"army motivation 7000", [](S s) { s.NationArmyMotivation[N] = 7000; }},
+      {"pay rate 4", [](S s) { s.SoldierPayRate = 4; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }}}},
+    {46, B, [](S s) { s.SoldierPayRate = 8; s.NationGold[N] = -2001; s.NationArmyMotivation[N] = 13001; },
+     {{"pay rate 7", [](S s) { s.SoldierPayRate = 7; }},
+      {"army motivation 13000", [](S s) { s.NationArmyMotivation[N] = 13000; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }}}},
+    {10, B, [](S s) { s.RegionalRates = 1; s.RegionMood[R] = 6999; s.RegionTaxRate[R] = 51; },
+     {{"region's rate 50", [](S s) { s.RegionTaxRate[R] = 50; }},
+      {"region's mood 7000", [](S s) { s.RegionMood[R] = 7000; }},
+      {"without regional rates", [](S s) { s.RegionalRates = 0; }, 0},
+      {"a region of another realm", [](S s) { s.RegionOwner[R] = 3; }, 0}}},
+    {10, B, [](S s) { s.RegionalRates = 1; s.RegionMood[R] = 4999; s.RegionTaxRate[R] = 41; },
+     {{"region's mood 5000", [](S s) { s.RegionMood[R] = 5000; }},
+      {"region's rate 40", [](S s) { s.RegionTaxRate[R] = 40; }}}},
+    {11, B, [](S s) { s.RegionMood[R] = 6999; s.TaxRate = 51; s.RegionTaxRate[R] = 90; },
+     {{"national rate 50", [](S s) { s.TaxRate = 50; }},
+      {"region's mood 7000", [](S s) { s.RegionMood[R] = 7000; }},
+      {"with regional rates", [](S s) { s.RegionalRates = 1; }, 0},
+      {"a region of another realm", [](S s) { s.RegionOwner[R] = 3; }, 0}}},
+    {11, B, [](S s) { s.RegionMood[R] = 4999; s.TaxRate = 41; },
+     {{"region's mood 5000", [](S s) { s.RegionMood[R] = 5000; }},
+      {"national rate 40", [](S s) { s.TaxRate = 40; }}}},
 
-    // Group C.
-    {6, Cr, "credit risk 50 against 49", [](GameState& s, bool h) { s.CreditRisk = h ? 50 : 49; s.TaxRate = 24; }},
-    {6, Cr, "tax rate 24 against 25", [](GameState& s, bool h) { s.CreditRisk = 50; s.TaxRate = h ? 24 : 25; }},
-    {7, Cr, "credit risk 151 against 150", [](GameState& s, bool h) { s.CreditRisk = h ? 151 : 150; }},
-    {18, Cr, "gold 300 against 299", [](GameState& s, bool h) { s.SiloFill = 100; s.NationGold[N] = h ? 300 : 299; }},
-    {18, Cr, "silos 100 against 99 per cent", [](GameState& s, bool h) {
-         s.SiloFill = h ? 100 : 99; s.NationGold[N] = 300; }},
+    // ---- Group C.
+    {6, Cr, [](S s) { s.CreditRisk = 50; s.TaxRate = 24; },
+     {{"credit risk 49", [](S s) { s.CreditRisk = 49; }},
+      {"tax rate 25", [](S s) { s.TaxRate = 25; }}}},
+    {7, Cr, [](S s) { s.CreditRisk = 151; }, {{"credit risk 150", [](S s) { s.CreditRisk = 150; }}}},
+    {18, Cr, [](S s) { s.SiloFill = 100; s.NationGold[N] = 300; },
+     {{"gold 299", [](S s) { s.NationGold[N] = 299; }},
+      {"silos 99 per cent", [](S s) { s.SiloFill = 99; }}}},
 
-    // Group D: 20 army slots, each drawing for topic 58 while it is free.
+    // ---- Group D: 20 army slots, each drawing for topic 58 while it is free.
     // 999 / 500 - 54 / 2 = 1 - 27 = -26.
-    {26, D, "orders 54 against 53", [](GameState& s, bool h) {
-         s.Diplomats = 999; s.DiplomatOrderCount = h ? 54 : 53; }},
+    {26, D, [](S s) { s.Diplomats = 999; s.DiplomatOrderCount = 54; },
+     {{"orders 53", [](S s) { s.DiplomatOrderCount = 53; }},
+      {"diplomats 1000", [](S s) { s.Diplomats = 1000; }}}},
     // 13000 / 500 - 1 / 2 = 26.
-    {27, D, "diplomats 13000 against 12999", [](GameState& s, bool h) {
-         s.Diplomats = h ? 13000 : 12999; s.DiplomatOrderCount = 1; }},
-    {28, D, "caution 101 against 100", [](GameState& s, bool h) {
-         s.Agents = 100; s.NationAgentAlert[N] = h ? 101 : 100; }},
-    {28, D, "agents 100 against 99", [](GameState& s, bool h) {
-         s.Agents = h ? 100 : 99; s.NationAgentAlert[N] = 101; }, 1, 0},
-    {29, D, "no order against one", [](GameState& s, bool h) {
-         s.Agents = 100; s.AgentMissionCount = h ? 0 : 1; }},
-    {58, D, "4001 light infantry with supply 3 against 4", [](GameState& s, bool h) {
-         s.ArmySize[Arm] = 4001; s.ArmyKind[Arm] = 1; s.ArmySupply[Arm] = h ? 3 : 4; }, 20, 20},
-    {58, D, "4000 mountain-warriors against 4001", [](GameState& s, bool h) {
-         s.ArmySize[Arm] = h ? 4001 : 4000; s.ArmyKind[Arm] = 16; s.ArmySupply[Arm] = 0; }, 20, 20},
-    {58, D, "5000 light infantry with supply 1, not 5000 heavy cavalry", [](GameState& s, bool h) {
-         s.ArmySize[Arm] = 5000; s.ArmyKind[Arm] = h ? 1 : 5; s.ArmySupply[Arm] = 1; }, 20, 20},
+    {27, D, [](S s) { s.Diplomats = 13000; s.DiplomatOrderCount = 1; },
+     {{"diplomats 12999", [](S s) { s.Diplomats = 12999; }},
+      {"orders 2", [](S s) { s.DiplomatOrderCount = 2; }}}},
+    {28, D, [](S s) { s.Agents = 100; s.NationAgentAlert[N] = 101; },
+     {{"caution 100", [](S s) { s.NationAgentAlert[N] = 100; }},
+      {"agents 99", [](S s) { s.Agents = 99; }, 0}}},
+    {29, D, [](S s) { s.Agents = 100; s.AgentMissionCount = 0; },
+     {{"one order", [](S s) { s.AgentMissionCount = 1; }},
+      {"agents 99", [](S s) { s.Agents = 99; }, 0}}},
+    {58, D, [](S s) { s.ArmySize[Arm] = 4001; s.ArmyKind[Arm] = 1; s.ArmySupply[Arm] = 3; },
+     {{"supply 4", [](S s) { s.ArmySupply[Arm] = 4; }, 20},
+      {"4000 men", [](S s) { s.ArmySize[Arm] = 4000; }, 20},
+      {"heavy cavalry", [](S s) { s.ArmyKind[Arm] = 5; }, 20},
+      {"catapults", [](S s) { s.ArmyKind[Arm] = 9; }, 20}},
+     20},
+    {58, D, [](S s) { s.ArmySize[Arm] = 5000; s.ArmyKind[Arm] = 1; s.ArmySupply[Arm] = 1; },
+     {{"5000 heavy cavalry", [](S s) { s.ArmyKind[Arm] = 5; }, 20}},
+     20},
     // The cavalry's topic needs topic 58's draw first: 20 draws for 58 and
     // the cavalry's own.
-    {50, D, "8001 heavy cavalry against 8000", [](GameState& s, bool h) {
-         s.ArmySize[Arm] = h ? 8001 : 8000; s.ArmyKind[Arm] = 5; s.ArmySupply[Arm] = 1; }, 21, 21, 58},
-    {50, D, "camel-warriors, not catapults", [](GameState& s, bool h) {
-         s.ArmySize[Arm] = 9000; s.ArmyKind[Arm] = h ? 15 : 9; s.ArmySupply[Arm] = 1; }, 21, 20, 58},
-    {51, D, "exhaustion 100 against 99", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = h ? 100 : 99; s.ArmyForcedMarch[Arm] = 1; }, 1, 0},
-    {51, D, "exhaustion 145 against 146", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = h ? 145 : 146; s.ArmyForcedMarch[Arm] = 1; }, 1, 0},
-    {51, D, "forced march against none", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = 120; s.ArmyForcedMarch[Arm] = h ? 1 : 0; }},
-    {52, D, "a mountain (4) against a hill (6)", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30;
-         s.TerrainCodeLayer(40, 30) = h ? 4 : 6; }},
-    {52, D, "a desert (5) against a meadow (3)", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30;
-         s.TerrainCodeLayer(40, 30) = h ? 5 : 3; }},
-    {52, D, "desert edge 113 against 112", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30;
-         s.TerrainCodeLayer(40, 30) = h ? 113 : 112; }},
-    {52, D, "desert edge 158 against 159", [](GameState& s, bool h) {
-         s.ArmyExhaustion[Arm] = 145; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30;
-         s.TerrainCodeLayer(40, 30) = h ? 158 : 159; }},
+    {50, D, [](S s) { s.ArmySize[Arm] = 8001; s.ArmyKind[Arm] = 5; s.ArmySupply[Arm] = 1; },
+     {{"8000 men", [](S s) { s.ArmySize[Arm] = 8000; }, 21},
+      {"supply 8", [](S s) { s.ArmySupply[Arm] = 8; }, 20},
+      {"catapults", [](S s) { s.ArmyKind[Arm] = 9; }, 20},
+      {"topic 58 waits", [](S s) { s.AdviceCooldown[58] = 1; }, 0},
+      {"topic 58's draw does not come up", [](S) {}, 20, 0}},
+     21, 58},
+    {51, D, [](S s) { s.ArmyExhaustion[Arm] = 100; s.ArmyForcedMarch[Arm] = 1; },
+     {{"exhaustion 99", [](S s) { s.ArmyExhaustion[Arm] = 99; }, 0},
+      {"no forced march", [](S s) { s.ArmyForcedMarch[Arm] = 0; }}}},
+    {51, D, [](S s) { s.ArmyExhaustion[Arm] = 145; s.ArmyForcedMarch[Arm] = 1; },
+     {{"exhaustion 146", [](S s) { s.ArmyExhaustion[Arm] = 146; }, 0}}},
+    {52, D, [](S s) { s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30; s.TerrainCodeLayer(40, 30) = 4; },
+     {{"a hill (6)", [](S s) { s.TerrainCodeLayer(40, 30) = 6; }},
+      {"exhaustion 99", [](S s) { s.ArmyExhaustion[Arm] = 99; }, 0},
+      {"exhaustion 146", [](S s) { s.ArmyExhaustion[Arm] = 146; }, 0}}},
+    {52, D, [](S s) { s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30; s.TerrainCodeLayer(40, 30) = 5; },
+     {{"a meadow (3)", [](S s) { s.TerrainCodeLayer(40, 30) = 3; }}}},
+    {52, D, [](S s) { s.ArmyExhaustion[Arm] = 120; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30; s.TerrainCodeLayer(40, 30) = 113; },
+     {{"112", [](S s) { s.TerrainCodeLayer(40, 30) = 112; }}}},
+    {52, D, [](S s) { s.ArmyExhaustion[Arm] = 145; s.ArmyPosX[Arm] = 40; s.ArmyPosY[Arm] = 30; s.TerrainCodeLayer(40, 30) = 158; },
+     {{"159", [](S s) { s.TerrainCodeLayer(40, 30) = 159; }}}},
 };
 
-TEST(AdviceTopics, EachTopicComesWhenItsConditionHoldsAndNotAtItsThreshold) {
+// Each topic is given by its picker when its condition holds, and not when
+// any one part of the condition is broken at its threshold; the other
+// pickers never give it. One realm serves every case, set back between
+// them.
+TEST(AdviceTopics, EachTopicNeedsEveryPartOfItsCondition) {
+    Advisers f;
     std::set<int> covered;
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.topic) + ": " + c.what);
-        covered.insert(c.topic);
-        const AdviceTopicRow* row = FindAdviceTopic(c.topic);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->picker, c.picker) << "given by another picker";
-        for (bool holds : {true, false}) {
-            Advisers f;
-            f.free(c.topic, c.alsoFree);
-            c.set(f.s, holds);
-            f.drawsComeUp(c.alsoFree ? 2 : 1);
-            // The other pickers never give it.
-            for (Picker p : {A, B, Cr, D}) {
-                if (p == c.picker) continue;
-                Advisers other;
-                other.free(c.topic, c.alsoFree);
-                c.set(other.s, true);
-                other.drawsComeUp(2);
-                EXPECT_EQ(other.pick(p).topic, 0) << "picker " << static_cast<int>(p);
-            }
-            const Advisers::Pick got = f.pick(c.picker);
-            EXPECT_EQ(got.topic, holds ? c.topic : 0) << (holds ? "holds" : "fails");
-            EXPECT_EQ(got.draws, holds ? c.drawsWhenHolds : c.drawsWhenFails) << (holds ? "holds" : "fails");
+    for (const Row& row : kRows) {
+        SCOPED_TRACE("topic " + std::to_string(row.topic));
+        covered.insert(row.topic);
+        const AdviceTopicRow* def = FindAdviceTopic(row.topic);
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(def->picker, row.picker) << "given by another picker";
+        const int up = row.alsoFree ? 2 : 1;
+        f.reset(row.topic, row.alsoFree);
+        row.holds(f.s);
+        for (Picker p : {A, B, Cr, D}) {
+            if (p == row.picker) continue;
+            f.drawsComeUp(2);
+            EXPECT_EQ(f.pick(p).topic, 0) << "picker " << static_cast<int>(p);
+        }
+        f.drawsComeUp(up);
+        const Advisers::Pick held = f.pick(row.picker);
+        EXPECT_EQ(held.topic, row.topic) << "holds";
+        EXPECT_EQ(held.draws, row.draws) << "holds";
+        for (const Part& part : row.parts) {
+            f.reset(row.topic, row.alsoFree);
+            row.holds(f.s);
+            part.breaks(f.s);
+            f.drawsComeUp(part.up < 0 ? up : part.up, part.up >= 0);
+            const Advisers::Pick broken = f.pick(row.picker);
+            EXPECT_EQ(broken.topic, 0) << part.what;
+            EXPECT_EQ(broken.draws, part.draws) << part.what;
         }
     }
     for (int t = 1; t <= advice::kTopicCount; ++t) EXPECT_TRUE(covered.count(t)) << "no case for topic " << t;
+}
+
+// The army topics by the kind of troops: foot troops starve under topic
+// 58, mounted ones under topic 50, siege devices and ships under none.
+TEST(AdviceTopics, StarvingArmiesByTheirKind) {
+    Advisers f;
+    for (int kind = 1; kind <= 16; ++kind) {
+        f.reset(58, 50);
+        f.s.ArmySize[Arm] = 9000;
+        f.s.ArmySupply[Arm] = 1;
+        f.s.ArmyKind[Arm] = static_cast<uint8_t>(kind);
+        f.drawsComeUp(2);
+        const int expected = kind <= 3 || kind == 7 || kind == 8 || kind == 16 ? 58
+                             : (kind >= 4 && kind <= 6) || kind == 15   ? 50
+                                                                        : 0;
+        EXPECT_EQ(f.pick(D).topic, expected) << "kind " << kind;
+    }
+}
+
+// The advice prelude: each person in service enables the groups he
+// advises on, and a relative in an administrator's career all four, with
+// the relative's header, unless the relatives are kept idle.
+TEST(AdviceTopics, ThePersonsAndRelativesWhoAdvise) {
+    const std::set<int> all = {1, 17, 23, 78, 79, 83, 86, 91, 92, 94}, economy = {35, 36, 37, 43, 66, 84};
+    Advisers f;
+    GameState& s = f.s;
+    auto groups = [&] {
+        std::string got;
+        for (int g = 1; g <= 4; ++g) got += s.AdviceGroupEnabled[g] ? '1' : '0';
+        return got;
+    };
+    for (int p = 1; p <= kPersonCount; ++p) {
+        s.PersonEmployed.fill(0);
+        s.PersonEmployed[p] = 1;
+        AdvicePrelude(*f.sim);
+        const char* expected = all.count(p)       ? "1111"
+                               : economy.count(p) ? "1010"
+                               : p == 85          ? "0100"
+                               : p == 87          ? "0010"
+                               : p == 80 || p == 88 ? "0001"
+                                                    : "0000";
+        EXPECT_EQ(groups(), expected) << "person " << p;
+        EXPECT_EQ(s.AdviceFromRelative, 0) << "person " << p;
+    }
+    s.PersonEmployed.fill(0);
+    for (int status = 0; status <= 255; ++status) {
+        for (int slot : {1, kRelativeSlots}) {
+            for (uint8_t idle : {0, 1}) {
+                s.RelativeStatus.fill(0);
+                s.RelativeStatus[slot] = static_cast<uint8_t>(status);
+                s.RelativeAdministratorsIdle = idle;
+                AdvicePrelude(*f.sim);
+                const bool advises = idle == 0 && (status == 6 || status == 11 || status == 106 || status == 111);
+                EXPECT_EQ(groups(), advises ? "1111" : "0000") << "status " << status << " slot " << slot;
+                EXPECT_EQ(s.AdviceFromRelative, advises ? 1 : 0) << "status " << status << " slot " << slot;
+            }
+        }
+    }
 }
 
 // A topic whose condition holds is looked at one time in ten: the draw
