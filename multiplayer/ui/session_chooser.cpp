@@ -85,7 +85,7 @@ void TForm2::Button3Click(const ui::Event&) {
 
 // The help opens where it always stands; this dialog waits for an answer,
 // stays on top and takes every click meanwhile, so it steps aside where
-// the help leaves room for it (to its right, else below it, else to its
+// the help leaves room for it (below it, else to its right, else to its
 // left), and both can be read.
 void TForm2::FormDblClick(const ui::Event&) {
     using session_chooser_layout::kBesideHelp;
@@ -97,9 +97,9 @@ void TForm2::FormDblClick(const ui::Event&) {
     const ui::Desktop& d = game.desktop();
     const int w = width(), ht = height();
     const int top = std::clamp(this->top(), 0, std::max(0, d.height() - ht));
-    if (h.x + h.w + kBesideHelp + w <= d.width()) setBounds(h.x + h.w + kBesideHelp, top, w, ht);
-    else if (h.y + h.h + kBesideHelp + ht <= d.height())
+    if (h.y + h.h + kBesideHelp + ht <= d.height())
         setBounds(std::clamp(left(), 0, std::max(0, d.width() - w)), h.y + h.h + kBesideHelp, w, ht);
+    else if (h.x + h.w + kBesideHelp + w <= d.width()) setBounds(h.x + h.w + kBesideHelp, top, w, ht);
     else if (h.x - kBesideHelp - w >= 0) setBounds(h.x - kBesideHelp - w, top, w, ht);
     placeNote();
 }
@@ -118,7 +118,8 @@ void TForm2::addAndChoose(const std::string& text, long long id) {
 void TForm2::placeNote() {
     if (!game.w.hintergrund || note_.empty()) return;
     ui::Label& note = game.w.hintergrund->label("Label1");
-    note.setLeft(std::max(0, left() + width() / 2 - note.width() / 2));
+    const int widest = std::max(0, game.desktop().width() - note.width());
+    note.setLeft(std::clamp(left() + width() / 2 - note.width() / 2, 0, widest));
     note.setTop(top() + height() + 6);
 }
 
