@@ -344,6 +344,7 @@ void TGMLPlay::DispatchMessage() {
                 searchId_ = 0;
                 SearchOutcome o;
                 o.address = std::move(searchAddress_);
+                searchAddress_.clear();
                 std::vector<SessionFound> found;
                 o.code = transport_->takeSearch(a.id, found);
                 for (const SessionFound& f : found) {

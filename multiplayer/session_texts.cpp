@@ -54,7 +54,11 @@ std::string PlayerSentAwayText(int reason) {
 std::string ShownAddress(std::string_view typed) {
     constexpr size_t kShown = 28;
     const std::string_view t = media::TrimmedAddress(typed);
-    return t.size() <= kShown ? std::string(t) : std::string(t.substr(0, kShown - 3)) + "...";
+    if (t.size() <= kShown) return std::string(t);
+    // Cut between two characters, never within one.
+    size_t n = kShown - 3;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+    return std::string(t.substr(0, n)) + "...";
 }
 
 std::string AddressFaultText(media::AddressFault fault, std::string_view typed) {

@@ -40,7 +40,8 @@ constexpr ui::ControlDef kControls[] = {
 
 // The names of the address row's controls.
 constexpr std::string_view kAddressRow[] = {"Label1", "Edit1", "Button3", "Label2"};
-// The dialog's height without the address row and with it.
+// The dialog's height without the address row and with it (the layout
+// holds the row).
 constexpr int kHeight = 139, kHeightWithAddress = 224;
 // Room left between the dialog and the help it steps aside from.
 constexpr int kBesideHelp = 8;
@@ -49,7 +50,7 @@ const ui::FormDef kLayout{
     .name = "Form2",
     .className = "TForm2",
     .width = 234,
-    .height = kHeight,
+    .height = kHeightWithAddress,
     .caption = "Choose Provider",
     .stayOnTop = true,
     .onDblClick = "FormDblClick",

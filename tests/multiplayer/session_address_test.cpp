@@ -57,6 +57,10 @@ TEST(SessionAddress, EveryFaultOfAnAddressIsToldWithWhatWasTyped) {
         EXPECT_NE(text.find("\"typed:here\""), std::string::npos) << static_cast<int>(f) << ": " << text;
     }
     EXPECT_EQ(ShownAddress(std::string(40, 'a')), std::string(25, 'a') + "...") << "a long text is cut short";
+    // Between two characters: the first "\xC3\xA9" stands at bytes 24 and 25.
+    std::string accents = std::string(24, 'a');
+    for (int i = 0; i < 8; ++i) accents += "\xC3\xA9";
+    EXPECT_EQ(ShownAddress(accents), std::string(24, 'a') + "...");
 }
 
 TEST(SessionAddress, ThePlayerTypesTheHostsAddressAndJoinsItsGame) {
