@@ -192,8 +192,8 @@ ENetAddress addressOf(uint32_t networkOrder, uint16_t port) {
     return a;
 }
 
-// The numbers searched for search ids: unique in the program, so that the
-// end of a search of a closed connection is never taken for another's.
+// The last search's number: numbers are unique in the program, so that
+// the end of a search of a closed connection is never taken for another's.
 std::atomic<int32_t> gLastSearch{0};
 
 // What a search at an address shares with its thread; the transport that

@@ -450,7 +450,7 @@ void Terstwahl::joinWith(const std::string& provider) {
          false);
 }
 
-void Terstwahl::join(const std::string& provider, const std::function<long long()>& chooseSession,
+void Terstwahl::join(const std::string& provider, const std::function<long long()>& pickSession,
                      bool addressToo) {
     Dplay.Connect(provider, 0);
     // Where a host elsewhere can be found by its address, the chooser
@@ -459,7 +459,7 @@ void Terstwahl::join(const std::string& provider, const std::function<long long(
         message("No sessions running on this provider.");
         return;
     }
-    const long long session = chooseSession();
+    const long long session = pickSession();
     if (session < 0) return;
     Dplay.JoinSession(static_cast<int32_t>(session));
     // A join that failed has been reported: the machine has joined nothing.

@@ -64,7 +64,7 @@ private:
     void host(const std::string& provider);
     // The session is chosen by an id, -1 for none; with `addressToo` the
     // player may also find a host by its address.
-    void join(const std::string& provider, const std::function<long long()>& chooseSession, bool addressToo);
+    void join(const std::string& provider, const std::function<long long()>& pickSession, bool addressToo);
     // The player's choice of a session in the chooser (-1: none), and the
     // search at an address the player typed there.
     long long chooseSession();
