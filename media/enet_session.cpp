@@ -18,6 +18,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace kalvor::media {
@@ -103,6 +104,110 @@ bool getPlayers(const uint8_t* p, size_t size, size_t count, std::vector<PlayerF
 
 std::vector<uint8_t> frame(uint8_t kind) { return std::vector<uint8_t>{kind}; }
 
+// --- searching for sessions ------------------------------------------------------
+
+// One session's answer to a search: where it came from, the session and
+// its players.
+struct SessionAnswer {
+    int32_t id = 0;
+    std::string name;
+    ENetAddress from{};
+    std::vector<PlayerFound> players;
+};
+
+bool readAnswer(const uint8_t* d, size_t n, const ENetAddress& from, const Guid& application, SessionAnswer& out) {
+    if (n < kAnswerHead || std::memcmp(d, kAnswerMagic, 4) != 0) return false;
+    if (!std::equal(application.begin(), application.end(), d + 4)) return false;
+    out.id = static_cast<int32_t>(get32(d + 20));
+    if (out.id == 0) return false;
+    out.from = from;
+    out.name = getText(d + 24, kSessionName);
+    return getPlayers(d + kAnswerHead, n - kAnswerHead, d[kAnswerHead - 1], out.players);
+}
+
+// How a search asks: the query goes out again every `resendMs` (0: once)
+// while the wait lasts; with `firstAnswerEnds` a session's answer ends it
+// (a host asked by its address holds one session).
+struct Asking {
+    int waitMs = 0;
+    int resendMs = 0;
+    bool broadcast = false;
+    bool firstAnswerEnds = false;
+};
+
+// Asks the targets for the sessions of the application and collects the
+// answers, each session once. Any thread may ask: it uses a socket of its
+// own and nothing else of the transport.
+int32_t askForSessions(const std::vector<ENetAddress>& targets, const Asking& how, const Guid& application,
+                       const std::string& password, std::vector<SessionAnswer>& out) {
+    out.clear();
+    ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    if (s == ENET_SOCKET_NULL) return play_error::kNoConnection;
+    enet_socket_set_option(s, ENET_SOCKOPT_NONBLOCK, 1);
+    if (how.broadcast) enet_socket_set_option(s, ENET_SOCKOPT_BROADCAST, 1);
+    std::vector<uint8_t> q(kQueryMagic, kQueryMagic + 4);
+    q.insert(q.end(), application.begin(), application.end());
+    putText(q, password, kPassword);
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::milliseconds(std::max(0, how.waitMs));
+    auto nextQuery = start;
+    std::vector<uint8_t> data(2048);
+    for (;;) {
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        if (now >= nextQuery) {
+            for (const ENetAddress& a : targets) {
+                ENetBuffer buf{q.data(), q.size()};
+                enet_socket_send(s, &a, &buf, 1);
+            }
+            nextQuery = how.resendMs > 0 ? now + std::chrono::milliseconds(how.resendMs) : deadline;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::min(deadline, nextQuery) - now).count();
+        enet_uint32 cond = ENET_SOCKET_WAIT_RECEIVE;
+        if (enet_socket_wait(s, &cond, static_cast<enet_uint32>(std::max<long long>(1, left))) < 0) break;
+        if (!(cond & ENET_SOCKET_WAIT_RECEIVE)) continue;
+        for (;;) {
+            ENetAddress from{};
+            ENetBuffer buf{data.data(), data.size()};
+            const int n = enet_socket_receive(s, &from, &buf, 1);
+            if (n <= 0) break;
+            SessionAnswer a;
+            if (!readAnswer(data.data(), static_cast<size_t>(n), from, application, a)) continue;
+            if (std::none_of(out.begin(), out.end(), [&a](const SessionAnswer& x) { return x.id == a.id; }))
+                out.push_back(std::move(a));
+        }
+        if (how.firstAnswerEnds && !out.empty()) break;
+    }
+    enet_socket_destroy(s);
+    return 0;
+}
+
+// A typed address or one given to the game, once its host is a number.
+ENetAddress addressOf(uint32_t networkOrder, uint16_t port) {
+    ENetAddress a{};
+    a.host = networkOrder;
+    a.port = port;
+    return a;
+}
+
+// The last search's number: numbers are unique in the program, so that
+// the end of a search of a closed connection is never taken for another's.
+std::atomic<int32_t> gLastSearch{0};
+
+// What a search at an address shares with its thread; the transport that
+// goes before its search ends abandons it, and the thread then hands
+// nothing over.
+struct SearchBox {
+    std::mutex m;
+    bool abandoned = false;
+    int32_t running = 0;  // the search under way (0: none)
+    bool ended = false;
+    int32_t code = 0;
+    std::vector<SessionAnswer> answers;
+};
+
 void sendFrame(ENetPeer* peer, const std::vector<uint8_t>& f) {
     if (!peer) return;
     ENetPacket* p = enet_packet_create(f.data(), f.size(), ENET_PACKET_FLAG_RELIABLE);
@@ -120,7 +225,13 @@ public:
                   std::shared_ptr<uint16_t> hostedPort)
         : config_(config), loopbackOnly_(loopbackOnly), inbox_(std::move(inbox)), hostedPort_(std::move(hostedPort)) {}
 
-    ~EnetTransport() override { shutDown(); }
+    ~EnetTransport() override {
+        {
+            std::lock_guard lock(search_->m);
+            search_->abandoned = true;
+        }
+        shutDown();
+    }
 
     int32_t createSession(const SessionDesc& desc) override {
         if (host_) return play_error::kWrongState;
@@ -151,54 +262,92 @@ public:
                          std::vector<SessionFound>& out) override {
         out.clear();
         found_.clear();
-        ENetSocket s = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
-        if (s == ENET_SOCKET_NULL) return play_error::kNoConnection;
-        enet_socket_set_option(s, ENET_SOCKOPT_NONBLOCK, 1);
         std::vector<ENetAddress> targets;
-        auto target = [&](uint32_t hostOrder) {
-            ENetAddress a{};
-            a.host = hostOrder;
-            a.port = config_.port;
-            targets.push_back(a);
-        };
+        Asking how{.waitMs = timeoutMs};
         if (loopbackOnly_) {
-            target(htonl(0x7F000001u));
+            targets.push_back(addressOf(htonl(0x7F000001u), config_.port));
         } else if (!config_.searchHosts.empty()) {
+            // Numbers only: a name's lookup would hold the GUI thread.
             for (const std::string& h : config_.searchHosts) {
-                ENetAddress a{};
-                if (enet_address_set_host_ip(&a, h.c_str()) == 0) target(a.host);
+                const ParsedAddress p = ParseHostAddress(h);
+                uint32_t ip = 0;
+                if (p.fault == AddressFault::None && p.address.numeric && ResolveIpv4(p.address.host, ip))
+                    targets.push_back(addressOf(ip, p.address.port != 0 ? p.address.port : config_.port));
             }
         } else {
-            enet_socket_set_option(s, ENET_SOCKOPT_BROADCAST, 1);
-            target(ENET_HOST_BROADCAST);
+            how.broadcast = true;
+            targets.push_back(addressOf(ENET_HOST_BROADCAST, config_.port));
         }
-        std::vector<uint8_t> q(kQueryMagic, kQueryMagic + 4);
-        q.insert(q.end(), application.begin(), application.end());
-        putText(q, password, kPassword);
-        for (const ENetAddress& a : targets) {
-            ENetBuffer buf{q.data(), q.size()};
-            enet_socket_send(s, &a, &buf, 1);
+        std::vector<SessionAnswer> answers;
+        if (const int32_t r = askForSessions(targets, how, application, password, answers); r != 0) return r;
+        for (SessionAnswer& a : answers) {
+            out.push_back({a.name, a.id});
+            found_[a.id] = Found{a.from, std::move(a.players)};
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
-        std::vector<uint8_t> data(2048);
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  deadline - std::chrono::steady_clock::now())
-                                  .count();
-            if (left <= 0) break;
-            enet_uint32 cond = ENET_SOCKET_WAIT_RECEIVE;
-            if (enet_socket_wait(s, &cond, static_cast<enet_uint32>(left)) < 0) break;
-            if (!(cond & ENET_SOCKET_WAIT_RECEIVE)) continue;
-            for (;;) {
-                ENetAddress from{};
-                ENetBuffer buf{data.data(), data.size()};
-                const int n = enet_socket_receive(s, &from, &buf, 1);
-                if (n <= 0) break;
-                readAnswer(data.data(), static_cast<size_t>(n), from, application, out);
-            }
-        }
-        enet_socket_destroy(s);
         return 0;
+    }
+
+    bool searchesByAddress() const override { return !loopbackOnly_; }
+
+    int32_t searchAt(const HostAddress& at, const Guid& application, const std::string& password, int timeoutMs,
+                     int32_t& searchId) override {
+        if (loopbackOnly_) return play_error::kNoProvider;
+        const int32_t id = ++gLastSearch;
+        {
+            std::lock_guard lock(search_->m);
+            if (search_->running != 0) return play_error::kWrongState;
+            search_->running = id;
+            search_->ended = false;
+            search_->answers.clear();
+        }
+        // Asked three times, a wait apart (a datagram may be lost on the
+        // way), and waited for a wait more; the first answer ends it.
+        const int wait = std::max(1, timeoutMs);
+        const Asking how{.waitMs = 4 * wait, .resendMs = wait, .firstAnswerEnds = true};
+        const uint16_t port = at.port != 0 ? at.port : config_.port;
+        try {
+            std::thread([box = search_, inbox = inbox_, resolve = config_.resolve, host = at.host,
+                         numeric = at.numeric, port, how, application, password, id] {
+                uint32_t ip = 0;
+                int32_t code = 0;
+                std::vector<SessionAnswer> answers;
+                // A number is read; a name is looked up.
+                const bool known = numeric ? ResolveIpv4(host, ip) : resolve && resolve(host, ip);
+                if (!known) code = play_error::kUnknownHost;
+                else code = askForSessions({addressOf(ip, port)}, how, application, password, answers);
+                std::lock_guard lock(box->m);
+                if (box->abandoned) return;
+                box->ended = true;
+                box->code = code;
+                box->answers = std::move(answers);
+                inbox->push(Arrival::searched(id));
+            }).detach();
+        } catch (const std::system_error&) {
+            std::lock_guard lock(search_->m);
+            search_->running = 0;
+            return play_error::kNoConnection;
+        }
+        searchId = id;
+        return 0;
+    }
+
+    int32_t takeSearch(int32_t searchId, std::vector<SessionFound>& out) override {
+        out.clear();
+        std::vector<SessionAnswer> answers;
+        int32_t code = 0;
+        {
+            std::lock_guard lock(search_->m);
+            if (searchId == 0 || search_->running != searchId || !search_->ended) return play_error::kNoSuchSession;
+            search_->running = 0;
+            code = search_->code;
+            answers = std::move(search_->answers);
+        }
+        // Joined as any session found: the address is the one that answered.
+        for (SessionAnswer& a : answers) {
+            out.push_back({a.name, a.id});
+            found_[a.id] = Found{a.from, std::move(a.players)};
+        }
+        return code;
     }
 
     int32_t enumPlayers(int32_t sessionId, std::vector<PlayerFound>& out) override {
@@ -347,19 +496,6 @@ private:
         ENetAddress address{};
         std::vector<PlayerFound> players;
     };
-
-    void readAnswer(const uint8_t* d, size_t n, const ENetAddress& from, const Guid& application,
-                    std::vector<SessionFound>& out) {
-        if (n < kAnswerHead || std::memcmp(d, kAnswerMagic, 4) != 0) return;
-        if (!std::equal(application.begin(), application.end(), d + 4)) return;
-        const int32_t id = static_cast<int32_t>(get32(d + 20));
-        if (id == 0 || found_.count(id)) return;
-        Found f;
-        f.address = from;
-        if (!getPlayers(d + kAnswerHead, n - kAnswerHead, d[kAnswerHead - 1], f.players)) return;
-        found_[id] = std::move(f);
-        out.push_back({getText(d + 24, kSessionName), id});
-    }
 
     static std::vector<uint8_t> newPlayerFrame(const Player& p) {
         std::vector<uint8_t> f = frame(kNewPlayer);
@@ -843,8 +979,10 @@ private:
     std::vector<Player> players_;  // host first
     std::set<PlayerId> banned_;
 
-    // Sessions the last search found (GUI thread).
+    // Sessions the last search found, and those found at a typed address
+    // since (GUI thread).
     std::map<int32_t, Found> found_;
+    std::shared_ptr<SearchBox> search_ = std::make_shared<SearchBox>();
 };
 
 int ENET_CALLBACK interceptDatagram(ENetHost* host, ENetEvent*) {

@@ -9,9 +9,12 @@
 // each sender's blocks arrive in the order sent. A worker thread owns the
 // connection: it receives, relays, answers session searches and hands the
 // arrivals over; the GUI thread's calls reach it through a command queue.
+// A search at a host's address runs on a thread of its own, which hands
+// its end over through the queue of the arrivals.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +27,13 @@ struct EnetConfig {
     // The game's port: a host listens there, a search asks there. 0 lets
     // the system choose the host's port (tests).
     uint16_t port = 28571;
-    // Local network: addresses asked besides the broadcast; when any are
-    // given, the search asks them alone and broadcasts nothing.
+    // Local network: IPv4 numbers (each with a port after a colon, or the
+    // game's) asked instead of the broadcast; when any are given, the
+    // search asks them alone and broadcasts nothing.
     std::vector<std::string> searchHosts;
+    // How a host's name becomes its IPv4 number (network byte order): the
+    // system's lookup, which may take seconds, unless a test gives another.
+    std::function<bool(const std::string& host, uint32_t& networkOrder)> resolve = ResolveIpv4;
     // How long joining waits for each answer of the host.
     int answerMs = 5000;
     // Joined side: how long a silent host is waited for before the session

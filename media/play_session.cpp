@@ -255,6 +255,24 @@ void TGMLPlay::JoinSession(int32_t sessionId) {
     startReceiving();
 }
 
+AddressFault TGMLPlay::EnumSessionsAt(const std::string& typed) {
+    const ParsedAddress parsed = ParseHostAddress(typed);
+    if (parsed.fault != AddressFault::None) return parsed.fault;
+    if (!transport_) {
+        report("EnumSessions Failed :%x", play_error::kWrongState);
+        return AddressFault::None;
+    }
+    int32_t id = 0;
+    if (const int32_t r = transport_->searchAt(parsed.address, ApplicationGuid, cut(Password, 15), TimeOut, id);
+        r != 0) {
+        report("EnumSessions Failed :%x", r);
+        return AddressFault::None;
+    }
+    searchId_ = id;
+    searchAddress_ = std::string(TrimmedAddress(typed));
+    return AddressFault::None;
+}
+
 int32_t TGMLPlay::SendGameMessage(PlayerId to, const uint8_t* block) {
     if (!transport_ || !block) return play_error::kWrongState;
     Block copy;
@@ -319,6 +337,25 @@ void TGMLPlay::DispatchMessage() {
                 if (auto h = messageInForce_) h(a.id, ReadBlockHead(a.block).kind, a.block.data());
                 break;
             }
+            case Arrival::Kind::Searched: {
+                // Only the search under way counts: one of a connection
+                // closed since has nothing to add.
+                if (a.id == 0 || a.id != searchId_ || !transport_) break;
+                searchId_ = 0;
+                SearchOutcome o;
+                o.address = std::move(searchAddress_);
+                searchAddress_.clear();
+                std::vector<SessionFound> found;
+                o.code = transport_->takeSearch(a.id, found);
+                for (const SessionFound& f : found) {
+                    o.found.push_back({f.name, f.id});
+                    if (std::none_of(Sessions.begin(), Sessions.end(), [&f](const NamedId& e) { return e.id == f.id; }))
+                        Sessions.push_back({f.name, f.id});
+                }
+                SessionCount = static_cast<int32_t>(Sessions.size());
+                if (auto h = OnSearchDone) h(o);
+                break;
+            }
         }
     }
     dispatching_ = false;
@@ -346,6 +383,8 @@ void TGMLPlay::Close() {
     Sessions.clear();
     SessionCount = 0;
     SessionId = 0;
+    searchId_ = 0;
+    searchAddress_.clear();
     playerCount_ = 0;
 }
 

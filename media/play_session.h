@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "media/host_address.h"
+
 namespace kalvor::media {
 
 inline constexpr int kBlockSize = 260;
@@ -44,6 +46,7 @@ inline constexpr int32_t kNoAnswer = static_cast<int32_t>(0x80AA0005u);        /
 inline constexpr int32_t kWrongState = static_cast<int32_t>(0x80AA0006u);      // not hosting or joined
 inline constexpr int32_t kAddressInUse = static_cast<int32_t>(0x80AA0007u);    // another session holds the port
 inline constexpr int32_t kOtherGame = static_cast<int32_t>(0x80AA0008u);       // the session belongs to another game
+inline constexpr int32_t kUnknownHost = static_cast<int32_t>(0x80AA0009u);     // a host's name has no address
 }  // namespace play_error
 
 // Why a player left a session, as the host tells it to the player it sends
@@ -66,11 +69,12 @@ struct NamedId {
 };
 using NamedIdList = std::vector<NamedId>;
 
-// One arrival as the transport hands it over.
+// One arrival as the transport hands it over: a player who came or left, a
+// block, or the end of a search for sessions at a host's address.
 struct Arrival {
-    enum class Kind : uint8_t { AddPlayer, DeletePlayer, Block };
+    enum class Kind : uint8_t { AddPlayer, DeletePlayer, Block, Searched };
     Kind kind = Kind::Block;
-    PlayerId id = 0;  // the player who came or left, or the block's sender
+    PlayerId id = 0;  // the player who came or left, the block's sender, or the search's number
     std::string longName, shortName;
     Block block{};
     int32_t reason = leave_reason::kLeft;  // a departure: why (leave_reason)
@@ -88,6 +92,12 @@ struct Arrival {
     static Arrival departure(PlayerId id, int32_t why) {
         Arrival a = player(Kind::DeletePlayer, id);
         a.reason = why;
+        return a;
+    }
+    static Arrival searched(int32_t searchId) {
+        Arrival a;
+        a.kind = Kind::Searched;
+        a.id = searchId;
         return a;
     }
 };
@@ -163,6 +173,24 @@ public:
     // Host: sends a joined player away, telling it and the others why
     // (leave_reason). The others learn that it left.
     virtual void dropPlayer(PlayerId id, int32_t reason) = 0;
+    // Looks for sessions at one host, as a player typed its address (port
+    // 0: the game's own). A name's lookup and the host's answer may take
+    // seconds, so the search runs on a thread of its own and the call
+    // returns at once with the search's number; when the search has ended,
+    // an arrival of kind Searched with that number comes through the
+    // hand-over queue. One search at a time: kWrongState while one runs.
+    // A provider that reaches no other machine has none (kNoProvider).
+    virtual bool searchesByAddress() const { return false; }
+    virtual int32_t searchAt(const HostAddress&, const Guid&, const std::string&, int, int32_t&) {
+        return play_error::kNoProvider;
+    }
+    // On the GUI thread, once the search's arrival has come: 0 and the
+    // sessions that answered (joined as any session found), or why nobody
+    // could be asked (kUnknownHost).
+    virtual int32_t takeSearch(int32_t, std::vector<SessionFound>& out) {
+        out.clear();
+        return play_error::kNoSuchSession;
+    }
 };
 
 // The installed providers.
@@ -221,6 +249,28 @@ public:
     void EnumGameSessions();
     void EnumSessionPlayers(int32_t sessionId);
     void JoinSession(int32_t sessionId);
+
+    // The end of a search at a host's address: the address as typed, 0 or
+    // why it found nothing to ask (play_error::kUnknownHost), and the
+    // sessions that answered there (each also in Sessions by then).
+    struct SearchOutcome {
+        std::string address;
+        int32_t code = 0;
+        NamedIdList found;
+    };
+    // Looks for sessions at the address a player typed, on the provider
+    // connected to, without waiting for the answer: an address that is
+    // none is refused at once with its fault, and nothing changes;
+    // otherwise the search runs (a failure to start it is reported as the
+    // others are) and OnSearchDone tells its end, once the sessions found
+    // there have been added to Sessions.
+    AddressFault EnumSessionsAt(const std::string& typed);
+    std::function<void(const SearchOutcome&)> OnSearchDone;
+    // The provider connected to finds hosts by their addresses.
+    bool SearchesByAddress() const { return transport_ && transport_->searchesByAddress(); }
+    // A search at an address is under way, and where (as typed).
+    bool Searching() const { return searchId_ != 0; }
+    const std::string& SearchAddress() const { return searchAddress_; }
     // 0 on success; without a connection non-zero.
     int32_t SendGameMessage(PlayerId to, const uint8_t* block);
 
@@ -270,6 +320,8 @@ private:
     int32_t playerCount_ = 0;
     bool running_ = false;
     bool dispatching_ = false;
+    int32_t searchId_ = 0;      // the search under way, 0 while none
+    std::string searchAddress_;  // what it looks at, as typed
     PlayerHandler addInForce_, deleteInForce_;
     MessageHandler messageInForce_;
     std::function<void(std::function<void()>)> post_;

@@ -51,4 +51,30 @@ std::string PlayerSentAwayText(int reason) {
     return {};
 }
 
+std::string ShownAddress(std::string_view typed) {
+    constexpr size_t kShown = 28;
+    const std::string_view t = media::TrimmedAddress(typed);
+    if (t.size() <= kShown) return std::string(t);
+    // Cut between two characters, never within one.
+    size_t n = kShown - 3;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+    return std::string(t.substr(0, n)) + "...";
+}
+
+std::string AddressFaultText(media::AddressFault fault, std::string_view typed) {
+    using F = media::AddressFault;
+    const char* key = nullptr;
+    switch (fault) {
+        case F::None: return {};
+        case F::Empty: key = "address_empty"; break;
+        case F::Spaces: key = "address_spaces"; break;
+        case F::NoHost: key = "address_no_host"; break;
+        case F::BadPort: key = "address_port"; break;
+        case F::IPv6: key = "address_ipv6"; break;
+        case F::BadNumber: key = "address_number"; break;
+        case F::BadName: key = "address_name"; break;
+    }
+    return key ? SessionText(key, ShownAddress(typed)) : std::string();
+}
+
 }  // namespace kalvor

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "media/host_address.h"
+
 namespace kalvor {
 
 // The text of `key`, its "%1" replaced by `value`; "" for a key the file
@@ -17,5 +19,12 @@ std::string SessionText(std::string_view key, std::string_view value = {});
 // others are told it.
 std::string SentAwayText(int reason);
 std::string PlayerSentAwayText(int reason);
+
+// An address as the player typed it, for a text about it: without the
+// spaces around it, and cut short when it is long.
+std::string ShownAddress(std::string_view typed);
+// What is wrong with a typed address, as the chooser tells it ("" for
+// none).
+std::string AddressFaultText(media::AddressFault fault, std::string_view typed);
 
 }  // namespace kalvor

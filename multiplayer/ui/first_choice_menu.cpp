@@ -127,6 +127,7 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, first_choice_menu_layout::kL
     Dplay.OnGameMessage = [this](media::PlayerId from, int32_t msgType, const uint8_t* gameMsg) {
         DplayGameMessage(from, msgType, gameMsg);
     };
+    Dplay.OnSearchDone = [this](const media::TGMLPlay::SearchOutcome& o) { DplaySearchDone(o); };
     Dplay.onError = [this](const std::string& text) { message(text); };
     ui::EventLoop& loop = game.loop();
     Dplay.setPoster([&loop](std::function<void()> work) { loop.post(std::move(work)); });
@@ -364,48 +365,101 @@ void Terstwahl::joinbuttonClick(const ui::Event&) {
     Dplay.PlayerLongName = first_choice_menu_layout::machineName();
     const std::string provider = chooseProvider();
     if (provider.empty()) return;
-    join(provider, [this] {
-        TForm2& chooser = *game.w.Form2;
-        chooser.ListBox1().clear();
-        for (const SessionEntry& s : sessionEntries()) chooser.ListBox1().addItem(s.text, s.id);
-        const int i = chooser.choose("Select Game Session");
-        const auto& objects = chooser.ListBox1().objects();
-        return i >= 0 && static_cast<size_t>(i) < objects.size() ? objects[static_cast<size_t>(i)] : -1LL;
-    });
+    join(provider, [this] { return chooseSession(); }, true);
 }
 
-// The sessions found, each listed by the name of its host's computer
-// (the host's player's long name), or by the session's name when the host
-// gives none.
-std::vector<Terstwahl::SessionEntry> Terstwahl::sessionEntries() {
-    std::vector<SessionEntry> out;
-    const media::NamedIdList sessions = Dplay.Sessions;
-    for (const media::NamedId& s : sessions) {
-        std::string host;
-        Dplay.EnumSessionPlayers(s.id);
-        for (const media::NamedId& p : Dplay.PlayerNames)
-            if (p.name == "host")
-                for (const media::NamedId& l : Dplay.PlayerLongNames)
-                    if (l.id == p.id) host = l.name;
-        out.push_back({host.empty() ? s.name : SessionText("session_entry", host), s.id});
+// The sessions found, in the chooser; on a provider that reaches other
+// networks the player may also type a host's address there, and the game
+// found at it joins the list.
+long long Terstwahl::chooseSession() {
+    TForm2& chooser = *game.w.Form2;
+    chooser.ListBox1().clear();
+    for (const media::NamedId& s : media::NamedIdList(Dplay.Sessions)) {
+        const SessionEntry e = entryOf(s);
+        chooser.ListBox1().addItem(e.text, e.id);
     }
-    return out;
+    TForm2::Search search;
+    std::string said;
+    if (Dplay.SearchesByAddress()) {
+        search = [this](const std::string& typed) { searchAt(typed); };
+        if (Dplay.Searching()) said = SessionText("address_searching", ShownAddress(Dplay.SearchAddress()));
+        else if (Dplay.SessionCount == 0) said = SessionText("address_none_found");
+    }
+    // A search still under way from an earlier visit goes on: its end
+    // comes to this chooser.
+    chooser.setSearching(Dplay.Searching());
+    const int i = chooser.choose("Select Game Session", std::move(search), said);
+    const auto& objects = chooser.ListBox1().objects();
+    return i >= 0 && static_cast<size_t>(i) < objects.size() ? objects[static_cast<size_t>(i)] : -1LL;
+}
+
+// "Search" in the chooser: an address that is none is told at once, and
+// nothing changes; otherwise the search runs away from this thread, and
+// the chooser says so until its end comes (DplaySearchDone).
+void Terstwahl::searchAt(const std::string& typed) {
+    TForm2& chooser = *game.w.Form2;
+    if (Dplay.Searching()) return;
+    const media::AddressFault fault = Dplay.EnumSessionsAt(typed);
+    if (trace) trace("search: " + std::string(media::TrimmedAddress(typed)));
+    if (fault != media::AddressFault::None) {
+        chooser.say(AddressFaultText(fault, typed));
+        return;
+    }
+    // A search that could not start has been reported.
+    if (!Dplay.Searching()) return;
+    chooser.say(SessionText("address_searching", ShownAddress(typed)));
+    chooser.setSearching(true);
+}
+
+// The end of a search at an address: the chooser, if it is still up,
+// lists and chooses the game found there, or tells why there is none.
+void Terstwahl::DplaySearchDone(const media::TGMLPlay::SearchOutcome& o) {
+    TForm2& chooser = *game.w.Form2;
+    if (trace) trace("searched: " + o.address + " found " + std::to_string(o.found.size()));
+    if (!chooser.visible() || !chooser.takesAddress()) return;
+    chooser.setSearching(false);
+    const std::string at = ShownAddress(o.address);
+    if (o.code == media::play_error::kUnknownHost) return chooser.say(SessionText("address_unknown", at));
+    if (o.code != 0) return chooser.say(SessionText("address_failed", at));
+    if (o.found.empty()) return chooser.say(SessionText("address_silent", at));
+    // The first one chosen last, so that it stands chosen.
+    for (auto it = o.found.rbegin(); it != o.found.rend(); ++it) {
+        const SessionEntry e = entryOf(*it);
+        chooser.addAndChoose(e.text, e.id);
+    }
+    chooser.say(SessionText("address_found", at));
+}
+
+// A session found, listed by the name of its host's computer (the host's
+// player's long name), or by the session's name when the host gives none.
+Terstwahl::SessionEntry Terstwahl::entryOf(const media::NamedId& session) {
+    std::string host;
+    Dplay.EnumSessionPlayers(session.id);
+    for (const media::NamedId& p : Dplay.PlayerNames)
+        if (p.name == "host")
+            for (const media::NamedId& l : Dplay.PlayerLongNames)
+                if (l.id == p.id) host = l.name;
+    return {host.empty() ? session.name : SessionText("session_entry", host), session.id};
 }
 
 void Terstwahl::joinWith(const std::string& provider) {
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
     Dplay.PlayerLongName = first_choice_menu_layout::machineName();
-    join(provider, [this] { return Dplay.Sessions.empty() ? -1LL : static_cast<long long>(Dplay.Sessions[0].id); });
+    join(provider, [this] { return Dplay.Sessions.empty() ? -1LL : static_cast<long long>(Dplay.Sessions[0].id); },
+         false);
 }
 
-void Terstwahl::join(const std::string& provider, const std::function<long long()>& chooseSession) {
+void Terstwahl::join(const std::string& provider, const std::function<long long()>& pickSession,
+                     bool addressToo) {
     Dplay.Connect(provider, 0);
-    if (Dplay.SessionCount == 0) {
+    // Where a host elsewhere can be found by its address, the chooser
+    // opens although nothing answered the call: the address is typed there.
+    if (Dplay.SessionCount == 0 && !(addressToo && Dplay.SearchesByAddress())) {
         message("No sessions running on this provider.");
         return;
     }
-    const long long session = chooseSession();
+    const long long session = pickSession();
     if (session < 0) return;
     Dplay.JoinSession(static_cast<int32_t>(session));
     // A join that failed has been reported: the machine has joined nothing.

@@ -33,6 +33,8 @@ public:
     void DplayDeletePlayer(media::PlayerId id, const std::string& longName, const std::string& shortName);
     // A block from another player: the receiver takes it.
     void DplayGameMessage(media::PlayerId from, int32_t msgType, const uint8_t* gameMsg);
+    // A search at a host's address ended.
+    void DplaySearchDone(const media::TGMLPlay::SearchOutcome& outcome);
     // The sender (every 5 ms) and the end countdown (every second).
     void Timer1Timer(const ui::Event&);
     void Timer3Timer(const ui::Event&);
@@ -60,8 +62,13 @@ public:
 private:
     // The flows after the provider is chosen.
     void host(const std::string& provider);
-    // The session is chosen by an id, -1 for none.
-    void join(const std::string& provider, const std::function<long long()>& chooseSession);
+    // The session is chosen by an id, -1 for none; with `addressToo` the
+    // player may also find a host by its address.
+    void join(const std::string& provider, const std::function<long long()>& pickSession, bool addressToo);
+    // The player's choice of a session in the chooser (-1: none), and the
+    // search at an address the player typed there.
+    long long chooseSession();
+    void searchAt(const std::string& typed);
     // Shows the providers in the chooser; "" when none was chosen.
     std::string chooseProvider();
     void message(const std::string& text);
@@ -85,7 +92,7 @@ private:
         std::string text;
         int32_t id = 0;
     };
-    std::vector<SessionEntry> sessionEntries();
+    SessionEntry entryOf(const media::NamedId& session);
 
     std::vector<std::pair<ui::Control*, bool>> locked_;
     uint64_t startWaitSince_ = 0;  // the loop's time + 1 when the wait began, 0 while none

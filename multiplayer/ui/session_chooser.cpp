@@ -11,6 +11,9 @@ namespace kalvor {
 namespace session_chooser_layout {
 using ui::Kind;
 
+// The help on the network game.
+constexpr int kHelpTopic = 45;
+
 constexpr ui::ControlDef kControls[] = {
     {.name = "ListBox1", .kind = Kind::ListBox, .left = 0, .top = 0, .width = 233, .height = 113,
      .hint = "Hier wird die Art der Übertragung des Mehrspielerspiels festgelegt."},
@@ -18,15 +21,40 @@ constexpr ui::ControlDef kControls[] = {
      .hint = "Das Menü wird verlassen, die getroffene Auswahl wird gespeichert.", .onClick = "Button1Click"},
     {.name = "Button2", .kind = Kind::Button, .left = 164, .top = 116, .width = 69, .height = 21,
      .caption = "&Cancel", .hint = "Das Menü wird unverrichteterdinge verlassen.", .onClick = "Button2Click"},
+    // The address row, shown only while a game is chosen on a provider
+    // that reaches other networks.
+    {.name = "Label1", .kind = Kind::Label, .left = 2, .top = 143, .width = 230, .height = 13,
+     .caption = "A host elsewhere, by its address:",
+     .hint = "A host on another network is found by its name or number.", .onDblClick = "FormDblClick",
+     .visible = false, .transparent = true},
+    {.name = "Edit1", .kind = Kind::Edit, .left = 0, .top = 158, .width = 160, .height = 21,
+     .hint = "The host's name or number (192.168.1.7, mill.example.org); another port after a colon "
+             "(10.0.0.2:28600).",
+     .visible = false, .maxLength = 80},
+    {.name = "Button3", .kind = Kind::Button, .left = 164, .top = 158, .width = 69, .height = 21,
+     .caption = "&Search", .hint = "The host at this address is asked for its game, which then joins the list.",
+     .onClick = "Button3Click", .visible = false},
+    {.name = "Label2", .kind = Kind::Label, .left = 2, .top = 183, .width = 230, .height = 39,
+     .onDblClick = "FormDblClick", .visible = false, .transparent = true, .wordWrap = true},
 };
+
+// The names of the address row's controls.
+constexpr std::string_view kAddressRow[] = {"Label1", "Edit1", "Button3", "Label2"};
+// The dialog's height without the address row and with it (the layout
+// holds the row).
+constexpr int kHeight = 139, kHeightWithAddress = 224;
+// Room left between the dialog and the help it steps aside from.
+constexpr int kBesideHelp = 8;
 
 const ui::FormDef kLayout{
     .name = "Form2",
     .className = "TForm2",
     .width = 234,
-    .height = 139,
+    .height = kHeightWithAddress,
     .caption = "Choose Provider",
     .stayOnTop = true,
+    .onDblClick = "FormDblClick",
+    .helpTopic = kHelpTopic,
     .controls = kControls,
 };
 }  // namespace session_chooser_layout
@@ -34,6 +62,8 @@ const ui::FormDef kLayout{
 TForm2::TForm2(Game& game) : GameWindow(game, session_chooser_layout::kLayout) {
     bind("Button1Click", &TForm2::Button1Click);
     bind("Button2Click", &TForm2::Button2Click);
+    bind("Button3Click", &TForm2::Button3Click);
+    bind("FormDblClick", &TForm2::FormDblClick);
     build();
     get<ui::ListBox>("ListBox1").sorted = true;
 }
@@ -50,34 +80,88 @@ void TForm2::Button2Click(const ui::Event&) {
     close();
 }
 
-int TForm2::choose(const std::string& caption) {
+void TForm2::Button3Click(const ui::Event&) {
+    if (search_) search_(Edit1().text());
+}
+
+// The help opens where it always stands; this dialog waits for an answer,
+// stays on top and takes every click meanwhile, so it steps aside where
+// the help leaves room for it (below it, else to its right, else to its
+// left), and both can be read.
+void TForm2::FormDblClick(const ui::Event&) {
+    using session_chooser_layout::kBesideHelp;
+    showHelp(session_chooser_layout::kHelpTopic);
+    const GameWindow* help = game.window(WindowId::help);
+    if (!help || !help->visible()) return;
+    const ui::Rect h = help->bounds();
+    if (h.intersect(bounds()).empty()) return;
+    const ui::Desktop& d = game.desktop();
+    const int w = width(), ht = height();
+    const int top = std::clamp(this->top(), 0, std::max(0, d.height() - ht));
+    if (h.y + h.h + kBesideHelp + ht <= d.height())
+        setBounds(std::clamp(left(), 0, std::max(0, d.width() - w)), h.y + h.h + kBesideHelp, w, ht);
+    else if (h.x + h.w + kBesideHelp + w <= d.width()) setBounds(h.x + h.w + kBesideHelp, top, w, ht);
+    else if (h.x - kBesideHelp - w >= 0) setBounds(h.x - kBesideHelp - w, top, w, ht);
+    placeNote();
+}
+
+void TForm2::say(const std::string& text) { label("Label2").setCaption(text); }
+
+void TForm2::setSearching(bool running) { button("Button3").setEnabled(!running); }
+
+void TForm2::addAndChoose(const std::string& text, long long id) {
+    ui::ListBox& list = ListBox1();
+    auto listed = [&list, id] { return std::find(list.objects().begin(), list.objects().end(), id); };
+    if (listed() == list.objects().end()) list.addItem(text, id);
+    list.setItemIndex(static_cast<int>(listed() - list.objects().begin()));
+}
+
+void TForm2::placeNote() {
+    if (!game.w.hintergrund || note_.empty()) return;
+    ui::Label& note = game.w.hintergrund->label("Label1");
+    const int widest = std::max(0, game.desktop().width() - note.width());
+    note.setLeft(std::clamp(left() + width() / 2 - note.width() / 2, 0, widest));
+    note.setTop(top() + height() + 6);
+}
+
+int TForm2::choose(const std::string& caption, Search search, const std::string& said) {
+    using namespace session_chooser_layout;
     title = caption;
+    search_ = std::move(search);
+    const bool withAddress = static_cast<bool>(search_);
+    for (std::string_view name : kAddressRow)
+        if (ui::Control* c = find(name)) c->setVisible(withAddress);
+    say(said);
     ui::Desktop& d = game.desktop();
-    setBounds((d.width() - width()) / 2, (d.height() - height()) / 2, width(), height());
+    const int h = withAddress ? kHeightWithAddress : kHeight;
+    setBounds((d.width() - width()) / 2, (d.height() - h) / 2, width(), h);
     // The dialog has no title bar of its own: its title, and what it is
     // for, stand on the backdrop just below it while it is up (above it
     // stands the menu).
     ui::Label* note = game.w.hintergrund ? &game.w.hintergrund->label("Label1") : nullptr;
-    const std::string explained = SessionText("chooser_" + caption);
+    note_ = note ? SessionText(withAddress ? "chooser_address" : "chooser_" + caption) : std::string();
     struct Was {
         std::string caption;
         bool visible;
         int left, top;
     } was{};
-    if (note && !explained.empty()) {
+    if (!note_.empty()) {
         was = {note->caption(), note->visible(), note->left(), note->top()};
-        note->setCaption(explained);
-        note->setLeft(std::max(0, left() + width() / 2 - note->width() / 2));
-        note->setTop(top() + height() + 6);
+        note->setCaption(note_);
         note->setVisible(true);
+        placeNote();
     }
+    // Typing goes to the address at once.
+    if (withAddress) d.setFocus(&Edit1());
     showModal();
-    if (note && !explained.empty()) {
+    if (!note_.empty()) {
         note->setCaption(was.caption);
         note->setLeft(was.left);
         note->setTop(was.top);
         note->setVisible(was.visible);
     }
+    note_.clear();
+    search_ = {};
     return ListBox1().itemIndex();
 }
 

@@ -1,7 +1,11 @@
 // The small chooser of a network provider or of the game to join: a sorted
-// list, "Ok" (only with an entry chosen) and "Cancel".
+// list, "Ok" (only with an entry chosen) and "Cancel". Choosing a game on a
+// provider that reaches other networks, it also has the row where the
+// player types a host's address, "Search", and a line that says how the
+// search went. A double click on it opens the help on the network game.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +19,32 @@ public:
 
     void Button1Click(const ui::Event&);
     void Button2Click(const ui::Event&);
+    void Button3Click(const ui::Event&);
+    void FormDblClick(const ui::Event&);
 
     ui::ListBox& ListBox1() { return get<ui::ListBox>("ListBox1"); }
+    ui::Edit& Edit1() { return get<ui::Edit>("Edit1"); }
+
+    // What "Search" does with the address typed.
+    using Search = std::function<void(const std::string& typed)>;
     // Shows the list modally with the given caption; returns the chosen
-    // index, or -1 when nothing was chosen.
-    int choose(const std::string& caption);
+    // index, or -1 when nothing was chosen. With `search`, the address row
+    // stands below the list and `said` in its message line.
+    int choose(const std::string& caption, Search search = {}, const std::string& said = {});
+
+    // While the address row stands: its message line, and whether a
+    // search runs ("Search" waits for its end).
+    bool takesAddress() const { return static_cast<bool>(search_); }
+    void say(const std::string& text);
+    void setSearching(bool running);
+    // Adds a game to the list (unless it is there) and chooses it.
+    void addAndChoose(const std::string& text, long long id);
+
+private:
+    // The note on the backdrop just below the dialog, while it is up.
+    void placeNote();
+    Search search_;
+    std::string note_;
 };
 
 }  // namespace kalvor

@@ -3,6 +3,7 @@
 // deadline; nothing is sent beyond 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +35,7 @@ struct Node {
     std::vector<PlayerId> senders;  // beside each block
     std::vector<std::string> errors;
     std::vector<int32_t> reasons;  // beside each departure
+    std::vector<TGMLPlay::SearchOutcome> searches;  // each search at an address that ended
 
     explicit Node(EnetConfig cfg) : net(std::make_shared<EnetNetwork>(cfg)), play(std::make_unique<TGMLPlay>(net)) {
         play->ApplicationGuid = kApp;
@@ -52,6 +55,7 @@ struct Node {
             blocks.push_back(b);
             senders.push_back(from);
         };
+        play->OnSearchDone = [this](const TGMLPlay::SearchOutcome& o) { searches.push_back(o); };
     }
     // The tags (byte 4) of the blocks from one sender, in arrival order.
     std::vector<int> tagsFrom(PlayerId from) const {
@@ -552,6 +556,155 @@ TEST(EnetSession, APlayerSentAwayIsToldWhy) {
     host.play->Close();
     ASSERT_TRUE(waitFor({&c}, [&] { return !c.events.empty(); }));
     EXPECT_EQ(c.reasons, std::vector<int32_t>{leave_reason::kLeft});
+}
+
+// --- a host found by the address a player typed ---------------------------------
+
+// A game that joins over the local network without calling out: its call
+// goes to a port of this machine where nobody answers, so that the host is
+// found only at the address typed. Its own port is `port`.
+EnetConfig typingOnly(uint16_t port) {
+    EnetConfig c = onPort(port);
+    c.searchHosts = {"127.0.0.1:9"};
+    // Names as a lookup would give them, without asking anyone.
+    c.resolve = [](const std::string& name, uint32_t& ip) {
+        if (name != "mill.example.org") return false;
+        ip = htonl(0x7F000001u);
+        return true;
+    };
+    return c;
+}
+
+// Dispatches until the node's search at an address has ended.
+bool searchEnded(Node& n) {
+    return waitFor({&n}, [&] { return !n.play->Searching(); });
+}
+
+TEST(EnetSession, ASearchAtATypedAddressFindsTheHostThereAndJoinsIt) {
+    Node host(onPort(0));
+    host.host(EnetNetwork::kLocalNetwork);
+    ASSERT_TRUE(host.play->Receiving());
+    const uint16_t port = host.net->hostedPort();
+    const std::string at = ":" + std::to_string(port);
+    // The joining game's own port is another one: the port typed counts.
+    const uint16_t other = static_cast<uint16_t>(port == 65535 ? port - 1 : port + 1);
+    Node a(typingOnly(other));
+    a.join(EnetNetwork::kLocalNetwork);
+    ASSERT_EQ(a.play->SessionCount, 0) << "nobody answers the call";
+    ASSERT_TRUE(a.play->SearchesByAddress());
+
+    EXPECT_EQ(a.play->EnumSessionsAt(" 127.0.0.1" + at + " "), AddressFault::None);
+    EXPECT_TRUE(a.play->Searching());
+    ASSERT_TRUE(searchEnded(a));
+    ASSERT_EQ(a.searches.size(), 1u);
+    EXPECT_EQ(a.searches[0].address, "127.0.0.1" + at);
+    EXPECT_EQ(a.searches[0].code, 0);
+    ASSERT_EQ(a.searches[0].found.size(), 1u);
+    const NamedId found = a.searches[0].found[0];
+    EXPECT_EQ(found.name, "VRK");
+    EXPECT_EQ(a.play->Sessions, NamedIdList{found});
+    EXPECT_EQ(a.play->SessionCount, 1);
+
+    // Without a port the game's own is asked, and nobody is there; a name
+    // is looked up; the session found again is listed once.
+    a.play->EnumSessionsAt("127.0.0.1");
+    ASSERT_TRUE(searchEnded(a));
+    EXPECT_EQ(a.searches.back().code, 0);
+    EXPECT_TRUE(a.searches.back().found.empty());
+    a.play->EnumSessionsAt("mill.example.org" + at);
+    ASSERT_TRUE(searchEnded(a));
+    EXPECT_EQ(a.searches.back().found, NamedIdList{found});
+    a.play->EnumSessionsAt("nowhere.example.org" + at);
+    ASSERT_TRUE(searchEnded(a));
+    EXPECT_EQ(a.searches.back().code, play_error::kUnknownHost);
+    EXPECT_TRUE(a.searches.back().found.empty());
+    EXPECT_EQ(a.play->Sessions, NamedIdList{found});
+    EXPECT_TRUE(a.errors.empty()) << a.errors[0];
+
+    // Joined as any session found.
+    a.play->JoinSession(found.id);
+    ASSERT_TRUE(a.play->Receiving()) << (a.errors.empty() ? "" : a.errors[0]);
+    ASSERT_TRUE(waitFor({&host, &a}, [&] { return host.players() == 3 && a.players() == 3; }));
+    EXPECT_EQ(a.play->PlayerNames[1].name, "host");
+
+    // An address given to the game carries its port too.
+    EnetConfig given = onPort(other);
+    given.searchHosts = {"127.0.0.1" + at};
+    Node b(given);
+    b.play->Connect(EnetNetwork::kLocalNetwork, 0);
+    EXPECT_EQ(b.play->Sessions, NamedIdList{found});
+}
+
+TEST(EnetSession, ANameBeingLookedUpHoldsNobodyAndIsForgottenWithItsConnection) {
+    Node host(onPort(0));
+    host.host(EnetNetwork::kLocalNetwork);
+    ASSERT_TRUE(host.play->Receiving());
+    const std::string at = ":" + std::to_string(host.net->hostedPort());
+    // A lookup that lasts until the test lets it end.
+    struct Slow {
+        std::promise<void> release;
+        std::shared_future<void> gate = release.get_future().share();
+        std::atomic<int> asked{0};
+    };
+    auto first = std::make_shared<Slow>(), second = std::make_shared<Slow>();
+    auto slow = std::make_shared<std::shared_ptr<Slow>>(first);
+    EnetConfig cfg = typingOnly(9);
+    cfg.resolve = [slow](const std::string&, uint32_t& ip) {
+        std::shared_ptr<Slow> s = *slow;
+        ++s->asked;
+        s->gate.wait();
+        ip = htonl(0x7F000001u);
+        return true;
+    };
+    Node a(cfg);
+    a.play->Connect(EnetNetwork::kLocalNetwork, 0);
+    ASSERT_EQ(a.play->EnumSessionsAt("slow.example.org" + at), AddressFault::None);
+    ASSERT_TRUE(waitFor({&a}, [&] { return first->asked == 1; }));
+    // The caller is back while the name is looked up, and one search runs
+    // at a time.
+    EXPECT_TRUE(a.play->Searching());
+    a.play->EnumSessionsAt("127.0.0.1" + at);
+    EXPECT_EQ(a.errors, std::vector<std::string>{"EnumSessions Failed :80AA0006"});
+    a.play->DispatchMessage();
+    EXPECT_TRUE(a.searches.empty());
+    first->release.set_value();
+    ASSERT_TRUE(searchEnded(a));
+    ASSERT_EQ(a.searches.size(), 1u);
+    EXPECT_EQ(a.searches[0].found.size(), 1u);
+
+    // The connection closed while a lookup runs: its end brings nothing,
+    // and the next connection's search is its own.
+    *slow = second;
+    a.play->EnumSessionsAt("slow.example.org" + at);
+    ASSERT_TRUE(waitFor({&a}, [&] { return second->asked == 1; }));
+    a.play->Close();
+    EXPECT_FALSE(a.play->Searching());
+    second->release.set_value();
+    a.play->Connect(EnetNetwork::kLocalNetwork, 0);
+    ASSERT_EQ(a.play->EnumSessionsAt("127.0.0.1" + at), AddressFault::None);
+    ASSERT_TRUE(searchEnded(a));
+    ASSERT_EQ(a.searches.size(), 2u);
+    EXPECT_EQ(a.searches[1].address, "127.0.0.1" + at);
+    EXPECT_EQ(a.play->Sessions.size(), 1u);
+}
+
+TEST(EnetSession, AnAddressThatIsNoneChangesNothing) {
+    Node a(typingOnly(9));
+    a.play->Connect(EnetNetwork::kLocalNetwork, 0);
+    for (const char* typed : {"", "  ", "mill example", "[::1]:28600", "10.0.0.2:99999", "mill/x"}) {
+        EXPECT_NE(a.play->EnumSessionsAt(typed), AddressFault::None) << typed;
+        EXPECT_FALSE(a.play->Searching()) << typed;
+    }
+    a.play->DispatchMessage();
+    EXPECT_TRUE(a.searches.empty());
+    EXPECT_TRUE(a.errors.empty());
+    // This computer's games are found without an address.
+    Node b(onPort(9));
+    b.play->Connect(EnetNetwork::kThisComputer, 0);
+    EXPECT_FALSE(b.play->SearchesByAddress());
+    b.play->EnumSessionsAt("127.0.0.1");
+    EXPECT_EQ(b.errors, std::vector<std::string>{"EnumSessions Failed :80AA0001"});
+    EXPECT_FALSE(b.play->Searching());
 }
 
 }  // namespace enet_session_test

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+set -u
+game="$1"
+out="$2"
+rm -f "$out"/*.txt "$out"/*.log "$out"/*.err "$out"/*.png "$out"/*.display
+# The guard of the clicks (common.sh's click_at) and the helpers of the
+# walks with several games.
+. "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/network_games.sh"
+
+# Nothing tells the joining game where the host is, and both use the
+# game's own port (the namespace is this walk's alone).
+unset KALVOR_NET_HOSTS KALVOR_NET_PORT KALVOR_NET KALVOR_NET_PROVIDER
+
+# The host plays on this script's display: it must answer first.
+wait_until 30 "the host's display $DISPLAY" display_answers
+
+# Through the guard of the clicks, on the game's own display: a double
+# click, and a right click (which hides a window).
+double_click() {
+    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
+        double_click_at "$2" "$3" || fail "the double click at $2, $3 on $1 was not made"
+}
+right_click() {
+    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
+        click_at "$2" "$3" 3 || fail "the right click at $2, $3 on $1 was not made"
+}
+# Real key presses into the game's window.
+keys() { DISPLAY="${disp[$1]}" xdotool "${@:2}" || fail "the keys \"${*:2}\" did not reach $1"; }
+
+# The session chooser with its address row stands centred at 395, 272
+# (234 x 224): its list at the top (the first row at 280, white while
+# empty, blue once chosen), "Ok" at 34, 126, the address at 75, 168,
+# "Search" at 198, 168 and the line that says how the search went at
+# 2, 183 (230 x 39) of it.
+CHOOSER="395 272 234 224"
+list_empty() { [ "$(pixel "$1" 500 280)" = FFFFFF ]; }
+first_chosen() { [ "$(pixel "$1" 500 280)" = 0A246A ]; }
+address_row_up() { [ "$(place "$1" Form2)" = "$CHOOSER" ] && [ "$(pixel "$1" 470 440)" = FFFFFF ] && list_empty "$1"; }
+# said NAME BEFORE NOW: takes picture NOW once the chooser's message line
+# differs from the one in picture BEFORE.
+said() {
+    local before="$2" now="$3"
+    take_said() {
+        DISPLAY="${disp[$1]}" import -window "${wid[$1]}" "$out/$now" 2>/dev/null &&
+            [ "$(differing "$out/$before" "$out/$now" "226x36+397+456")" -gt 0 ]
+    }
+    wait_until 60 "a new message in the chooser of $1" take_said "$1"
+}
+
+# The menu at 400, 200: "Host Multiplayer" at 16, 56, "Join Multiplayer"
+# at 128, 56, "Proceed" at 16, 96. The provider chooser lists "Local
+# Network" first, then "This Computer".
+start host
+click_chooser host 468 268 "the host's provider chooser"
+choose_row host 0 host-chooser.png
+wait_until 60 "the host's session" chooser_gone host
+shoot host host-waiting.png
+
+start join
+click_chooser join 580 268 "the provider chooser of the joining game"
+choose_row join 0 join-provider.png
+# The call on the local network finds nobody (half a second): the session
+# chooser comes all the same, with the row for an address.
+wait_until 60 "the session chooser with its address row" address_row_up join
+shoot join join-nothing-found.png
+
+# A port out of range: the window says so, and the list stays empty.
+click join 470 440
+keys join type --delay 40 'mill:99999'
+click join 593 440
+said join join-nothing-found.png join-bad-port.png
+list_empty join || fail "a game was listed for an address that is none"
+
+# The host's number, typed over it: the host's game is listed and chosen.
+keys join key --delay 20 End
+keys join key --delay 20 --repeat 10 BackSpace
+keys join type --delay 40 '127.0.0.1'
+click join 593 440
+wait_until 60 "the host's game in the list" first_chosen join
+said join join-bad-port.png join-found.png
+
+# A double click on the chooser's caption of the address opens the help on
+# the network game; the chooser steps below it.
+double_click join 470 421
+wait_until 60 "the help in the joining game" logged join '^shown help '
+moved_aside() { [ "$(place join Form2)" != "$CHOOSER" ]; }
+wait_until 60 "the chooser beside the help" moved_aside
+shoot join join-help.png
+read -r cx cy _ < <(place join Form2)
+
+# "Ok" joins the game; the help is put away by a right click on its frame.
+click_for join $((cx + 34)) $((cy + 126)) '^shown starteinstellungen ' "the joining game in the session"
+read -r hx hy _ < <(place join help)
+right_click join $((hx + 4)) $((hy + 4))
+wait_until 60 "the help put away" logged join '^hidden help$'
+shoot join join-waiting.png
+
+# The host goes on: its backdrop names who joined. "Start The Game" (the
+# basic settings at 162, 165, the button at 400, 257) and the nation
+# story's "Close" (98, 72 and 244, 384) send the world.
+click_for host 468 308 '^shown starteinstellungen ' "the host's settings after Proceed"
+shoot host host-joined-list.png
+click_for host 627 433 '^shown nationtext ' "the nation story"
+click_for host 390 468 '^started ' "the host's world"
+for name in host join; do
+    wait_until 240 "$name in the running game" logged "$name" '^shown Hauptkarte2 '
+done
+shoot join join-running.png
+
+echo "a game typed 127.0.0.1 where the sessions are listed, found the host's game there and joined it; a port out of range was told and changed nothing"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# A host found by its address typed in the game, as a player on another
+# network finds it: one real game hosts on the "Local Network" by clicks;
+# another chooses "Join Multiplayer" and the "Local Network", where its
+# call finds nobody, so the session chooser stands empty with its row for
+# an address. There the player types a port out of range (the window says
+# what is wrong and the list stays empty), then "127.0.0.1" by real key
+# presses and presses "Search": the host's game is listed and chosen. A
+# double click on the chooser opens the help on the network game beside
+# it; "Ok" joins the game, the host starts it, and both reach the running
+# game. Nothing tells the games where the host is (no KALVOR_NET_HOSTS).
+# The games run in a network namespace of their own with the loopback
+# only, so that the call on the local network reaches nobody else.
+set -u
+game="$1"
+out="$2/network_address"
+mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+exec bash "$here/lib/own_network.sh" bash "$here/lib/in_display.sh" bash "$here/lib/network_address_inner.sh" \
+    "$game" "$out"
