@@ -126,6 +126,13 @@ struct NationTable {
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 
+// Every nation's caution against agents when the program starts and when a
+// game begins; a caught agent raises it by 10, each year lowers it by 1.
+inline constexpr uint16_t kStartAgentAlert = 20;
+inline void StartAgentAlert(NationTable& t) {
+    for (int n = 1; n <= kNationCount; ++n) t.NationAgentAlert[n] = kStartAgentAlert;
+}
+
 // This machine's player's agents' orders against each nation (1 = the
 // mission runs): its own, as its agents are.
 struct AgentMissionTable {
