@@ -545,19 +545,7 @@ struct Reader {
             fail(label(*st.item, idx, depth), why(g));
             return false;
         }
-        if (st.form == Form::Text) {
-            if (static_cast<int64_t>(t.size()) > st.hi) {
-                fail(label(*st.item, idx, depth), "the text is longer than " + std::to_string(st.hi) + " bytes");
-                return false;
-            }
-            for (char c : t)
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    fail(label(*st.item, idx, depth), "the text holds a control character");
-                    return false;
-                }
-            st.item->setText(s, idx, t);
-            return true;
-        }
+        if (st.form == Form::Text) return textLine(st, idx, depth, t);
         if (st.form == Form::Flag) {
             void* p = save::CellOf(st, s, idx);
             if (t == "TRUE") writeCell(p, st.cell, 1);
@@ -586,6 +574,27 @@ struct Reader {
             return true;
         }
         return whole(st, idx, depth, t);
+    }
+
+    // A name or a text, stored only as it stands: one that its field would
+    // cut (more characters than it holds) is refused as any value out of
+    // its range is.
+    [[gnu::noinline]] bool textLine(const save::Step& st, const Index& idx, int depth, std::string_view t) {
+        const Item& it = *st.item;
+        std::string why;
+        if (static_cast<int64_t>(t.size()) > st.hi) why = "the text is longer than " + std::to_string(st.hi) + " bytes";
+        else if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            why = "the text holds a control character";
+        else if (!utf8Valid(t)) why = excerpt(t) + " is not UTF-8 text";
+        else if (const std::size_t n = utf8Length(t); n > static_cast<std::size_t>(it.chars))
+            why = "the text has " + std::to_string(n) + " characters, more than the " + std::to_string(it.chars) +
+                  " it holds";
+        if (!why.empty()) {
+            fail(label(it, idx, depth), why);
+            return false;
+        }
+        it.setText(s, idx, t);
+        return true;
     }
 
     // The lines shortWhole does not take: a 64-bit value of 19 or 20 digits,

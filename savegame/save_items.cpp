@@ -39,6 +39,7 @@ class Builder {
         Form form = Form::Num5;
         Cell cell = Cell::U8;
         int64_t lo = 0, hi = 0;
+        int chars = 0;
         void* (*at)(GameState&, const Index&) = nullptr;
         void* (*address)(GameState&, const Index&) = nullptr;
         std::size_t bytes = 0;
@@ -81,6 +82,7 @@ public:
         it.cell = Cell::U8;
         it.lo = 0;
         it.hi = static_cast<int64_t>(Str::byteCapacity);
+        it.chars = static_cast<int>(Str::capacity);
         it.text = +[](GameState& s, const Index& i) -> std::string_view { return F{}(s, i)->str(); };
         it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
         it.address = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
@@ -96,6 +98,7 @@ public:
         it.cell = e.cell;
         it.lo = e.lo;
         it.hi = e.hi;
+        it.chars = e.chars;
         it.at = e.at;
         it.address = e.address;
         it.bytes = e.bytes;
@@ -349,13 +352,18 @@ void singleValues(Builder& b) {
 
 void regionBlock(Builder& b) {
 #define R(f) b.add(#f, Form::Num5, A0(f))
+#define PEOPLE(f) b.add(#f, Form::Num5, A0(f), 0, kCountTop)
 #define RF(f) b.add(#f, Form::Flag, A0(f))
     b.loop(1, kRegionCount, [&] {
         R(CityRecruitRate);
         b.add("RegionOwner", Form::Num5, A0(RegionOwner), 0, kNationCount);
-        b.add("RegionInhabitants", Form::Num8, A0(RegionInhabitants));
+        b.add("RegionInhabitants", Form::Num8, A0(RegionInhabitants), 0, kCountTop);
         R(RegionProsperity); R(RegionMood);
-        R(RegionChristians); R(RegionMoslems); R(RegionPagans); R(RegionVolunteers); R(RegionGarrison);
+        PEOPLE(RegionChristians); PEOPLE(RegionMoslems); PEOPLE(RegionPagans);
+        // The pool of volunteers goes below 0 in play: a muster and the
+        // armies' yearly draw take men from it unchecked.
+        R(RegionVolunteers);
+        PEOPLE(RegionGarrison);
         RF(RegionCoastal);
         b.add("RegionCitySize", Form::Num5, A0(RegionCitySize), 0, 12);
         R(RegionWall);
@@ -391,6 +399,7 @@ void regionBlock(Builder& b) {
     });
 #undef R
 #undef RF
+#undef PEOPLE
 }
 
 void computerNations(Builder& b) {
@@ -427,8 +436,12 @@ void nations(Builder& b) {
 #define NF(f) b.add(#f, Form::Flag, P1(f))
 #define SOLDIERS(f) b.add(#f, Form::Num8, A0(f), 0, kCountTop)
     b.loop(1, playerNation(1), [&] {
-        C8(NationGold); C5(NationTaxRate); C5(NationSubjects); C5(NationProsperity);
-        C8(NationVolunteers); SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
+        C8(NationGold); C5(NationTaxRate);
+        b.add("NationSubjects", Form::Num5, A0(NationSubjects), 0, kCountTop);
+        C5(NationProsperity);
+        // The sum of the regions' pools, which go below 0 in play.
+        C8(NationVolunteers);
+        SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
         SOLDIERS(TroopsEliteInfantry); SOLDIERS(TroopsLightCavalry); SOLDIERS(TroopsHeavyCavalry);
         SOLDIERS(TroopsMountedArchers); SOLDIERS(TroopsArchers); SOLDIERS(TroopsEliteArchers);
         C5(TroopsCatapults); C5(TroopsGalleys); C5(TroopsSailingShips); C5(TroopsSiegeTowers); C5(TroopsRamDevices);

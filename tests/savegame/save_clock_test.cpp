@@ -146,6 +146,16 @@ TEST(SaveAndPlayOn, ABadTrailerValueIsRefusedAndChangesNothing) {
         {"RoadLayer", "7", "RoadLayer(1, 1)): 7 is outside 0..1"},
         {"RelativeName", std::string(61, 'a'), "RelativeName[1]): the text is longer than 60 bytes"},
         {"NationName", "Tab\tland", "NationName[1]): the text holds a control character"},
+        // A name longer than its field holds, which the field would cut.
+        {"RelativeName", std::string(16, 'a'), "RelativeName[1]): the text has 16 characters, more than the 15 it holds"},
+        {"RelativeName", std::string(20, 'b'), "RelativeName[1]): the text has 20 characters, more than the 15 it holds"},
+        {"RelativeName", std::string(60, 'c'), "RelativeName[1]): the text has 60 characters, more than the 15 it holds"},
+        {"NationName", std::string(36, 'd'), "NationName[1]): the text has 36 characters, more than the 35 it holds"},
+        {"NationName", std::string(140, 'e'), "NationName[1]): the text has 140 characters, more than the 35 it holds"},
+        {"NationName", "\xC3\xA4" + std::string(35, 'f'), "NationName[1]): the text has 36 characters, more than the 35"},
+        // Bytes that are no UTF-8: a lone lead byte, a lone follower.
+        {"NationName", "Ma\xC3", "NationName[1]): \"Ma\\xc3\" is not UTF-8 text"},
+        {"RelativeName", "\x80" "bo", "RelativeName[1]): \"\\x80bo\" is not UTF-8 text"},
         {"RiverSourceX", "331", "RiverSourceX[1]): 331 is outside 0..330"},
     };
     const std::string path = tempPath("badtrailer");
@@ -167,6 +177,19 @@ TEST(SaveAndPlayOn, ABadTrailerValueIsRefusedAndChangesNothing) {
         EXPECT_NE(r.message.find(c.expect), std::string::npos) << r.message;
         EXPECT_EQ(StateHash(sim.st()), before);
     }
+    // A name of as many characters as its field holds loads whole, though
+    // its bytes are more.
+    const std::string full = "\xC3\x84" "delgard\xC3\xBC" "tterki";  // 15 characters, 17 bytes
+    {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string good = replaceLine(text, trailerLine("RelativeName") + 4, full);
+        std::fwrite(good.data(), 1, good.size(), f);
+        std::fclose(f);
+    }
+    const SaveResult r = LoadGameFile(sim, path);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(sim.st().RelativeName[5].str(), full);
     std::filesystem::remove(path);
 }
 

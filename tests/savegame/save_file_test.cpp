@@ -567,8 +567,11 @@ TEST_F(SaveFile, NumbersOfEveryLengthAreWrittenAndReadBack) {
 }
 
 // A count the game never makes negative (staff, soldiers, weapon parts,
-// colonists) is refused below 0 as every other value out of its range is,
-// with its line and item named; 0 loads.
+// colonists, the people of a realm and of a region by confession, a
+// capital's garrison) is refused below 0 as every other value out of its
+// range is, with its line and item named; 0 loads. The pools of volunteers
+// go below 0 in play (a muster and the armies' yearly draw take men
+// unchecked), and load so.
 TEST_F(SaveFile, CountsBelowZeroAreRefused) {
     const std::string& t = *text_;
     // A single value stands on the line of its item's number plus 1,745,680.
@@ -585,6 +588,13 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
         {"TroopsLightInfantry", lineOfItem("TroopsLightInfantry", 47), "TroopsLightInfantry[47]"},
         {"TroopsMountainWarriors", lineOfItem("TroopsMountainWarriors", 12), "TroopsMountainWarriors[12]"},
         {"ColonyPopulation", lineOfItem("ColonyPopulation", 3), "ColonyPopulation[3]"},
+        {"NationSubjects", lineOfItem("NationSubjects", 47), "NationSubjects[47]"},
+        {"NationSubjects", lineOfItem("NationSubjects", 1), "NationSubjects[1]"},
+        {"RegionInhabitants", lineOfItem("RegionInhabitants", 1), "RegionInhabitants[1]"},
+        {"RegionChristians", lineOfItem("RegionChristians", 100), "RegionChristians[100]"},
+        {"RegionMoslems", lineOfItem("RegionMoslems", 42), "RegionMoslems[42]"},
+        {"RegionPagans", lineOfItem("RegionPagans", 7), "RegionPagans[7]"},
+        {"RegionGarrison", lineOfItem("RegionGarrison", 63), "RegionGarrison[63]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -599,6 +609,13 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
         const SaveResult none = ParseSaveText(replaceLine(t, c.line, "0"), *into);
         EXPECT_TRUE(none) << none.message;
     }
+    std::string pools = replaceLine(t, lineOfItem("NationVolunteers", 47), "-5000");
+    pools = replaceLine(pools, lineOfItem("RegionVolunteers", 9), "-12000");
+    auto into = std::make_unique<GameState>(world_->st());
+    const SaveResult r = ParseSaveText(pools, *into);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(into->NationVolunteers[47], -5000);
+    EXPECT_EQ(into->RegionVolunteers[9], -12000);
 }
 
 // No saved game is larger than every line at its widest value. A file of
