@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "state/game_state.h"
+#include "events/barter.h"
+#include "realm/diplomatic_answers.h"
+#include "turn/realm/goods.h"
 #include "turn/world/advice_topics.h"
 
 namespace kalvor::save {
@@ -758,6 +761,123 @@ Layout buildTrailer() {
     return l;
 }
 
+// An event window's visibility, one line: 1 while it is open.
+template <WindowId W>
+void windowShown(Builder& b, const char* name) {
+    b.add(name, Form::Full, [](GameState& s, const Index&) { return &s.WindowVisible[windowIndex(W)]; }, 0, 1);
+}
+
+// What the fixed layout and the first section leave out that a game saved
+// in the middle of things needs to go on as the saved one would:
+//
+// - the agents' orders against the nations after player 1's (those against
+//   nations 1..47 stand in the fixed layout, whose count of orders counts
+//   them all);
+// - which event windows are open: a talk goes on, an offer can be taken,
+//   a report is read, as long as its window is up (the end of the game's
+//   windows are not among them: a load closes them);
+// - what those windows show and answer with: the three talks with the
+//   partners' tempers and the treaty on the table (its goods and amounts
+//   are those of the treaty in force too), the nation's and the merchant's
+//   barter offers, the persons offered for service and the condolence,
+//   the marriage offer, the family's and the agents' news, the colonies'
+//   news, the random event, the advice, the nations' answer with its
+//   tribute, the outcome of the army operation and the region a warning
+//   or an end names.
+Layout buildSecondTrailer() {
+    Layout l;
+    Builder b(l);
+    b.loop(playerNation(2), kNationCount, [&] {
+        b.add("AgentEspionage", Form::Full, A0(AgentEspionage), 0, 1);
+        b.add("AgentSabotage", Form::Full, A0(AgentSabotage), 0, 1);
+        b.add("AgentAssassination", Form::Full, A0(AgentAssassination), 0, 1);
+        b.add("AgentBribery", Form::Full, A0(AgentBribery), 0, 1);
+        b.add("AgentRobbery", Form::Full, A0(AgentRobbery), 0, 1);
+        b.add("AgentKidnapping", Form::Full, A0(AgentKidnapping), 0, 1);
+        b.add("AgentRumouring", Form::Full, A0(AgentRumouring), 0, 1);
+        b.add("AgentMissioning", Form::Full, A0(AgentMissioning), 0, 1);
+    });
+
+#define SHOWN(w) windowShown<WindowId::w>(b, "WindowVisible[" #w "]")
+    SHOWN(effectevent); SHOWN(invention); SHOWN(minister1); SHOWN(agrarinvent); SHOWN(entdeckung);
+    SHOWN(minister2); SHOWN(minister3); SHOWN(minister4); SHOWN(minister5); SHOWN(minister6); SHOWN(ratgeber);
+    SHOWN(bauinvent); SHOWN(geoforsch); SHOWN(information); SHOWN(todfunktionaer); SHOWN(volkverhandlung);
+    SHOWN(armeeverhandlung); SHOWN(handelverhandlung); SHOWN(verwandte); SHOWN(verwandtentod); SHOWN(adult);
+    SHOWN(eheangebot); SHOWN(agententat); SHOWN(agentenfang); SHOWN(diploevent); SHOWN(effectreaction);
+    SHOWN(kolonie); SHOWN(handelevent); SHOWN(grundrechtevent); SHOWN(aleatevent); SHOWN(eigagenttat);
+    SHOWN(eigagentfang); SHOWN(sezession); SHOWN(beratung); SHOWN(nationhandel);
+#undef SHOWN
+
+#define V(f) b.add(#f, Form::Full, S(f))
+#define VR(f, lo, hi) b.add(#f, Form::Full, S(f), lo, hi)
+#define T(f) b.add(#f, Form::Full, A0(f))
+#define TR(f, lo, hi) b.add(#f, Form::Full, A0(f), lo, hi)
+    // The talks: 1 the army's, 2 the people's, 3 the trade.
+    b.loop(1, 3, [&] {
+        TR(TalkPartnerType, 0, 5);
+        T(TalkAggression); T(TalkFear); T(TalkConcern); T(TalkServility); T(TalkReserve); T(TalkWillingness);
+        b.loop(1, 6, [&] {
+            b.add("TalkOfferAppeal", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.TalkOfferAppeal[i[0]][i[1]]; });
+            b.add("TalkOfferMade", Form::Full, [](GameState& s, const Index& i) { return &s.TalkOfferMade[i[0]][i[1]]; },
+                  0, 1);
+        });
+        TR(TalkSelfNegotiates, 0, 1); TR(TalkDelegated, 0, 7); TR(TalkStylePageSet, 0, 1);
+        TR(TalkPartnerDemanded, 0, 1); TR(TalkOfferRefused, 0, 1); TR(TalkOfferAccepted, 0, 1);
+        TR(TalkExpectsOffer, 0, 1); TR(TalkGreeted, 0, 1);
+        b.loop(1, 4, [&] {
+            b.add("TalkStage", Form::Full, [](GameState& s, const Index& i) { return &s.TalkStage[i[0]][i[1]]; }, 0, 1);
+        });
+        TR(TalkEnding, 0, 1); TR(TalkOutcome, 0, 8); T(TalkDelegationTicks); T(TalkAnswerCount); T(TalkHarshCount);
+        T(TalkPatience); T(TalkCloseCountdown); TR(TalkPage, 0, 5); TR(TalkPartnerSpeech, 0, 6);
+        T(TalkPartnerSpeechArg); TR(TalkPlayerWords, 0, 5); T(TalkPlayerWordsChoice); T(TalkReactionCaptions);
+    });
+    VR(TalkProposedKind, 0, 2); VR(TalkProposalShown, 0, 1); VR(TalkOfferShown, 0, 1); VR(TalkEqualGoods, 0, 1);
+    b.loop(1, 4, [&] { TR(NegotiationOffers, 0, 1); });
+    VR(TreatyGiveGood, 0, kGoodCount); V(TreatyGiveAmount); VR(TreatyReceiveGood, 0, kGoodCount);
+    V(TreatyReceiveAmount);
+    // The barter offers, whose goods are 1 gold, 2 .. 19 the goods (0 none).
+    VR(TradeOfferNation, 0, kComputerNationCount);
+    VR(TradeReceiveGood, 0, kBarterGoodCount); VR(TradeGiveGood, 0, kBarterGoodCount);
+    V(TradeReceiveAmount); V(TradeGiveAmount); VR(TradeOfferFlag, 0, 1); V(TradeOfferRoll); V(TradeOfferTitle);
+    VR(MerchantReceiveGood, 0, kBarterGoodCount); VR(MerchantGiveGood, 0, kBarterGoodCount);
+    V(MerchantReceiveAmount); V(MerchantGiveAmount); V(MerchantOfferTitle);
+    VR(UnrestReport, 0, 6);
+    b.loop(1, kOfferWindowCount, [&] {
+        TR(CandidateShown, 0, kPersonCount);
+        T(CandidateFee);
+    });
+    b.addText("PersonDesignation", [](GameState& s, const Index&) { return &s.PersonDesignation; });
+    V(CondolenceText);
+    b.loop(1, 3, [&] { TR(MarriageCandidate, 0, kRelativeSlots); });
+    VR(MarriagePartnerMale, 0, 1); VR(MarriageOfferNation, 0, kComputerNationCount); V(MarriagePartnerKinship);
+    V(MarriageKinClass);
+    b.addText("MarriageSpouseName", [](GameState& s, const Index&) { return &s.MarriageSpouseName; });
+    V(MarriageTitle); V(MarriageOfferPhrase); V(MarriageOfferSerial);
+    VR(BirthSlot, 0, kRelativeSlots); V(BirthText); VR(RelativeDeathDrawn, 0, 1); V(RelativeDeathText);
+    b.addText("RelativeDeathName", [](GameState& s, const Index&) { return &s.RelativeDeathName; });
+    VR(AdultSlot, 0, kRelativeSlots); V(AdultCareer);
+    V(ColonyNewsTold); V(ColonyNewsSettlers); V(ColonyNewsGold);
+    V(RandomEventShownKind); V(RandomEventShownValue);
+    VR(HostileDeedShown, 0, 8); V(HostileDeedVariant);
+    b.addText("HostileDeedValue", [](GameState& s, const Index&) { return &s.HostileDeedValue; });
+    VR(HostileDeedUnit, 0, kBarterGoodCount);
+    V(CaughtAgentText); VR(CaughtAgentNation, 0, kNationCount);
+    VR(OwnDeedShown, 0, 7); V(OwnDeedVariant); VR(OwnDeedNation, 0, kNationCount);
+    VR(OwnCaughtShown, 0, 8); V(OwnCaughtVariant); VR(OwnCaughtNation, 0, kNationCount);
+    VR(AdviceTopic, 0, advice::kTopicCount); VR(AdviceFromRelative, 0, 1);
+    VR(DiploMessage, 0, answer::kLast); VR(DiploMessageNation, 0, kComputerNationCount);
+    VR(TributeOfferKind, 0, 1); VR(TributeNation, 0, kComputerNationCount);
+    V(TributeAskedAmount); V(TributeOfferedAmount);
+    b.addText("WarningRegionName", [](GameState& s, const Index&) { return &s.WarningRegionName; });
+#undef V
+#undef VR
+#undef T
+#undef TR
+    l.lines = countLines(l.root);
+    return l;
+}
+
 }  // namespace
 
 const Layout& FixedLayout() {
@@ -767,6 +887,11 @@ const Layout& FixedLayout() {
 
 const Layout& TrailerLayout() {
     static const Layout l = buildTrailer();
+    return l;
+}
+
+const Layout& SecondTrailerLayout() {
+    static const Layout l = buildSecondTrailer();
     return l;
 }
 

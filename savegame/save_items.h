@@ -64,9 +64,16 @@ struct Layout {
 
 // The 831 items of the fixed layout.
 const Layout& FixedLayout();
-// The trailer after the fixed layout; it begins with kTrailerMark.
+// The trailer after the fixed layout, in sections, each beginning with its
+// mark line: a file written by an earlier build ends after the fixed
+// layout or after an earlier section.
+// The first: what the game needs to go on that the fixed layout leaves out.
 const Layout& TrailerLayout();
 inline constexpr const char* kTrailerMark = "KALVOR-TRAILER 1";
+// The second: the agents' orders against the players' nations after player
+// 1's, and the event windows that are open with what they show and answer.
+const Layout& SecondTrailerLayout();
+inline constexpr const char* kSecondTrailerMark = "KALVOR-TRAILER 2";
 
 }  // namespace save
 }  // namespace kalvor

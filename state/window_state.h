@@ -14,7 +14,7 @@ namespace kalvor {
 // map is shown), so a game without windows can say what is shown too.
 struct WindowVisibility {
 #define KALVOR_FIELDS_WindowVisibility(F) \
-    F(WindowVisible, unsaved, Arr<uint8_t, 1, kWindowCount>)
+    F(WindowVisible, partly, Arr<uint8_t, 1, kWindowCount>)
     KALVOR_STATE_FIELDS(WindowVisibility, KALVOR_FIELDS_WindowVisibility)
     KALVOR_STATE_SCOPE(WindowVisibility, machine)
 };
