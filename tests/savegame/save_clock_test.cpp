@@ -82,6 +82,23 @@ ClockPlace clockPlace(Sim& sim) {
     return p;
 }
 
+// Where a loaded game played on and the game played straight differ in
+// what the file and the rules determine: every field the file holds, and
+// every field the rules carry from tick to tick. Left out are the working
+// values the rules set before they read them, and what the windows keep
+// that the file does not hold (the rules showed the mini map and the aims'
+// notice in the game played before the save, not in the one it was loaded
+// into; the event windows, which the file holds, are in its hash).
+std::vector<std::string> differingGameFields(const GameState& loaded, const GameState& straight) {
+    std::vector<std::string> diff = testing::DifferingFields(loaded, straight);
+    std::erase_if(diff, [](const std::string& name) {
+        const schema::FieldDesc* f = schema::FindField(name);
+        return f && (f->saved == schema::Saved::scratch || name == "WindowVisible" ||
+                     ((f->local || f->scope == schema::Scope::view) && f->saved == schema::Saved::unsaved));
+    });
+    return diff;
+}
+
 TEST(SaveAndPlayOn, TheClockRowsAndSpeedGatesGoOnWhereTheSavedGameStood) {
     const std::string path = tempPath("clock");
     Sim played(19);
@@ -246,19 +263,7 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
         ASSERT_TRUE(RunMonths(straight, (years + 1) * 12));
 
         EXPECT_EQ(MonthsPassed(loaded), (years + 1) * 12);
-        // What the file and the rules determine is the same: every field
-        // the file holds, and every field the rules carry from tick to
-        // tick. Left out are the working values the rules set before they
-        // read them, and what the windows keep that the file does not
-        // hold (the rules showed the mini map and the aims' notice in the
-        // game played before the save, not in the one it was loaded into;
-        // the event windows, which the file holds, are in its hash).
-        std::vector<std::string> diff = testing::DifferingFields(loaded.st(), straight.st());
-        std::erase_if(diff, [](const std::string& name) {
-            const schema::FieldDesc* f = schema::FindField(name);
-            return f && (f->saved == schema::Saved::scratch || name == "WindowVisible" ||
-                         ((f->local || f->scope == schema::Scope::view) && f->saved == schema::Saved::unsaved));
-        });
+        const std::vector<std::string> diff = differingGameFields(loaded.st(), straight.st());
         EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
         EXPECT_EQ(GameStateHash(loaded.st()), GameStateHash(straight.st()));
         EXPECT_EQ(SavedGameHash(loaded.st()), SavedGameHash(straight.st()));
@@ -302,12 +307,7 @@ TEST(SaveAndPlayOn, ATalkOpenAtTheSaveGoesOnAsInTheGamePlayedStraight) {
             ASSERT_TRUE(RunMonths(loaded, 12));
             EXPECT_EQ(YearLine(loaded), YearLine(straight)) << "year " << y + 1 << " after the save";
         }
-        std::vector<std::string> diff = testing::DifferingFields(loaded.st(), straight.st());
-        std::erase_if(diff, [](const std::string& name) {
-            const schema::FieldDesc* f = schema::FindField(name);
-            return f && (f->saved == schema::Saved::scratch || name == "WindowVisible" ||
-                         ((f->local || f->scope == schema::Scope::view) && f->saved == schema::Saved::unsaved));
-        });
+        const std::vector<std::string> diff = differingGameFields(loaded.st(), straight.st());
         EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
     }
     std::filesystem::remove(path);
