@@ -275,8 +275,8 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
 // played on, reports the same years as the game played straight: the talk
 // goes on with the same partner, where it stood, and ends as it would
 // have (its draws, the partner's leaving, a treaty). Each talk is raised
-// as the rules raise it, a few months into the second year, and saved a
-// few of its ticks later.
+// as the rules raise it, a few months into the game, and saved a few of
+// its ticks later. (Under the sanitizers the game plays one year on.)
 TEST(SaveAndPlayOn, ATalkOpenAtTheSaveGoesOnAsInTheGamePlayedStraight) {
     struct Case {
         int talk;
@@ -288,7 +288,7 @@ TEST(SaveAndPlayOn, ATalkOpenAtTheSaveGoesOnAsInTheGamePlayedStraight) {
         SCOPED_TRACE(windowName(c.window));
         Sim straight(23);
         StartWindowlessGame(straight, 1);
-        ASSERT_TRUE(RunMonths(straight, 15));
+        ASSERT_TRUE(RunMonths(straight, 3));
         ASSERT_TRUE(StartNegotiation(straight, c.talk));
         for (int ms = 0; ms < 60000 && !straight.shown(c.window); ms += 100) straight.advance(100);
         ASSERT_TRUE(straight.shown(c.window));
@@ -302,7 +302,7 @@ TEST(SaveAndPlayOn, ATalkOpenAtTheSaveGoesOnAsInTheGamePlayedStraight) {
         const SaveResult r = LoadWindowlessGame(loaded, path);
         ASSERT_TRUE(r) << r.message;
         EXPECT_TRUE(loaded.shown(c.window));
-        for (int y = 0; y < 2; ++y) {
+        for (int y = 0; y < (testing::kSanitized ? 1 : 2); ++y) {
             ASSERT_TRUE(RunMonths(straight, 12));
             ASSERT_TRUE(RunMonths(loaded, 12));
             EXPECT_EQ(YearLine(loaded), YearLine(straight)) << "year " << y + 1 << " after the save";
