@@ -24,6 +24,8 @@ void StartProgram(Sim& sim) {
     s.CityViewPage = 2;
     s.SelectedCity = 101;
     SetNewGameDefaults(s);
+    // The hostile agents' capture window: every nation's caution.
+    StartAgentAlert(s);
 }
 
 }  // namespace kalvor

@@ -29,6 +29,13 @@ bool AgentMissionSet(const GameState& s, int nation, int mission) {
     return (static_cast<const AgentMissionTable&>(s).*column)[nation] != 0;
 }
 
+int AgentMissionsSet(const GameState& s) {
+    int set = 0;
+    for (int n = 1; n <= kNationCount; ++n)
+        for (int m = 1; m <= kAgentMissionKinds; ++m) set += AgentMissionSet(s, n, m) ? 1 : 0;
+    return set;
+}
+
 const char* AgentMissionRefusal(const GameState& s, int player, int nation, int mission, bool on) {
     if (player < 1 || player > kPlayerCount || player != s.LocalPlayer) return "the agents serve this machine's player";
     if (nation < 1 || nation > kNationCount) return "no such nation";

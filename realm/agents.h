@@ -27,6 +27,9 @@ inline constexpr int kAgentMissionKinds = 8;
 // argument out of range.
 bool AgentMissionSet(const GameState& s, int nation, int mission);
 
+// The orders set against all nations, of all eight missions.
+int AgentMissionsSet(const GameState& s);
+
 // Why the agents could not be sent or called back as asked, nullptr when
 // they can.
 const char* AgentMissionRefusal(const GameState& s, int player, int nation, int mission, bool on);

@@ -20,6 +20,7 @@
 #include "state/net_role.h"
 #include "savegame/save_items.h"
 #include "savegame/save_plan.h"
+#include "realm/agents.h"
 #include "realm/research.h"
 #include "turn/realm/research.h"
 #include "world/new_game.h"
@@ -259,8 +260,10 @@ template <typename Sink>
 bool writeSave(GameState& s, Sink& sink) {
     const save::Plan& fixed = save::FixedPlan(s);
     const save::Plan& trailer = save::TrailerPlan(s);
-    Writer<Sink> w(s, sink, std::max(fixed.widestRun, trailer.widestRun));
-    return save::RunPlan(fixed, w) && w.line(save::kTrailerMark) && save::RunPlan(trailer, w) && w.flush();
+    const save::Plan& second = save::SecondTrailerPlan(s);
+    Writer<Sink> w(s, sink, std::max({fixed.widestRun, trailer.widestRun, second.widestRun}));
+    return save::RunPlan(fixed, w) && w.line(save::kTrailerMark) && save::RunPlan(trailer, w) &&
+           w.line(save::kSecondTrailerMark) && save::RunPlan(second, w) && w.flush();
 }
 
 struct StringSink {
@@ -545,19 +548,7 @@ struct Reader {
             fail(label(*st.item, idx, depth), why(g));
             return false;
         }
-        if (st.form == Form::Text) {
-            if (static_cast<int64_t>(t.size()) > st.hi) {
-                fail(label(*st.item, idx, depth), "the text is longer than " + std::to_string(st.hi) + " bytes");
-                return false;
-            }
-            for (char c : t)
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    fail(label(*st.item, idx, depth), "the text holds a control character");
-                    return false;
-                }
-            st.item->setText(s, idx, t);
-            return true;
-        }
+        if (st.form == Form::Text) return textLine(st, idx, depth, t);
         if (st.form == Form::Flag) {
             void* p = save::CellOf(st, s, idx);
             if (t == "TRUE") writeCell(p, st.cell, 1);
@@ -586,6 +577,27 @@ struct Reader {
             return true;
         }
         return whole(st, idx, depth, t);
+    }
+
+    // A name or a text, stored only as it stands: one that its field would
+    // cut (more characters than it holds) is refused as any value out of
+    // its range is.
+    [[gnu::noinline]] bool textLine(const save::Step& st, const Index& idx, int depth, std::string_view t) {
+        const Item& it = *st.item;
+        std::string why;
+        if (static_cast<int64_t>(t.size()) > st.hi) why = "the text is longer than " + std::to_string(st.hi) + " bytes";
+        else if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            why = "the text holds a control character";
+        else if (!utf8Valid(t)) why = excerpt(t) + " is not UTF-8 text";
+        else if (const std::size_t n = utf8Length(t); n > static_cast<std::size_t>(it.chars))
+            why = "the text has " + std::to_string(n) + " characters, more than the " + std::to_string(it.chars) +
+                  " it holds";
+        if (!why.empty()) {
+            fail(label(it, idx, depth), why);
+            return false;
+        }
+        it.setText(s, idx, t);
+        return true;
     }
 
     // The lines shortWhole does not take: a 64-bit value of 19 or 20 digits,
@@ -682,6 +694,19 @@ std::optional<Fault> armyPlaceFault(const GameState& s) {
     return std::nullopt;
 }
 
+// A file without the trailer's second section (an earlier build's): no
+// event window open and none of what they show, no orders against the
+// nations after player 1's.
+void withoutSecondSection(GameState& s) {
+    const Layout& l = save::SecondTrailerLayout();
+    auto clear = [&](const Item& it, const Index& idx, int) {
+        if (it.form == Form::Text) it.setText(s, idx, {});
+        else writeCell(it.at(s, idx), it.cell, 0);
+        return true;
+    };
+    walk(l, clear);
+}
+
 // What loading derives from the file: roads from the road pieces (a road
 // stays where the running game had one), and the screen size of the mode.
 void deriveAfterLoad(GameState& s) {
@@ -697,6 +722,16 @@ void deriveAfterLoad(GameState& s) {
     // names: they are listed again in the order of the list's table.
     RebuildInventionNames(s);
     ResearchPointsFromBudgets(s);
+    // The count of the agents' orders is that of the orders loaded (a file
+    // of an earlier build counted orders against other players' nations
+    // that it did not keep).
+    s.AgentMissionCount = static_cast<uint16_t>(AgentMissionsSet(s));
+    // The running game's end goes with it: its end text and its warning
+    // close, and a game that the file has not ended counts down to no
+    // end. The loaded game shows its own end when its turn finds it.
+    s.WindowVisible[windowIndex(WindowId::nationtext)] = 0;
+    s.WindowVisible[windowIndex(WindowId::vorinfo)] = 0;
+    if (s.EndCode == 0) s.EndCloseCountdown = 0;
 }
 
 bool networkGame(const GameState& s) { return RoleOf(s) != NetRole::Single; }
@@ -721,6 +756,8 @@ uint64_t SavedGameHash(const GameState& st) {
     save::RunPlan(save::FixedPlan(s), v);
     v.add(0x7E);  // the trailer's mark
     save::RunPlan(save::TrailerPlan(s), v);
+    v.add(0x7F);  // the second section's
+    save::RunPlan(save::SecondTrailerPlan(s), v);
     return v.h;
 }
 
@@ -730,27 +767,39 @@ SaveResult ParseSaveText(std::string_view text, GameState& into, std::string_vie
     if (text.empty()) return SaveResult::failure(std::string(source) + ": the file is empty");
     Reader r{into, text, source};
     if (!save::RunPlan(save::FixedPlan(into), r)) return SaveResult::failure(r.error);
-    // A file of the fixed layout alone is whole; what the trailer would
-    // carry keeps the running game's values.
-    if (!r.atEnd()) {
+    // A file may end after the fixed layout or after either section of the
+    // trailer (a file of an earlier build). What the first section would
+    // carry keeps the running game's values; what the second would, takes
+    // those of a game without it.
+    struct Section {
+        const char* mark;
+        const save::Plan& plan;
+        const char* after;
+    };
+    const Section sections[] = {{save::kTrailerMark, save::TrailerPlan(into), "after the last item"},
+                                {save::kSecondTrailerMark, save::SecondTrailerPlan(into), "after the trailer"}};
+    int read = 0;
+    for (const Section& section : sections) {
+        if (r.atEnd()) break;
         std::string_view mark;
         const Reader::Got g = r.next(mark);
         if (g != Reader::Got::Line) {
-            r.fail("after the last item", Reader::why(g));
+            r.fail(section.after, Reader::why(g));
             return SaveResult::failure(r.error);
         }
-        if (mark != save::kTrailerMark) {
-            r.fail("after the last item",
-                   "a line too many: " + excerpt(mark) + " where the file should end");
+        if (mark != section.mark) {
+            r.fail(section.after, "a line too many: " + excerpt(mark) + " where the file should end");
             return SaveResult::failure(r.error);
         }
-        if (!save::RunPlan(save::TrailerPlan(into), r)) return SaveResult::failure(r.error);
-        if (!r.atEnd()) {
-            ++r.line;
-            r.fail("after the trailer", "the file goes on after its last value");
-            return SaveResult::failure(r.error);
-        }
+        if (!save::RunPlan(section.plan, r)) return SaveResult::failure(r.error);
+        ++read;
     }
+    if (!r.atEnd()) {
+        ++r.line;
+        r.fail("after the trailer", "the file goes on after its last value");
+        return SaveResult::failure(r.error);
+    }
+    if (read < 2) withoutSecondSection(into);
     if (const SaveResult c = CheckLoadedState(into, source); !c) return c;
     deriveAfterLoad(into);
     return {};
@@ -819,6 +868,8 @@ std::size_t LargestSaveFileBytes() {
         std::size_t total = sum(sum, save::FixedLayout(), save::FixedLayout().root);
         total += std::string_view(save::kTrailerMark).size() + 2;
         total += sum(sum, save::TrailerLayout(), save::TrailerLayout().root);
+        total += std::string_view(save::kSecondTrailerMark).size() + 2;
+        total += sum(sum, save::SecondTrailerLayout(), save::SecondTrailerLayout().root);
         return total;
     }();
     return largest;
@@ -873,9 +924,24 @@ SaveResult LoadGameFile(Sim& sim, const std::string& path) {
     auto staging = std::make_unique<GameState>(sim.st());
     SaveResult r = ParseSaveText(text, *staging, path);
     if (!r) return r;
+    const Arr<uint8_t, 1, kWindowCount> shownBefore = sim.st().WindowVisible;
     sim.st() = *staging;
     // The game clock's rows run on from where the file's game stood.
     sim.clock().takeTiming();
+    // The windows the file opens or closes (the event windows, the end's)
+    // follow it on the screen.
+    for (int i = 1; i <= kWindowCount; ++i) {
+        const uint8_t shown = sim.st().WindowVisible[i];
+        if (shown == shownBefore[i]) continue;
+        const auto w = static_cast<WindowId>(i);
+        if (shown == 0) {
+            sim.notify({NoticeKind::Hide, w});
+            continue;
+        }
+        sim.notify({NoticeKind::Show, w});
+        sim.notify({NoticeKind::BringToFront, w});
+        sim.notify({NoticeKind::Refresh, w});
+    }
     return r;
 }
 

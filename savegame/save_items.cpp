@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "state/game_state.h"
+#include "events/barter.h"
+#include "realm/diplomatic_answers.h"
+#include "turn/realm/goods.h"
 #include "turn/world/advice_topics.h"
 
 namespace kalvor::save {
@@ -39,6 +42,7 @@ class Builder {
         Form form = Form::Num5;
         Cell cell = Cell::U8;
         int64_t lo = 0, hi = 0;
+        int chars = 0;
         void* (*at)(GameState&, const Index&) = nullptr;
         void* (*address)(GameState&, const Index&) = nullptr;
         std::size_t bytes = 0;
@@ -81,6 +85,7 @@ public:
         it.cell = Cell::U8;
         it.lo = 0;
         it.hi = static_cast<int64_t>(Str::byteCapacity);
+        it.chars = static_cast<int>(Str::capacity);
         it.text = +[](GameState& s, const Index& i) -> std::string_view { return F{}(s, i)->str(); };
         it.setText = +[](GameState& s, const Index& i, std::string_view t) { *F{}(s, i) = t; };
         it.address = +[](GameState& s, const Index& i) -> void* { return F{}(s, i); };
@@ -96,6 +101,7 @@ public:
         it.cell = e.cell;
         it.lo = e.lo;
         it.hi = e.hi;
+        it.chars = e.chars;
         it.at = e.at;
         it.address = e.address;
         it.bytes = e.bytes;
@@ -349,13 +355,18 @@ void singleValues(Builder& b) {
 
 void regionBlock(Builder& b) {
 #define R(f) b.add(#f, Form::Num5, A0(f))
+#define PEOPLE(f) b.add(#f, Form::Num5, A0(f), 0, kCountTop)
 #define RF(f) b.add(#f, Form::Flag, A0(f))
     b.loop(1, kRegionCount, [&] {
         R(CityRecruitRate);
         b.add("RegionOwner", Form::Num5, A0(RegionOwner), 0, kNationCount);
-        b.add("RegionInhabitants", Form::Num8, A0(RegionInhabitants));
+        b.add("RegionInhabitants", Form::Num8, A0(RegionInhabitants), 0, kCountTop);
         R(RegionProsperity); R(RegionMood);
-        R(RegionChristians); R(RegionMoslems); R(RegionPagans); R(RegionVolunteers); R(RegionGarrison);
+        PEOPLE(RegionChristians); PEOPLE(RegionMoslems); PEOPLE(RegionPagans);
+        // The pool of volunteers goes below 0 in play: a muster and the
+        // armies' yearly draw take men from it unchecked.
+        R(RegionVolunteers);
+        PEOPLE(RegionGarrison);
         RF(RegionCoastal);
         b.add("RegionCitySize", Form::Num5, A0(RegionCitySize), 0, 12);
         R(RegionWall);
@@ -391,6 +402,7 @@ void regionBlock(Builder& b) {
     });
 #undef R
 #undef RF
+#undef PEOPLE
 }
 
 void computerNations(Builder& b) {
@@ -427,8 +439,12 @@ void nations(Builder& b) {
 #define NF(f) b.add(#f, Form::Flag, P1(f))
 #define SOLDIERS(f) b.add(#f, Form::Num8, A0(f), 0, kCountTop)
     b.loop(1, playerNation(1), [&] {
-        C8(NationGold); C5(NationTaxRate); C5(NationSubjects); C5(NationProsperity);
-        C8(NationVolunteers); SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
+        C8(NationGold); C5(NationTaxRate);
+        b.add("NationSubjects", Form::Num5, A0(NationSubjects), 0, kCountTop);
+        C5(NationProsperity);
+        // The sum of the regions' pools, which go below 0 in play.
+        C8(NationVolunteers);
+        SOLDIERS(TroopsLightInfantry); SOLDIERS(TroopsHeavyInfantry);
         SOLDIERS(TroopsEliteInfantry); SOLDIERS(TroopsLightCavalry); SOLDIERS(TroopsHeavyCavalry);
         SOLDIERS(TroopsMountedArchers); SOLDIERS(TroopsArchers); SOLDIERS(TroopsEliteArchers);
         C5(TroopsCatapults); C5(TroopsGalleys); C5(TroopsSailingShips); C5(TroopsSiegeTowers); C5(TroopsRamDevices);
@@ -745,6 +761,123 @@ Layout buildTrailer() {
     return l;
 }
 
+// An event window's visibility, one line: 1 while it is open.
+template <WindowId W>
+void windowShown(Builder& b, const char* name) {
+    b.add(name, Form::Full, [](GameState& s, const Index&) { return &s.WindowVisible[windowIndex(W)]; }, 0, 1);
+}
+
+// What the fixed layout and the first section leave out that a game saved
+// in the middle of things needs to go on as the saved one would:
+//
+// - the agents' orders against the nations after player 1's (those against
+//   nations 1..47 stand in the fixed layout, whose count of orders counts
+//   them all);
+// - which event windows are open: a talk goes on, an offer can be taken,
+//   a report is read, as long as its window is up (the end of the game's
+//   windows are not among them: a load closes them);
+// - what those windows show and answer with: the three talks with the
+//   partners' tempers and the treaty on the table (its goods and amounts
+//   are those of the treaty in force too), the nation's and the merchant's
+//   barter offers, the persons offered for service and the condolence,
+//   the marriage offer, the family's and the agents' news, the colonies'
+//   news, the random event, the advice, the nations' answer with its
+//   tribute, the outcome of the army operation and the region a warning
+//   or an end names.
+Layout buildSecondTrailer() {
+    Layout l;
+    Builder b(l);
+    b.loop(playerNation(2), kNationCount, [&] {
+        b.add("AgentEspionage", Form::Full, A0(AgentEspionage), 0, 1);
+        b.add("AgentSabotage", Form::Full, A0(AgentSabotage), 0, 1);
+        b.add("AgentAssassination", Form::Full, A0(AgentAssassination), 0, 1);
+        b.add("AgentBribery", Form::Full, A0(AgentBribery), 0, 1);
+        b.add("AgentRobbery", Form::Full, A0(AgentRobbery), 0, 1);
+        b.add("AgentKidnapping", Form::Full, A0(AgentKidnapping), 0, 1);
+        b.add("AgentRumouring", Form::Full, A0(AgentRumouring), 0, 1);
+        b.add("AgentMissioning", Form::Full, A0(AgentMissioning), 0, 1);
+    });
+
+#define SHOWN(w) windowShown<WindowId::w>(b, "WindowVisible[" #w "]")
+    SHOWN(effectevent); SHOWN(invention); SHOWN(minister1); SHOWN(agrarinvent); SHOWN(entdeckung);
+    SHOWN(minister2); SHOWN(minister3); SHOWN(minister4); SHOWN(minister5); SHOWN(minister6); SHOWN(ratgeber);
+    SHOWN(bauinvent); SHOWN(geoforsch); SHOWN(information); SHOWN(todfunktionaer); SHOWN(volkverhandlung);
+    SHOWN(armeeverhandlung); SHOWN(handelverhandlung); SHOWN(verwandte); SHOWN(verwandtentod); SHOWN(adult);
+    SHOWN(eheangebot); SHOWN(agententat); SHOWN(agentenfang); SHOWN(diploevent); SHOWN(effectreaction);
+    SHOWN(kolonie); SHOWN(handelevent); SHOWN(grundrechtevent); SHOWN(aleatevent); SHOWN(eigagenttat);
+    SHOWN(eigagentfang); SHOWN(sezession); SHOWN(beratung); SHOWN(nationhandel);
+#undef SHOWN
+
+#define V(f) b.add(#f, Form::Full, S(f))
+#define VR(f, lo, hi) b.add(#f, Form::Full, S(f), lo, hi)
+#define T(f) b.add(#f, Form::Full, A0(f))
+#define TR(f, lo, hi) b.add(#f, Form::Full, A0(f), lo, hi)
+    // The talks: 1 the army's, 2 the people's, 3 the trade.
+    b.loop(1, 3, [&] {
+        TR(TalkPartnerType, 0, 5);
+        T(TalkAggression); T(TalkFear); T(TalkConcern); T(TalkServility); T(TalkReserve); T(TalkWillingness);
+        b.loop(1, 6, [&] {
+            b.add("TalkOfferAppeal", Form::Full,
+                  [](GameState& s, const Index& i) { return &s.TalkOfferAppeal[i[0]][i[1]]; });
+            b.add("TalkOfferMade", Form::Full, [](GameState& s, const Index& i) { return &s.TalkOfferMade[i[0]][i[1]]; },
+                  0, 1);
+        });
+        TR(TalkSelfNegotiates, 0, 1); TR(TalkDelegated, 0, 7); TR(TalkStylePageSet, 0, 1);
+        TR(TalkPartnerDemanded, 0, 1); TR(TalkOfferRefused, 0, 1); TR(TalkOfferAccepted, 0, 1);
+        TR(TalkExpectsOffer, 0, 1); TR(TalkGreeted, 0, 1);
+        b.loop(1, 4, [&] {
+            b.add("TalkStage", Form::Full, [](GameState& s, const Index& i) { return &s.TalkStage[i[0]][i[1]]; }, 0, 1);
+        });
+        TR(TalkEnding, 0, 1); TR(TalkOutcome, 0, 8); T(TalkDelegationTicks); T(TalkAnswerCount); T(TalkHarshCount);
+        T(TalkPatience); T(TalkCloseCountdown); TR(TalkPage, 0, 5); TR(TalkPartnerSpeech, 0, 6);
+        T(TalkPartnerSpeechArg); TR(TalkPlayerWords, 0, 5); T(TalkPlayerWordsChoice); T(TalkReactionCaptions);
+    });
+    VR(TalkProposedKind, 0, 2); VR(TalkProposalShown, 0, 1); VR(TalkOfferShown, 0, 1); VR(TalkEqualGoods, 0, 1);
+    b.loop(1, 4, [&] { TR(NegotiationOffers, 0, 1); });
+    VR(TreatyGiveGood, 0, kGoodCount); V(TreatyGiveAmount); VR(TreatyReceiveGood, 0, kGoodCount);
+    V(TreatyReceiveAmount);
+    // The barter offers, whose goods are 1 gold, 2 .. 19 the goods (0 none).
+    VR(TradeOfferNation, 0, kComputerNationCount);
+    VR(TradeReceiveGood, 0, kBarterGoodCount); VR(TradeGiveGood, 0, kBarterGoodCount);
+    V(TradeReceiveAmount); V(TradeGiveAmount); VR(TradeOfferFlag, 0, 1); V(TradeOfferRoll); V(TradeOfferTitle);
+    VR(MerchantReceiveGood, 0, kBarterGoodCount); VR(MerchantGiveGood, 0, kBarterGoodCount);
+    V(MerchantReceiveAmount); V(MerchantGiveAmount); V(MerchantOfferTitle);
+    VR(UnrestReport, 0, 6);
+    b.loop(1, kOfferWindowCount, [&] {
+        TR(CandidateShown, 0, kPersonCount);
+        T(CandidateFee);
+    });
+    b.addText("PersonDesignation", [](GameState& s, const Index&) { return &s.PersonDesignation; });
+    V(CondolenceText);
+    b.loop(1, 3, [&] { TR(MarriageCandidate, 0, kRelativeSlots); });
+    VR(MarriagePartnerMale, 0, 1); VR(MarriageOfferNation, 0, kComputerNationCount); V(MarriagePartnerKinship);
+    V(MarriageKinClass);
+    b.addText("MarriageSpouseName", [](GameState& s, const Index&) { return &s.MarriageSpouseName; });
+    V(MarriageTitle); V(MarriageOfferPhrase); V(MarriageOfferSerial);
+    VR(BirthSlot, 0, kRelativeSlots); V(BirthText); VR(RelativeDeathDrawn, 0, 1); V(RelativeDeathText);
+    b.addText("RelativeDeathName", [](GameState& s, const Index&) { return &s.RelativeDeathName; });
+    VR(AdultSlot, 0, kRelativeSlots); V(AdultCareer);
+    V(ColonyNewsTold); V(ColonyNewsSettlers); V(ColonyNewsGold);
+    V(RandomEventShownKind); V(RandomEventShownValue);
+    VR(HostileDeedShown, 0, 8); V(HostileDeedVariant);
+    b.addText("HostileDeedValue", [](GameState& s, const Index&) { return &s.HostileDeedValue; });
+    VR(HostileDeedUnit, 0, kBarterGoodCount);
+    V(CaughtAgentText); VR(CaughtAgentNation, 0, kNationCount);
+    VR(OwnDeedShown, 0, 7); V(OwnDeedVariant); VR(OwnDeedNation, 0, kNationCount);
+    VR(OwnCaughtShown, 0, 8); V(OwnCaughtVariant); VR(OwnCaughtNation, 0, kNationCount);
+    VR(AdviceTopic, 0, advice::kTopicCount); VR(AdviceFromRelative, 0, 1);
+    VR(DiploMessage, 0, answer::kLast); VR(DiploMessageNation, 0, kComputerNationCount);
+    VR(TributeOfferKind, 0, 1); VR(TributeNation, 0, kComputerNationCount);
+    V(TributeAskedAmount); V(TributeOfferedAmount);
+    b.addText("WarningRegionName", [](GameState& s, const Index&) { return &s.WarningRegionName; });
+#undef V
+#undef VR
+#undef T
+#undef TR
+    l.lines = countLines(l.root);
+    return l;
+}
+
 }  // namespace
 
 const Layout& FixedLayout() {
@@ -754,6 +887,11 @@ const Layout& FixedLayout() {
 
 const Layout& TrailerLayout() {
     static const Layout l = buildTrailer();
+    return l;
+}
+
+const Layout& SecondTrailerLayout() {
+    static const Layout l = buildSecondTrailer();
     return l;
 }
 

@@ -19,8 +19,8 @@ namespace save {
 // How a line is written. Numbers are always written in full and read
 // whole: the narrow 5- and 8-character forms of the layout only describe
 // what older readers take, and would cut large values.
-// Text (trailer only): the name as it stands, at most `hi` bytes, no
-// control characters.
+// Text (trailer only): the name as it stands, in UTF-8, at most as many
+// characters as its field holds, no control characters.
 enum class Form : uint8_t { Num5, Num8, Flag, Full, Text };
 
 // The field's own width and signedness.
@@ -36,6 +36,7 @@ struct Item {
     Form form = Form::Num5;
     Cell cell = Cell::U8;
     int64_t lo = 0, hi = 0;  // a value outside is refused when read (index ranges, else the cell's range)
+    int chars = 0;           // Form::Text: the characters the field holds (hi: its bytes)
     bool zeroOnWrite = false;  // written as 0 and ignored when read (a handle of this machine's session)
     void* (*at)(GameState&, const Index&) = nullptr;  // the field's cell for the loop indexes
     // The bytes of the state the item stands for, for every form (a text's
@@ -63,9 +64,16 @@ struct Layout {
 
 // The 831 items of the fixed layout.
 const Layout& FixedLayout();
-// The trailer after the fixed layout; it begins with kTrailerMark.
+// The trailer after the fixed layout, in sections, each beginning with its
+// mark line: a file written by an earlier build ends after the fixed
+// layout or after an earlier section.
+// The first: what the game needs to go on that the fixed layout leaves out.
 const Layout& TrailerLayout();
 inline constexpr const char* kTrailerMark = "KALVOR-TRAILER 1";
+// The second: the agents' orders against the players' nations after player
+// 1's, and the event windows that are open with what they show and answer.
+const Layout& SecondTrailerLayout();
+inline constexpr const char* kSecondTrailerMark = "KALVOR-TRAILER 2";
 
 }  // namespace save
 }  // namespace kalvor

@@ -190,4 +190,9 @@ const Plan& TrailerPlan(GameState& probe) {
     return p;
 }
 
+const Plan& SecondTrailerPlan(GameState& probe) {
+    static const Plan p = MakePlan(SecondTrailerLayout(), probe);
+    return p;
+}
+
 }  // namespace kalvor::save

@@ -62,6 +62,7 @@ struct Plan {
 // never read): the offsets are the same for every state.
 const Plan& FixedPlan(GameState& probe);
 const Plan& TrailerPlan(GameState& probe);
+const Plan& SecondTrailerPlan(GameState& probe);
 Plan MakePlan(const Layout& l, GameState& probe);
 
 // The step's cell for the loop indexes.

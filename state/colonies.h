@@ -16,9 +16,9 @@ inline constexpr int kColonySites = 11;
 // between showings; its numbers are cleared at each.
 struct ColonyNewsShown {
 #define KALVOR_FIELDS_ColonyNewsShown(F) \
-    F(ColonyNewsTold, unsaved, uint8_t) \
-    F(ColonyNewsSettlers, unsaved, int32_t) \
-    F(ColonyNewsGold, unsaved, int32_t)
+    F(ColonyNewsTold, saved, uint8_t) \
+    F(ColonyNewsSettlers, saved, int32_t) \
+    F(ColonyNewsGold, saved, int32_t)
     KALVOR_STATE_FIELDS(ColonyNewsShown, KALVOR_FIELDS_ColonyNewsShown)
     KALVOR_STATE_SCOPE(ColonyNewsShown, view)
 };

@@ -88,10 +88,10 @@ struct DiplomatOrderTable {
 // answer: wished of him (asked) or offered to him for peace (offered).
 struct TributeOffer {
 #define KALVOR_FIELDS_TributeOffer(F) \
-    F(TributeOfferKind, unsaved, uint8_t) /* 1 while an offer can be accepted */ \
-    F(TributeNation, unsaved, uint8_t) /* the computer nation of the offer */ \
-    F(TributeAskedAmount, unsaved, int32_t) /* gold the nation wishes */ \
-    F(TributeOfferedAmount, unsaved, int32_t) /* gold the nation offers */
+    F(TributeOfferKind, saved, uint8_t) /* 1 while an offer can be accepted */ \
+    F(TributeNation, saved, uint8_t) /* the computer nation of the offer */ \
+    F(TributeAskedAmount, saved, int32_t) /* gold the nation wishes */ \
+    F(TributeOfferedAmount, saved, int32_t) /* gold the nation offers */
     KALVOR_STATE_FIELDS(TributeOffer, KALVOR_FIELDS_TributeOffer)
     // Each machine's answers put their tributes before its own player.
     KALVOR_STATE_SCOPE(TributeOffer, own)
@@ -102,8 +102,8 @@ struct TributeOffer {
 struct DiplomaticAnswer {
 #define KALVOR_FIELDS_DiplomaticAnswer(F) \
     F(DiploMessageLatch, scratch, uint8_t) /* 1 once this tick's message is chosen */ \
-    F(DiploMessage, unsaved, uint8_t) /* the lines shown (DiplomaticAnswerLines), 0 none */ \
-    F(DiploMessageNation, unsaved, uint8_t) /* the computer nation that answers */
+    F(DiploMessage, saved, uint8_t) /* the lines shown (DiplomaticAnswerLines), 0 none */ \
+    F(DiploMessageNation, saved, uint8_t) /* the computer nation that answers */
     KALVOR_STATE_FIELDS(DiplomaticAnswer, KALVOR_FIELDS_DiplomaticAnswer)
     KALVOR_STATE_SCOPE(DiplomaticAnswer, machine)
 };

@@ -77,10 +77,10 @@ struct TaxTable {
     /* The trade treaty of the trade negotiation. */ \
     F(TreatyKind, saved, uint8_t) /* 0 none, 1 limited (ten years), 2 unlimited */ \
     F(TreatyStartYear, saved, uint8_t) \
-    F(TreatyGiveGood, unsaved, uint8_t) /* 0 gold, 1..18 goods */ \
-    F(TreatyGiveAmount, unsaved, int32_t) \
-    F(TreatyReceiveGood, unsaved, uint8_t) \
-    F(TreatyReceiveAmount, unsaved, int32_t) \
+    F(TreatyGiveGood, saved, uint8_t) /* 0 gold, 1..18 goods */ \
+    F(TreatyGiveAmount, saved, int32_t) \
+    F(TreatyReceiveGood, saved, uint8_t) \
+    F(TreatyReceiveAmount, saved, int32_t) \
  \
     /* Yearly figures of the balance page. */ \
     F(BorderFortressEarnings, saved, uint16_t) \

@@ -45,59 +45,59 @@ struct MoodEventFlags {
 // The three negotiations' talks, one column each (1 the army, 2 the
 // people, 3 the trade): the partner's hidden temper, what lies on the
 // table and where the talk stands. A talk lives as long as its window is
-// open; nothing of it is saved, and a game loaded during a talk reloads
-// with the window closed.
+// open; a game saved during a talk keeps it (the save's trailer), and
+// loaded, the talk goes on where it stood.
 struct NegotiationTalkTable {
     KALVOR_STATE_SCOPE(NegotiationTalkTable, own)
 #define KALVOR_FIELDS_NegotiationTalkTable(F) \
-    F(TalkPartnerType, unsaved, Arr<uint8_t, 1, 3>) /* 1..5 */ \
-    F(TalkAggression, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkFear, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkConcern, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkServility, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkReserve, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkWillingness, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkOfferAppeal, unsaved, Arr2<uint8_t, 1, 3, 1, 6>) \
-    F(TalkOfferMade, unsaved, Arr2<uint8_t, 1, 3, 1, 6>) \
-    F(TalkSelfNegotiates, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkDelegated, unsaved, Arr<uint8_t, 1, 3>) /* the negotiator's box 2..7; 0 none */ \
-    F(TalkStylePageSet, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkPartnerDemanded, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkOfferRefused, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkOfferAccepted, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkExpectsOffer, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkGreeted, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkStage, unsaved, Arr2<uint8_t, 1, 3, 1, 4>) /* the impatience stages said */ \
-    F(TalkEnding, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkOutcome, unsaved, Arr<uint8_t, 1, 3>) /* the delegated outcome */ \
-    F(TalkDelegationTicks, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkAnswerCount, unsaved, Arr<uint16_t, 1, 3>) \
-    F(TalkHarshCount, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkPatience, unsaved, Arr<int32_t, 1, 3>) \
-    F(TalkCloseCountdown, unsaved, Arr<int8_t, 1, 3>) \
-    F(TalkPage, unsaved, Arr<uint8_t, 1, 3>) /* 0 introduction, 1 negotiator, 2 style, 3 offer, 4 reaction, 5 offering */ \
-    F(TalkPartnerSpeech, unsaved, Arr<uint8_t, 1, 3>) /* what the partner said last (NegotiationSpeech); 0 nothing */ \
-    F(TalkPartnerSpeechArg, unsaved, Arr<uint8_t, 1, 3>) /* its tone, demand or outcome */ \
-    F(TalkPlayerWords, unsaved, Arr<uint8_t, 1, 3>) /* the page the player's last words came from; 0 none */ \
-    F(TalkPlayerWordsChoice, unsaved, Arr<uint8_t, 1, 3>) \
-    F(TalkReactionCaptions, unsaved, Arr<uint8_t, 1, 3>) /* the reaction that captioned the offering box */ \
-    F(TalkProposedKind, unsaved, uint8_t) /* the merchant's proposed treaty: 1 limited, 2 unlimited */ \
-    F(TalkProposalShown, unsaved, uint8_t) /* the merchant's proposal panel is up */ \
-    F(TalkOfferShown, unsaved, uint8_t) /* the player's offer panel is up */ \
-    F(TalkEqualGoods, unsaved, uint8_t) /* the warning on equal goods is up */
+    F(TalkPartnerType, saved, Arr<uint8_t, 1, 3>) /* 1..5 */ \
+    F(TalkAggression, saved, Arr<int32_t, 1, 3>) \
+    F(TalkFear, saved, Arr<int32_t, 1, 3>) \
+    F(TalkConcern, saved, Arr<int32_t, 1, 3>) \
+    F(TalkServility, saved, Arr<int32_t, 1, 3>) \
+    F(TalkReserve, saved, Arr<int32_t, 1, 3>) \
+    F(TalkWillingness, saved, Arr<int32_t, 1, 3>) \
+    F(TalkOfferAppeal, saved, Arr2<uint8_t, 1, 3, 1, 6>) \
+    F(TalkOfferMade, saved, Arr2<uint8_t, 1, 3, 1, 6>) \
+    F(TalkSelfNegotiates, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkDelegated, saved, Arr<uint8_t, 1, 3>) /* the negotiator's box 2..7; 0 none */ \
+    F(TalkStylePageSet, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkPartnerDemanded, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkOfferRefused, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkOfferAccepted, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkExpectsOffer, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkGreeted, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkStage, saved, Arr2<uint8_t, 1, 3, 1, 4>) /* the impatience stages said */ \
+    F(TalkEnding, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkOutcome, saved, Arr<uint8_t, 1, 3>) /* the delegated outcome */ \
+    F(TalkDelegationTicks, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkAnswerCount, saved, Arr<uint16_t, 1, 3>) \
+    F(TalkHarshCount, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkPatience, saved, Arr<int32_t, 1, 3>) \
+    F(TalkCloseCountdown, saved, Arr<int8_t, 1, 3>) \
+    F(TalkPage, saved, Arr<uint8_t, 1, 3>) /* 0 introduction, 1 negotiator, 2 style, 3 offer, 4 reaction, 5 offering */ \
+    F(TalkPartnerSpeech, saved, Arr<uint8_t, 1, 3>) /* what the partner said last (NegotiationSpeech); 0 nothing */ \
+    F(TalkPartnerSpeechArg, saved, Arr<uint8_t, 1, 3>) /* its tone, demand or outcome */ \
+    F(TalkPlayerWords, saved, Arr<uint8_t, 1, 3>) /* the page the player's last words came from; 0 none */ \
+    F(TalkPlayerWordsChoice, saved, Arr<uint8_t, 1, 3>) \
+    F(TalkReactionCaptions, saved, Arr<uint8_t, 1, 3>) /* the reaction that captioned the offering box */ \
+    F(TalkProposedKind, saved, uint8_t) /* the merchant's proposed treaty: 1 limited, 2 unlimited */ \
+    F(TalkProposalShown, saved, uint8_t) /* the merchant's proposal panel is up */ \
+    F(TalkOfferShown, saved, uint8_t) /* the player's offer panel is up */ \
+    F(TalkEqualGoods, saved, uint8_t) /* the warning on equal goods is up */
     KALVOR_STATE_FIELDS(NegotiationTalkTable, KALVOR_FIELDS_NegotiationTalkTable)
 };
 
 // A travelling merchant's ready-made offer, in the barter goods (0 goods
 // once it is settled): what his window shows and its "Accept" takes. It
-// goes with the window, which no save holds.
+// goes with the window, and a save holds both.
 struct MerchantOfferShown {
 #define KALVOR_FIELDS_MerchantOfferShown(F) \
-    F(MerchantReceiveGood, unsaved, uint8_t) \
-    F(MerchantGiveGood, unsaved, uint8_t) \
-    F(MerchantReceiveAmount, unsaved, int32_t) \
-    F(MerchantGiveAmount, unsaved, int32_t) \
-    F(MerchantOfferTitle, unsaved, uint8_t)
+    F(MerchantReceiveGood, saved, uint8_t) \
+    F(MerchantGiveGood, saved, uint8_t) \
+    F(MerchantReceiveAmount, saved, int32_t) \
+    F(MerchantGiveAmount, saved, int32_t) \
+    F(MerchantOfferTitle, saved, uint8_t)
     KALVOR_STATE_FIELDS(MerchantOfferShown, KALVOR_FIELDS_MerchantOfferShown)
     KALVOR_STATE_SCOPE(MerchantOfferShown, view)
 };
@@ -105,21 +105,22 @@ struct MerchantOfferShown {
 // What the agents' windows report, kept for their showing: the deed of a
 // hostile nation's agents and its value, the hostile agent caught, the own
 // agents' success and capture, and the report of another player's agents.
-// Only the windows read them, and no save holds them.
+// Only the windows read them; a save holds them with the windows (but for
+// the report of another player's agents, which no single-player game has).
 struct AgentNotices {
 #define KALVOR_FIELDS_AgentNotices(F) \
-    F(HostileDeedShown, unsaved, uint8_t) /* 1 assassination .. 8 missionary; 0 none */ \
-    F(HostileDeedVariant, unsaved, uint8_t) /* its texts, 0.. */ \
-    F(HostileDeedValue, unsaved, FixedString<30>) /* what the deed cost: a name, an amount, a facility */ \
-    F(HostileDeedUnit, unsaved, uint8_t) /* the amount's unit: 0 none shown, 1 gold, 2..19 goods 1..18 */ \
-    F(CaughtAgentText, unsaved, uint8_t) /* the report 1..26; 0 none */ \
-    F(CaughtAgentNation, unsaved, uint8_t) /* the nation whose agent was caught */ \
-    F(OwnDeedShown, unsaved, uint8_t) /* 1 assassination .. 7 missioning; 0 none */ \
-    F(OwnDeedVariant, unsaved, uint8_t) \
-    F(OwnDeedNation, unsaved, uint8_t) /* where the agents succeeded */ \
-    F(OwnCaughtShown, unsaved, uint8_t) /* the caught agent's mission 1 espionage .. 8 missioning; 0 none */ \
-    F(OwnCaughtVariant, unsaved, uint8_t) \
-    F(OwnCaughtNation, unsaved, uint8_t) /* where the agent was caught */ \
+    F(HostileDeedShown, saved, uint8_t) /* 1 assassination .. 8 missionary; 0 none */ \
+    F(HostileDeedVariant, saved, uint8_t) /* its texts, 0.. */ \
+    F(HostileDeedValue, saved, FixedString<30>) /* what the deed cost: a name, an amount, a facility */ \
+    F(HostileDeedUnit, saved, uint8_t) /* the amount's unit: 0 none shown, 1 gold, 2..19 goods 1..18 */ \
+    F(CaughtAgentText, saved, uint8_t) /* the report 1..26; 0 none */ \
+    F(CaughtAgentNation, saved, uint8_t) /* the nation whose agent was caught */ \
+    F(OwnDeedShown, saved, uint8_t) /* 1 assassination .. 7 missioning; 0 none */ \
+    F(OwnDeedVariant, saved, uint8_t) \
+    F(OwnDeedNation, saved, uint8_t) /* where the agents succeeded */ \
+    F(OwnCaughtShown, saved, uint8_t) /* the caught agent's mission 1 espionage .. 8 missioning; 0 none */ \
+    F(OwnCaughtVariant, saved, uint8_t) \
+    F(OwnCaughtNation, saved, uint8_t) /* where the agent was caught */ \
     F(AgentReportShown, unsaved, uint8_t) /* the report of another player's agents (AgentReportText) */ \
     F(AgentReportLoss, unsaved, FixedString<30>) /* the relative or adviser lost */ \
     F(AgentReportNation, unsaved, uint8_t) /* the acting player's nation */
@@ -141,23 +142,23 @@ struct EventState : KALVOR_BASES_EventState {
     /* The negotiations with a rebellious army and with the people. */ \
     F(NegotiationThreats, saved, int32_t) \
     F(NegotiationConcessions, saved, int32_t) \
-    F(NegotiationOffers, unsaved, Arr<uint8_t, 1, 4>) /* the demands made */ \
+    F(NegotiationOffers, saved, Arr<uint8_t, 1, 4>) /* the demands made */ \
  \
-    F(TradeOfferNation, unsaved, uint8_t) /* the nation offering a barter */ \
+    F(TradeOfferNation, saved, uint8_t) /* the nation offering a barter */ \
     /* The nation's barter offer as the player makes it: goods 1 gold, */ \
     /* 2 Cereals .. 19 Train-Oil; the answer's closing countdown (4 */ \
     /* accepted, 3 refused, down to 1; 0 while the offer is open). */ \
-    F(TradeReceiveGood, unsaved, uint8_t) \
-    F(TradeGiveGood, unsaved, uint8_t) \
-    F(TradeReceiveAmount, unsaved, int32_t) \
-    F(TradeGiveAmount, unsaved, int32_t) \
-    F(TradeOfferFlag, unsaved, uint8_t) /* the nation accepts */ \
-    F(TradeOfferRoll, unsaved, uint8_t) \
-    F(TradeOfferTitle, unsaved, uint8_t) /* which of the greetings */ \
+    F(TradeReceiveGood, saved, uint8_t) \
+    F(TradeGiveGood, saved, uint8_t) \
+    F(TradeReceiveAmount, saved, int32_t) \
+    F(TradeGiveAmount, saved, int32_t) \
+    F(TradeOfferFlag, saved, uint8_t) /* the nation accepts */ \
+    F(TradeOfferRoll, saved, uint8_t) \
+    F(TradeOfferTitle, saved, uint8_t) /* which of the greetings */ \
  \
     /* The outcome window's report: 1 peace restored, 2..4 the graded */ \
     /* outcomes of the army operation, 5 the ruler leaves, 6 he returns. */ \
-    F(UnrestReport, unsaved, uint8_t) \
+    F(UnrestReport, saved, uint8_t) \
  \
     /* A pending report of another player's agents. */ \
     F(AgentReportKind, unsaved, uint8_t) /* 0 nothing pending */ \

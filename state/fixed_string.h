@@ -22,6 +22,31 @@ inline std::size_t utf8Length(std::string_view s) {
     return n;
 }
 
+// Whether s is well-formed UTF-8: every character in its shortest form,
+// none beyond U+10FFFF, no surrogate halves.
+inline bool utf8Valid(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        uint32_t cp = 0;
+        if (c < 0x80) n = 1, cp = c;
+        else if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1Fu;
+        else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0Fu;
+        else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07u;
+        else return false;
+        if (s.size() - i < n) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (d & 0x3Fu);
+        }
+        static constexpr uint32_t kShortest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n;
+    }
+    return true;
+}
+
 // The first `chars` characters of s, never splitting a character.
 inline std::string_view utf8PrefixView(std::string_view s, std::size_t chars) {
     std::size_t n = 0, i = 0;

@@ -126,18 +126,25 @@ struct NationTable {
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 
+// Every nation's caution against agents when the program starts and when a
+// game begins; a caught agent raises it by 10, each year lowers it by 1.
+inline constexpr uint16_t kStartAgentAlert = 20;
+inline void StartAgentAlert(NationTable& t) {
+    for (int n = 1; n <= kNationCount; ++n) t.NationAgentAlert[n] = kStartAgentAlert;
+}
+
 // This machine's player's agents' orders against each nation (1 = the
 // mission runs): its own, as its agents are.
 struct AgentMissionTable {
 #define KALVOR_FIELDS_AgentMissionTable(F) \
-    F(AgentEspionage, partly, PerNation<uint8_t>) \
-    F(AgentSabotage, partly, PerNation<uint8_t>) \
-    F(AgentAssassination, partly, PerNation<uint8_t>) \
-    F(AgentBribery, partly, PerNation<uint8_t>) \
-    F(AgentRobbery, partly, PerNation<uint8_t>) \
-    F(AgentKidnapping, partly, PerNation<uint8_t>) \
-    F(AgentRumouring, partly, PerNation<uint8_t>) \
-    F(AgentMissioning, partly, PerNation<uint8_t>) \
+    F(AgentEspionage, saved, PerNation<uint8_t>) \
+    F(AgentSabotage, saved, PerNation<uint8_t>) \
+    F(AgentAssassination, saved, PerNation<uint8_t>) \
+    F(AgentBribery, saved, PerNation<uint8_t>) \
+    F(AgentRobbery, saved, PerNation<uint8_t>) \
+    F(AgentKidnapping, saved, PerNation<uint8_t>) \
+    F(AgentRumouring, saved, PerNation<uint8_t>) \
+    F(AgentMissioning, saved, PerNation<uint8_t>) \
     F(AgentMissionCount, saved, uint16_t) /* orders set in total */
     KALVOR_STATE_FIELDS(AgentMissionTable, KALVOR_FIELDS_AgentMissionTable)
     KALVOR_STATE_SCOPE(AgentMissionTable, own)

@@ -34,14 +34,14 @@ struct PersonTable {
     F(PersonEmployed, saved, Arr<uint8_t, 1, kPersonCount>) /* 1 in the local player's service */ \
     F(PersonFee, saved, Arr<uint8_t, 1, kPersonCount>) /* yearly fee, nonzero only in service */ \
     /* Each offer window's candidate and the fee he asks there, drawn when the */ \
-    /* window shows him; not saved. */ \
-    F(CandidateShown, unsaved, Arr<uint8_t, 1, kOfferWindowCount>) \
-    F(CandidateFee, unsaved, Arr<uint8_t, 1, kOfferWindowCount>) \
+    /* window shows him; saved with the open windows. */ \
+    F(CandidateShown, saved, Arr<uint8_t, 1, kOfferWindowCount>) \
+    F(CandidateFee, saved, Arr<uint8_t, 1, kOfferWindowCount>) \
     F(PersonFeeTotal, unsaved, uint16_t) /* this year's fees; not saved */ \
     /* The short name and role of the person whose service ended last, and */ \
     /* the condolence (0..5) the window of his death writes. */ \
-    F(PersonDesignation, unsaved, FixedString<30>) \
-    F(CondolenceText, unsaved, uint8_t)
+    F(PersonDesignation, saved, FixedString<30>) \
+    F(CondolenceText, saved, uint8_t)
     KALVOR_STATE_FIELDS(PersonTable, KALVOR_FIELDS_PersonTable)
     // The persons as this machine's player meets them: each machine draws its own offers.
     KALVOR_STATE_SCOPE(PersonTable, own)

@@ -13,8 +13,8 @@ namespace kalvor {
 // when it takes it; what it shows afterwards is read here.
 struct RandomEventShown {
 #define KALVOR_FIELDS_RandomEventShown(F) \
-    F(RandomEventShownKind, unsaved, uint8_t) \
-    F(RandomEventShownValue, unsaved, uint8_t)
+    F(RandomEventShownKind, saved, uint8_t) \
+    F(RandomEventShownValue, saved, uint8_t)
     KALVOR_STATE_FIELDS(RandomEventShown, KALVOR_FIELDS_RandomEventShown)
     KALVOR_STATE_SCOPE(RandomEventShown, view)
 };

@@ -19,7 +19,7 @@ struct WorldTurnState {
     F(EndShown, saved, uint8_t) \
     F(WarningCode, saved, uint8_t) \
     F(WarningShown, saved, uint8_t) \
-    F(WarningRegionName, unsaved, FixedString<20>) \
+    F(WarningRegionName, saved, FixedString<20>) \
     /* Another player's end or warning, from the network. */ \
     F(EnemyEndCode, unsaved, uint8_t) \
     F(EnemyWarningCode, unsaved, uint8_t) \
@@ -27,8 +27,8 @@ struct WorldTurnState {
  \
     F(SecessionDone, saved, Arr<uint8_t, 1, 4>) /* 0 not yet, 2 done */ \
  \
-    F(AdviceTopic, unsaved, uint8_t) /* 0 none, else 1..62 */ \
-    F(AdviceFromRelative, unsaved, uint8_t) \
+    F(AdviceTopic, saved, uint8_t) /* 0 none, else 1..62 */ \
+    F(AdviceFromRelative, saved, uint8_t) \
     F(AdviceCooldown, saved, Arr<uint8_t, 1, 62>) /* ticks before a topic may come again */ \
     F(AdviceGroupEnabled, unsaved, Arr<uint8_t, 1, 4>) \
  \

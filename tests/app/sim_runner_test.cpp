@@ -302,9 +302,8 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
 // A game saved at year 50, loaded into a fresh program and played to year
 // 100 reports the same years as the game played straight, hashes included:
 // the hash is that of what the save holds, not of the working values and
-// windows it leaves out. The year of the save is one where no talk is open:
-// a talk's state goes with its window, which no save holds, so a game saved
-// in the middle of one plays on without it.
+// windows it leaves out (the event windows, a talk's among them, it holds:
+// tests/savegame/save_clock_test.cpp).
 TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
     const int half = 50;
     // Under the sanitizers the game plays on a few years past the save.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim_runner.h"
 #include "armies/monthly_phases.h"
 #include "core/sim.h"
 #include "events/event_windows.h"
@@ -16,6 +17,7 @@
 #include "realm/city_building.h"
 #include "tests/support/draws.h"
 #include "tests/support/forced_draws.h"
+#include "tests/support/test_game.h"
 #include "turn/realm/goods.h"
 
 namespace kalvor {
@@ -752,6 +754,33 @@ TEST(HostileAgentCapture, OneCaptureEndsTheCheck) {
         EXPECT_EQ(k.s.NationAgentAlert[9], c.caught == 9 ? 11 : 1);
         EXPECT_EQ(k.s.NationAgentAlert[12], 1) << "the check ended before";
     }
+}
+
+// Every nation's caution stands at 20 from the program's start and again
+// in a new game; each year takes 1 from it and each agent caught adds 10.
+// In this game's first year the player's agents are caught once abroad
+// (the caution of the player's own nation) and the player's security
+// catches nobody.
+TEST(HostileAgentCapture, CautionStartsAtTwentyAndFallsByOneAYear) {
+    auto allAt = [](const GameState& s, int value, int except = 0) {
+        std::vector<int> off;
+        for (int n = 1; n <= kNationCount; ++n)
+            if (n != except && s.NationAgentAlert[n] != value) off.push_back(n);
+        return off;
+    };
+    testing::TestGame program(26);  // the windows made, no game yet
+    EXPECT_EQ(allAt(program.st(), 20), std::vector<int>{});
+
+    Sim sim(26);
+    sim.st().NationAgentAlert[3] = 71;  // whatever stood before: a new game starts afresh
+    StartWindowlessGame(sim, 1);
+    EXPECT_EQ(allAt(sim.st(), 20), std::vector<int>{});
+    ASSERT_TRUE(RunMonths(sim, 12));
+    const GameState& s = sim.st();
+    EXPECT_EQ(allAt(s, 19, kPlayer), std::vector<int>{});
+    ASSERT_NE(s.OwnCaughtShown, 0) << "an agent of the player was caught this year";
+    EXPECT_EQ(s.NationAgentAlert[kPlayer], 29);
+    EXPECT_EQ(s.CaughtAgentText, 0) << "no hostile agent was caught";
 }
 
 }  // namespace hostile_agents_test

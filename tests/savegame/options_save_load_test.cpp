@@ -248,4 +248,55 @@ TEST(OptionsSaveLoad, TheToolBarWearsTheLoadedRealmsBackground) {
     EXPECT_TRUE(wears(1));
 }
 
+// "Load Game" closes the running game's end with its countdown and opens
+// the event windows the file holds: loaded, the game runs on with the
+// merchant's offer on the screen, and when it wins again it ends as any
+// win does, its end shown afresh and counted down to the program's end.
+TEST(OptionsSaveLoad, ALoadClosesTheEndAndOpensTheSavedEventWindows) {
+    InTempDir here;
+    TestGame t(5);
+    t.g().w.optionen->scrollBar("ScrollBar1").setPosition(3);  // a month is a tick of the month timer
+    startGame(t);
+    GameWindow& story = *t.g().w.nationtext;
+    GameWindow& merchant = *t.g().window(WindowId::handelevent);
+    for (int i = 0; i < 200 && t.st().Year < 2; ++i) t.loop().advance(1667);
+    ASSERT_GE(t.st().Year, 2) << "the aims are tested from the second year on";
+    t.st().HandeleventTrigger = 0;  // a merchant comes
+    for (int i = 0; i < 40 && !merchant.visible(); ++i) t.loop().advance(500);
+    ASSERT_TRUE(merchant.visible());
+    const std::string offer = merchant.label("Label5").caption();
+    ASSERT_EQ(offer, std::to_string(t.st().MerchantReceiveAmount));
+    save(t);
+    ASSERT_TRUE(t.desktop().messages.empty());
+
+    auto win = [&t] {
+        t.st().OptionalAims[5] = 1;  // a balance of losses of 15 millions
+        t.st().LossBalance = 15'000'000;
+        for (int i = 0; i < 60 && t.st().EndCode == 0; ++i) t.loop().advance(1000);
+    };
+    merchant.hide();
+    win();
+    ASSERT_EQ(t.st().EndCode, 205);
+    ASSERT_TRUE(story.visible());
+    t.loop().advance(7000);
+    ASSERT_GE(t.st().EndCloseCountdown, 1);
+
+    load(t);
+    ASSERT_TRUE(t.desktop().messages.empty());
+    EXPECT_EQ(t.st().EndCode, 0);
+    EXPECT_FALSE(story.visible()) << "the end of the game left behind is closed";
+    EXPECT_EQ(t.st().EndCloseCountdown, 0);
+    EXPECT_TRUE(merchant.visible()) << "the merchant of the saved game is back";
+    EXPECT_EQ(merchant.label("Label5").caption(), offer);
+    t.loop().advance(40000);
+    EXPECT_FALSE(t.loop().quitRequested()) << "nothing counts down to an end";
+    EXPECT_FALSE(story.visible());
+
+    win();
+    ASSERT_EQ(t.st().EndCode, 205);
+    EXPECT_TRUE(story.visible()) << "the win is told again";
+    for (int i = 0; i < 5 && !t.loop().quitRequested(); ++i) t.loop().advance(7000);
+    EXPECT_TRUE(t.loop().quitRequested()) << "and ends the game";
+}
+
 }  // namespace options_save_load_test

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "events/negotiation.h"
+#include "realm/agents.h"
 #include "state/state_schema.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_fixture.h"
@@ -162,7 +164,8 @@ TEST_F(SaveFile, NewGameHasTheFixedLinesWithCrLfThenTheTrailer) {
         }
     }
     ASSERT_EQ(t.back(), '\n');
-    EXPECT_EQ(lines, kSaveFixedLines + 1 + save::TrailerLayout().lines);
+    const int64_t secondMark = kSaveFixedLines + 2 + save::TrailerLayout().lines;
+    EXPECT_EQ(lines, secondMark + save::SecondTrailerLayout().lines);
 
     const GameState& s = world_->st();
     // Landmarks of the layout: tile (1, 1), tile (2, 1), tile (1, 2), the
@@ -178,6 +181,9 @@ TEST_F(SaveFile, NewGameHasTheFixedLinesWithCrLfThenTheTrailer) {
     EXPECT_EQ(lineAt(t, kSaveFixedLines), std::to_string(s.SpecialRegionOwned[15]));
     EXPECT_EQ(lineAt(t, kSaveFixedLines + 1), save::kTrailerMark);
     EXPECT_EQ(lineAt(t, kSaveFixedLines + 2), std::to_string(s.PlayerPeople[1]));
+    // The second section: the orders against nation 48 first.
+    EXPECT_EQ(lineAt(t, secondMark), save::kSecondTrailerMark);
+    EXPECT_EQ(lineAt(t, secondMark + 1), std::to_string(s.AgentEspionage[48]));
 }
 
 TEST_F(SaveFile, SaveLoadSaveGivesTheSameBytesAndState) {
@@ -230,7 +236,8 @@ TEST_F(SaveFile, EveryItemRoundTripsAtItsExtremes) {
         const SaveResult r = ParseSaveText(SaveGameText(*st), *back);
         ASSERT_TRUE(r) << r.message;
         for (const save::Item& it : save::FixedLayout().items) {
-            if (it.zeroOnWrite) continue;
+            // The count of the agents' orders is that of the orders loaded.
+            if (it.zeroOnWrite || it.name == "AgentMissionCount") continue;
             EXPECT_EQ(std::memcmp(it.at(*st, at), it.at(*back, at), cellBytes(it.cell)), 0) << it.name;
         }
         EXPECT_EQ(back->RandomGeneratorState[1], st->RandomGeneratorState[1]);
@@ -372,6 +379,52 @@ TEST_F(SaveFile, LoadingDerivesRoadsAndScreenSize) {
     EXPECT_EQ(whole->ScreenWidth, 1024);
 }
 
+// The agents' orders against the other players' nations (a single-player
+// game lists them too) come back with the count of all orders, and the
+// running game's do not stay. A file of an earlier build, which ends
+// before the trailer's second section, holds no such orders: its count is
+// that of the orders it holds, and it opens no window of the running game.
+TEST_F(SaveFile, OrdersAgainstOtherPlayersNationsComeBackWithTheirCount) {
+    auto game = std::make_unique<Sim>(3);
+    game->st() = world_->st();
+    ASSERT_TRUE(SetAgentMission(*game, 1, 49, static_cast<int>(AgentMission::Sabotage), true));
+    ASSERT_TRUE(SetAgentMission(*game, 1, 52, static_cast<int>(AgentMission::Missioning), true));
+    ASSERT_TRUE(SetAgentMission(*game, 1, 12, static_cast<int>(AgentMission::Robbery), true));
+    const int orders = game->st().AgentMissionCount;
+    ASSERT_EQ(orders, AgentMissionsSet(game->st()));
+    const std::string text = SaveGameText(game->st());
+
+    auto runningGame = [&] {
+        auto running = std::make_unique<GameState>(world_->st());
+        running->AgentRumouring[50] = 1;
+        running->AgentMissionCount = 3;
+        running->WindowVisible[windowIndex(WindowId::handelverhandlung)] = 1;
+        running->TalkPartnerType[talk::kTrade] = 4;
+        return running;
+    };
+    auto into = runningGame();
+    SaveResult r = ParseSaveText(text, *into);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(into->AgentSabotage[49], 1);
+    EXPECT_EQ(into->AgentMissioning[52], 1);
+    EXPECT_EQ(into->AgentRobbery[12], 1);
+    EXPECT_EQ(into->AgentRumouring[50], 0);
+    EXPECT_EQ(into->AgentMissionCount, orders);
+
+    // An earlier build's file: the same text up to the second section.
+    const std::string earlier = text.substr(0, text.find(save::kSecondTrailerMark));
+    into = runningGame();
+    r = ParseSaveText(earlier, *into);
+    ASSERT_TRUE(r) << r.message;
+    for (int n = playerNation(2); n <= kNationCount; ++n)
+        for (int m = 1; m <= kAgentMissionKinds; ++m) EXPECT_FALSE(AgentMissionSet(*into, n, m)) << n << " " << m;
+    EXPECT_EQ(into->AgentRobbery[12], 1);
+    EXPECT_EQ(into->AgentMissionCount, orders - 2);
+    EXPECT_EQ(into->AgentMissionCount, AgentMissionsSet(*into));
+    EXPECT_EQ(into->WindowVisible[windowIndex(WindowId::handelverhandlung)], 0);
+    EXPECT_EQ(into->TalkPartnerType[talk::kTrade], 0);
+}
+
 // A file of the fixed layout alone (as another writer would make it) loads;
 // what the trailer carries keeps the running game's values.
 TEST_F(SaveFile, FixedLayoutWithoutTrailerLoads) {
@@ -396,7 +449,7 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
     const std::string& t = *text_;
     const std::string cutShort = t.substr(0, lineStart(t, 1'000'001));
     const std::string cutMidLine = t.substr(0, lineStart(t, 1'500'000) + lineAt(t, 1'500'000).size() - 1);
-    const int64_t trailerEnd = kSaveFixedLines + 1 + save::TrailerLayout().lines;
+    const int64_t trailerEnd = kSaveFixedLines + 2 + save::TrailerLayout().lines + save::SecondTrailerLayout().lines;
     // Army 3 at column 5 of row 0: off the map, yet not a free slot.
     const int64_t posX3 = lineOfItem("ArmyPosX", 3), posY3 = lineOfItem("ArmyPosY", 3);
     const std::string armyOffMap = replaceLine(replaceLine(t, posX3, "5"), posY3, "0");
@@ -420,6 +473,10 @@ TEST_F(SaveFile, DamagedFilesChangeNothing) {
         {"an extra line", t + "0\r\n", false, "line " + std::to_string(trailerEnd + 1)},
         {"an extra line instead of the trailer", t.substr(0, lineStart(t, kSaveFixedLines + 1)) + "0\r\n", false,
          "line 2109232 (after the last item): a line too many"},
+        {"an extra line instead of the trailer's second section",
+         t.substr(0, lineStart(t, trailerEnd - save::SecondTrailerLayout().lines)) + "0\r\n", false,
+         "line " + std::to_string(trailerEnd - save::SecondTrailerLayout().lines) +
+             " (after the trailer): a line too many: \"0\" where the file should end"},
         {"an owner of 99", replaceLine(t, 3, "99"), false, "line 3 (item 2, OwnerLayer(1, 1)): 99 is outside 0..52"},
         {"a capital column of 400", replaceLine(t, kFirstRegionLine + 61, "400"), false,
          "line 1746323 (item 643, CapitalX[1]): 400 is outside 0..330"},
@@ -567,8 +624,11 @@ TEST_F(SaveFile, NumbersOfEveryLengthAreWrittenAndReadBack) {
 }
 
 // A count the game never makes negative (staff, soldiers, weapon parts,
-// colonists) is refused below 0 as every other value out of its range is,
-// with its line and item named; 0 loads.
+// colonists, the people of a realm and of a region by confession, a
+// capital's garrison) is refused below 0 as every other value out of its
+// range is, with its line and item named; 0 loads. The pools of volunteers
+// go below 0 in play (a muster and the armies' yearly draw take men
+// unchecked), and load so.
 TEST_F(SaveFile, CountsBelowZeroAreRefused) {
     const std::string& t = *text_;
     // A single value stands on the line of its item's number plus 1,745,680.
@@ -585,6 +645,13 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
         {"TroopsLightInfantry", lineOfItem("TroopsLightInfantry", 47), "TroopsLightInfantry[47]"},
         {"TroopsMountainWarriors", lineOfItem("TroopsMountainWarriors", 12), "TroopsMountainWarriors[12]"},
         {"ColonyPopulation", lineOfItem("ColonyPopulation", 3), "ColonyPopulation[3]"},
+        {"NationSubjects", lineOfItem("NationSubjects", 47), "NationSubjects[47]"},
+        {"NationSubjects", lineOfItem("NationSubjects", 1), "NationSubjects[1]"},
+        {"RegionInhabitants", lineOfItem("RegionInhabitants", 1), "RegionInhabitants[1]"},
+        {"RegionChristians", lineOfItem("RegionChristians", 100), "RegionChristians[100]"},
+        {"RegionMoslems", lineOfItem("RegionMoslems", 42), "RegionMoslems[42]"},
+        {"RegionPagans", lineOfItem("RegionPagans", 7), "RegionPagans[7]"},
+        {"RegionGarrison", lineOfItem("RegionGarrison", 63), "RegionGarrison[63]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -599,6 +666,13 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
         const SaveResult none = ParseSaveText(replaceLine(t, c.line, "0"), *into);
         EXPECT_TRUE(none) << none.message;
     }
+    std::string pools = replaceLine(t, lineOfItem("NationVolunteers", 47), "-5000");
+    pools = replaceLine(pools, lineOfItem("RegionVolunteers", 9), "-12000");
+    auto into = std::make_unique<GameState>(world_->st());
+    const SaveResult r = ParseSaveText(pools, *into);
+    ASSERT_TRUE(r) << r.message;
+    EXPECT_EQ(into->NationVolunteers[47], -5000);
+    EXPECT_EQ(into->RegionVolunteers[9], -12000);
 }
 
 // No saved game is larger than every line at its widest value. A file of
@@ -608,7 +682,9 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
 TEST_F(SaveFile, AFileLargerThanAnySaveIsRefused) {
     std::string widest;
     auto line = [&](const save::Item& it) {
-        if (it.form == save::Form::Text) widest.append(static_cast<std::size_t>(it.hi), 'x');
+        // A text at its widest: as many characters as it holds, each of four bytes.
+        if (it.form == save::Form::Text)
+            for (int c = 0; c < it.chars; ++c) widest += "\xF0\x9F\x98\x80";
         else if (it.form == save::Form::Flag) widest += "FALSE";
         else if (it.cell == save::Cell::U64) widest += "18446744073709551615";
         else {
@@ -621,6 +697,9 @@ TEST_F(SaveFile, AFileLargerThanAnySaveIsRefused) {
     widest += save::kTrailerMark;
     widest += "\r\n";
     EachSaveLine(save::TrailerLayout(), save::TrailerLayout().root, line);
+    widest += save::kSecondTrailerMark;
+    widest += "\r\n";
+    EachSaveLine(save::SecondTrailerLayout(), save::SecondTrailerLayout().root, line);
     EXPECT_EQ(widest.size(), LargestSaveFileBytes());
     EXPECT_GT(LargestSaveFileBytes(), text_->size());
 

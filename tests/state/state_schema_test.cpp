@@ -157,7 +157,11 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         {"OutgoingSyncCode", "int16_t", 0, {}, {}, false, Saved::unsaved, machine},
         {"CpuSpeedClass", "uint8_t", 0, {}, {}, false, Saved::saved, machine, true},
         {"PlayerName", "text 30", 1, {1, 6}, {1, 6}, false, Saved::unsaved, machine, true},
-        {"WindowVisible", "uint8_t", 1, {1, 71}, {1, 71}, false, Saved::unsaved, machine, true},
+        // The event windows' are saved, so that a loaded game's open
+        // windows go on as they stood; the others' are this machine's.
+        {"WindowVisible", "uint8_t", 1, {1, 71}, {1, 71}, false, Saved::partly, machine, true},
+        {"TalkPatience", "int32_t", 1, {1, 3}, {1, 3}, false, Saved::saved, own},
+        {"AgentSabotage", "uint8_t", 1, {1, 52}, {1, 52}, false, Saved::saved, own},
         {"ViewOriginX", "int32_t", 0, {}, {}, false, Saved::saved, machine, true},
         {"BuildOptionLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine, true},
         {"HelpTopicIndex", "uint16_t", 0, {}, {}, false, Saved::saved, machine, true},
@@ -214,7 +218,7 @@ void markSaved(GameState& st, const save::Layout& l, const std::vector<save::Nod
 TEST(StateSchema, SavedFlagsAreWhatTheSaveFileHolds) {
     const auto st = std::make_unique<GameState>();
     std::vector<uint8_t> mask(sizeof(GameState), 0);
-    for (const save::Layout* l : {&save::FixedLayout(), &save::TrailerLayout()}) {
+    for (const save::Layout* l : {&save::FixedLayout(), &save::TrailerLayout(), &save::SecondTrailerLayout()}) {
         save::Index idx = {};
         markSaved(*st, *l, l->root, idx, 0, mask);
     }

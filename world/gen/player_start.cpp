@@ -130,6 +130,8 @@ void SetAdministrationAndTraits(Sim& sim) {
 
 void StartEspionage(Sim& sim) {
     GameState& st = sim.st();
+    // Every machine's own: its agents' windows raise it, its year lowers it.
+    StartAgentAlert(st);
     for (int n = 1; n <= 52; ++n) {
         if (st.NationProvinces[n] == 0) continue;
         st.AgentEspionage[n] = 1;
