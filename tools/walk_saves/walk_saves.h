@@ -155,6 +155,7 @@ inline bool MakeCounselDue(Sim& sim) {
     s.Diplomats = 20000;    // too many diplomats (27)
     s.DiplomatOrderCount = 0;
     s.Agents = 200;  // agents without orders (29)
+    static_cast<AgentMissionTable&>(s) = AgentMissionTable{};
     s.AgentMissionCount = 0;
     s.RegionalRates = 1;  // a rate too high in every region (10)
     for (int r = 1; r <= kRegionCount; ++r) {
