@@ -5,6 +5,7 @@
 
 #include "core/message_handlers.h"
 #include "core/messages.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/guarded.h"
@@ -56,19 +57,17 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     return m;
 }
 
-void BoundRegionUpload(const GameState& s, msg::RegionUpload& m) {
-    if (!isRegion(m.Region)) return;
-    // A region grows by at most 13 per cent a year (prosperity and mood at
-    // their best), and the host's own year may have shrunk it by as much
-    // as its growth rate allows (12.7 per cent) since the player's machine
-    // took its figure: three tenths above the host's figure, and a little
-    // for a region nearly empty.
-    constexpr int64_t kSlack = 1000;
-    const int64_t held = std::max<int64_t>(0, s.RegionInhabitants[m.Region]);
-    const int64_t people = Clamp(m.Inhabitants, 0, held + held * 3 / 10 + kSlack);
-    m.Inhabitants = static_cast<int32_t>(std::min<int64_t>(people, INT32_MAX));
+bool BoundRegionUpload(GameState& s, msg::RegionUpload& m) {
+    if (!isRegion(m.Region)) return false;
+    // No region holds fewer than none; the people and volunteers no more
+    // than its realm can have brought in this report period.
+    const RegionCeilings most = RegionReportCeilings(s, m.Region);
+    m.Inhabitants = std::max(m.Inhabitants, 0);
+    m.Volunteers = std::max(m.Volunteers, 0);
+    if (m.Inhabitants > most.people || m.Volunteers > most.volunteers) return false;
     for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
-    m.Volunteers = static_cast<int32_t>(std::min<int64_t>(m.Volunteers, m.Inhabitants));
+    m.Volunteers = std::min(m.Volunteers, m.Inhabitants);
+    return true;
 }
 
 msg::NationUpload NationUploadOf(const GameState& s, int p) {
@@ -121,15 +120,15 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
 
 // ---- At the host ---------------------------------------------------------------
 
-// A joined player's own region only, its figures no more than the region
-// can hold.
+// A joined player's own region only, its figures no more than its realm
+// can have brought; a report past them is refused whole.
 void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent, const record::Check& c) {
     if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
     const int r = sent.Region;
     if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
     msg::RegionUpload m = sent;
-    BoundRegionUpload(s, m);
+    if (!BoundRegionUpload(s, m)) return RefuseMessage(s, rc.from);
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -139,9 +138,21 @@ void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent,
     s.RegionVolunteers[r] = m.Volunteers;
 }
 
+// A joined player's own nation only, its guidance and its armies'
+// motivation and experience no more than its realm can have reached in
+// this report period.
+bool NationUploadWithinReach(GameState& s, const msg::NationUpload& m) {
+    const NationCeilings most = NationReportCeilings(s, m.Player);
+    if (m.Guidance > most.guidance || m.ArmyExperience > most.experience) return false;
+    for (int k = 1; k <= kPlayerArmySlots; ++k)
+        if (m.Motivation[k] > most.motivation || m.Experience[k] > most.experience) return false;
+    return true;
+}
+
 void OnNationUpload(Sim& sim, const Received& rc, const msg::NationUpload& m, const record::Check& c) {
-    if (c.good(m, m.Player) && m.Player == rc.from) StoreNationUpload(sim.st(), m, c);
-    else RefuseMessage(sim.st(), rc.from);
+    GameState& s = sim.st();
+    if (c.good(m, m.Player) && m.Player == rc.from && NationUploadWithinReach(s, m)) StoreNationUpload(s, m, c);
+    else RefuseMessage(s, rc.from);
 }
 
 }  // namespace kalvor

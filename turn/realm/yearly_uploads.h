@@ -21,10 +21,11 @@ msg::NationUpload NationUploadOf(const GameState& st, int player);
 // and the nation's guidance and army experience stop at what their
 // fields hold.
 void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::Check& check);
-// At the host: a joined player's figures of one of its regions, no more
-// than the region can hold: its people no fewer than none and no more than
-// a year's growth (at the best prosperity and mood) above what the host
-// holds, each confession and the volunteers no more than its people.
-void BoundRegionUpload(const GameState& st, msg::RegionUpload& m);
+// At the host: a joined player's figures of one of its regions as the
+// host takes them: its people and volunteers no fewer than none, each
+// confession and the volunteers no more than its people. False when the
+// people or the volunteers pass what the player's realm can have brought
+// in its report period (core/report_ledger.h): the report is refused.
+bool BoundRegionUpload(GameState& st, msg::RegionUpload& m);
 
 }  // namespace kalvor
