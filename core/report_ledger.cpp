@@ -180,13 +180,14 @@ bool TakeRelationSteps(GameState& s, uint64_t nowMs, int player, const std::arra
         runOff(s.AnswerDebt[p], passed);
         for (int i = 1; i <= kNationCount; ++i) runOff(s.RelationDebt[p][i], passed);
     }
-    // Each nation's own drift first (three steps ahead at most), the
-    // answers for the rest (two answers ahead); taken whole or not at all.
+    // Each nation's own drift first (the two steps of one yearly turn),
+    // the answers for the rest (two answers of two steps); taken whole or
+    // not at all.
     Arr<int32_t, 1, kNationCount> drift = s.RelationDebt[player];
     int32_t answers = s.AnswerDebt[player];
     for (int i = 1; i <= kNationCount; ++i) {
         for (int k = 0; k < steps[static_cast<std::size_t>(i)]; ++k) {
-            if (charge(drift[i], kDriftStepMs, 2 * kDriftStepMs)) continue;
+            if (charge(drift[i], kDriftStepMs, kDriftStepMs)) continue;
             if (!charge(answers, kAnswerStepMs, 3 * kAnswerStepMs)) return false;
         }
     }
