@@ -197,11 +197,11 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
 // A joined player's yearly figures of its regions and nation, against
 // what its realm can reach in a report period from what the host holds:
 // the people at three tenths above it and a thousand (261,000 over
-// 200,000; 1,000 over an empty region), the volunteers at a tenth above
-// the host's and a 2,800th of those people and a thousand (11,000 + 93 +
-// 1,000 over 10,000). A report past them is refused whole; within them,
-// people below none are none, and no confession nor the volunteers go
-// past the people. The nation's guidance and army experience alike: at
+// 200,000; 1,000 over an empty region): a report past them is refused
+// whole. Within them, people below none are none, no confession goes
+// past the people, and the volunteers stop at the people and at a tenth
+// above the host's count, a 2,800th of those people and a thousand
+// (11,000 + 93 + 1,000 over 10,000). The nation's guidance and army experience alike: at
 // most a year's gain (15,700 over 0, see above; experience 5,000 over the
 // best army's) and never below none.
 TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
@@ -209,11 +209,12 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
     struct Case {
         int32_t held, sent, volunteers;
         bool taken;
-        int32_t people;
+        int32_t people, volunteersTaken;
     };
-    for (const Case c : {Case{200000, INT32_MAX, 0, false, 200000}, Case{200000, 261001, 0, false, 200000},
-                         Case{200000, 261000, 12093, true, 261000}, Case{200000, 261000, 12094, false, 200000},
-                         Case{200000, -4, 0, true, 0}, Case{0, 1001, 0, false, 0}, Case{0, 1000, 0, true, 1000}}) {
+    for (const Case c : {Case{200000, INT32_MAX, 0, false, 200000, 0}, Case{200000, 261001, 0, false, 200000, 0},
+                         Case{200000, 261000, 12093, true, 261000, 12093},
+                         Case{200000, 261000, INT32_MAX, true, 261000, 12093}, Case{200000, -4, -7, true, 0, 0},
+                         Case{0, 1001, 0, false, 0, 0}, Case{0, 1000, 5000, true, 1000, 1000}}) {
         SCOPED_TRACE(std::to_string(c.sent) + " " + std::to_string(c.volunteers));
         auto sim = machine(Machine::HostRunning);
         GameState& s = sim->st();
@@ -230,7 +231,7 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
         EXPECT_EQ(s.RegionMoslems[r], c.people);
         EXPECT_EQ(s.RegionChristians[r], 0);
         EXPECT_EQ(s.RegionPagans[r], std::min(10, c.people));
-        EXPECT_EQ(s.RegionVolunteers[r], std::min(c.volunteers, c.people));
+        EXPECT_EQ(s.RegionVolunteers[r], c.volunteersTaken);
     }
     struct NationCase {
         int32_t guidance, experience;

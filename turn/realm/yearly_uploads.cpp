@@ -59,14 +59,16 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
 
 bool BoundRegionUpload(GameState& s, msg::RegionUpload& m) {
     if (!isRegion(m.Region)) return false;
-    // No region holds fewer than none; the people and volunteers no more
-    // than its realm can have brought in this report period.
+    // No region holds fewer than none; its people no more than its realm
+    // can have brought in this report period, or the report is a lie. The
+    // volunteers are the host's to grow: the player's own count, which
+    // only its recruits and their upkeep lower, is taken up to what the
+    // host's count can have given it in the period.
     const RegionCeilings most = RegionReportCeilings(s, m.Region);
     m.Inhabitants = std::max(m.Inhabitants, 0);
-    m.Volunteers = std::max(m.Volunteers, 0);
-    if (m.Inhabitants > most.people || m.Volunteers > most.volunteers) return false;
+    if (m.Inhabitants > most.people) return false;
     for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
-    m.Volunteers = std::min(m.Volunteers, m.Inhabitants);
+    m.Volunteers = static_cast<int32_t>(Clamp(m.Volunteers, 0, std::min<int64_t>(most.volunteers, m.Inhabitants)));
     return true;
 }
 

@@ -23,9 +23,10 @@ msg::NationUpload NationUploadOf(const GameState& st, int player);
 void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::Check& check);
 // At the host: a joined player's figures of one of its regions as the
 // host takes them: its people and volunteers no fewer than none, each
-// confession and the volunteers no more than its people. False when the
-// people or the volunteers pass what the player's realm can have brought
-// in its report period (core/report_ledger.h): the report is refused.
+// confession no more than its people, the volunteers no more than its
+// people nor than the host's count can have given it in the report period
+// (core/report_ledger.h). False when the people pass what the player's
+// realm can have brought in the period: the report is refused.
 bool BoundRegionUpload(GameState& st, msg::RegionUpload& m);
 
 }  // namespace kalvor
