@@ -171,6 +171,7 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
     s.ArmyKind[a] = m.Kind;
     s.ArmyOwner[a] = m.Owner;
     s.ArmyHomeRegion[a] = m.HomeRegion;
+    NoteArmiesHeld(s, rc.from);
     // The other joined machines learn of it as of the host's own armies:
     // without its owner and kind the army list would show them an army of
     // nobody.

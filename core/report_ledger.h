@@ -17,13 +17,23 @@
 //
 // The figures. A joined player's realm grows at its own yearly step, once
 // a year; its reports of a year (the yearly uploads, the mood events'
-// people, the army operation) fall in one report period, which begins
-// with the first report at least ten months after the last period began
-// (a year less the drift of two machines' calendars). Its ceilings are
-// reckoned once, from what this machine holds then, for as many yearly
-// steps as the months since the last period can hold: so a flood of
-// reports within a period raises nothing past them, and the ceilings rise
-// only as fast as the realm could.
+// people, the army operation, the people's moods) fall in one report
+// period, which begins with the first report at least ten months after the
+// last period began (a year less the drift of two machines' calendars).
+// Its ceilings are reckoned once, from what this machine holds then, for
+// as many yearly steps as the months since the last period can hold: so a
+// flood of reports within a period raises nothing past them, and the
+// ceilings rise only as fast as the realm could. Falls are never bounded.
+//
+// A region's prosperity and mood rise in the yearly step by what its
+// capital's buildings bring at full use (each site ordered there counted
+// as the best building of its shape), by the inventions and finds of the
+// goods it produces, by the palaces and the pull of the mood toward
+// 10,000, and by the realm's own gains spread over its regions; after the
+// step by the people's reactions, a talk and the realm's events. The
+// inventions' and the pull's terms grow as the figure falls: a region far
+// down (a prosperity of a few hundred, a mood of a handful) may reach the
+// top in one year, as the rules have it.
 #pragma once
 
 #include <array>
@@ -68,9 +78,14 @@ int ReportMonth(const GameState& s);
 // volunteers' ceiling is what the armies raised in the period spend
 // (RegionVolunteerCeiling).
 struct RegionCeilings {
-    int64_t people = 0, volunteers = 0;
+    int64_t people = 0, volunteers = 0, prosperity = 0, mood = 0;
 };
 RegionCeilings RegionReportCeilings(GameState& s, int r);
+
+// The most the nation of joined player p may report as its prosperity:
+// the mean of its regions' (their ceilings in their report periods), or
+// what this machine holds already.
+int64_t NationProsperityCeiling(const GameState& s, int player);
 
 // The same for the nation of joined player p: its guidance, and the
 // motivation and experience of any of its armies and of the nation.
@@ -87,5 +102,9 @@ bool TakeRelationSteps(GameState& s, uint64_t nowMs, int player, const std::arra
 
 // Person p entered the service of `player` (0: left it, or died).
 void NotePersonService(GameState& s, int person, int player);
+
+// Player p raised an army on this machine: the most armies it held in its
+// report period weigh the military advisors' exchanges.
+void NoteArmiesHeld(GameState& s, int player);
 
 }  // namespace kalvor

@@ -42,10 +42,16 @@ void PostNetArmyOperation(GameState& st, int region, int army) {
 
 // The moods of the sender's people after a negotiation or the people's
 // reaction: only the sender's own regions are his to tell of; the others
-// keep what this machine holds.
+// keep what this machine holds. A joined player's moods are no higher
+// than its realm can have brought in this report period
+// (core/report_ledger.h), or the message is refused whole.
 void OnRegionMoods(Sim& sim, const Received& rc, const msg::RegionMoods& m, const record::Check&) {
     GameState& s = sim.st();
     const int sender = playerNation(rc.from);
+    if (rc.type == msgid::JoinedRegionMoods)
+        for (int r = 1; r <= kRegionCount; ++r)
+            if (s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood)
+                return RefuseMessage(s, rc.from);
     for (int r = 1; r <= kRegionCount; ++r)
         if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
 }

@@ -132,12 +132,17 @@ struct ReportLedger {
     F(RegionReportMonth, unsaved, Arr<uint16_t, 1, kRegionCount>) \
     F(RegionPeopleCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionVolunteerCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    F(RegionProsperityCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    F(RegionMoodCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     /* A joined player's nation (by player): the same for its guidance and */ \
     /* its armies' motivation and experience. */ \
     F(NationReportMonth, unsaved, Arr<uint16_t, 1, 6>) \
     F(GuidanceCeiling, unsaved, Arr<int32_t, 1, 6>) \
     F(MotivationCeiling, unsaved, Arr<int32_t, 1, 6>) \
     F(ExperienceCeiling, unsaved, Arr<int32_t, 1, 6>) \
+    /* The most armies with men each player held on this machine since its */ \
+    /* nation's report period began. */ \
+    F(PlayerArmiesMost, unsaved, Arr<uint8_t, 1, 6>) \
     /* The player who last took each person into service (0 none). */ \
     F(PersonServes, unsaved, Arr<uint8_t, 1, 94>) \
     /* The steps by which the nations' relations toward a player came */ \

@@ -42,7 +42,62 @@ constexpr Words kDeviceSiege[6] = {&T::SiegePowerCatapults,     &T::SiegePowerSi
                                    &T::SiegePowerMobileLadders, &T::SiegePowerGalleys,     &T::SiegePowerSailingShips};
 
 int firstArmy(int p) { return firstPlayerArmySlot(p); }
+
+// The most the force tally gives a troop kind (1..16): its field value,
+// siege value and speed with every military invention made (missiles at
+// level 5, fire at 2, engines at 5) and every person who adds to them in
+// service. The Goths' light and heavy infantry stand a step higher and
+// their mounted archers' siege a step lower; the Normans' sailing ships
+// are a step faster.
+struct MostTroopValue {
+    int field, siege, speed;
+};
+constexpr MostTroopValue kMostTroopValues[17] = {
+    {0, 0, 0},
+    {6, 3, 4},         // light infantry
+    {10, 3, 3},        // heavy infantry
+    {17, 9, 5},        // elite infantry
+    {10, 2, 16},       // light cavalry
+    {15, 3, 13},       // heavy cavalry
+    {19, 19, 20},      // mounted archers
+    {7, 15, 3},        // archers
+    {13, 39, 5},       // elite archers
+    {870, 43500, 2},   // catapults
+    {350, 3500, 2},    // siege towers
+    {350, 3500, 2},    // ram devices
+    {870, 8700, 2},    // mobile ladders
+    {870, 5900, 14},   // galleys
+    {870, 13400, 30},  // sailing ships
+    {9, 3, 10},        // camel warriors
+    {6, 3, 4},         // mountain warriors
+};
+constexpr int kGothPeople = 14, kNormanPeople = 5;
+
+MostTroopValue mostTroopValue(int people, int kind) {
+    MostTroopValue v = kMostTroopValues[kind];
+    if (people == kGothPeople && (kind == troop::kLightInfantry || kind == troop::kHeavyInfantry)) ++v.field;
+    if (people == kGothPeople && kind == troop::kMountedArchers) --v.siege;
+    if (people == kNormanPeople && kind == troop::kSailingShips) ++v.speed;
+    return v;
+}
+
+// The kinds of the message's byte values, in its order.
+constexpr int kByteKinds[10] = {1, 2, 3, 4, 5, 6, 7, 8, 15, 16};
 }  // namespace
+
+bool TroopValuesWithinReach(const GameState& s, const msg::NationUpload& m) {
+    if (m.Player < 1 || m.Player > kPlayerCount) return false;
+    const int people = s.PlayerPeople[m.Player];
+    auto within = [&](int kind, int field, int siege) {
+        const MostTroopValue most = mostTroopValue(people, kind);
+        return field <= most.field && siege <= most.siege && m.Speed[kind] <= most.speed;
+    };
+    for (int i = 0; i < 10; ++i)
+        if (!within(kByteKinds[i], m.FieldPower[i + 1], m.SiegePower[i + 1])) return false;
+    for (int i = 0; i < 6; ++i)
+        if (!within(troop::kCatapults + i, m.DeviceFieldPower[i + 1], m.DeviceSiegePower[i + 1])) return false;
+    return true;
+}
 
 msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     msg::RegionUpload m;
@@ -59,14 +114,17 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
 
 bool BoundRegionUpload(GameState& s, msg::RegionUpload& m) {
     if (!isRegion(m.Region)) return false;
-    // No region holds fewer than none; its people no more than its realm
-    // can have brought in this report period, or the report is a lie. The
-    // volunteers are the host's to grow: the player's own count, which
-    // only its recruits and their upkeep lower, is taken up to what the
-    // host's count can have given it in the period.
+    // No region holds fewer than none; its people, prosperity and mood no
+    // more than its realm can have brought in this report period, or the
+    // report is a lie (the prosperity and the mood travel as the words
+    // they are). The volunteers are the host's to grow: the player's own
+    // count, which only its recruits and their upkeep lower, is taken up
+    // to what the host's count can have given it in the period.
     const RegionCeilings most = RegionReportCeilings(s, m.Region);
     m.Inhabitants = std::max(m.Inhabitants, 0);
-    if (m.Inhabitants > most.people) return false;
+    if (m.Inhabitants > most.people || static_cast<uint16_t>(m.Prosperity) > most.prosperity ||
+        static_cast<uint16_t>(m.Mood) > most.mood)
+        return false;
     for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
     m.Volunteers = static_cast<int32_t>(Clamp(m.Volunteers, 0, std::min<int64_t>(most.volunteers, m.Inhabitants)));
     return true;
@@ -140,10 +198,12 @@ void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent,
     s.RegionVolunteers[r] = m.Volunteers;
 }
 
-// A joined player's own nation only, its guidance and its armies'
-// motivation and experience no more than its realm can have reached in
-// this report period.
+// A joined player's own nation only, its troop values no more than the
+// research can give them, its guidance and its armies' motivation and
+// experience no more than its realm can have reached in this report
+// period.
 bool NationUploadWithinReach(GameState& s, const msg::NationUpload& m) {
+    if (!TroopValuesWithinReach(s, m)) return false;
     const NationCeilings most = NationReportCeilings(s, m.Player);
     if (m.Guidance > most.guidance || m.ArmyExperience > most.experience) return false;
     for (int k = 1; k <= kPlayerArmySlots; ++k)

@@ -25,8 +25,13 @@ void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::
 // host takes them: its people and volunteers no fewer than none, each
 // confession no more than its people, the volunteers no more than its
 // people nor than the host's count can have given it in the report period
-// (core/report_ledger.h). False when the people pass what the player's
-// realm can have brought in the period: the report is refused.
+// (core/report_ledger.h). False when the people, the prosperity or the
+// mood pass what the player's realm can have brought in the period: the
+// report is refused.
 bool BoundRegionUpload(GameState& st, msg::RegionUpload& m);
+// At the host: whether a joined player's nation upload names no troop
+// value past what the research and the persons in service can give its
+// people's troops.
+bool TroopValuesWithinReach(const GameState& st, const msg::NationUpload& m);
 
 }  // namespace kalvor

@@ -89,6 +89,7 @@ void BoundJoinedForces(GameState& s, int player, msg::NationForces& m) {
     bound(m.ArmyMotivation, bestMotivation);
     bound(m.ArmyExperience, bestExperience);
     bound(m.ArmyGuidance, NationReportCeilings(s, player).guidance);
+    bound(m.Prosperity, NationProsperityCeiling(s, player));
     // The tally's powers: the troops by their values, times the armies'
     // motivation, experience and guidance in thousands.
     int64_t field = 0, siege = 0, naval = 0;
