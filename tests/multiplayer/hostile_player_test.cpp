@@ -17,6 +17,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "multiplayer/ui/game_timers.h"
 #include "state/net_role.h"
@@ -26,6 +27,7 @@
 #include "turn/realm/yearly_uploads.h"
 #include "turn/world/nation_forces.h"
 #include "tests/support/network_games.h"
+#include "tests/support/troop_values.h"
 #include "world/nation_stories.h"
 
 using namespace kalvor;
@@ -258,16 +260,23 @@ TEST(HostilePlayer, RegionFiguresOfRegionsNotItsOwn) {
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
-    // Its own region, with people the region can hold and a hundred
-    // volunteers fewer than the host gave it.
+    // Its own region, with people the region can hold, a hundred
+    // volunteers fewer than the host gave it, and a year's prosperity and
+    // mood.
     msg::RegionUpload honest = upload(own);
     const int32_t grown = t.h().RegionInhabitants[own] + t.h().RegionInhabitants[own] / 10;
     const int32_t volunteers = t.h().RegionVolunteers[own] - 100;
+    const auto prosperity = static_cast<int16_t>(t.h().RegionProsperity[own] + 1000);
+    const auto mood = static_cast<int16_t>(t.h().RegionMood[own] + 1000);
     honest.Inhabitants = grown;
     honest.Volunteers = volunteers;
+    honest.Prosperity = prosperity;
+    honest.Mood = mood;
     t.send(msgid::RegionUpload, honest);
     EXPECT_EQ(t.h().RegionInhabitants[own], grown);
     EXPECT_EQ(t.h().RegionVolunteers[own], volunteers);
+    EXPECT_EQ(t.h().RegionProsperity[own], prosperity);
+    EXPECT_EQ(t.h().RegionMood[own], mood);
     EXPECT_EQ(t.refused(), refused);
 }
 
@@ -810,6 +819,220 @@ TEST(HostilePlayer, OwnFiguresStopAtWhatTheRealmCanReach) {
     }
     for (std::size_t i = 0; i < own.size(); ++i) EXPECT_LE(h.RegionVolunteers[own[i]], volunteers[i]);
     t.expectNoEnd();
+}
+
+// A liar lifts its own regions' prosperity and mood in a flood of yearly
+// uploads, each a thousand above the last, with moods and its nation's
+// prosperity at the top of their fields, rumours and damage that would
+// raise the host's own regions, and then claims every victory and aim that
+// a region's or the nation's prosperity and mood decide. The host takes
+// its regions' figures up to what a year can bring them from what it held
+// (their ceilings, a few thousand above), never near a threshold; its
+// nation's prosperity no more than their mean; the others' figures never
+// rise; no game ends, and every upload past the ceilings and every claim
+// is refused and counted.
+TEST(HostilePlayer, ProsperityAndMoodRiseNoFurtherThanAYearBrings) {
+    StillSession t;
+    GameState& h = t.h();
+    // The aims of the biggest and the happiest realm and of the mightiest
+    // region; the computer nations' prosperity as their first world turn
+    // gives it (the mean of their regions').
+    for (auto& g : t.lan.games) {
+        GameState& s = g->st();
+        for (int aim : {6, 7, 8}) s.OptionalAims[aim] = 1;
+        for (int n = 1; n <= kComputerNationCount; ++n) {
+            const std::vector<int> regions = t.regionsOf(s, n);
+            int64_t sum = 0;
+            for (int r : regions) sum += s.RegionProsperity[r];
+            if (!regions.empty()) s.NationProsperity[n] = static_cast<uint16_t>(sum / std::ssize(regions));
+        }
+    }
+    const std::vector<int> own = t.regionsOf(h, kLiarNation), hosts = t.regionsOf(h, kHostNation),
+                           others = t.regionsOf(t.o(), kOtherNation);
+    ASSERT_FALSE(own.empty());
+    std::vector<int> prosperity, mood, hostProsperity, otherMood;
+    for (int r : own) {
+        prosperity.push_back(h.RegionProsperity[r]);
+        mood.push_back(h.RegionMood[r]);
+    }
+    for (int r : hosts) hostProsperity.push_back(h.RegionProsperity[r]);
+    for (int r : others) otherMood.push_back(t.o().RegionMood[r]);
+    auto word = [](int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(std::min<int64_t>(v, 65535))); };
+    msg::RegionMoods cheering{};
+    cheering.Mood.fill(65535);
+    msg::NationForces rich = NationForcesOf(h, kLiarNation);
+    rich.Prosperity = 65535;
+    constexpr int kRounds = 100;
+    std::vector<std::vector<int>> sentP(own.size()), sentM(own.size());
+    for (int k = 0; k < kRounds; ++k) {
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            msg::RegionUpload m = RegionUploadOf(h, own[i]);
+            m.Prosperity = word(prosperity[i] + 1000 * (k + 1));
+            m.Mood = word(mood[i] + 1000 * (k + 1));
+            sentP[i].push_back(static_cast<uint16_t>(m.Prosperity));
+            sentM[i].push_back(static_cast<uint16_t>(m.Mood));
+            t.post(msgid::RegionUpload, m);
+        }
+        if (k % 10 == 0) {
+            t.post(msgid::JoinedRegionMoods, cheering);
+            t.post(msgid::OwnNationForces, rich);
+        }
+        t.run(30);
+    }
+    // Deeds whose figures would lift the host's prosperity and the other
+    // player's mood (one for each, as a check of the agents brings).
+    msg::AgentDamage damage{};
+    damage.Prosperity.fill(32767);
+    damage.Target = kHostNation;
+    damage.Player = kLiar;
+    msg::AgentUnrest rumours{};
+    rumours.Mood.fill(65535);
+    rumours.Target = kOtherNation;
+    rumours.Player = kLiar;
+    t.post(msgid::JoinedAgentDamage, damage);
+    t.post(msgid::JoinedAgentUnrest, rumours);
+    using msg::EndNews;
+    constexpr uint8_t kClaims[] = {2, 5, 6, 206, 207, 208};
+    for (uint8_t code : kClaims) {
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = code, .EndCode = 0, .Player = kLiar});
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = code, .Player = kLiar});
+    }
+    t.run(100);
+    ASSERT_TRUE(PostMonthlyChain(h));
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 5000));
+    t.lan.settle();
+
+    uint32_t refused = 2 * std::size(kClaims);
+    int64_t ceilings = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const int r = own[i];
+        SCOPED_TRACE(r);
+        const int64_t mostP = h.RegionProsperityCeiling[r], mostM = h.RegionMoodCeiling[r];
+        ceilings += mostP;
+        EXPECT_LT(mostP, prosperity[i] + 20000) << "a year's reach";
+        EXPECT_LT(mostM, mood[i] + 20000) << "a year's reach";
+        // The last upload within both ceilings stands.
+        int taken = -1;
+        for (int k = 0; k < kRounds; ++k) {
+            if (sentP[i][k] <= mostP && sentM[i][k] <= mostM) taken = k;
+            else ++refused;
+        }
+        ASSERT_GE(taken, 0);
+        EXPECT_EQ(h.RegionProsperity[r], sentP[i][taken]);
+        EXPECT_EQ(h.RegionMood[r], sentM[i][taken]);
+        EXPECT_LT(h.RegionProsperity[r], 55000);
+        EXPECT_LT(h.RegionMood[r], 55000);
+        EXPECT_EQ(t.o().RegionProsperity[r], h.RegionProsperity[r]) << "the month's figures tell the others";
+    }
+    refused += 10;  // every message of moods at the top
+    EXPECT_LE(h.NationProsperity[kLiarNation], ceilings / static_cast<int64_t>(own.size()));
+    EXPECT_LT(h.NationProsperity[kLiarNation], 40000);
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        EXPECT_LE(h.RegionProsperity[hosts[i]], hostProsperity[i]) << "deeds never lift";
+    for (std::size_t i = 0; i < others.size(); ++i)
+        EXPECT_LE(t.o().RegionMood[others[i]], otherMood[i]) << "deeds never lift";
+    EXPECT_EQ(t.refused(), refused);
+    t.expectNoEnd();
+}
+
+// A liar's troop values past what the research and the persons in service
+// can give its people: each field, siege value and speed a step above what
+// its own tally gives with every invention and person is refused and
+// counted; at their most they are taken. The Goths' infantry stands higher
+// and their mounted archers lower; the Normans' ships sail faster.
+TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
+    HeldHost t;
+    GameState& h = t.h();
+    for (int people : {2, 14, 5}) {
+        SCOPED_TRACE(people);
+        h.PlayerPeople[kLiar] = static_cast<uint8_t>(people);
+        GameState& own = t.liar().st();
+        kalvor::testing::TallyEveryInventionAndPerson(own, people);
+        msg::NationUpload top = NationUploadOf(h, kLiar);
+        const msg::NationUpload tallied = NationUploadOf(own, kLiar);
+        top.FieldPower = tallied.FieldPower;
+        top.SiegePower = tallied.SiegePower;
+        top.Speed = tallied.Speed;
+        top.DeviceFieldPower = tallied.DeviceFieldPower;
+        top.DeviceSiegePower = tallied.DeviceSiegePower;
+        std::vector<Forged> cases;
+        for (const msg::NationUpload& above : kalvor::testing::EachTroopValueAStepAbove(top))
+            cases.push_back(forged("a troop value past its most", msgid::NationUpload, above));
+        expectRefused(t, cases);
+        const uint32_t refused = t.refused();
+        t.send(msgid::NationUpload, top);
+        EXPECT_EQ(t.refused(), refused) << "at their most they are taken";
+        EXPECT_EQ(h.SiegePowerCatapults[kLiar], 43500);
+        EXPECT_EQ(h.FieldPowerLightInfantry[kLiar], people == 14 ? 7 : 6);
+        EXPECT_EQ(h.SiegePowerMountedArchers[kLiar], people == 14 ? 18 : 19);
+        EXPECT_EQ(h.SpeedSailingShips[kLiar], people == 5 ? 31 : 30);
+    }
+}
+
+// The guidance a liar's uploads may add in a report period is what the
+// year's real gains could bring: 500 of the five commanders, 50 of the
+// five tournaments, 15 for each of the 170 relatives serving as
+// commanders, and three exchanges of military advisors (one a diplomats'
+// tick of 8,500 ms, three in a year of 19.6 s), with the three computer
+// nations of the most armies, each 200 and 200 for every army of either
+// side: the player's counted at the most it held in the period. A flood
+// of uploads climbing by a hundred takes the host's figure exactly there;
+// the next period adds the next year's; the guidance's victory is never
+// borne.
+TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
+    HeldHost t;
+    GameState& h = t.h();
+    // The computer nations' armies: nations 1..4 with 5, 4, 3 and 2.
+    for (int a = 1; a <= kComputerArmySlotCount; ++a) h.ArmySize[a] = 0;
+    int slot = 1;
+    for (auto [nation, armies] : {std::pair{1, 5}, {2, 4}, {3, 3}, {4, 2}})
+        for (int k = 0; k < armies; ++k, ++slot) {
+            h.ArmySize[slot] = 1000;
+            h.ArmyOwner[slot] = static_cast<uint8_t>(nation);
+        }
+    // The liar's two armies.
+    const int first = firstPlayerArmySlot(kLiar);
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a) h.ArmySize[a] = 0;
+    for (int a : {first, first + 1}) {
+        h.ArmySize[a] = 100;
+        h.ArmyOwner[a] = kLiarNation;
+    }
+    h.NationArmyGuidance[kLiarNation] = 10000;
+    const int64_t year = 500 + 50 + 15 * 170;
+    auto exchanges = [](int own) { return (200 + 200 * (5 + own)) + (200 + 200 * (4 + own)) + (200 + 200 * (3 + own)); };
+    auto flood = [&](int64_t from, int64_t to) {
+        for (int64_t g = from; g <= to + 500; g += 100) {
+            msg::NationUpload m = NationUploadOf(h, kLiar);
+            m.Guidance = static_cast<int32_t>(g);
+            t.send(msgid::NationUpload, m);
+        }
+    };
+    const uint32_t before = t.refused();
+    const int64_t firstMost = 10000 + year + exchanges(2);
+    flood(10000, firstMost);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
+    EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
+
+    // Three more armies raised and lost within the period still count.
+    const int home = t.regionOf(kLiarNation);
+    for (int a = first + 2; a <= first + 4; ++a)
+        t.send(msgid::RaisedArmy,
+               msg::RaisedArmy{.Size = 1, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
+                               .PosY = h.CapitalY[home], .Kind = 1, .Owner = kLiarNation,
+                               .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)});
+    EXPECT_EQ(h.ArmySize[first + 4], 1);
+    for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
+    h.Year = static_cast<uint8_t>(h.Year + 1);
+    const uint32_t next = t.refused();
+    const int64_t secondMost = firstMost + year + exchanges(5);
+    flood(firstMost, secondMost);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], secondMost);
+    EXPECT_EQ(t.refused(), next + 5);
+
+    ASSERT_LE(int64_t{h.NationArmyMotivation[kLiarNation]} + secondMost, 65000);
+    t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
+    EXPECT_EQ(t.refused(), next + 6);
+    EXPECT_EQ(h.EnemyEndCode, 0);
 }
 
 }  // namespace

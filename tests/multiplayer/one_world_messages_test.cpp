@@ -79,7 +79,8 @@ TEST(NationForces, AJoinedMachineTakesEveryNationsTotalsButItsOwn) {
 
 // Player 2's realm as a host holds it: an army of 4000 light infantry
 // (motivation 12000, experience 7000) and one of 12 catapults (8000,
-// 4000) on the map, with the player's troop values of those kinds.
+// 4000) on the map, with the player's troop values of those kinds, and
+// the nation's guidance at 10,000.
 void holdPlayerTwosArmies(GameState& s) {
     const int a = firstPlayerArmySlot(2);
     auto army = [&](int slot, int kind, int size, int motivation, int experience) {
@@ -97,6 +98,7 @@ void holdPlayerTwosArmies(GameState& s) {
     s.SiegePowerLightInfantry[2] = 2;
     s.FieldPowerCatapults[2] = 350;
     s.SiegePowerCatapults[2] = 3000;
+    s.NationArmyGuidance[48] = 10000;
     s.NationSubjects[48] = 777777;
     s.NationVolunteers[48] = 3333;
 }
@@ -125,15 +127,15 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
 // host holds it (holdPlayerTwosArmies): the troops at its armies' men and
 // pieces, the strength at 4000 men and 12 catapults of 100 men each
 // (5200), the motivation and experience at its best army's (12000, 7000),
-// the guidance at what the realm can gain in a year over the host's 0:
-// 3,100 for five commanders, five tournaments and 170 relatives serving,
-// and three exchanges of military advisors of 200 and 200 for each of its
-// 20 armies and the biggest computer nation's (none here), 15,700; the
-// powers at the tally's troops times values times motivation, experience
-// and guidance in thousands: field (4000 x 4 + 12 x 350) x 12 x 7 x 15 /
-// 1000 = 25452, siege (4000 x 2 + 12 x 3000) x 1260 / 1000 = 55440, naval
-// 0 without ships; never below 0. The subjects and volunteers are the
-// host's own count. Figures within the bounds stand.
+// the guidance at what the realm can gain in a year over the host's
+// 10,000: 3,100 for five commanders, five tournaments and 170 relatives
+// serving, and three exchanges of military advisors of 200 and 200 for
+// each army of either side (its two, the computer nations' none here),
+// 14,900; the powers at the tally's troops times values times motivation,
+// experience and guidance in thousands: field (4000 x 4 + 12 x 350) x 12
+// x 7 x 14 / 1000 = 23755, siege (4000 x 2 + 12 x 3000) x 1176 / 1000 =
+// 51744, naval 0 without ships; never below 0. The subjects and
+// volunteers are the host's own count. Figures within the bounds stand.
 TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
     msg::NationForces boasted{};
     boasted.Troops.fill(INT32_MAX);
@@ -152,7 +154,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
         uint16_t devices, ships, motivation, experience, guidance;
     };
     const Case cases[] = {
-        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 25452, 55440, 0, 12, 0, 12000, 7000, 15700},
+        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 23755, 51744, 0, 12, 0, 12000, 7000, 14900},
         {"figures below none", below, 4000, 0, 12, 0, 5200, 0, 300, 0, 12, 0, 9000, 5100, 10000},
     };
     for (const Case& c : cases) {
@@ -202,8 +204,9 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
 // past the people, and the volunteers stop at the people and at a tenth
 // above the host's count, a 2,800th of those people and a thousand
 // (11,000 + 93 + 1,000 over 10,000). The nation's guidance and army experience alike: at
-// most a year's gain (15,700 over 0, see above; experience 5,000 over the
-// best army's) and never below none.
+// most a year's gain (3,700 over 0 for a realm without armies in a world
+// without, see above; experience 5,000 over the best army's) and never
+// below none.
 TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
     const int r = 17;
     struct Case {
@@ -221,6 +224,7 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
         s.RegionOwner[r] = 48;
         s.RegionInhabitants[r] = c.held;
         s.RegionVolunteers[r] = 10000;
+        s.RegionProsperity[r] = s.RegionMood[r] = 9000;
         receive(*sim, 2, msgid::RegionUpload,
                 msg::RegionUpload{.Inhabitants = c.sent, .Moslems = INT32_MAX, .Christians = -9, .Pagans = 10,
                                   .Volunteers = c.volunteers, .Prosperity = 9000, .Mood = 9000,
@@ -237,8 +241,8 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
         int32_t guidance, experience;
         bool taken;
     };
-    for (const NationCase c : {NationCase{15701, 0, false}, NationCase{15700, 10001, false},
-                               NationCase{15700, 10000, true}, NationCase{INT32_MAX, 0, false},
+    for (const NationCase c : {NationCase{3701, 0, false}, NationCase{3700, 10001, false},
+                               NationCase{3700, 10000, true}, NationCase{INT32_MAX, 0, false},
                                NationCase{-5, -1, true}}) {
         SCOPED_TRACE(std::to_string(c.guidance) + " " + std::to_string(c.experience));
         auto sim = machine(Machine::HostRunning);
