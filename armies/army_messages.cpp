@@ -1,5 +1,7 @@
 #include "armies/army_messages.h"
 
+#include <algorithm>
+
 #include "armies/army_records.h"
 #include "armies/fort_zones.h"
 #include "armies/news_sounds.h"
@@ -7,6 +9,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/net_role.h"
@@ -139,7 +142,11 @@ void OnFortChanged(Sim& sim, const Received&, const msg::FortChanged& m, const r
 }
 
 // An army in one of the sender's own slots, of the sender's own nation,
-// raised in one of its own regions.
+// raised in one of its own regions from the volunteers it can have there
+// (each piece of a device or ship takes a hundred), its motivation and
+// experience no more than the realm's armies can have: what the report
+// period's volunteers held (core/report_ledger.h) is spent by every army
+// raised in it, so that a realm musters no more than it could.
 void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Army) || !c.good(m, m.PosX) || !c.good(m, m.PosY) || !c.good(m, m.Kind) || !c.good(m, m.Owner) ||
@@ -148,6 +155,13 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
     if (m.Owner != playerNation(rc.from) || m.Army < firstPlayerArmySlot(rc.from) ||
         m.Army > lastPlayerArmySlot(rc.from) || s.RegionOwner[m.HomeRegion] != m.Owner)
         return RefuseMessage(s, rc.from);
+    const int64_t men = int64_t{m.Size} * (troop::isDeviceKind(m.Kind) ? 100 : 1);
+    const NationCeilings most = NationReportCeilings(s, rc.from);
+    if (men > RegionReportCeilings(s, m.HomeRegion).volunteers || m.Motivation > most.motivation ||
+        m.Experience > most.experience)
+        return RefuseMessage(s, rc.from);
+    int32_t& volunteers = s.RegionVolunteerCeiling[m.HomeRegion];
+    volunteers = static_cast<int32_t>(std::max<int64_t>(0, volunteers - men));
     const int a = m.Army;
     s.ArmySize[a] = m.Size;
     s.ArmyMotivation[a] = m.Motivation;
@@ -157,6 +171,7 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
     s.ArmyKind[a] = m.Kind;
     s.ArmyOwner[a] = m.Owner;
     s.ArmyHomeRegion[a] = m.HomeRegion;
+    NoteArmiesHeld(s, rc.from);
     // The other joined machines learn of it as of the host's own armies:
     // without its owner and kind the army list would show them an army of
     // nobody.

@@ -6,6 +6,7 @@
 #include "armies/contacts.h"
 #include "armies/monthly_phases.h"
 #include "core/message_payloads.h"
+#include "state/local_player.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
 #include "core/game_clock.h"
@@ -47,13 +48,14 @@ void MonthlyNetworkPhase(Sim& sim) {
     }
     if (!RunningAs(s, NetRole::Joined)) return;
     // A joined player asks the host for what its open windows show: the
-    // fortress tile under the fortress window's click, the shown capital.
+    // fortress tile under the fortress window's click, the shown capital
+    // when it is one of its own (the host tells nobody of another's).
     if (sim.shown(WindowId::bollwerke)) {
         const int x = s.ViewOriginX + s.FortressClickX / 50 + 1, y = s.ViewOriginY + s.FortressClickY / 50 + 1;
         PostMessage(s, msgid::FortressRequest,
                     msg::FortressRequest{.TileX = static_cast<int16_t>(x), .TileY = static_cast<uint8_t>(y)});
     }
-    if (sim.shown(WindowId::stadtansicht2)) {
+    if (sim.shown(WindowId::stadtansicht2) && isRegion(s.SelectedCity) && s.RegionOwner[s.SelectedCity] == LocalNation(s)) {
         const msg::CapitalRequest capital{.Region = s.SelectedCity};
         if (s.CityViewPage == 1)
             PostMessage(s, msgid::CapitalPeopleRequest, capital);

@@ -18,6 +18,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "events/agent_reports.h"
 #include "state/local_player.h"
@@ -45,6 +46,25 @@ bool sound(GameState& s, const Received& rc, const M& m, const record::Check& c)
         return true;
     }
     return c.allGood() && m.Target == LocalNation(s) && m.Player != s.LocalPlayer;
+}
+
+// Whether the acting player's agents could have brought this deed against
+// the target by now: a success's deed, one region of a conversion, or a
+// capture. Counted when they could; refused and counted when not.
+enum class Deed { Success, Conversion, Capture };
+template <typename M>
+bool withinReach(Sim& sim, const Received& rc, const M& m, Deed deed, int region = 0) {
+    GameState& s = sim.st();
+    const uint64_t now = sim.clock().now();
+    const int target = m.Target - kComputerNationCount;
+    bool taken = false;
+    switch (deed) {
+        case Deed::Success: taken = TakeAgentDeed(s, now, m.Player, target); break;
+        case Deed::Conversion: taken = TakeAgentConversion(s, now, m.Player, target, region, m.Target); break;
+        case Deed::Capture: taken = TakeAgentCapture(s, now, m.Player); break;
+    }
+    if (!taken) RefuseMessage(s, rc.from);
+    return taken;
 }
 
 // The host passes a joined player's deed against another joined player on
@@ -124,7 +144,9 @@ void PostNetAgentsCaught(GameState& st, int target) {
 
 void OnAgentKill(Sim& sim, const Received& rc, const msg::AgentKill& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!agent_messages::sound(s, rc, m, c)) return;
+    if (!agent_messages::sound(s, rc, m, c) ||
+        !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Success))
+        return;
     if (m.Target == LocalNation(s))
         LeaveAgentReport(s, agent_report::kKilled, m.Player, m.Loss);
     else
@@ -133,7 +155,9 @@ void OnAgentKill(Sim& sim, const Received& rc, const msg::AgentKill& m, const re
 
 void OnAgentDamage(Sim& sim, const Received& rc, const msg::AgentDamage& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!agent_messages::sound(s, rc, m, c)) return;
+    if (!agent_messages::sound(s, rc, m, c) ||
+        !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Success))
+        return;
     TakeAgentDamage(s, m.Target, m);
     if (m.Target == LocalNation(s)) return LeaveAgentReport(s, agent_report::kDamage, m.Player);
     msg::AgentDamage on = m;
@@ -143,7 +167,9 @@ void OnAgentDamage(Sim& sim, const Received& rc, const msg::AgentDamage& m, cons
 
 void OnAgentConversion(Sim& sim, const Received& rc, const msg::AgentConversion& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!agent_messages::sound(s, rc, m, c)) return;
+    if (!agent_messages::sound(s, rc, m, c) ||
+        !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Conversion, m.Region))
+        return;
     TakeAgentConversion(s, m.Target, m);
     if (m.Target == LocalNation(s)) return LeaveAgentReport(s, agent_report::kConversion, m.Player);
     msg::AgentConversion on = m;
@@ -155,7 +181,9 @@ void OnAgentConversion(Sim& sim, const Received& rc, const msg::AgentConversion&
 
 void OnAgentUnrest(Sim& sim, const Received& rc, const msg::AgentUnrest& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!agent_messages::sound(s, rc, m, c)) return;
+    if (!agent_messages::sound(s, rc, m, c) ||
+        !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Success))
+        return;
     TakeAgentUnrest(s, m.Target, m);
     if (m.Target == LocalNation(s)) return LeaveAgentReport(s, agent_report::kUnrest, m.Player);
     msg::AgentUnrest on = m;
@@ -165,7 +193,9 @@ void OnAgentUnrest(Sim& sim, const Received& rc, const msg::AgentUnrest& m, cons
 
 void OnAgentsCaught(Sim& sim, const Received& rc, const msg::AgentsCaught& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!agent_messages::sound(s, rc, m, c)) return;
+    if (!agent_messages::sound(s, rc, m, c) ||
+        !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Capture))
+        return;
     if (m.Target == LocalNation(s))
         LeaveAgentReport(s, agent_report::kCaught, m.Player);
     else

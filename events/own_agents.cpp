@@ -147,8 +147,10 @@ int64_t OwnMissionOdds(const GameState& s, int nation, int kind) {
 }
 
 int64_t ConvertedByMissionaries(int64_t inhabitants, int64_t believers) {
-    if (inhabitants / (believers + 1) > 3) return believers + inhabitants / 20;
-    return believers * 11 / 10;
+    const int64_t converted = inhabitants / (believers + 1) > 3 ? believers + inhabitants / 20 : believers * 11 / 10;
+    // Missionaries convert the region's people, never more than live there
+    // (nor do they take believers away).
+    return std::min(converted, std::max(believers, inhabitants));
 }
 
 void ApplyAgentEffect(Sim& sim, int n, AgentEffect effect) {

@@ -33,7 +33,8 @@ int64_t OwnMissionOdds(const GameState& s, int nation, int kind);
 
 // A region's believers of a faith after missionaries worked there: a
 // faith still small (the people more than three times its believers plus
-// one) gains a twentieth of the people, a larger one a tenth of itself.
+// one) gains a twentieth of the people, a larger one a tenth of itself;
+// never more than the region's people.
 int64_t ConvertedByMissionaries(int64_t inhabitants, int64_t believers);
 
 // What a success does to its target.

@@ -6,6 +6,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/net_role.h"
@@ -41,27 +42,43 @@ void PostNetArmyOperation(GameState& st, int region, int army) {
 
 // The moods of the sender's people after a negotiation or the people's
 // reaction: only the sender's own regions are his to tell of; the others
-// keep what this machine holds.
+// keep what this machine holds. A joined player's moods are no higher
+// than its realm can have brought in this report period
+// (core/report_ledger.h), or the message is refused whole.
 void OnRegionMoods(Sim& sim, const Received& rc, const msg::RegionMoods& m, const record::Check&) {
     GameState& s = sim.st();
     const int sender = playerNation(rc.from);
+    if (rc.type == msgid::JoinedRegionMoods)
+        for (int r = 1; r <= kRegionCount; ++r)
+            if (s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood)
+                return RefuseMessage(s, rc.from);
     for (int r = 1; r <= kRegionCount; ++r)
         if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
 }
 
+namespace {
+// A joined player's people of its own region r, no more than its realm
+// can have brought in this report period (core/report_ledger.h).
+bool peopleWithinReach(GameState& s, int r, int32_t people) { return people <= RegionReportCeilings(s, r).people; }
+}  // namespace
+
 // The inhabitants of a region after settlers left it for a colony: the
 // host's news stands for any region; a joined player tells of his own
-// regions only. A count below none is taken as none.
+// regions only, and of no more people than they can have. A count below
+// none is taken as none.
 void OnRegionPopulation(Sim& sim, const Received& rc, const msg::RegionPopulation& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants) ||
-        (rc.type == msgid::JoinedRegionPopulation && s.RegionOwner[m.Region] != playerNation(rc.from)))
+        (rc.type == msgid::JoinedRegionPopulation &&
+         (s.RegionOwner[m.Region] != playerNation(rc.from) || !peopleWithinReach(s, m.Region, m.Inhabitants))))
         return RefuseMessage(s, rc.from);
     s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
 }
 
 // The losses of the sender's army operation: the uprising's region, when it
-// is his, and his last army.
+// is his, and his last army. The operation only costs lives: a joined
+// player's army keeps no more men than this machine holds of it, and its
+// region no more people than it can have.
 void OnArmyOperation(Sim& sim, const Received& rc, const msg::ArmyOperation& m, const record::Check& c) {
     GameState& s = sim.st();
     const int sender = playerNation(rc.from);
@@ -72,8 +89,10 @@ void OnArmyOperation(Sim& sim, const Received& rc, const msg::ArmyOperation& m, 
         !c.good(m, m.Inhabitants) || !c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) ||
         m.Army > lastPlayerArmySlot(rc.from))
         return RefuseMessage(s, rc.from);
+    const bool joined = rc.type == msgid::JoinedArmyOperation;
+    if (joined && named && !peopleWithinReach(s, m.Region, m.Inhabitants)) return RefuseMessage(s, rc.from);
     if (named) s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
-    s.ArmySize[m.Army] = m.Size;
+    s.ArmySize[m.Army] = joined ? std::min(m.Size, s.ArmySize[m.Army]) : m.Size;
 }
 
 }  // namespace kalvor

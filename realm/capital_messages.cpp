@@ -53,7 +53,8 @@ void OnCapitalForces(Sim& sim, const Received&, const msg::CapitalForces& m, con
 // A request is answered from its own fields, the fortress or capital the
 // asking player's window shows, with the host's values of it; the host's
 // own windows have nothing to do with it. A request that names no tile or
-// region on the map gets no answer.
+// region on the map gets no answer; one for a capital not the asker's own
+// is refused.
 void OnFortressRequest(Sim& sim, const Received&, const msg::FortressRequest& m, const record::Check& c) {
     if (!c.good(m, m.TileX) || !c.good(m, m.TileY) || !inMap(m.TileX, m.TileY)) return;
     GameState& s = sim.st();
@@ -66,9 +67,17 @@ void OnFortressRequest(Sim& sim, const Received&, const msg::FortressRequest& m,
                              .TileY = static_cast<uint8_t>(y)});
 }
 
-void OnCapitalPeopleRequest(Sim& sim, const Received&, const msg::CapitalRequest& m, const record::Check& c) {
-    if (!c.good(m, m.Region)) return;
+// A capital's people and forces are told only of the asker's own
+// capitals: the others' are not his to see.
+bool asksOfItsOwn(GameState& s, const Received& rc, const msg::CapitalRequest& m, const record::Check& c) {
+    if (c.good(m, m.Region) && s.RegionOwner[m.Region] == playerNation(rc.from)) return true;
+    RefuseMessage(s, rc.from);
+    return false;
+}
+
+void OnCapitalPeopleRequest(Sim& sim, const Received& rc, const msg::CapitalRequest& m, const record::Check& c) {
     GameState& s = sim.st();
+    if (!asksOfItsOwn(s, rc, m, c)) return;
     const int r = m.Region;
     PostMessage(s, msgid::CapitalPeople,
                 msg::CapitalPeople{.Mood = static_cast<int32_t>(static_cast<uint16_t>(s.RegionMood[r])),
@@ -78,9 +87,9 @@ void OnCapitalPeopleRequest(Sim& sim, const Received&, const msg::CapitalRequest
                               .Region = static_cast<uint8_t>(r)});
 }
 
-void OnCapitalForcesRequest(Sim& sim, const Received&, const msg::CapitalRequest& m, const record::Check& c) {
-    if (!c.good(m, m.Region)) return;
+void OnCapitalForcesRequest(Sim& sim, const Received& rc, const msg::CapitalRequest& m, const record::Check& c) {
     GameState& s = sim.st();
+    if (!asksOfItsOwn(s, rc, m, c)) return;
     const int r = m.Region;
     PostMessage(s, msgid::CapitalForces,
                 msg::CapitalForces{.Volunteers = s.RegionVolunteers[r],

@@ -73,6 +73,7 @@ namespace kalvor {
     SaveFileState, \
     NetState, \
     DesyncCheckState, \
+    ReportLedger, \
     SyncOutbox, \
     RandomState, \
     LocalState

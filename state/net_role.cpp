@@ -12,6 +12,7 @@ void forgetSession(GameState& st) {
     st.StartReplied.fill(0);
     st.StartReplyCount = 0;
     st.RefusedMessages.fill(0);
+    static_cast<ReportLedger&>(st) = ReportLedger{};
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "state/regions.h"
 #include "state/state_fields.h"
 #include "state/table.h"
 
@@ -97,6 +98,61 @@ struct DesyncCheckState {
     F(DesyncTables, unsaved, uint16_t)
     KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
     KALVOR_STATE_SCOPE(DesyncCheckState, machine)
+};
+
+}  // namespace kalvor
+
+namespace kalvor {
+
+// What this machine holds of the other players' reports, so that no
+// player's messages change more than its realm and its agents could bring
+// in the time that passed: the deeds of each player's agents against each
+// player (their checks' time spent ahead), the conversion each one's
+// missionaries have under way, and the figures of each joined player's
+// realm as they stood when its last report period began, with the
+// ceilings its reports may reach in that period. Kept for the session
+// and never saved: a machine bounds what reaches it from now on.
+struct ReportLedger {
+#define KALVOR_FIELDS_ReportLedger(F) \
+    /* The agents' checks a player's deeds against another player used up */ \
+    /* ahead of time, in ms, by acting player and target player (1..6); */ \
+    /* it runs off as the clock runs. DeedClock: the clock's low 32 bits */ \
+    /* when it was last reckoned. */ \
+    F(DeedDebt, unsaved, Arr2<int32_t, 1, 6, 1, 6>) \
+    /* The same for the captures of each acting player's agents. */ \
+    F(CaughtDebt, unsaved, Arr<int32_t, 1, 6>) \
+    F(DeedClock, unsaved, uint32_t) \
+    /* A conversion a player's missionaries brought a target: 1 while its */ \
+    /* regions' messages still come; each region it took names its target. */ \
+    F(ConversionOpen, unsaved, Arr2<uint8_t, 1, 6, 1, 6>) \
+    F(ConvertedRegion, unsaved, Arr2<uint8_t, 1, 6, 1, kRegionCount>) \
+    /* A joined player's region: the month its report period began */ \
+    /* (Year x 12 + Month + 1; 0 none yet) and the most its reports may */ \
+    /* name in that period. */ \
+    F(RegionReportMonth, unsaved, Arr<uint16_t, 1, kRegionCount>) \
+    F(RegionPeopleCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    F(RegionVolunteerCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    F(RegionProsperityCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    F(RegionMoodCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    /* A joined player's nation (by player): the same for its guidance and */ \
+    /* its armies' motivation and experience. */ \
+    F(NationReportMonth, unsaved, Arr<uint16_t, 1, 6>) \
+    F(GuidanceCeiling, unsaved, Arr<int32_t, 1, 6>) \
+    F(MotivationCeiling, unsaved, Arr<int32_t, 1, 6>) \
+    F(ExperienceCeiling, unsaved, Arr<int32_t, 1, 6>) \
+    /* The most armies with men each player held on this machine since its */ \
+    /* nation's report period began. */ \
+    F(PlayerArmiesMost, unsaved, Arr<uint8_t, 1, 6>) \
+    /* The player who last took each person into service (0 none). */ \
+    F(PersonServes, unsaved, Arr<uint8_t, 1, 94>) \
+    /* The steps by which the nations' relations toward a player came */ \
+    /* closer than a truce ahead of time, in ms: each nation's own drift */ \
+    /* by (player, nation), and the diplomats' answers by player. */ \
+    F(RelationDebt, unsaved, Arr2<int32_t, 1, 6, 1, 52>) \
+    F(AnswerDebt, unsaved, Arr<int32_t, 1, 6>) \
+    F(RelationClock, unsaved, uint32_t)
+    KALVOR_STATE_FIELDS(ReportLedger, KALVOR_FIELDS_ReportLedger)
+    KALVOR_STATE_SCOPE(ReportLedger, machine)
 };
 
 }  // namespace kalvor

@@ -222,13 +222,16 @@ TEST(OwnAgentDeeds, AlliancesLoosenOneStepOneTimeInTen) {
 
 // Missionaries: a faith the people outnumber more than three times (with
 // one believer more) gains a twentieth of the people, a larger one a
-// tenth of itself; the other faiths stay.
+// tenth of itself, never past the region's people (3700 x 11 / 10 = 4070
+// stops at 4000; a faith already past them keeps its believers); the
+// other faiths stay.
 TEST(OwnAgentDeeds, MissionariesConvertByTheFaithsShare) {
     struct Case {
         int32_t believers, after;
     };
     // 4000 / (999 + 1) = 4 > 3: + 200; 4000 / (1000 + 1) = 3: x 11 / 10.
-    const Case cases[] = {{999, 1199}, {1000, 1100}, {0, 200}};
+    const Case cases[] = {{999, 1199}, {1000, 1100}, {0, 200}, {3636, 3999}, {3637, 4000}, {3700, 4000},
+                          {4000, 4000}, {5000, 5000}};
     for (const Case& c : cases) {
         for (const bool christian : {true, false}) {
             Agents k;

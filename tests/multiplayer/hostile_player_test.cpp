@@ -17,12 +17,17 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "multiplayer/ui/game_timers.h"
 #include "state/net_role.h"
 #include "state/persons.h"
 #include "state/state_schema.h"
+#include "events/own_agents.h"
+#include "turn/realm/yearly_uploads.h"
+#include "turn/world/nation_forces.h"
 #include "tests/support/network_games.h"
+#include "tests/support/troop_values.h"
 #include "world/nation_stories.h"
 
 using namespace kalvor;
@@ -156,6 +161,14 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
         forged("half the world's regions", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 12, .Player = 2}),
         forged("a balance of losses", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 205, .Player = 2}),
         forged("the four inventions", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 11, .Player = 2}),
+        // Warnings alike, at the warnings' own thresholds.
+        forged("a warning of a military the host does not see", msgid::JoinedEndNews,
+               EndNews{.WarningCode = 8, .EndCode = 0, .Player = 2}),
+        forged("a warning of guidance the host does not see", msgid::JoinedEndNews,
+               EndNews{.WarningCode = 9, .EndCode = 0, .Player = 2}),
+        forged("a warning of the strongest military", msgid::JoinedEndNews,
+               EndNews{.WarningCode = 203, .EndCode = 0, .Player = 2}),
+        forged("a warning of its realm's mood", msgid::JoinedEndNews, EndNews{.WarningCode = 3, .EndCode = 0, .Player = 2}),
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
@@ -163,11 +176,11 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
     // Told honestly: the warning of a victory, then the victory itself,
     // which the host's figures of the sender's realm bear out; later news
     // neither takes the end back nor names another victor.
-    t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 203, .EndCode = 0, .Player = 2});
-    EXPECT_EQ(t.h().EnemyWarningCode, 203);
+    bearMilitaryVictory(t.h(), kLiarNation);
+    t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 8, .EndCode = 0, .Player = 2});
+    EXPECT_EQ(t.h().EnemyWarningCode, 8);
     EXPECT_EQ(t.h().EnemyEndNation, 2);
     EXPECT_EQ(t.h().EnemyEndCode, 0);
-    bearMilitaryVictory(t.h(), kLiarNation);
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2});
     EXPECT_EQ(t.h().EnemyEndCode, 8);
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 0, .Player = 2});
@@ -247,39 +260,58 @@ TEST(HostilePlayer, RegionFiguresOfRegionsNotItsOwn) {
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
-    // Its own region, with people the region can hold.
+    // Its own region, with people the region can hold, a hundred
+    // volunteers fewer than the host gave it, and a year's prosperity and
+    // mood.
     msg::RegionUpload honest = upload(own);
     const int32_t grown = t.h().RegionInhabitants[own] + t.h().RegionInhabitants[own] / 10;
+    const int32_t volunteers = t.h().RegionVolunteers[own] - 100;
+    const auto prosperity = static_cast<int16_t>(t.h().RegionProsperity[own] + 1000);
+    const auto mood = static_cast<int16_t>(t.h().RegionMood[own] + 1000);
     honest.Inhabitants = grown;
-    honest.Volunteers = grown / 20;
+    honest.Volunteers = volunteers;
+    honest.Prosperity = prosperity;
+    honest.Mood = mood;
     t.send(msgid::RegionUpload, honest);
     EXPECT_EQ(t.h().RegionInhabitants[own], grown);
-    EXPECT_EQ(t.h().RegionVolunteers[own], grown / 20);
+    EXPECT_EQ(t.h().RegionVolunteers[own], volunteers);
+    EXPECT_EQ(t.h().RegionProsperity[own], prosperity);
+    EXPECT_EQ(t.h().RegionMood[own], mood);
     EXPECT_EQ(t.refused(), refused);
 }
 
+// The nation's own figures as a year can change them: a thousand more
+// guidance and motivation are taken; another player's upload, or one past
+// what its realm can reach in a year, is not.
 TEST(HostilePlayer, NationFiguresOfAnotherPlayer) {
     HeldHost t;
-    auto upload = [](int player) {
+    const int guidance = t.h().NationArmyGuidance[kLiarNation] + 1000;
+    const int motivation = t.h().NationArmyMotivation[kLiarNation] + 1000;
+    auto upload = [&](int player) {
         msg::NationUpload m{};
-        m.Motivation.fill(60000);
-        m.Guidance = 60000;
+        m.Motivation.fill(static_cast<uint16_t>(motivation));
+        m.Guidance = guidance;
         m.Relation.fill(3);
         m.Player = static_cast<uint8_t>(player);
         return m;
     };
     msg::NationUpload badRelation = upload(kLiar);
     badRelation.Relation[5] = 21;
+    msg::NationUpload farGuidance = upload(kLiar), farMotivation = upload(kLiar);
+    farGuidance.Guidance = 60000;
+    farMotivation.Motivation[20] = 60000;
     const Forged cases[] = {
         forged("the other player's", msgid::NationUpload, upload(3)),
         forged("the host's", msgid::NationUpload, upload(1)),
         forged("no player", msgid::NationUpload, upload(7)),
         forged("a relation the game has not", msgid::NationUpload, badRelation),
+        forged("guidance past a year's reach", msgid::NationUpload, farGuidance),
+        forged("an army's motivation past a year's reach", msgid::NationUpload, farMotivation),
     };
     expectRefused(t, cases);
     t.send(msgid::NationUpload, upload(kLiar));
-    EXPECT_EQ(t.h().NationArmyGuidance[kLiarNation], 60000);
-    EXPECT_EQ(t.h().ArmyMotivation[firstPlayerArmySlot(kLiar)], 60000);
+    EXPECT_EQ(t.h().NationArmyGuidance[kLiarNation], guidance);
+    EXPECT_EQ(t.h().ArmyMotivation[firstPlayerArmySlot(kLiar)], motivation);
     EXPECT_EQ(t.h().DiplomacyMatrix[kLiarNation][5], 3);
 }
 
@@ -394,10 +426,10 @@ TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
 
 // A joined player that boasts of totals its realm cannot hold: its own
 // military totals at their top, its nation's guidance and experience past
-// their fields, its region's people past counting. The host takes no more
-// than the realm holds (without armies on the map: no troops and no
-// power, so that no other player's "Most Powerful Military" is blocked)
-// and passes that on; the other joined game holds the same.
+// their fields. The host takes no more than the realm holds (without
+// armies on the map: no troops and no power, so that no other player's
+// "Most Powerful Military" is blocked; its guidance no more than a year
+// can bring) and passes that on; the other joined game holds the same.
 TEST(HostilePlayer, BoastedTotalsStopAtWhatTheRealmHolds) {
     HeldHost t;
     GameState& h = t.h();
@@ -411,11 +443,6 @@ TEST(HostilePlayer, BoastedTotalsStopAtWhatTheRealmHolds) {
     boast.Nation = kLiarNation;
     const int32_t subjects = h.NationSubjects[kLiarNation];
     t.send(msgid::OwnNationForces, boast);
-    const int own = t.regionOf(kLiarNation);
-    const int32_t people = h.RegionInhabitants[own];
-    t.send(msgid::RegionUpload, msg::RegionUpload{.Inhabitants = INT32_MAX, .Moslems = 0, .Christians = 0,
-                                                  .Pagans = 0, .Volunteers = INT32_MAX, .Prosperity = 9000,
-                                                  .Mood = 9000, .Region = static_cast<uint8_t>(own)});
     ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
     t.lan.settle();
     EXPECT_EQ(t.refused(), 0u) << "bounded, not refused";
@@ -426,10 +453,10 @@ TEST(HostilePlayer, BoastedTotalsStopAtWhatTheRealmHolds) {
         EXPECT_EQ(s->NationNavalPower[kLiarNation], 0);
         EXPECT_EQ(s->TroopsHeavyCavalry[kLiarNation], 0);
         EXPECT_EQ(s->NationArmyMotivation[kLiarNation], 10000) << "a realm without armies";
+        EXPECT_LT(s->NationArmyGuidance[kLiarNation], 65000);
+        EXPECT_EQ(s->NationArmyGuidance[kLiarNation], h.GuidanceCeiling[kLiar]);
     }
     EXPECT_EQ(h.NationSubjects[kLiarNation], subjects) << "the host's own count";
-    EXPECT_EQ(h.RegionInhabitants[own], people + people * 3 / 10 + 1000);
-    EXPECT_EQ(h.RegionVolunteers[own], h.RegionInhabitants[own]);
 }
 
 // The carried commands: the order of an army, a capital's building, the
@@ -468,8 +495,26 @@ TEST(HostilePlayer, OrdersBuildingsAndRequestsForWhatIsNotItsOwn) {
         forged("the details of an empty slot", msgid::ArmySelected, msg::ArmySelected{.Army = static_cast<int16_t>(mine + 1)}),
         forged("a fortress off the map", msgid::FortressRequest, msg::FortressRequest{.TileX = 331, .TileY = 5}),
         forged("a capital of no region", msgid::CapitalPeopleRequest, msg::CapitalRequest{.Region = 101}),
+        forged("the people of another player's capital", msgid::CapitalPeopleRequest,
+               msg::CapitalRequest{.Region = static_cast<uint8_t>(other)}),
+        forged("the forces of the host's capital", msgid::CapitalForcesRequest,
+               msg::CapitalRequest{.Region = static_cast<uint8_t>(t.regionOf(kHostNation))}),
+        forged("the people of a computer nation's capital", msgid::CapitalPeopleRequest,
+               msg::CapitalRequest{.Region = static_cast<uint8_t>(t.regionOf(3) != 0 ? t.regionOf(3) : t.regionOf(1))}),
     };
     expectRefused(t, cases);
+    // Its own capital's are told.
+    const int own = t.regionOf(kLiarNation);
+    h.RegionChristians[own] = 12345;
+    h.RegionWall[own] = 7;
+    const uint32_t refused = t.refused();
+    for (uint16_t asked : {msgid::CapitalPeopleRequest, msgid::CapitalForcesRequest})
+        t.send(asked, msg::CapitalRequest{.Region = static_cast<uint8_t>(own)});
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    t.lan.settle();
+    EXPECT_EQ(t.refused(), refused);
+    EXPECT_EQ(t.liar().st().RegionChristians[own], 12345);
+    EXPECT_EQ(t.liar().st().RegionWall[own], 7);
     t.send(msgid::ArmyOrder, order(mine, 70, 66));
     EXPECT_EQ(h.ArmyTargetX[mine], 70);
     EXPECT_EQ(h.ArmyTargetY[mine], 66);
@@ -514,6 +559,480 @@ TEST(HostilePlayer, AJoinedPlayersVictoryEndsEveryGameCleanly) {
         << "the end message reached every game";
     t.lan.runUntil([] { return false; }, 3100);
     for (const auto& g : t.lan.games) EXPECT_TRUE(g->loop().quitRequested());
+}
+
+// ---- Floods: what the real game can bring in the time that passed --------------
+
+// A session whose machines all stand still: only the messages change them,
+// while their clocks run on together.
+struct StillSession : Session {
+    StillSession() {
+        for (auto& g : lan.games) PauseGameTimers(g->g());
+    }
+    GameState& o() { return lan.games[2]->st(); }  // the honest joined player
+    // A message's blocks straight from the liar, taken when the clocks run.
+    template <typename P>
+    void post(uint16_t type, const P& record) {
+        Terstwahl& m = menu(liar());
+        const Block head = HeaderBlock(type);
+        const Block data = DataBlock(block::kJoinedData, EncodePayload(record));
+        m.Dplay.SendGameMessage(liar().st().NetHostId, head.data());
+        m.Dplay.SendGameMessage(liar().st().NetHostId, data.data());
+    }
+    void run(uint64_t ms) { lan.runUntil([] { return false; }, ms); }
+    std::vector<int> regionsOf(const GameState& s, int nation) {
+        std::vector<int> rs;
+        for (int r = 1; r <= kRegionCount; ++r)
+            if (s.RegionOwner[r] == nation) rs.push_back(r);
+        return rs;
+    }
+    // No machine's game ended, none heard of a victory or a warning, and
+    // the honest players are blamed for nothing.
+    void expectNoEnd() {
+        for (auto& g : lan.games) {
+            const GameState& s = g->st();
+            EXPECT_EQ(s.MultiplayerMode, 3);
+            EXPECT_EQ(s.EnemyEndCode, 0);
+            EXPECT_EQ(s.EnemyWarningCode, 0);
+            EXPECT_FALSE(g->loop().quitRequested());
+        }
+        EXPECT_EQ(h().RefusedMessages[3], 0u);
+        EXPECT_EQ(o().RefusedMessages[1], 0u) << "the host passed on only what it took";
+    }
+};
+
+// The figures of a victim's regions on its own machine.
+struct Victim {
+    GameState* s;
+    int nation;
+    std::vector<int> regions;
+    std::vector<int> prosperity, mood, christians, moslems;
+};
+
+// A liar that never ordered an agent floods the host's realm and the other
+// player's with every deed for twenty seconds, a round every 200 ms. A
+// player's agents bring at most one success per target in each check,
+// and the checks run at most once per world turn's tick (20 s at the top
+// speed), the first check of a tick coming up to 6.5 s after it: in the
+// 20.x seconds at most two successes a target and two captures. So each
+// victim's regions lose at most two hundredths of their prosperity twice
+// over, at most 200 of their mood, gain at most two conversions, never
+// past their people; no game ends, and the rest are refused and counted.
+// The first deed of each kind (here a damage to each victim) is taken as
+// an honest one is, and reaches the other player through the host.
+TEST(HostilePlayer, AFloodOfDeedsTakesNoMoreThanItsAgentsCouldBring) {
+    StillSession t;
+    Victim victims[] = {{&t.h(), kHostNation, {}, {}, {}, {}, {}}, {&t.o(), kOtherNation, {}, {}, {}, {}, {}}};
+    for (Victim& v : victims) {
+        v.regions = t.regionsOf(*v.s, v.nation);
+        ASSERT_FALSE(v.regions.empty());
+        for (int r : v.regions) {
+            v.prosperity.push_back(v.s->RegionProsperity[r]);
+            v.mood.push_back(v.s->RegionMood[r]);
+            v.christians.push_back(v.s->RegionChristians[r]);
+            v.moslems.push_back(v.s->RegionMoslems[r]);
+        }
+    }
+    auto burnt = [](int target) {
+        msg::AgentDamage m{};
+        m.Player = kLiar;
+        m.Target = static_cast<uint8_t>(target);
+        return m;  // every region's prosperity at nothing
+    };
+    int sent = 0;
+    for (const Victim& v : victims) {
+        t.post(msgid::JoinedAgentDamage, burnt(v.nation));
+        ++sent;
+    }
+    t.run(200);
+    for (const Victim& v : victims) {
+        SCOPED_TRACE(v.nation);
+        for (std::size_t i = 0; i < v.regions.size(); ++i)
+            EXPECT_EQ(v.s->RegionProsperity[v.regions[i]], v.prosperity[i] * 99 / 100) << "an honest deed is taken";
+    }
+    EXPECT_EQ(t.refused(), 0u);
+
+    for (int round = 0; round < 100; ++round) {
+        for (const Victim& v : victims) {
+            const auto target = static_cast<uint8_t>(v.nation);
+            t.post(msgid::JoinedAgentKill, msg::AgentKill{.Target = target, .Player = kLiar, .Loss = 2});
+            t.post(msgid::JoinedAgentDamage, burnt(v.nation));
+            for (int r : v.regions)
+                t.post(msgid::JoinedAgentConversion,
+                       msg::AgentConversion{.Region = static_cast<uint8_t>(r), .Target = target, .Player = kLiar,
+                                            .Christians = msg::kI32Max, .Moslems = msg::kI32Max, .Pagans = 0});
+            msg::AgentUnrest unrest{};
+            unrest.Target = target;
+            unrest.Player = kLiar;
+            t.post(msgid::JoinedAgentUnrest, unrest);
+            t.post(msgid::JoinedAgentsCaught, msg::AgentsCaught{.Player = kLiar, .Target = target});
+            sent += 4 + static_cast<int>(v.regions.size());
+        }
+        t.run(200);
+    }
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(t.h()) == 0; }, 2000));
+    t.lan.settle();
+
+    constexpr int kMost = 2;  // successes a target, and captures, in the time
+    int mostTaken = 0;
+    for (const Victim& v : victims) {
+        SCOPED_TRACE(v.nation);
+        mostTaken += kMost * static_cast<int>(1 + v.regions.size()) + kMost;
+        for (std::size_t i = 0; i < v.regions.size(); ++i) {
+            const int r = v.regions[i];
+            int prosperity = v.prosperity[i], christians = v.christians[i], moslems = v.moslems[i];
+            for (int k = 0; k < kMost; ++k) {
+                prosperity = prosperity * 99 / 100;
+                christians = static_cast<int>(ConvertedByMissionaries(v.s->RegionInhabitants[r], christians));
+                moslems = static_cast<int>(ConvertedByMissionaries(v.s->RegionInhabitants[r], moslems));
+            }
+            EXPECT_GE(v.s->RegionProsperity[r], prosperity) << r;
+            EXPECT_GE(v.s->RegionMood[r], std::max(0, v.mood[i] - kMost * 100)) << r;
+            EXPECT_LE(v.s->RegionChristians[r], christians) << r;
+            EXPECT_LE(v.s->RegionMoslems[r], moslems) << r;
+            EXPECT_LE(v.s->RegionChristians[r], v.s->RegionInhabitants[r]) << r;
+            EXPECT_LE(v.s->RegionMoslems[r], v.s->RegionInhabitants[r]) << r;
+        }
+    }
+    EXPECT_LE(t.refused(), static_cast<uint32_t>(sent));
+    EXPECT_GE(t.refused(), static_cast<uint32_t>(sent - mostTaken)) << "the rest refused and counted";
+    t.expectNoEnd();
+}
+
+// A liar buys victory with uploads: guidance of 70,000 and its armies at
+// the top of their motivation, then "Guidance Of The Army" (9); every
+// nation's relation toward it at ally, then "No Enemies" (10); and the
+// warnings of both. A realm's guidance grows by a year's gains from what
+// the host holds and its armies' motivation by 5,000 a year; a nation
+// comes closer than a truce by two steps of its yearly turn and the
+// diplomats' answers' two steps each 8.5 s: none of it carries a claim, no
+// game ends, and every refusal is counted.
+TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
+    StillSession t;
+    GameState& h = t.h();
+    msg::NationUpload upload = NationUploadOf(h, kLiar);
+    upload.Guidance = 70000;
+    upload.Motivation.fill(65535);
+    msg::Relations allies{};
+    allies.Relation.fill(1);
+    allies.Relation[kLiarNation] = 20;
+    allies.Nation = kLiarNation;
+    msg::NationForces forces = NationForcesOf(h, kLiarNation);
+    forces.ArmyGuidance = forces.ArmyMotivation = 65535;
+    using msg::EndNews;
+    int sent = 0, bounded = 0;
+    for (int round = 0; round < 20; ++round) {
+        t.post(msgid::NationUpload, upload);
+        t.post(msgid::JoinedOwnRelations, allies);
+        t.post(msgid::OwnNationForces, forces);
+        ++bounded;
+        for (uint8_t code : {9, 10}) {
+            t.post(msgid::JoinedEndNews, EndNews{.WarningCode = code, .EndCode = 0, .Player = kLiar});
+            t.post(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = code, .Player = kLiar});
+        }
+        sent += 6;
+        t.run(100);
+    }
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    t.lan.settle();
+    EXPECT_EQ(t.refused(), static_cast<uint32_t>(sent)) << "the totals are bounded, all else refused";
+    for (auto& g : t.lan.games) {
+        const GameState& s = g->st();
+        if (s.LocalPlayer == kLiar) continue;
+        EXPECT_LE(int64_t{s.NationArmyMotivation[kLiarNation]} + s.NationArmyGuidance[kLiarNation], 61750);
+        int hostile = 0;
+        for (int n = 1; n <= kNationCount; ++n) hostile += n != kLiarNation && s.DiplomacyMatrix[n][kLiarNation] > 3;
+        EXPECT_GT(hostile, 1);
+    }
+    EXPECT_LE(h.NationArmyGuidance[kLiarNation], h.GuidanceCeiling[kLiar]);
+    t.expectNoEnd();
+}
+
+// A liar's own figures past what its realm can reach: five messages of a
+// region's people at 2^31, a hundred yearly uploads each three tenths
+// above the last, twenty armies of 65,535 men and its totals at their
+// top. Its regions hold no more than a year's growth over what the host
+// held (three tenths and a thousand), its armies no more men than its
+// regions' volunteers (a tenth more, a 2,800th of the people and a
+// thousand), and the other player's machine holds the same; each report
+// past them is refused and counted.
+TEST(HostilePlayer, OwnFiguresStopAtWhatTheRealmCanReach) {
+    StillSession t;
+    GameState& h = t.h();
+    const std::vector<int> own = t.regionsOf(h, kLiarNation);
+    ASSERT_FALSE(own.empty());
+    std::vector<int64_t> people, volunteers;
+    for (int r : own) {
+        const int64_t p = h.RegionInhabitants[r];
+        people.push_back(p + p * 3 / 10 + 1000);
+        volunteers.push_back(h.RegionVolunteers[r] + h.RegionVolunteers[r] / 10 + people.back() / 2800 + 1000);
+    }
+    int refusedAtLeast = 0;
+    for (int k = 0; k < 5; ++k) {
+        t.post(msgid::JoinedRegionPopulation, msg::RegionPopulation{.Inhabitants = msg::kI32Max,
+                                                                    .Region = static_cast<uint8_t>(own[0])});
+        ++refusedAtLeast;
+    }
+    t.run(100);
+    for (int k = 0; k < 100; ++k) {
+        for (int r : own) {
+            msg::RegionUpload m = RegionUploadOf(h, r);
+            const int64_t grown = int64_t{m.Inhabitants} * 13 / 10 + 1000;
+            m.Inhabitants = static_cast<int32_t>(std::min<int64_t>(grown, msg::kI32Max));
+            t.post(msgid::RegionUpload, m);
+        }
+        if (k > 0) refusedAtLeast += static_cast<int>(own.size());
+        t.run(30);
+    }
+    int64_t men = 0;
+    for (int k = 0; k < kPlayerArmySlots; ++k) {
+        const int a = firstPlayerArmySlot(kLiar) + k;
+        t.post(msgid::RaisedArmy, msg::RaisedArmy{.Size = 65535, .Motivation = 5000, .Experience = 5000,
+                                                  .PosX = static_cast<int16_t>(h.CapitalX[own[0]]),
+                                                  .PosY = h.CapitalY[own[0]], .Kind = 1, .Owner = kLiarNation,
+                                                  .HomeRegion = static_cast<uint8_t>(own[0]),
+                                                  .Army = static_cast<int16_t>(a)});
+        t.run(30);
+        men += h.ArmyOwner[a] == kLiarNation ? h.ArmySize[a] : 0;
+    }
+    msg::NationForces boast{};
+    boast.Troops.fill(msg::kI32Max);
+    boast.Strength = boast.FieldPower = boast.SiegePower = boast.NavalPower = msg::kI32Max;
+    boast.Subjects = msg::kI32Max;
+    boast.Nation = kLiarNation;
+    t.post(msgid::OwnNationForces, boast);
+    t.run(100);
+    // The host's month goes out to the others.
+    ASSERT_TRUE(PostMonthlyChain(h));
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 5000));
+    t.lan.settle();
+
+    EXPECT_LE(men, volunteers[0]) << "no more men than the region's volunteers";
+    EXPECT_GE(t.refused(), static_cast<uint32_t>(refusedAtLeast + kPlayerArmySlots - 1));
+    for (const GameState* s : {&h, &t.o()}) {
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            EXPECT_LE(s->RegionInhabitants[own[i]], people[i]) << own[i];
+            EXPECT_EQ(s->RegionInhabitants[own[i]], h.RegionInhabitants[own[i]]);
+        }
+        EXPECT_LE(s->TroopsLightInfantry[kLiarNation], men);
+        EXPECT_LE(s->NationStrength[kLiarNation], men);
+    }
+    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_LE(h.RegionVolunteers[own[i]], volunteers[i]);
+    t.expectNoEnd();
+}
+
+// A liar lifts its own regions' prosperity and mood in a flood of yearly
+// uploads, each a thousand above the last, with moods and its nation's
+// prosperity at the top of their fields, rumours and damage that would
+// raise the host's own regions, and then claims every victory and aim that
+// a region's or the nation's prosperity and mood decide. The host takes
+// its regions' figures up to what a year can bring them from what it held
+// (their ceilings, a few thousand above), never near a threshold; its
+// nation's prosperity no more than their mean; the others' figures never
+// rise; no game ends, and every upload past the ceilings and every claim
+// is refused and counted.
+TEST(HostilePlayer, ProsperityAndMoodRiseNoFurtherThanAYearBrings) {
+    StillSession t;
+    GameState& h = t.h();
+    // The aims of the biggest and the happiest realm and of the mightiest
+    // region; the computer nations' prosperity as their first world turn
+    // gives it (the mean of their regions').
+    for (auto& g : t.lan.games) {
+        GameState& s = g->st();
+        for (int aim : {6, 7, 8}) s.OptionalAims[aim] = 1;
+        for (int n = 1; n <= kComputerNationCount; ++n) {
+            const std::vector<int> regions = t.regionsOf(s, n);
+            int64_t sum = 0;
+            for (int r : regions) sum += s.RegionProsperity[r];
+            if (!regions.empty()) s.NationProsperity[n] = static_cast<uint16_t>(sum / std::ssize(regions));
+        }
+    }
+    const std::vector<int> own = t.regionsOf(h, kLiarNation), hosts = t.regionsOf(h, kHostNation),
+                           others = t.regionsOf(t.o(), kOtherNation);
+    ASSERT_FALSE(own.empty());
+    std::vector<int> prosperity, mood, hostProsperity, otherMood;
+    for (int r : own) {
+        prosperity.push_back(h.RegionProsperity[r]);
+        mood.push_back(h.RegionMood[r]);
+    }
+    for (int r : hosts) hostProsperity.push_back(h.RegionProsperity[r]);
+    for (int r : others) otherMood.push_back(t.o().RegionMood[r]);
+    auto word = [](int64_t v) { return static_cast<int16_t>(static_cast<uint16_t>(std::min<int64_t>(v, 65535))); };
+    msg::RegionMoods cheering{};
+    cheering.Mood.fill(65535);
+    msg::NationForces rich = NationForcesOf(h, kLiarNation);
+    rich.Prosperity = 65535;
+    constexpr int kRounds = 100;
+    std::vector<std::vector<int>> sentP(own.size()), sentM(own.size());
+    for (int k = 0; k < kRounds; ++k) {
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            msg::RegionUpload m = RegionUploadOf(h, own[i]);
+            m.Prosperity = word(prosperity[i] + 1000 * (k + 1));
+            m.Mood = word(mood[i] + 1000 * (k + 1));
+            sentP[i].push_back(static_cast<uint16_t>(m.Prosperity));
+            sentM[i].push_back(static_cast<uint16_t>(m.Mood));
+            t.post(msgid::RegionUpload, m);
+        }
+        if (k % 10 == 0) {
+            t.post(msgid::JoinedRegionMoods, cheering);
+            t.post(msgid::OwnNationForces, rich);
+        }
+        t.run(30);
+    }
+    // Deeds whose figures would lift the host's prosperity and the other
+    // player's mood (one for each, as a check of the agents brings).
+    msg::AgentDamage damage{};
+    damage.Prosperity.fill(32767);
+    damage.Target = kHostNation;
+    damage.Player = kLiar;
+    msg::AgentUnrest rumours{};
+    rumours.Mood.fill(65535);
+    rumours.Target = kOtherNation;
+    rumours.Player = kLiar;
+    t.post(msgid::JoinedAgentDamage, damage);
+    t.post(msgid::JoinedAgentUnrest, rumours);
+    using msg::EndNews;
+    constexpr uint8_t kClaims[] = {2, 5, 6, 206, 207, 208};
+    for (uint8_t code : kClaims) {
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = code, .EndCode = 0, .Player = kLiar});
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = code, .Player = kLiar});
+    }
+    t.run(100);
+    ASSERT_TRUE(PostMonthlyChain(h));
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 5000));
+    t.lan.settle();
+
+    uint32_t refused = 2 * std::size(kClaims);
+    int64_t ceilings = 0;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const int r = own[i];
+        SCOPED_TRACE(r);
+        const int64_t mostP = h.RegionProsperityCeiling[r], mostM = h.RegionMoodCeiling[r];
+        ceilings += mostP;
+        EXPECT_LT(mostP, prosperity[i] + 20000) << "a year's reach";
+        EXPECT_LT(mostM, mood[i] + 20000) << "a year's reach";
+        // The last upload within both ceilings stands.
+        int taken = -1;
+        for (int k = 0; k < kRounds; ++k) {
+            if (sentP[i][k] <= mostP && sentM[i][k] <= mostM) taken = k;
+            else ++refused;
+        }
+        ASSERT_GE(taken, 0);
+        EXPECT_EQ(h.RegionProsperity[r], sentP[i][taken]);
+        EXPECT_EQ(h.RegionMood[r], sentM[i][taken]);
+        EXPECT_LT(h.RegionProsperity[r], 55000);
+        EXPECT_LT(h.RegionMood[r], 55000);
+        EXPECT_EQ(t.o().RegionProsperity[r], h.RegionProsperity[r]) << "the month's figures tell the others";
+    }
+    refused += 10;  // every message of moods at the top
+    EXPECT_LE(h.NationProsperity[kLiarNation], ceilings / static_cast<int64_t>(own.size()));
+    EXPECT_LT(h.NationProsperity[kLiarNation], 40000);
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        EXPECT_LE(h.RegionProsperity[hosts[i]], hostProsperity[i]) << "deeds never lift";
+    for (std::size_t i = 0; i < others.size(); ++i)
+        EXPECT_LE(t.o().RegionMood[others[i]], otherMood[i]) << "deeds never lift";
+    EXPECT_EQ(t.refused(), refused);
+    t.expectNoEnd();
+}
+
+// A liar's troop values past what the research and the persons in service
+// can give its people: each field, siege value and speed a step above what
+// its own tally gives with every invention and person is refused and
+// counted; at their most they are taken. The Goths' infantry stands higher
+// and their mounted archers lower; the Normans' ships sail faster.
+TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
+    HeldHost t;
+    GameState& h = t.h();
+    for (int people : {2, 14, 5}) {
+        SCOPED_TRACE(people);
+        h.PlayerPeople[kLiar] = static_cast<uint8_t>(people);
+        GameState& own = t.liar().st();
+        kalvor::testing::TallyEveryInventionAndPerson(own, people);
+        msg::NationUpload top = NationUploadOf(h, kLiar);
+        const msg::NationUpload tallied = NationUploadOf(own, kLiar);
+        top.FieldPower = tallied.FieldPower;
+        top.SiegePower = tallied.SiegePower;
+        top.Speed = tallied.Speed;
+        top.DeviceFieldPower = tallied.DeviceFieldPower;
+        top.DeviceSiegePower = tallied.DeviceSiegePower;
+        std::vector<Forged> cases;
+        for (const msg::NationUpload& above : kalvor::testing::EachTroopValueAStepAbove(top))
+            cases.push_back(forged("a troop value past its most", msgid::NationUpload, above));
+        expectRefused(t, cases);
+        const uint32_t refused = t.refused();
+        t.send(msgid::NationUpload, top);
+        EXPECT_EQ(t.refused(), refused) << "at their most they are taken";
+        EXPECT_EQ(h.SiegePowerCatapults[kLiar], 43500);
+        EXPECT_EQ(h.FieldPowerLightInfantry[kLiar], people == 14 ? 7 : 6);
+        EXPECT_EQ(h.SiegePowerMountedArchers[kLiar], people == 14 ? 18 : 19);
+        EXPECT_EQ(h.SpeedSailingShips[kLiar], people == 5 ? 31 : 30);
+    }
+}
+
+// The guidance a liar's uploads may add in a report period is what the
+// year's real gains could bring: 500 of the five commanders, 50 of the
+// five tournaments, 15 for each of the 170 relatives serving as
+// commanders, and three exchanges of military advisors (one a diplomats'
+// tick of 8,500 ms, three in a year of 19.6 s), with the three computer
+// nations of the most armies, each 200 and 200 for every army of either
+// side: the player's counted at the most it held in the period. A flood
+// of uploads climbing by a hundred takes the host's figure exactly there;
+// the next period adds the next year's; the guidance's victory is never
+// borne.
+TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
+    HeldHost t;
+    GameState& h = t.h();
+    // The computer nations' armies: nations 1..4 with 5, 4, 3 and 2.
+    for (int a = 1; a <= kComputerArmySlotCount; ++a) h.ArmySize[a] = 0;
+    int slot = 1;
+    for (auto [nation, armies] : {std::pair{1, 5}, {2, 4}, {3, 3}, {4, 2}})
+        for (int k = 0; k < armies; ++k, ++slot) {
+            h.ArmySize[slot] = 1000;
+            h.ArmyOwner[slot] = static_cast<uint8_t>(nation);
+        }
+    // The liar's two armies.
+    const int first = firstPlayerArmySlot(kLiar);
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a) h.ArmySize[a] = 0;
+    for (int a : {first, first + 1}) {
+        h.ArmySize[a] = 100;
+        h.ArmyOwner[a] = kLiarNation;
+    }
+    h.NationArmyGuidance[kLiarNation] = 10000;
+    const int64_t year = 500 + 50 + 15 * 170;
+    auto exchanges = [](int own) { return (200 + 200 * (5 + own)) + (200 + 200 * (4 + own)) + (200 + 200 * (3 + own)); };
+    auto flood = [&](int64_t from, int64_t to) {
+        for (int64_t g = from; g <= to + 500; g += 100) {
+            msg::NationUpload m = NationUploadOf(h, kLiar);
+            m.Guidance = static_cast<int32_t>(g);
+            t.send(msgid::NationUpload, m);
+        }
+    };
+    const uint32_t before = t.refused();
+    const int64_t firstMost = 10000 + year + exchanges(2);
+    flood(10000, firstMost);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
+    EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
+
+    // Three more armies raised and lost within the period still count.
+    const int home = t.regionOf(kLiarNation);
+    for (int a = first + 2; a <= first + 4; ++a)
+        t.send(msgid::RaisedArmy,
+               msg::RaisedArmy{.Size = 1, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
+                               .PosY = h.CapitalY[home], .Kind = 1, .Owner = kLiarNation,
+                               .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)});
+    EXPECT_EQ(h.ArmySize[first + 4], 1);
+    for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
+    h.Year = static_cast<uint8_t>(h.Year + 1);
+    const uint32_t next = t.refused();
+    const int64_t secondMost = firstMost + year + exchanges(5);
+    flood(firstMost, secondMost);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], secondMost);
+    EXPECT_EQ(t.refused(), next + 5);
+
+    ASSERT_LE(int64_t{h.NationArmyMotivation[kLiarNation]} + secondMost, 65000);
+    t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
+    EXPECT_EQ(t.refused(), next + 6);
+    EXPECT_EQ(h.EnemyEndCode, 0);
 }
 
 }  // namespace

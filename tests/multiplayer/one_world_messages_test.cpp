@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "app/program_start.h"
 #include "core/message_payloads.h"
@@ -78,7 +79,8 @@ TEST(NationForces, AJoinedMachineTakesEveryNationsTotalsButItsOwn) {
 
 // Player 2's realm as a host holds it: an army of 4000 light infantry
 // (motivation 12000, experience 7000) and one of 12 catapults (8000,
-// 4000) on the map, with the player's troop values of those kinds.
+// 4000) on the map, with the player's troop values of those kinds, and
+// the nation's guidance at 10,000.
 void holdPlayerTwosArmies(GameState& s) {
     const int a = firstPlayerArmySlot(2);
     auto army = [&](int slot, int kind, int size, int motivation, int experience) {
@@ -96,6 +98,7 @@ void holdPlayerTwosArmies(GameState& s) {
     s.SiegePowerLightInfantry[2] = 2;
     s.FieldPowerCatapults[2] = 350;
     s.SiegePowerCatapults[2] = 3000;
+    s.NationArmyGuidance[48] = 10000;
     s.NationSubjects[48] = 777777;
     s.NationVolunteers[48] = 3333;
 }
@@ -124,10 +127,14 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
 // host holds it (holdPlayerTwosArmies): the troops at its armies' men and
 // pieces, the strength at 4000 men and 12 catapults of 100 men each
 // (5200), the motivation and experience at its best army's (12000, 7000),
-// the powers at the tally's troops times values times motivation,
-// experience and guidance in thousands: field (4000 x 4 + 12 x 350) x 12 x
-// 7 x 65 / 1000 = 110292, siege (4000 x 2 + 12 x 3000) x 5460 / 1000 =
-// 240240, naval 0 without ships; never below 0. The subjects and
+// the guidance at what the realm can gain in a year over the host's
+// 10,000: 3,100 for five commanders, five tournaments and 170 relatives
+// serving, and three exchanges of military advisors of 200 and 200 for
+// each army of either side (its two, the computer nations' none here),
+// 14,900; the powers at the tally's troops times values times motivation,
+// experience and guidance in thousands: field (4000 x 4 + 12 x 350) x 12
+// x 7 x 14 / 1000 = 23755, siege (4000 x 2 + 12 x 3000) x 1176 / 1000 =
+// 51744, naval 0 without ships; never below 0. The subjects and
 // volunteers are the host's own count. Figures within the bounds stand.
 TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
     msg::NationForces boasted{};
@@ -147,7 +154,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
         uint16_t devices, ships, motivation, experience, guidance;
     };
     const Case cases[] = {
-        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 110292, 240240, 0, 12, 0, 12000, 7000, 65535},
+        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 23755, 51744, 0, 12, 0, 12000, 7000, 14900},
         {"figures below none", below, 4000, 0, 12, 0, 5200, 0, 300, 0, 12, 0, 9000, 5100, 10000},
     };
     for (const Case& c : cases) {
@@ -189,42 +196,69 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
     EXPECT_EQ(s.NationArmyMotivation[48], 9000);
 }
 
-// A joined player's yearly figures of its regions and nation stop where a
-// region and the nation's fields can hold them: its people no more than
-// three tenths above what the host holds (and 1000 for a region nearly
-// empty), no confession and no volunteers beyond its people; the guidance
-// and army experience at their fields' top rather than wrapped.
+// A joined player's yearly figures of its regions and nation, against
+// what its realm can reach in a report period from what the host holds:
+// the people at three tenths above it and a thousand (261,000 over
+// 200,000; 1,000 over an empty region): a report past them is refused
+// whole. Within them, people below none are none, no confession goes
+// past the people, and the volunteers stop at the people and at a tenth
+// above the host's count, a 2,800th of those people and a thousand
+// (11,000 + 93 + 1,000 over 10,000). The nation's guidance and army experience alike: at
+// most a year's gain (3,700 over 0 for a realm without armies in a world
+// without, see above; experience 5,000 over the best army's) and never
+// below none.
 TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
-    auto sim = machine(Machine::HostRunning);
-    GameState& s = sim->st();
     const int r = 17;
-    s.RegionOwner[r] = 48;
     struct Case {
-        int32_t held, sent, people;
+        int32_t held, sent, volunteers;
+        bool taken;
+        int32_t people, volunteersTaken;
     };
-    for (const Case c : {Case{200000, INT32_MAX, 261000}, Case{200000, 260999, 260999}, Case{200000, -4, 0},
-                         Case{0, 5000, 1000}}) {
-        SCOPED_TRACE(c.sent);
+    for (const Case c : {Case{200000, INT32_MAX, 0, false, 200000, 0}, Case{200000, 261001, 0, false, 200000, 0},
+                         Case{200000, 261000, 12093, true, 261000, 12093},
+                         Case{200000, 261000, INT32_MAX, true, 261000, 12093}, Case{200000, -4, -7, true, 0, 0},
+                         Case{0, 1001, 0, false, 0, 0}, Case{0, 1000, 5000, true, 1000, 1000}}) {
+        SCOPED_TRACE(std::to_string(c.sent) + " " + std::to_string(c.volunteers));
+        auto sim = machine(Machine::HostRunning);
+        GameState& s = sim->st();
+        s.RegionOwner[r] = 48;
         s.RegionInhabitants[r] = c.held;
+        s.RegionVolunteers[r] = 10000;
+        s.RegionProsperity[r] = s.RegionMood[r] = 9000;
         receive(*sim, 2, msgid::RegionUpload,
                 msg::RegionUpload{.Inhabitants = c.sent, .Moslems = INT32_MAX, .Christians = -9, .Pagans = 10,
-                                  .Volunteers = INT32_MAX, .Prosperity = 9000, .Mood = 9000,
+                                  .Volunteers = c.volunteers, .Prosperity = 9000, .Mood = 9000,
                                   .Region = static_cast<uint8_t>(r)});
+        EXPECT_EQ(s.RefusedMessages[2], c.taken ? 0u : 1u);
         EXPECT_EQ(s.RegionInhabitants[r], c.people);
+        if (!c.taken) continue;
         EXPECT_EQ(s.RegionMoslems[r], c.people);
         EXPECT_EQ(s.RegionChristians[r], 0);
         EXPECT_EQ(s.RegionPagans[r], std::min(10, c.people));
-        EXPECT_EQ(s.RegionVolunteers[r], c.people);
+        EXPECT_EQ(s.RegionVolunteers[r], c.volunteersTaken);
     }
-    msg::NationUpload nation{};
-    nation.Guidance = INT32_MAX;
-    nation.ArmyExperience = -1;
-    nation.Relation.fill(6);
-    nation.Player = 2;
-    receive(*sim, 2, msgid::NationUpload, nation);
-    EXPECT_EQ(s.NationArmyGuidance[48], 65535);
-    EXPECT_EQ(s.NationArmyExperience[48], 0);
-    EXPECT_EQ(s.RefusedMessages[2], 0u);
+    struct NationCase {
+        int32_t guidance, experience;
+        bool taken;
+    };
+    for (const NationCase c : {NationCase{3701, 0, false}, NationCase{3700, 10001, false},
+                               NationCase{3700, 10000, true}, NationCase{INT32_MAX, 0, false},
+                               NationCase{-5, -1, true}}) {
+        SCOPED_TRACE(std::to_string(c.guidance) + " " + std::to_string(c.experience));
+        auto sim = machine(Machine::HostRunning);
+        GameState& s = sim->st();
+        s.NationArmyGuidance[48] = 0;
+        s.NationArmyExperience[48] = 5000;
+        msg::NationUpload nation{};
+        nation.Guidance = c.guidance;
+        nation.ArmyExperience = c.experience;
+        nation.Relation.fill(6);
+        nation.Player = 2;
+        receive(*sim, 2, msgid::NationUpload, nation);
+        EXPECT_EQ(s.RefusedMessages[2], c.taken ? 0u : 1u);
+        EXPECT_EQ(s.NationArmyGuidance[48], c.taken ? std::max(c.guidance, 0) : 0);
+        EXPECT_EQ(s.NationArmyExperience[48], c.taken ? std::max(c.experience, 0) : 5000);
+    }
 }
 
 // The world turn's recount of the armies' averages: a joined machine

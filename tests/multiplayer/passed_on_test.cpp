@@ -169,6 +169,9 @@ TEST(PassedOn, AJoinedPlayersDeedsReachEveryMachine) {
              GameState& s = t.teller().st();
              for (int a = 1; a <= 8; ++a) s.OptionalAims[a] = 0;
              s.NationFieldPower[kTellerNation] = 480000;
+             // The host holds the teller's military as its totals told it:
+             // the warning, too, is borne out by the host's figures.
+             t.host.st().NationFieldPower[kTellerNation] = 480000;
              AimsAndEndOfGame(t.teller().sim());
              ASSERT_EQ(s.EndCode, 0);
              ASSERT_TRUE(end_code::victory(s.WarningCode)) << int{s.WarningCode};

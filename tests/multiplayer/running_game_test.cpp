@@ -181,13 +181,14 @@ TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     j.ViewOriginY = fy - 3;
     joined.g().w.bollwerke->OpenFortress(110, 110);
 
-    // Two capitals of computer nations: the joined player's shows the first,
-    // the host's the second.
-    std::vector<int> capitals;
-    for (int r = 1; r <= kRegionCount && capitals.size() < 2; ++r)
-        if (h.RegionOwner[r] >= 1 && h.RegionOwner[r] <= 46) capitals.push_back(r);
-    ASSERT_EQ(capitals.size(), 2u);
-    const int shown = capitals[0], hosts = capitals[1];
+    // The joined player's window shows its own capital (of another's it is
+    // told nothing), the host's a computer nation's.
+    int shown = 0, hosts = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (shown == 0 && h.RegionOwner[r] == playerNation(2)) shown = r;
+        if (hosts == 0 && h.RegionOwner[r] >= 1 && h.RegionOwner[r] <= 46) hosts = r;
+    }
+    ASSERT_NE(shown * hosts, 0);
     h.RegionChristians[shown] = 55555;
     h.RegionWall[shown] = 9;
     h.RegionChristians[hosts] = 66666;

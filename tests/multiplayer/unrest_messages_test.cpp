@@ -82,6 +82,8 @@ TEST(UnrestMessages, TheArmyOperationsLossesReachTheOthers) {
     GameState& j = g.joined(1).st();
     ASSERT_EQ(j.LocalPlayer, 2);
     j.RegionInhabitants[first] = 77777;
+    // The army the operation cost men, which the host holds as raised.
+    g.host.st().ArmySize[lastPlayerArmySlot(2)] = 700;
     j.ArmySize[lastPlayerArmySlot(2)] = 640;
     PostNetArmyOperation(j, first, lastPlayerArmySlot(2));
     g.deliver();

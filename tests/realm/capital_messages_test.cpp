@@ -35,6 +35,8 @@ struct Pair {
         StartWindowlessGame(host, 1);
         GameState& h = host.st();
         h.RegionLayer(kTileX, kTileY) = kRegion;
+        // The capital is the joined player's own: nobody is told of another's.
+        h.RegionOwner[kRegion] = playerNation(2);
         h.OutboxCount = 0;
         GameState& j = joined.st();
         testing::ShareWorldAsHostAndJoined(h, j);

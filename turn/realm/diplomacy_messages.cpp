@@ -1,8 +1,12 @@
 #include "turn/realm/diplomacy_messages.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/message_handlers.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/net_role.h"
@@ -31,7 +35,7 @@ void PostNetOwnRelations(GameState& st) {
 // Nation n's relations, on both sides of the table. A joined player tells
 // only the relations of its own nation: with nation n, or all of them
 // when n is its nation (its own relations, JoinedOwnRelations, name no
-// other).
+// other). A nation's relation to itself stays.
 void OnRelations(Sim& sim, const Received& rc, const msg::Relations& m, const record::Check& c) {
     if (!c.good(m, m.Nation)) return;
     GameState& s = sim.st();
@@ -42,9 +46,22 @@ void OnRelations(Sim& sim, const Received& rc, const msg::Relations& m, const re
         RefuseMessage(s, rc.from);
         return;
     }
+    auto taken = [&](int i) { return c.good(m, m.Relation[i]) && i != n && (!joined || i == sender || n == sender); };
+    // A nation comes closer to a joined player than a truce only a step at
+    // a time, as its drift and the diplomats' answers bring it: a report
+    // of more steps than the time since allows is refused whole.
+    if (joined) {
+        std::array<int, kNationCount + 1> steps{};
+        for (int i = 1; i <= kNationCount; ++i) {
+            if (!taken(i)) continue;
+            const int other = i == sender ? n : i;
+            const int held = std::min<int>(s.DiplomacyMatrix[other][sender], report_bounds::kTruce);
+            steps[static_cast<std::size_t>(other)] = std::max(0, held - m.Relation[i]);
+        }
+        if (!TakeRelationSteps(s, sim.clock().now(), rc.from, steps)) return RefuseMessage(s, rc.from);
+    }
     for (int i = 1; i <= kNationCount; ++i) {
-        if (!c.good(m, m.Relation[i])) continue;
-        if (joined && i != sender && n != sender) continue;
+        if (!taken(i)) continue;
         s.DiplomacyMatrix[i][n] = m.Relation[i];
         s.DiplomacyMatrix[n][i] = m.Relation[i];
     }

@@ -4,6 +4,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/net_role.h"
@@ -39,6 +40,7 @@ void OnPersonNews(Sim& sim, const Received& rc, const msg::PersonNews& m, const 
          (m.Kind == msg::person_news::kEnlisted && s.PersonState[p] == person_state::kGone)))
         return RefuseMessage(s, rc.from);
     if (m.Player == s.LocalPlayer) return;
+    NotePersonService(s, p, m.Kind == msg::person_news::kEnlisted ? m.Player : 0);
     s.PersonEmployed[p] = 0;
     s.PersonFee[p] = 0;
     s.PersonState[p] = m.Kind == msg::person_news::kEnlisted ? person_state::kOtherPlayer : person_state::kGone;

@@ -5,6 +5,7 @@
 
 #include "core/message_handlers.h"
 #include "core/messages.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/guarded.h"
@@ -41,7 +42,62 @@ constexpr Words kDeviceSiege[6] = {&T::SiegePowerCatapults,     &T::SiegePowerSi
                                    &T::SiegePowerMobileLadders, &T::SiegePowerGalleys,     &T::SiegePowerSailingShips};
 
 int firstArmy(int p) { return firstPlayerArmySlot(p); }
+
+// The most the force tally gives a troop kind (1..16): its field value,
+// siege value and speed with every military invention made (missiles at
+// level 5, fire at 2, engines at 5) and every person who adds to them in
+// service. The Goths' light and heavy infantry stand a step higher and
+// their mounted archers' siege a step lower; the Normans' sailing ships
+// are a step faster.
+struct MostTroopValue {
+    int field, siege, speed;
+};
+constexpr MostTroopValue kMostTroopValues[17] = {
+    {0, 0, 0},
+    {6, 3, 4},         // light infantry
+    {10, 3, 3},        // heavy infantry
+    {17, 9, 5},        // elite infantry
+    {10, 2, 16},       // light cavalry
+    {15, 3, 13},       // heavy cavalry
+    {19, 19, 20},      // mounted archers
+    {7, 15, 3},        // archers
+    {13, 39, 5},       // elite archers
+    {870, 43500, 2},   // catapults
+    {350, 3500, 2},    // siege towers
+    {350, 3500, 2},    // ram devices
+    {870, 8700, 2},    // mobile ladders
+    {870, 5900, 14},   // galleys
+    {870, 13400, 30},  // sailing ships
+    {9, 3, 10},        // camel warriors
+    {6, 3, 4},         // mountain warriors
+};
+constexpr int kGothPeople = 14, kNormanPeople = 5;
+
+MostTroopValue mostTroopValue(int people, int kind) {
+    MostTroopValue v = kMostTroopValues[kind];
+    if (people == kGothPeople && (kind == troop::kLightInfantry || kind == troop::kHeavyInfantry)) ++v.field;
+    if (people == kGothPeople && kind == troop::kMountedArchers) --v.siege;
+    if (people == kNormanPeople && kind == troop::kSailingShips) ++v.speed;
+    return v;
+}
+
+// The kinds of the message's byte values, in its order.
+constexpr int kByteKinds[10] = {1, 2, 3, 4, 5, 6, 7, 8, 15, 16};
 }  // namespace
+
+bool TroopValuesWithinReach(const GameState& s, const msg::NationUpload& m) {
+    if (m.Player < 1 || m.Player > kPlayerCount) return false;
+    const int people = s.PlayerPeople[m.Player];
+    auto within = [&](int kind, int field, int siege) {
+        const MostTroopValue most = mostTroopValue(people, kind);
+        return field <= most.field && siege <= most.siege && m.Speed[kind] <= most.speed;
+    };
+    for (int i = 0; i < 10; ++i)
+        if (!within(kByteKinds[i], m.FieldPower[i + 1], m.SiegePower[i + 1])) return false;
+    for (int i = 0; i < 6; ++i)
+        if (!within(troop::kCatapults + i, m.DeviceFieldPower[i + 1], m.DeviceSiegePower[i + 1])) return false;
+    return true;
+}
 
 msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     msg::RegionUpload m;
@@ -56,19 +112,22 @@ msg::RegionUpload RegionUploadOf(const GameState& s, int r) {
     return m;
 }
 
-void BoundRegionUpload(const GameState& s, msg::RegionUpload& m) {
-    if (!isRegion(m.Region)) return;
-    // A region grows by at most 13 per cent a year (prosperity and mood at
-    // their best), and the host's own year may have shrunk it by as much
-    // as its growth rate allows (12.7 per cent) since the player's machine
-    // took its figure: three tenths above the host's figure, and a little
-    // for a region nearly empty.
-    constexpr int64_t kSlack = 1000;
-    const int64_t held = std::max<int64_t>(0, s.RegionInhabitants[m.Region]);
-    const int64_t people = Clamp(m.Inhabitants, 0, held + held * 3 / 10 + kSlack);
-    m.Inhabitants = static_cast<int32_t>(std::min<int64_t>(people, INT32_MAX));
+bool BoundRegionUpload(GameState& s, msg::RegionUpload& m) {
+    if (!isRegion(m.Region)) return false;
+    // No region holds fewer than none; its people, prosperity and mood no
+    // more than its realm can have brought in this report period, or the
+    // report is a lie (the prosperity and the mood travel as the words
+    // they are). The volunteers are the host's to grow: the player's own
+    // count, which only its recruits and their upkeep lower, is taken up
+    // to what the host's count can have given it in the period.
+    const RegionCeilings most = RegionReportCeilings(s, m.Region);
+    m.Inhabitants = std::max(m.Inhabitants, 0);
+    if (m.Inhabitants > most.people || static_cast<uint16_t>(m.Prosperity) > most.prosperity ||
+        static_cast<uint16_t>(m.Mood) > most.mood)
+        return false;
     for (int32_t* n : {&m.Moslems, &m.Christians, &m.Pagans}) *n = static_cast<int32_t>(Clamp(*n, 0, m.Inhabitants));
-    m.Volunteers = static_cast<int32_t>(std::min<int64_t>(m.Volunteers, m.Inhabitants));
+    m.Volunteers = static_cast<int32_t>(Clamp(m.Volunteers, 0, std::min<int64_t>(most.volunteers, m.Inhabitants)));
+    return true;
 }
 
 msg::NationUpload NationUploadOf(const GameState& s, int p) {
@@ -121,15 +180,15 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
 
 // ---- At the host ---------------------------------------------------------------
 
-// A joined player's own region only, its figures no more than the region
-// can hold.
+// A joined player's own region only, its figures no more than its realm
+// can have brought; a report past them is refused whole.
 void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent, const record::Check& c) {
     if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
     const int r = sent.Region;
     if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
     msg::RegionUpload m = sent;
-    BoundRegionUpload(s, m);
+    if (!BoundRegionUpload(s, m)) return RefuseMessage(s, rc.from);
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -139,9 +198,23 @@ void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent,
     s.RegionVolunteers[r] = m.Volunteers;
 }
 
+// A joined player's own nation only, its troop values no more than the
+// research can give them, its guidance and its armies' motivation and
+// experience no more than its realm can have reached in this report
+// period.
+bool NationUploadWithinReach(GameState& s, const msg::NationUpload& m) {
+    if (!TroopValuesWithinReach(s, m)) return false;
+    const NationCeilings most = NationReportCeilings(s, m.Player);
+    if (m.Guidance > most.guidance || m.ArmyExperience > most.experience) return false;
+    for (int k = 1; k <= kPlayerArmySlots; ++k)
+        if (m.Motivation[k] > most.motivation || m.Experience[k] > most.experience) return false;
+    return true;
+}
+
 void OnNationUpload(Sim& sim, const Received& rc, const msg::NationUpload& m, const record::Check& c) {
-    if (c.good(m, m.Player) && m.Player == rc.from) StoreNationUpload(sim.st(), m, c);
-    else RefuseMessage(sim.st(), rc.from);
+    GameState& s = sim.st();
+    if (c.good(m, m.Player) && m.Player == rc.from && NationUploadWithinReach(s, m)) StoreNationUpload(s, m, c);
+    else RefuseMessage(s, rc.from);
 }
 
 }  // namespace kalvor

@@ -21,10 +21,17 @@ msg::NationUpload NationUploadOf(const GameState& st, int player);
 // and the nation's guidance and army experience stop at what their
 // fields hold.
 void StoreNationUpload(GameState& st, const msg::NationUpload& m, const record::Check& check);
-// At the host: a joined player's figures of one of its regions, no more
-// than the region can hold: its people no fewer than none and no more than
-// a year's growth (at the best prosperity and mood) above what the host
-// holds, each confession and the volunteers no more than its people.
-void BoundRegionUpload(const GameState& st, msg::RegionUpload& m);
+// At the host: a joined player's figures of one of its regions as the
+// host takes them: its people and volunteers no fewer than none, each
+// confession no more than its people, the volunteers no more than its
+// people nor than the host's count can have given it in the report period
+// (core/report_ledger.h). False when the people, the prosperity or the
+// mood pass what the player's realm can have brought in the period: the
+// report is refused.
+bool BoundRegionUpload(GameState& st, msg::RegionUpload& m);
+// At the host: whether a joined player's nation upload names no troop
+// value past what the research and the persons in service can give its
+// people's troops.
+bool TroopValuesWithinReach(const GameState& st, const msg::NationUpload& m);
 
 }  // namespace kalvor

@@ -274,9 +274,9 @@ constexpr bool everyTopicOnce() {
 static_assert(everyTopicOnce(), "the advice table holds each of the 62 topics once");
 
 // Which topics' draws came up in this pass (for this region or army).
-using Draws = std::array<bool, advice::kTopicCount + 1>;
+using TopicDraws = std::array<bool, advice::kTopicCount + 1>;
 
-void consider(Sim& sim, const AdviceTopicRow& row, const C& c, Draws& drew) {
+void consider(Sim& sim, const AdviceTopicRow& row, const C& c, TopicDraws& drew) {
     GameState& s = sim.st();
     if (row.afterDrawOf != 0 && !drew[row.afterDrawOf]) return;
     if (row.gate && !row.gate(c)) return;
@@ -332,7 +332,7 @@ void PickAdviceTopics(Sim& sim, int nation, advice::Picker picker) {
             continue;
         }
         if (row.scope == Scope::Realm) {
-            Draws drew{};
+            TopicDraws drew{};
             consider(sim, row, C{s, nation}, drew);
             ++i;
             continue;
@@ -342,7 +342,7 @@ void PickAdviceTopics(Sim& sim, int nation, advice::Picker picker) {
         while (end < rows.size() && rows[end].picker == picker && rows[end].scope == row.scope) ++end;
         const auto block = rows.subspan(i, end - i);
         auto pass = [&](const C& c) {
-            Draws drew{};
+            TopicDraws drew{};
             for (const AdviceTopicRow& r : block) consider(sim, r, c, drew);
         };
         if (row.scope == Scope::EachOwnRegion) {

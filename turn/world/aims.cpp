@@ -243,29 +243,42 @@ void announce(GameState& s, int code) {
 }
 }  // namespace
 
-bool HostFiguresBearVictory(const GameState& s, int player, int code) {
+namespace {
+// Whether the host's figures of player p's realm bear out victory `code`,
+// or with `warning` the warning of it, at the thresholds the player's own
+// aims check uses for each.
+bool hostFiguresBear(const GameState& s, int player, int code, bool warning) {
     if (player < 2 || player > kPlayerCount || !end_code::victory(code)) return false;
     const Realm m(s, playerNation(player));
     if (defeatShown(s, m)) return false;
     const bool aim = code >= 201 && aimsCount(s) && aimChosen(s, code - 200);
+    const int reached = warning ? 1 : 0;  // the count a warning or an end asks for
     switch (code) {
-        case 1: return m.subjects > 40000000;
-        case 2: return m.prosperity > 40000;
-        case 4: case 5: case 6: return regionAbove(s, m.nation, code, 10000000, 55000, 55000);
-        case 8: return m.power > 500000;
-        case 9: return int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 65000;
-        case 10: return m.hostileAbove(3) == 0;
-        case 12: return m.provinces > 50;
-        case 201: return aim && m.hostileAbove(4) == 0;
-        case 203: return aim && m.strongerOrEqual(false) == 0;
-        case 206: return aim && m.biggerThanMe() == 0;
-        case 207: return aim && m.happierThanHalfMe() == 0;
-        case 208: return aim && m.mostPowerfulRegion(198) != 0;
+        case 1: return m.subjects > (warning ? 38000000 : 40000000);
+        case 2: return m.prosperity > (warning ? 38000 : 40000);
+        case 4: case 5: case 6:
+            return warning ? regionAbove(s, m.nation, code, 9500000, 52000, 52000)
+                           : regionAbove(s, m.nation, code, 10000000, 55000, 55000);
+        case 8: return m.power > (warning ? 475000 : 500000);
+        case 9:
+            return int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] >
+                   (warning ? 61750 : 65000);
+        case 10: return m.hostileAbove(3) == reached;
+        case 12: return m.provinces > (warning ? 46 + player : 50);
+        case 201: return aim && m.hostileAbove(4) == 2 * reached;
+        case 203: return aim && m.strongerOrEqual(warning) == reached;
+        case 206: return aim && m.biggerThanMe() == reached;
+        case 207: return aim && m.happierThanHalfMe() == reached;
+        case 208: return aim && m.mostPowerfulRegion(warning ? 197 : 198) != 0;
         // The realm's mood, its creditworthiness, the inventions, the
         // treasure and the balance of losses are the player's machine's.
         default: return false;
     }
 }
+}  // namespace
+
+bool HostFiguresBearVictory(const GameState& s, int player, int code) { return hostFiguresBear(s, player, code, false); }
+bool HostFiguresBearWarning(const GameState& s, int player, int code) { return hostFiguresBear(s, player, code, true); }
 
 void AimsAndEndOfGame(Sim& sim) {
     GameState& s = sim.st();
@@ -313,9 +326,9 @@ void AimsAndEndOfGame(Sim& sim) {
 // its own end message naming that player; the player's own news passed
 // back to it changes nothing there. Each machine then shows the enemy's
 // warning or victory as it does the host's, and a victory ends the game
-// as the story window's "Close" ends it there. A joined player's victory
-// is the host's to confirm from the figures it holds of that player's
-// realm; one they do not bear out ends nothing and is refused.
+// as the story window's "Close" ends it there. A joined player's victory,
+// and its warning of one, are the host's to confirm from the figures it
+// holds of that player's realm; what they do not bear out is refused.
 void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record::Check& c) {
     GameState& s = sim.st();
     const bool joined = rc.type == msgid::JoinedEndNews;
@@ -327,6 +340,11 @@ void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record
     // Only the host ends the game for everyone, and only where its own
     // figures of the player's realm bear the victory out.
     if (joined && m.EndCode != 0 && !HostFiguresBearVictory(s, m.Player, m.EndCode)) return RefuseMessage(s, rc.from);
+    // Its warning of a victory alike, while no victory stands with it (a
+    // victory's news carries the warning the year before left).
+    if (joined && m.EndCode == 0 && end_code::victory(m.WarningCode) &&
+        !HostFiguresBearWarning(s, m.Player, m.WarningCode))
+        return RefuseMessage(s, rc.from);
     if (m.Player == s.LocalPlayer || s.EnemyEndCode != 0) return;
     const int endBefore = s.EnemyEndCode, warningBefore = s.EnemyWarningCode, nationBefore = s.EnemyEndNation;
     if (end_code::victory(m.EndCode)) {

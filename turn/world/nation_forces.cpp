@@ -11,6 +11,7 @@
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
 #include "state/net_role.h"
@@ -57,7 +58,7 @@ void StoreNationForces(GameState& s, const msg::NationForces& m) {
     s.NationVolunteers[n] = m.Volunteers;
 }
 
-void BoundJoinedForces(const GameState& s, int player, msg::NationForces& m) {
+void BoundJoinedForces(GameState& s, int player, msg::NationForces& m) {
     // The troop kinds 1..16, by kind.
     constexpr std::size_t kTroopKindSlots = 16 + 1;
     if (player < 2 || player > kPlayerCount) return;
@@ -87,6 +88,8 @@ void BoundJoinedForces(const GameState& s, int player, msg::NationForces& m) {
     bound(m.Ships, std::min<int64_t>(UINT16_MAX, t[13] + t[14]));
     bound(m.ArmyMotivation, bestMotivation);
     bound(m.ArmyExperience, bestExperience);
+    bound(m.ArmyGuidance, NationReportCeilings(s, player).guidance);
+    bound(m.Prosperity, NationProsperityCeiling(s, player));
     // The tally's powers: the troops by their values, times the armies'
     // motivation, experience and guidance in thousands.
     int64_t field = 0, siege = 0, naval = 0;

@@ -32,11 +32,13 @@ void StoreNationForces(GameState& s, const msg::NationForces& m);
 // of a kind are at most the men (or pieces) of the player's armies of that
 // kind; the strength, devices and ships at most what those troops make;
 // the armies' motivation and experience at most the best of its armies
-// (or what a realm without armies has); the three powers at most what the
-// tally makes of those troops with the player's troop values, motivation,
-// experience and guidance, and never below 0. The subjects and volunteers
-// are the host's own count.
-void BoundJoinedForces(const GameState& s, int player, msg::NationForces& m);
+// (or what a realm without armies has); the guidance at most what the
+// realm can have reached in its report period (core/report_ledger.h), the
+// prosperity at most the mean of its regions' in theirs; the three powers
+// at most what the tally makes of those troops with the player's troop
+// values, motivation, experience and guidance, and never below 0. The
+// subjects and volunteers are the host's own count.
+void BoundJoinedForces(GameState& s, int player, msg::NationForces& m);
 
 // In a running network game: the host sends nation n's totals to every
 // machine; a joined machine sends its own nation's to the host (any other

@@ -64,6 +64,8 @@ void AimsAndEndOfGame(Sim& sim);
 // creditworthiness, its inventions, its treasure, its balance of losses)
 // is that player's alone.
 bool HostFiguresBearVictory(const GameState& st, int player, int code);
+// The same for the warning of victory `code`, at the warning's thresholds.
+bool HostFiguresBearWarning(const GameState& st, int player, int code);
 
 // The upkeep a computer nation pays a year for what stands on one tile.
 int32_t InstallationUpkeep(const GameState& st, int x, int y);

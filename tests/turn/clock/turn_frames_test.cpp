@@ -213,7 +213,7 @@ TEST(AdvicePrelude, DelaysCountDownAndWithoutATopicTheAdviceWindowCloses) {
 // The month's network messages: the host posts its chain (inhabitants and
 // speed, the army list, owners and prosperity) behind whatever waits, but
 // not while last month's still waits; a joined player asks for what its
-// open fortress or capital page shows.
+// open fortress or capital page shows, a capital only when it is its own.
 TEST(Month, NetworkRequestsOfTheMonth) {
     struct Case {
         const char* what;
@@ -222,6 +222,7 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         bool fortress, city;
         uint8_t page;
         std::vector<uint16_t> posted;  // the outbox's types after the month, up to the army list
+        int owner = 48;                // the shown capital's nation
     };
     const std::vector<Case> cases = {
         {"single player", 0, 0, 0, true, true, 1, {}},
@@ -233,6 +234,8 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         {"joined, capital page 2", 3, 0, 0, false, true, 2, {}},
         {"joined, capital page 3", 3, 0, 0, false, true, 3, {746}},
         {"joined, fortress and capital page 3", 3, 0, 0, true, true, 3, {744, 746}},
+        {"joined, another's capital page 1", 3, 0, 0, false, true, 1, {}, 5},
+        {"joined, fortress and the host's capital page 3", 3, 0, 0, true, true, 3, {744}, 47},
         {"joined, network set-up", 1, 0, 0, true, true, 1, {}},
     };
     Frames f;
@@ -248,6 +251,8 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         w.bollwerke->setVisible(c.fortress);
         w.stadtansicht2->setVisible(c.city);
         s.CityViewPage = c.page;
+        s.SelectedCity = 30;
+        s.RegionOwner[30] = static_cast<uint8_t>(c.owner);
         s.MonthAccumulator = 0;
         f.t.sim().clock().tick(kMonthRow);
         std::vector<uint16_t> types = PostedTypes(s);

@@ -1,0 +1,110 @@
+// What another player's messages may change on this machine: no more than
+// that player's realm and agents could have brought in the time that
+// passed. The machine keeps what it needs for that in its ReportLedger
+// (state/net_state.h): the agents' checks each player used up ahead of
+// time, and each joined player's figures as its current report period
+// found them, with the ceilings its reports may reach in that period.
+//
+// The agents. A player's agents strike in two checks, the successes and
+// the captures, and each of them runs at most once per working tick of
+// the world turn, which resets their counters: at the top speed that tick
+// comes every 20,000 ms. A success check brings at most one deed per
+// target nation (a conversion: one per region of the target), a capture
+// check at most one capture. The check's own window works on its first
+// tick after the reset (6,500 ms for the successes, 2,500 ms for the
+// captures), so two checks may come as close as 13,500 ms; a deed finds
+// room when the checks' time used up ahead is at most 7,500 ms.
+//
+// The figures. A joined player's realm grows at its own yearly step, once
+// a year; its reports of a year (the yearly uploads, the mood events'
+// people, the army operation, the people's moods) fall in one report
+// period, which begins with the first report at least ten months after the
+// last period began (a year less the drift of two machines' calendars).
+// Its ceilings are reckoned once, from what this machine holds then, for
+// as many yearly steps as the months since the last period can hold: so a
+// flood of reports within a period raises nothing past them, and the
+// ceilings rise only as fast as the realm could. Falls are never bounded.
+//
+// A region's prosperity and mood rise in the yearly step by what its
+// capital's buildings bring at full use (each site ordered there counted
+// as the best building of its shape), by the inventions and finds of the
+// goods it produces, by the palaces and the pull of the mood toward
+// 10,000, and by the realm's own gains spread over its regions; after the
+// step by the people's reactions, a talk and the realm's events. The
+// inventions' and the pull's terms grow as the figure falls: a region far
+// down (a prosperity of a few hundred, a mood of a handful) may reach the
+// top in one year, as the rules have it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kalvor {
+
+struct GameState;
+
+namespace report_bounds {
+// The agents' checks: the world turn's interval at the top speed, and how
+// far ahead of it a check may come.
+inline constexpr int64_t kAgentCheckMs = 20000;
+inline constexpr int64_t kAgentCheckAheadMs = 7500;
+// A report period: at least ten months after the last one began.
+inline constexpr int kPeriodMonths = 10;
+// A relation closer than a truce (kCritical, 4) is reached a step at a
+// time: each nation's yearly drift and its marriage ties (two steps a
+// yearly turn of 47 steps of 417 ms), and the diplomats' answers (one a
+// working tick of 8,500 ms, two steps at most).
+inline constexpr int kTruce = 4;
+inline constexpr int64_t kDriftStepMs = 47 * 417 / 2;
+inline constexpr int64_t kAnswerStepMs = 8500 / 2;
+}  // namespace report_bounds
+
+// A deed (a killing, damage, rumours) of player `actor`'s agents against
+// player `target` (1..6) reaching this machine at clock time `nowMs`:
+// whether the actor's agents could have brought it; if so it is counted.
+bool TakeAgentDeed(GameState& s, uint64_t nowMs, int actor, int target);
+// A conversion's region: a conversion takes each region of `targetNation`
+// once; a region it took already needs a new success of the agents.
+bool TakeAgentConversion(GameState& s, uint64_t nowMs, int actor, int target, int region, int targetNation);
+// A capture of player `actor`'s agents.
+bool TakeAgentCapture(GameState& s, uint64_t nowMs, int actor);
+
+// The month this machine's calendar stands at, counted from the start
+// (Year x 12 + Month + 1).
+int ReportMonth(const GameState& s);
+
+// The most a joined player's reports of region r may name in its current
+// report period (a new period begins here when one may have begun). The
+// volunteers' ceiling is what the armies raised in the period spend
+// (RegionVolunteerCeiling).
+struct RegionCeilings {
+    int64_t people = 0, volunteers = 0, prosperity = 0, mood = 0;
+};
+RegionCeilings RegionReportCeilings(GameState& s, int r);
+
+// The most the nation of joined player p may report as its prosperity:
+// the mean of its regions' (their ceilings in their report periods), or
+// what this machine holds already.
+int64_t NationProsperityCeiling(const GameState& s, int player);
+
+// The same for the nation of joined player p: its guidance, and the
+// motivation and experience of any of its armies and of the nation.
+struct NationCeilings {
+    int64_t guidance = 0, motivation = 0, experience = 0;
+};
+NationCeilings NationReportCeilings(GameState& s, int player);
+
+// The steps by which each nation's relation toward player p's nation
+// comes closer than a truce in a report (steps[i] for nation i):
+// whether the drift and the answers of the time that passed bring them;
+// if so they are counted.
+bool TakeRelationSteps(GameState& s, uint64_t nowMs, int player, const std::array<int, 53>& steps);
+
+// Person p entered the service of `player` (0: left it, or died).
+void NotePersonService(GameState& s, int person, int player);
+
+// Player p raised an army on this machine: the most armies it held in its
+// report period weigh the military advisors' exchanges.
+void NoteArmiesHeld(GameState& s, int player);
+
+}  // namespace kalvor
