@@ -266,6 +266,9 @@ TEST(AgentReports, ANewerReportTakesThePlaceOfAPendingOne) {
         for (const Arrival& newer : kArrivals) {
             if (&older == &newer) continue;
             SCOPED_TRACE(std::string(older.what) + ", then " + newer.what);
+            // Each pair comes in a later check of the agents: the deeds the
+            // last pair's players used up do not hold this one back.
+            static_cast<ReportLedger&>(v.s) = ReportLedger{};
             older.arrive(*v.sim, 2);
             newer.arrive(*v.sim, 1);
             EXPECT_EQ(v.s.AgentReportKind, newer.kind);
