@@ -306,8 +306,10 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
 // a talk's state goes with its window, which no save holds, so a game saved
 // in the middle of one plays on without it.
 TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
-    const int half = 50;
-    // Under the sanitizers the game plays on a few years past the save.
+    // Under the sanitizers, which make a year of play many times slower,
+    // the game is saved at year 10 (no talk open either) and plays on five
+    // years past the save.
+    const int half = kalvor::testing::kSanitized ? 10 : 50;
     const int on = kalvor::testing::kSanitized ? 5 : half;
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();

@@ -378,9 +378,10 @@ TEST(AdviceTopics, EachTopicComesWhenItsConditionHoldsAndNotAtItsThreshold) {
             f.free(c.topic, c.alsoFree);
             c.set(f.s, holds);
             f.drawsComeUp(c.alsoFree ? 2 : 1);
-            // The other pickers never give it.
+            // The other pickers never give it, its condition holding (the
+            // same in both rounds: looked at once).
             for (Picker p : {A, B, Cr, D}) {
-                if (p == c.picker) continue;
+                if (p == c.picker || !holds) continue;
                 Advisers other;
                 other.free(c.topic, c.alsoFree);
                 c.set(other.s, true);
