@@ -48,8 +48,11 @@ std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
 }
 
 TEST(WindowlessGame, TenYearsTwiceFromOneSeedAreTheSameMonthByMonth) {
-    const auto a = monthlyHashes(11, 10);
-    const auto b = monthlyHashes(11, 10);
+    // Under the sanitizers, which make a year of play many times slower,
+    // three years twice.
+    const int years = kalvor::testing::kSanitized ? 3 : 10;
+    const auto a = monthlyHashes(11, years);
+    const auto b = monthlyHashes(11, years);
     ASSERT_EQ(a.size(), b.size());
     for (size_t m = 0; m < a.size(); ++m) ASSERT_EQ(a[m], b[m]) << "month " << m;
     // The game moves on, and another seed makes another world.
