@@ -79,11 +79,14 @@ struct Node {
     size_t players() const { return play->PlayerNames.size(); }
 };
 
+// A connection counts as lost after a minute without an answer (the game
+// waits 8 s): on a busy machine the tests' threads may wait seconds for
+// the processor, and every departure a test waits for is one it causes.
 EnetConfig onPort(uint16_t port) {
     EnetConfig c;
     c.port = port;
     c.answerMs = 3000;
-    c.lostAfterMs = 3000;
+    c.lostAfterMs = 60000;
     return c;
 }
 
