@@ -8,22 +8,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 
-packages=(build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
+# What the game's build and the game need; what only the tests need (the
+# sanitizers' runtime, the walks' display, clicks and pictures).
+packages=(build-essential cmake ninja-build pkg-config git
           libsdl2-dev libsdl2-ttf-dev libenet-dev fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool imagemagick)
+          libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick)
 
+# install_missing PACKAGE...: installs those not installed, without the
+# packages they merely recommend (documentation, more fonts, Ghostscript
+# and the X fonts: nothing the game or its tests use; Xvfb has its fonts
+# built in).
+updated=""
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=""
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    [ -n "$updated" ] || $sudo apt-get update -qq
+    updated=1
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 jobs="$(nproc)"
@@ -47,12 +55,18 @@ build_game() {
     targets=(kalvor)
     build "$root/build" "${ordinary[@]}"
 }
-# For the test run: the game, the benchmarks and, of the unit tests, only
-# those CMakeLists.txt leaves to the ordinary build (KALVOR_LONG_TESTS: long
-# games, stored pictures, the source scan); the sanitizers' build runs every
-# unit test.
-build_ordinary() {
+# For the test run: first what the walks run (the game and the tool that
+# writes their saved games), then the rest: the benchmarks, the tools and,
+# of the unit tests, only those CMakeLists.txt leaves to the ordinary build
+# (KALVOR_LONG_TESTS: long games, stored pictures, the source scan); the
+# sanitizers' build runs every unit test.
+build_walked() {
+    targets=(kalvor kalvor-walk-saves)
     build "$root/build" "${ordinary[@]}" -DKALVOR_UNIT_TESTS=long
+}
+build_ordinary_rest() {
+    # Configured already: the walks read the build folder meanwhile.
+    cmake --build "$root/build" -j "$jobs"
 }
 
 # stage NAME COMMAND...: runs one stage of the test run and tells how long
@@ -75,7 +89,9 @@ trap 'failed_stage $?' EXIT
 
 # One clang build serves both the sanitizers' test pass and the fuzz
 # targets: everything built with AddressSanitizer and
-# UndefinedBehaviorSanitizer at -O1, instrumented for the fuzzer's coverage.
+# UndefinedBehaviorSanitizer at -O1, the rules instrumented for the
+# fuzzer's coverage. The test run builds only what it runs there: the unit
+# tests, the game (for the walks labelled "checked") and the fuzz targets.
 checked="$root/build-sanitize"
 build_checked() {  # build_checked [TARGETS...]
     targets=("$@")
@@ -90,20 +106,42 @@ build_checked() {  # build_checked [TARGETS...]
 # corpus starts from the good file itself, the receiver's from the real
 # block sequences its seeds' writer recorded when it was built.
 fuzz_targets=(fuzz_save_loader fuzz_sound_library fuzz_image_library fuzz_map_library fuzz_receiver)
+fuzz_one() {  # fuzz_one TARGET SECONDS
+    local target="$1" seconds="$2"
+    mkdir -p "$checked/corpus-$target"
+    # A target's recorded seeds (seeds-TARGET, written when it is built) are
+    # read beside its corpus.
+    local seeds=()
+    [ -d "$checked/seeds-$target" ] && seeds=("seeds-$target")
+    cd "$checked" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
+            "corpus-$target" "${seeds[@]}"
+}
+# The targets run side by side, one a core (each takes its whole time);
+# each one's last lines follow, and the whole output of one that failed.
 run_fuzz() {
-    local seconds="${1:-60}"
+    local seconds="${1:-60}" target failed=0
     mkdir -p "$checked/corpus-fuzz_save_loader"
     printf '\0\0\0\0\0\0' > "$checked/corpus-fuzz_save_loader/whole-good-file"
     for target in "${fuzz_targets[@]}"; do
-        mkdir -p "$checked/corpus-$target"
-        # A target's recorded seeds (seeds-TARGET, written when it is
-        # built) are read beside its corpus.
-        local seeds=()
-        [ -d "$checked/seeds-$target" ] && seeds=("seeds-$target")
-        (cd "$checked" && UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-            "./$target" -max_total_time="$seconds" -rss_limit_mb=4096 -max_len=4096 -print_final_stats=1 \
-                "corpus-$target" "${seeds[@]}" 2>&1 | tail -n 3)
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        (
+            status=0
+            fuzz_one "$target" "$seconds" >"$checked/$target.log" 2>&1 || status=$?
+            echo "$status" >"$checked/$target.status"
+        ) &
     done
+    wait
+    for target in "${fuzz_targets[@]}"; do
+        echo "$target:"
+        if [ "$(cat "$checked/$target.status")" = 0 ]; then
+            tail -n 3 "$checked/$target.log"
+        else
+            cat "$checked/$target.log"
+            failed=1
+        fi
+    done
+    return $failed
 }
 
 # The ordinary build's tests: its unit tests (the long games at their whole
@@ -137,54 +175,76 @@ sanitizer_ctest() {
 sanitizer_unit_tests() { sanitizer_ctest -L '^unit$'; }
 sanitizer_e2e_tests() { sanitizer_ctest -L '^checked$'; }
 
-# The sanitizers' build and unit tests, for the test run to start beside
-# the end-to-end walks.
-checked_stages() {
-    stage "sanitizers' build" build_checked
+# What the test run does beside the end-to-end walks: the work for the
+# processor, while the walks mostly wait for the game's clock. The
+# sanitizers' build comes first, so that their walks can follow the
+# ordinary ones at once; a file tells when it is done.
+checked_built="$root/build/.sanitizers-built"
+background_stages() {
+    stage "sanitizers' build" build_checked kalvor_tests kalvor "${fuzz_targets[@]}"
+    touch "$checked_built"
+    stage "the rest of the build" build_ordinary_rest
+    stage "unit tests" ordinary_unit_tests
+    stage "benchmarks" benchmarks
     stage "sanitizers' unit tests" sanitizer_unit_tests
 }
 
 case "${1:-}" in
     play)
-        install_missing
+        install_missing "${packages[@]}"
         build_game
         exec "$root/build/kalvor"
         ;;
     test)
         start=$SECONDS
-        stage "install" install_missing
-        stage "build" build_ordinary
+        stage "install" install_missing "${packages[@]}"
+        # What only the tests need installs while the game builds.
+        mkdir -p "$root/build"
+        install_log="$root/build/install-tests.log"
+        install_missing "${test_packages[@]}" >"$install_log" 2>&1 &
+        install_pid=$!
+        stage "build" build_walked
+        install_wait() { wait "$install_pid" || { cat "$install_log"; return 1; }; cat "$install_log"; }
+        stage "install for the tests" install_wait
         # The end-to-end walks spend most of their time waiting for the
-        # game's clock. The sanitizers' build and unit tests take that time:
-        # they run beside the walks at the lowest priority, so that the
-        # walks keep the processor whenever they want it, and their output
-        # follows once they are done.
-        checked_log="$root/build/checked-stages.log"
-        # A process group of their own, so that a failure of the walks
-        # ends them too.
+        # game's clock. The rest of the run's work takes that time: it
+        # runs beside the walks at the lowest priority, so that the walks
+        # keep the processor whenever they want it, and its output follows
+        # once it is done.
+        background_log="$root/build/background-stages.log"
+        rm -f "$checked_built"
+        # A process group of its own, so that a failure of the walks ends
+        # it too.
         set -m
         (
             trap 'failed_stage $?' EXIT
             renice -n 19 -p "$BASHPID" >/dev/null
-            checked_stages
-        ) >"$checked_log" 2>&1 &
-        checked_pid=$!
+            background_stages
+        ) >"$background_log" 2>&1 &
+        background_pid=$!
         set +m
-        trap 'status=$?; kill -- "-$checked_pid" 2>/dev/null || true; failed_stage $status' EXIT
+        trap 'status=$?; kill -- "-$background_pid" 2>/dev/null || true; failed_stage $status' EXIT
         stage "end-to-end tests" e2e_tests
-        stage "unit tests" ordinary_unit_tests
-        stage "benchmarks" benchmarks
-        checked_status=0
-        stage_wait() { wait "$checked_pid" || checked_status=$?; }
-        stage "waiting for the sanitizers' build and unit tests" stage_wait
-        cat "$checked_log"
-        [ "$checked_status" -eq 0 ] || exit "$checked_status"
-        stage "sanitizers' end-to-end tests" sanitizer_e2e_tests
+        # The sanitizers' walks need their build, and no other walk beside
+        # them.
+        background_status=0
+        built_wait() {
+            until [ -e "$checked_built" ]; do
+                kill -0 "$background_pid" 2>/dev/null || return 0
+                sleep 1
+            done
+        }
+        stage "waiting for the sanitizers' build" built_wait
+        if [ -e "$checked_built" ]; then stage "sanitizers' end-to-end tests" sanitizer_e2e_tests; fi
+        stage_wait() { wait "$background_pid" || background_status=$?; }
+        stage "waiting for the work beside the walks" stage_wait
+        cat "$background_log"
+        [ "$background_status" -eq 0 ] || exit "$background_status"
         stage "fuzz" run_fuzz 10
         echo "==> all stages: $((SECONDS - start)) s"
         ;;
     fuzz)
-        install_missing
+        install_missing "${packages[@]}" "${test_packages[@]}"
         build_checked "${fuzz_targets[@]}"
         run_fuzz "${2:-60}"
         ;;

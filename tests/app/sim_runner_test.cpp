@@ -48,8 +48,11 @@ std::vector<uint64_t> monthlyHashes(uint64_t seed, int years) {
 }
 
 TEST(WindowlessGame, TenYearsTwiceFromOneSeedAreTheSameMonthByMonth) {
-    const auto a = monthlyHashes(11, 10);
-    const auto b = monthlyHashes(11, 10);
+    // Under the sanitizers, which make a year of play many times slower,
+    // three years twice.
+    const int years = kalvor::testing::kSanitized ? 3 : 10;
+    const auto a = monthlyHashes(11, years);
+    const auto b = monthlyHashes(11, years);
     ASSERT_EQ(a.size(), b.size());
     for (size_t m = 0; m < a.size(); ++m) ASSERT_EQ(a[m], b[m]) << "month " << m;
     // The game moves on, and another seed makes another world.
@@ -305,8 +308,10 @@ TEST(SimArgs, SavedGameLoadsAndPlaysOnAndABadFileIsRefused) {
 // windows it leaves out (the event windows, a talk's among them, it holds:
 // tests/savegame/save_clock_test.cpp).
 TEST(SimArgs, AGameSavedLoadedAndPlayedOnReportsTheSameYears) {
-    const int half = 50;
-    // Under the sanitizers the game plays on a few years past the save.
+    // Under the sanitizers, which make a year of play many times slower,
+    // the game is saved at year 10 (no talk open either) and plays on five
+    // years past the save.
+    const int half = kalvor::testing::kSanitized ? 10 : 50;
     const int on = kalvor::testing::kSanitized ? 5 : half;
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kalvor-halfway-" + std::to_string(::getpid()) + ".sav")).string();

@@ -14,6 +14,7 @@
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "events/family.h"
+#include "tests/support/sanitized.h"
 
 namespace kalvor {
 namespace {
@@ -21,6 +22,10 @@ namespace {
 bool knownStatus(int v) { return (v >= 0 && v <= 11) || (v >= 101 && v <= 111); }
 
 TEST(FamilyYears, SixtyYearsOfBirthsDeathsCareersAndWeddings) {
+    // Under the sanitizers, which make a year of play many times slower,
+    // twenty-five years (every kind of event has come by then); the
+    // ordinary build plays the sixty.
+    const int years = kalvor::testing::kSanitized ? 25 : 60;
     Sim sim(37);
     StartWindowlessGame(sim, 1);
     GameState& s = sim.st();
@@ -40,7 +45,7 @@ TEST(FamilyYears, SixtyYearsOfBirthsDeathsCareersAndWeddings) {
         }
     };
     take();
-    for (int month = 1; month <= 60 * 12; ++month) {
+    for (int month = 1; month <= years * 12; ++month) {
         // Every sovereign is willing whenever the family's window looks.
         for (int n = 1; n <= kComputerNationCount; ++n) s.MarriageWilling[n][1] = 1;
         ASSERT_TRUE(RunMonths(sim, 1)) << month;

@@ -70,25 +70,35 @@ struct Node {
         play->PlayerName = "host";
         play->Connect(provider, 1);
     }
+    // Searches until a session answers (a search listens TimeOut ms, and a
+    // host on a busy machine may answer later), for at most 10 s, and
+    // joins the first found.
     void join(const char* provider = EnetNetwork::kThisComputer) {
         play->PlayerName = "Player 2";
-        play->Connect(provider, 0);
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        do play->Connect(provider, 0);
+        while (play->SessionCount == 0 && errors.empty() && std::chrono::steady_clock::now() < deadline);
         if (play->SessionCount > 0) play->JoinSession(play->Sessions[0].id);
     }
     size_t players() const { return play->PlayerNames.size(); }
 };
 
+// A connection counts as lost after a minute without an answer (the game
+// waits 8 s): on a busy machine the tests' threads may wait seconds for
+// the processor, and every departure a test waits for is one it causes.
 EnetConfig onPort(uint16_t port) {
     EnetConfig c;
     c.port = port;
     c.answerMs = 3000;
-    c.lostAfterMs = 3000;
+    c.lostAfterMs = 60000;
     return c;
 }
 
-// Dispatches every node's arrivals until `done` holds or 10 s have passed.
-bool waitFor(const std::vector<Node*>& nodes, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+// Dispatches every node's arrivals until `done` holds or the deadline
+// (10 s from now) has passed.
+bool waitFor(const std::vector<Node*>& nodes, const std::function<bool()>& done,
+             std::chrono::seconds within = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
     while (std::chrono::steady_clock::now() < deadline) {
         for (Node* n : nodes) n->play->DispatchMessage();
         if (done()) return true;
@@ -402,7 +412,7 @@ TEST(EnetSession, SilentConnectionsCannotHoldThePlaces) {
 // in) but never make their player. It runs on its own thread until stopped.
 struct ConnectionHoarder {
     std::atomic<bool> stop{false};
-    std::atomic<int> reopened{0};
+    std::atomic<int> connected{0}, admitted{0}, reopened{0};
     std::thread worker;
 
     ConnectionHoarder(uint16_t port, int count, int greet) {
@@ -419,12 +429,16 @@ struct ConnectionHoarder {
                 while (enet_host_service(h, &ev, 1) > 0) {
                     const auto it = std::find(peers.begin(), peers.end(), ev.peer);
                     const int i = static_cast<int>(it - peers.begin());
+                    if (ev.type == ENET_EVENT_TYPE_CONNECT) ++connected;
                     if (ev.type == ENET_EVENT_TYPE_CONNECT && i < greet) {
                         const std::vector<uint8_t> f = hello(kApp);
                         ENetPacket* p = enet_packet_create(f.data(), f.size(), ENET_PACKET_FLAG_RELIABLE);
                         if (enet_peer_send(ev.peer, 0, p) < 0) enet_packet_destroy(p);
                     }
-                    if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+                    if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
+                        if (ev.packet->dataLength > 0 && ev.packet->data[0] == enet_wire::kAdmit) ++admitted;
+                        enet_packet_destroy(ev.packet);
+                    }
                     if (ev.type == ENET_EVENT_TYPE_DISCONNECT && it != peers.end()) {
                         *it = enet_host_connect(h, &a, 1, 0);
                         ++reopened;
@@ -449,8 +463,9 @@ TEST(EnetSession, HoardedConnectionsLockNobodyOut) {
     ASSERT_TRUE(host.play->Receiving());
     const uint16_t port = host.net->hostedPort();
     ConnectionHoarder hoarder(port, 9, 3);
-    // Let the hoarder fill what it can first.
-    std::this_thread::sleep_for(300ms);
+    // The hoarder fills what it can first: all its connections made, and
+    // those that greet let in.
+    ASSERT_TRUE(waitFor({&host}, [&] { return hoarder.connected >= 9 && hoarder.admitted >= 3; }));
     std::vector<std::unique_ptr<Node>> honest;
     for (int i = 0; i < 5; ++i) {
         honest.push_back(std::make_unique<Node>(onPort(port)));
@@ -488,18 +503,31 @@ TEST(EnetSession, PassedOnBlocksCountAgainstTheirSender) {
     EXPECT_EQ(b.tagsFrom(aId), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(host.blocks.empty()) << "addressed to b alone";
 
+    // How long the flood takes is the network's affair: ENet sends less at
+    // a time to a peer whose round trips vary, as they do on a busy
+    // machine, and the allowance fills meanwhile. So the wait is for the
+    // departure (with a deadline far past any flood's), and the blocks
+    // passed on are bounded by the allowance and its refill over the time
+    // the flood took, as measured.
     constexpr size_t kFlood = 100000;
+    const auto floodBegan = std::chrono::steady_clock::now();
     for (size_t i = 0; i < kFlood; ++i) a.play->SendGameMessage(bId, blockOf(31, 9).data());
-    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.players() == 3 && b.players() == 3; }));
+    ASSERT_TRUE(waitFor({&host, &a, &b}, [&] { return host.players() == 3 && b.players() == 3; }, 300s));
+    const double floodSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - floodBegan).count();
     ASSERT_FALSE(host.reasons.empty());
     EXPECT_EQ(host.reasons.back(), leave_reason::kFlooding);
     EXPECT_EQ(b.reasons.back(), leave_reason::kFlooding);
-    EXPECT_LT(b.blocks.size(), HandOver::kPerSenderLimit + 5 + 10 * enet_wire::kRelaysPerSecond)
-        << "no more than the allowance and what came back in the seconds the flood took";
+    EXPECT_LE(static_cast<double>(b.blocks.size()),
+              5 + HandOver::kPerSenderLimit + enet_wire::kRelaysPerSecond * floodSeconds + 1)
+        << "no more than the allowance and what came back in the " << floodSeconds << " s the flood took";
+    const size_t fromA = b.tagsFrom(aId).size();
 
-    // The others play on.
+    // The others play on, and nothing more of a's is passed on.
     b.play->SendGameMessage(host.play->LocalPlayerId, blockOf(31, 7).data());
+    host.play->SendGameMessage(bId, blockOf(31, 8).data());
     ASSERT_TRUE(waitFor({&host}, [&] { return !host.blocks.empty() && host.blocks.back()[4] == 7; }));
+    ASSERT_TRUE(waitFor({&b}, [&] { return !b.blocks.empty() && b.blocks.back()[4] == 8; }));
+    EXPECT_EQ(b.tagsFrom(aId).size(), fromA) << "the passing on stopped with the departure";
 
     host.play->CloseToNewPlayers();
     Node late(onPort(port));

@@ -236,7 +236,7 @@ TEST(SaveAndPlayOn, AWaitLongerThanTheIntervalIsCutToOneInterval) {
 // The whole game after a save and a load is the game never saved: every
 // field of the state after one more year, on each kind of map. (Under the
 // sanitizers, which make a year of play many times slower: three years
-// saved, and four straight.)
+// saved, and one more.)
 TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
     const int years = testing::kSanitized ? 3 : 10;
     struct Case {
@@ -246,21 +246,25 @@ TEST(SaveAndPlayOn, TenYearsSavedLoadedAndOneMoreAreElevenYearsStraight) {
     for (const Case c : {Case{19, 1}, Case{7, 2}, Case{31, 3}}) {
         SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", map " << int(c.map));
         const std::string path = tempPath("eleven");
+        // The game saved plays its year on as the game never saved: saving
+        // reads the game and changes nothing of it (held to below), so the
+        // years before the save are played once.
+        Sim straight(c.seed);
+        StartWindowlessGame(straight, c.map);
+        ASSERT_TRUE(RunMonths(straight, years * 12));
         {
-            Sim played(c.seed);
-            StartWindowlessGame(played, c.map);
-            ASSERT_TRUE(RunMonths(played, years * 12));
-            const SaveResult r = SaveGameFile(played, path);
+            std::vector<unsigned char> before(sizeof(GameState));
+            std::memcpy(before.data(), static_cast<const void*>(&straight.st()), before.size());
+            const SaveResult r = SaveGameFile(straight, path);
             ASSERT_TRUE(r) << r.message;
+            ASSERT_EQ(std::memcmp(before.data(), static_cast<const void*>(&straight.st()), before.size()), 0)
+                << "saving changed the game";
         }
         Sim loaded(c.seed + 1);  // another world first: what counts comes from the file
         const SaveResult r = LoadWindowlessGame(loaded, path);
         ASSERT_TRUE(r) << r.message;
         ASSERT_TRUE(RunMonths(loaded, 12));
-
-        Sim straight(c.seed);
-        StartWindowlessGame(straight, c.map);
-        ASSERT_TRUE(RunMonths(straight, (years + 1) * 12));
+        ASSERT_TRUE(RunMonths(straight, 12));
 
         EXPECT_EQ(MonthsPassed(loaded), (years + 1) * 12);
         const std::vector<std::string> diff = differingGameFields(loaded.st(), straight.st());

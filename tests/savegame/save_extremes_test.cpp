@@ -30,25 +30,26 @@ template <typename Pick>
 std::string extremeText(const std::string& good, Pick pick) {
     std::string out;
     out.reserve(good.size() + (8u << 20));
-    std::size_t pos = 0;
-    auto copyLine = [&] {
-        const std::size_t end = good.find("\r\n", pos) + 2;
-        out.append(good, pos, end - pos);
-        pos = end;
-    };
+    // The lines from `kept` up to `pos` go out as they stand, in one piece
+    // when a changed line or the end comes.
+    std::size_t pos = 0, kept = 0;
+    auto passLine = [&] { pos = good.find("\r\n", pos) + 2; };
     auto line = [&](const save::Item& it) {
-        if (it.form == save::Form::Text || it.cell == save::Cell::U64) return copyLine();
+        if (it.form == save::Form::Text || it.cell == save::Cell::U64) return passLine();
         const Extreme e = pick(it);
-        if (e == Extreme::Keep) return copyLine();
-        pos = good.find("\r\n", pos) + 2;
+        if (e == Extreme::Keep) return passLine();
+        out.append(good, kept, pos - kept);
+        passLine();
+        kept = pos;
         const int64_t v = e == Extreme::Top ? it.hi : it.lo;
         if (it.form == save::Form::Flag) out += v != 0 ? "TRUE" : "FALSE";
         else out += std::to_string(v);
         out += "\r\n";
     };
     testing::EachSaveLine(save::FixedLayout(), save::FixedLayout().root, line);
-    copyLine();  // the trailer's mark
+    passLine();  // the trailer's mark
     testing::EachSaveLine(save::TrailerLayout(), save::TrailerLayout().root, line);
+    out.append(good, kept, pos - kept);
     return out;
 }
 

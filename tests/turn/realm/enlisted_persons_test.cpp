@@ -149,12 +149,12 @@ TEST(EnlistedPersons, EveryPersonsRangeIsThatOfHisRow) {
             ASSERT_EQ(rowOf[static_cast<size_t>(p)], -1) << "person " << p << " in two rows";
             rowOf[static_cast<size_t>(p)] = k;
         }
+    Persons w;  // each case sets all the range reads
     for (int p = 1; p <= kPersonCount; ++p) {
         SCOPED_TRACE("person " + std::to_string(p));
         ASSERT_NE(rowOf[static_cast<size_t>(p)], -1) << "in no row";
         const RangeRow& row = rows[rowOf[static_cast<size_t>(p)]];
         for (const Settings& set : settings) {
-            Persons w;
             w.s.CharactersFrequency = static_cast<uint8_t>(set.cf);
             w.s.Difficulty = static_cast<uint8_t>(set.difficulty);
             w.s.PersonEmployed[8] = set.theodora;
@@ -208,15 +208,17 @@ TEST(EnlistedPersons, EveryPersonsConditionIsThatOfHisRow) {
         {"P < C + M", [](int64_t C, int64_t M, int64_t P) { return P < C + M; }, {24}},
         {"C < M + P", [](int64_t C, int64_t M, int64_t P) { return C < M + P; }, {26}},
     };
+    // One realm for every case: each person is freed for his own cases
+    // alone (the check reads the realm and changes nothing).
+    Persons w;
     for (int p = 1; p <= kPersonCount; ++p) {
         SCOPED_TRACE("person " + std::to_string(p));
         const ConditionRow* row = nullptr;
         for (const ConditionRow& r : rows)
             for (int q : r.persons)
                 if (q == p) row = &r;
+        w.free(p);
         for (const Realm& realm : realms) {
-            Persons w;
-            w.free(p);
             w.s.RealmChristians = static_cast<int32_t>(realm.C);
             w.s.RealmMoslems = static_cast<int32_t>(realm.M);
             w.s.RealmPagans = static_cast<int32_t>(realm.P);
@@ -225,6 +227,7 @@ TEST(EnlistedPersons, EveryPersonsConditionIsThatOfHisRow) {
                 << (row ? row->what : "no condition") << " with C " << realm.C << ", M " << realm.M << ", P "
                 << realm.P;
         }
+        w.s.PersonState[p] = person_state::kGone;
     }
 }
 
