@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 root="$(pwd)"
 
 # What the game's build and the game need; what only the tests need (the
-# sanitizers' runtime, the walks' display, clicks and pictures).
+# sanitizers' runtime, the walks' display, clicks and pictures, and the
+# loopback of the network walks' own network).
 packages=(build-essential cmake ninja-build pkg-config git
           libsdl2-dev libsdl2-ttf-dev libenet-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick)
+test_packages=(clang libclang-rt-14-dev xvfb xauth xdotool imagemagick iproute2)
 
 # install_missing PACKAGE...: installs those not installed, without the
 # packages they merely recommend (documentation, more fonts, Ghostscript
