@@ -20,7 +20,11 @@ trap cleanup EXIT
 
 fail() {
     echo "$1" >&2
-    for n in "${!wid[@]}"; do DISPLAY="${disp[$n]}" import -window "${wid[$n]}" "$out/failed-$n.png" 2>/dev/null; done
+    # Only a game whose window was found: import without a window would
+    # wait for a click on the display.
+    for n in "${!wid[@]}"; do
+        [ -n "${wid[$n]}" ] && DISPLAY="${disp[$n]}" timeout 10 import -window "${wid[$n]}" "$out/failed-$n.png" 2>/dev/null
+    done
     for f in "$out"/*.err; do echo "== $f" >&2; cat "$f" >&2; done
     for f in "$out"/*.log; do echo "== $f (last lines)" >&2; tail -n 8 "$f" >&2; done
     exit 1
@@ -71,12 +75,27 @@ open_display() {
 whole_line() { [ -s "$1" ] && [ -z "$(tail -c 1 "$1")" ]; }
 
 # start NAME: one game, its event log in NAME.log; returns with its menu up.
+# On a busy machine a display that has just answered has been seen to
+# refuse a new client for a moment: a game that found no display is
+# started again while the deadline lasts.
 start() {
     open_display "$1"
-    DISPLAY="${disp[$1]}" KALVOR_EVENT_LOG="$out/$1.log" "$game" >"$out/$1.txt" 2>"$out/$1.err" &
-    pids+=($!)
-    pid[$1]=$!
-    wait_until 120 "the window of $1" find_window "$1"
+    local end=$((SECONDS + 120))
+    while :; do
+        rm -f "$out/$1.log"
+        DISPLAY="${disp[$1]}" KALVOR_EVENT_LOG="$out/$1.log" "$game" >"$out/$1.txt" 2>"$out/$1.err" &
+        pids+=($!)
+        pid[$1]=$!
+        while [ "$SECONDS" -lt "$end" ] && kill -0 "${pid[$1]}" 2>/dev/null; do
+            find_window "$1" && break
+            sleep 0.2
+        done
+        [ -n "${wid[$1]:-}" ] && break
+        wait "${pid[$1]}" 2>/dev/null
+        grep -q 'no display found' "$out/$1.err" 2>/dev/null && [ "$SECONDS" -lt "$end" ] ||
+            fail "gave up waiting: the window of $1"
+        wait_until 30 "the display of $1" display_answers "${disp[$1]}"
+    done
     wait_until 120 "the menu of $1" logged "$1" '^shown erstwahl '
 }
 
