@@ -146,12 +146,13 @@ run_fuzz() {
 }
 
 # The ordinary build's tests: its unit tests (the long games at their whole
-# length), then every end-to-end test, one at a time.
+# length), and every end-to-end test, two at a time (each mostly waits
+# for its game's clock).
 ordinary_unit_tests() {
     (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600 -L '^unit$')
 }
 e2e_tests() {
-    (cd "$root/build" && ctest --output-on-failure --timeout 600 -L '^e2e$')
+    (cd "$root/build" && ctest -j 2 --output-on-failure --timeout 600 -L '^e2e$')
 }
 
 # The benchmarks run briefly, so that they keep working.

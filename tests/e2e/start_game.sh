@@ -4,7 +4,7 @@
 # date window's month change, keeps a screenshot and closes the game.
 set -u
 game="$1"
-out="$2"
+out="$2/start_game"
 mkdir -p "$out"
 here="$(cd "$(dirname "$0")" && pwd)"
 exec bash "$here/lib/in_display.sh" bash "$here/lib/start_game_inner.sh" "$game" "$out"
