@@ -25,7 +25,7 @@ fail() {
     for n in "${!wid[@]}"; do
         [ -n "${wid[$n]}" ] && DISPLAY="${disp[$n]}" timeout 10 import -window "${wid[$n]}" "$out/failed-$n.png" 2>/dev/null
     done
-    for f in "$out"/*.err; do echo "== $f" >&2; cat "$f" >&2; done
+    for f in "$out"/*.txt "$out"/*.err; do echo "== $f" >&2; cat "$f" >&2; done
     for f in "$out"/*.log; do echo "== $f (last lines)" >&2; tail -n 8 "$f" >&2; done
     exit 1
 }
@@ -106,14 +106,14 @@ click() {
         click_at "$2" "$3" || fail "the click at $2, $3 on $1 was not made"
 }
 
-# click_for NAME X Y REGEX WHAT: clicks until one more line matching REGEX
-# is in the game's log (a click on a window still settling can be lost).
-click_for() {
-    local name="$1" x="$2" y="$3" want="$4" what="$5"
-    local before end=$((SECONDS + 120)) next=0
-    before=$(matches "$name" "$want")
+# click_until NAME X Y WHAT COMMAND...: clicks until the command holds,
+# again every 10 s (a click on a window still settling can be lost).
+click_until() {
+    local name="$1" x="$2" y="$3" what="$4"
+    shift 4
+    local end=$((SECONDS + 120)) next=0
     while [ "$SECONDS" -lt "$end" ]; do
-        [ "$(matches "$name" "$want")" -gt "$before" ] && return 0
+        "$@" && return 0
         if [ "$SECONDS" -ge "$next" ]; then
             click "$name" "$x" "$y"
             next=$((SECONDS + 10))
@@ -121,6 +121,15 @@ click_for() {
         sleep 0.2
     done
     fail "gave up waiting: $what"
+}
+
+# click_for NAME X Y REGEX WHAT: clicks until one more line matching REGEX
+# is in the game's log.
+click_for() {
+    local before
+    before=$(matches "$1" "$4")
+    more() { [ "$(matches "$1" "$2")" -gt "$3" ]; }
+    click_until "$1" "$2" "$3" "$5" more "$1" "$4" "$before"
 }
 
 # The last place of a shown window: "x y w h".
@@ -145,18 +154,7 @@ chooser_up() { [ "$(pixel "$1" 495 400)" = FFFFFF ]; }
 chooser_gone() { [ "$(pixel "$1" 495 400)" != FFFFFF ]; }
 
 # click_chooser NAME X Y WHAT: clicks until the chooser is up.
-click_chooser() {
-    local end=$((SECONDS + 120)) next=0
-    while [ "$SECONDS" -lt "$end" ]; do
-        chooser_up "$1" && return 0
-        if [ "$SECONDS" -ge "$next" ]; then
-            click "$1" "$2" "$3"
-            next=$((SECONDS + 10))
-        fi
-        sleep 0.2
-    done
-    fail "gave up waiting: $4"
-}
+click_chooser() { click_until "$1" "$2" "$3" "$4" chooser_up "$1"; }
 
 # Picks row ROW (0 first) of the chooser's sorted list and presses "Ok".
 choose_row() {

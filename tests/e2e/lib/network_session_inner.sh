@@ -3,27 +3,18 @@ set -u
 game="$1"
 out="$2"
 rm -f "$out"/*.txt "$out"/*.log "$out"/*.err "$out"/*.png
-# The guard of the clicks (common.sh); this walk's own helpers below take
-# the place of the library's of the same names.
+# The guard of the clicks (common.sh) and the helpers of the walks with
+# several games; this walk's own start below takes the place of theirs:
+# its games share this script's display and find one another by
+# themselves.
 . "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/network_games.sh"
 
 # A port of its own, so that another run on this machine does not meet it.
 export KALVOR_NET_PORT=$((20000 + $$ % 20000))
 export KALVOR_NET_PROVIDER="This Computer"
 
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    for p in "${pids[@]}"; do
-        for _ in $(seq 1 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$p" 2>/dev/null
-        wait "$p" 2>/dev/null
-    done
-}
-trap cleanup EXIT
-
 # start NAME ROLE: one game, its lines in NAME.txt, its event log in NAME.log.
-declare -A pid
 start() {
     KALVOR_NET="$2" KALVOR_EVENT_LOG="$out/$1.log" "$game" >"$out/$1.txt" 2>"$out/$1.err" &
     pids+=($!)
@@ -33,21 +24,6 @@ start() {
 # The last player list a game printed, as "All; host; Player 2; ...".
 players() { grep '^kalvor: players:' "$out/$1.txt" 2>/dev/null | tail -n 1 | sed 's/^kalvor: players: *//'; }
 count() { players "$1" | tr -cd ';' | wc -c; }
-
-# wait_until SECONDS DESCRIPTION COMMAND...: polls until the command holds.
-wait_until() {
-    local limit="$1" what="$2"
-    shift 2
-    local end=$((SECONDS + limit))
-    while [ "$SECONDS" -lt "$end" ]; do
-        "$@" && return 0
-        sleep 0.2
-    done
-    echo "gave up waiting: $what" >&2
-    for f in "$out"/*.txt "$out"/*.err; do echo "== $f" >&2; cat "$f" >&2; done
-    for f in "$out"/*.log; do echo "== $f (last lines)" >&2; tail -n 5 "$f" >&2; done
-    exit 1
-}
 
 has_players() { [ "$(count "$1")" -eq "$2" ]; }
 
@@ -89,7 +65,6 @@ import -window root "$out/seventh-refused.png"
 # 400, 257) and the nation story's "Close" (98, 72 and 244, 384). The games'
 # windows lie on one another: the host's is raised before each click, and
 # a click that did not arrive is made again.
-logged() { grep -qE "$2" "$out/$1.log" 2>/dev/null; }
 host_window=""
 find_host_window() {
     host_window=$(xdotool search --pid "${pid[host]}" --name '^Kalvor$' 2>/dev/null | head -n1)
@@ -121,7 +96,6 @@ for name in host join1 join2 join3 join4 join5; do
 done
 # A picture of each game, raised in its turn (it draws again once it is on
 # top; a picture of a window still covered is black).
-drawn() { [ "$(convert "$1" -format '%[fx:mean>0.02]' info: 2>/dev/null)" = 1 ]; }
 for name in host join1 join2 join3 join4 join5; do
     w=$(xdotool search --pid "${pid[$name]}" --name '^Kalvor$' 2>/dev/null | head -n1)
     [ -n "$w" ] || continue
