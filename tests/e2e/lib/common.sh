@@ -20,6 +20,12 @@
 # machine of two cores (making a world takes seconds there).
 E2E_DEADLINE="${E2E_DEADLINE:-60}"
 
+# nap SECONDS: a pause taken by the shell itself (a read that nothing
+# answers), without starting a process as sleep does: the waits below
+# pause many times a second.
+exec {E2E_NAP_FD}<> <(:)
+nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || :; }
+
 # The log's lines that the last wait has passed: a wait looks only at the
 # lines after it, so a line from before an action is not taken for its
 # answer.
@@ -37,17 +43,24 @@ mark() { LOG_SEEN=$(log_lines); }
 # matches the extended regular expression; sets LOG_LINE to it and marks
 # the lines up to it as seen. Fails when the deadline passes or the game
 # ended.
+# The log is read by the shell itself, without a process per look: a walk
+# waits most of its time here, and the looks would otherwise take a tenth
+# of a processor.
 wait_for() {
-    local end=$((SECONDS + ${2:-$E2E_DEADLINE})) found
+    local end=$((SECONDS + ${2:-$E2E_DEADLINE})) i
+    local -a lines
     while :; do
-        found=$(tail -n +$((LOG_SEEN + 1)) "$GAME_LOG" 2>/dev/null | grep -n -m1 -E -- "$1")
-        if [ -n "$found" ]; then
-            LOG_SEEN=$((LOG_SEEN + ${found%%:*}))
-            LOG_LINE="${found#*:}"
-            # A window whose coming the walk waited for is the walk's.
-            [[ "$LOG_LINE" =~ ^shown\ ([^ ]+) ]] && E2E_AWAITED[${BASH_REMATCH[1]}]=$LOG_SEEN
-            return 0
-        fi
+        lines=()
+        [ -f "$GAME_LOG" ] && mapfile -t -s "$LOG_SEEN" lines <"$GAME_LOG" 2>/dev/null
+        for i in "${!lines[@]}"; do
+            if [[ "${lines[$i]}" =~ $1 ]]; then
+                LOG_SEEN=$((LOG_SEEN + i + 1))
+                LOG_LINE="${lines[$i]}"
+                # A window whose coming the walk waited for is the walk's.
+                [[ "$LOG_LINE" =~ ^shown\ ([^ ]+) ]] && E2E_AWAITED[${BASH_REMATCH[1]}]=$LOG_SEEN
+                return 0
+            fi
+        done
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
             echo "the game ended while waiting for \"$1\"" >&2
             return 1
@@ -57,7 +70,7 @@ wait_for() {
             tail -n 5 "$GAME_LOG" >&2
             return 1
         fi
-        sleep 0.05
+        nap 0.05
     done
 }
 
@@ -77,7 +90,7 @@ wait_until() {
     shift
     until "$@"; do
         [ $SECONDS -lt $end ] || return 1
-        sleep 0.1
+        nap 0.1
     done
 }
 
@@ -209,7 +222,7 @@ hide_window() {
         while [ $SECONDS -lt $stop ]; do
             tail -n +$((before + 1)) "$GAME_LOG" | grep -q -E "^hidden $name\$" && return 0
             kill -0 "$GAME_PID" 2>/dev/null || return 1
-            sleep 0.05
+            nap 0.05
         done
     done
     echo "e2e: $name did not go on a right click" >&2
@@ -289,7 +302,7 @@ start_game() {
     end=$((SECONDS + E2E_DEADLINE))
     until display_answers; do
         [ $SECONDS -lt $end ] || { echo "the virtual display did not answer" >&2; return 1; }
-        sleep 0.1
+        nap 0.1
     done
     # On a busy machine the display has been seen to refuse a new client
     # for a moment although it answered just before.
@@ -309,7 +322,7 @@ start_game() {
             # may still be on the display for a moment.
             GAME_WID=$(xdotool search --pid "$GAME_PID" --name '^Kalvor$' 2>/dev/null | head -n1)
             [ -n "$GAME_WID" ] && break
-            sleep 0.1
+            nap 0.1
         done
         [ -n "$GAME_WID" ] && wait_for '^shown erstwahl ' && return 0
         kill "$GAME_PID" 2>/dev/null
@@ -320,7 +333,7 @@ start_game() {
         fi
         until display_answers; do
             [ $SECONDS -lt $found_end ] || break
-            sleep 0.1
+            nap 0.1
         done
     done
     echo "the game's window did not appear" >&2
@@ -595,7 +608,7 @@ wait_exit() {
             echo "the game did not end" >&2
             return 1
         fi
-        sleep 0.1
+        nap 0.1
     done
     wait "$GAME_PID"
 }

@@ -10,7 +10,7 @@ pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
     for p in "${pids[@]}"; do
-        for _ in $(seq 1 100); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 1 100); do kill -0 "$p" 2>/dev/null || break; nap 0.1; done
         kill -9 "$p" 2>/dev/null
         wait "$p" 2>/dev/null
     done
@@ -37,7 +37,7 @@ wait_until() {
     local end=$((SECONDS + limit))
     while [ "$SECONDS" -lt "$end" ]; do
         "$@" && return 0
-        sleep 0.2
+        nap 0.2
     done
     fail "gave up waiting: $what"
 }
@@ -88,7 +88,7 @@ start() {
         pid[$1]=$!
         while [ "$SECONDS" -lt "$end" ] && kill -0 "${pid[$1]}" 2>/dev/null; do
             find_window "$1" && break
-            sleep 0.2
+            nap 0.2
         done
         [ -n "${wid[$1]:-}" ] && break
         wait "${pid[$1]}" 2>/dev/null
@@ -118,7 +118,7 @@ click_until() {
             click "$name" "$x" "$y"
             next=$((SECONDS + 10))
         fi
-        sleep 0.2
+        nap 0.2
     done
     fail "gave up waiting: $what"
 }
