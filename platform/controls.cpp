@@ -495,6 +495,10 @@ void Edit::keyDown(int key) {
                 replace(std::move(w), caret_ - 1);
             }
             break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (onEnter) onEnter(Event{.sender = this});
+            break;
         case SDLK_DELETE:
             if (caret_ < n) {
                 std::string w = v;

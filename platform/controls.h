@@ -268,6 +268,7 @@ public:
     const std::string& text() const { return caption(); }
     void setText(std::string_view t);  // runs onChange when the text changes; the caret goes to the end
     int maxLength = 0;                 // characters; 0 is unlimited
+    Handler onEnter;                   // the Enter key in the field: a dialog's action on what was typed
     // The caret, in characters from the start of the text.
     int caret() const { return caret_; }
     void setCaret(int chars);

@@ -66,6 +66,10 @@ TForm2::TForm2(Game& game) : GameWindow(game, session_chooser_layout::kLayout) {
     bind("FormDblClick", &TForm2::FormDblClick);
     build();
     get<ui::ListBox>("ListBox1").sorted = true;
+    // Enter in the address searches, as "Search" does while it may.
+    Edit1().onEnter = [this](const ui::Event& e) {
+        if (button("Button3").enabled()) Button3Click(e);
+    };
 }
 
 void TForm2::Button1Click(const ui::Event&) {

@@ -3,9 +3,10 @@
 # network finds it: one real game hosts on the "Local Network" by clicks;
 # another chooses "Join Multiplayer" and the "Local Network", where its
 # call finds nobody, so the session chooser stands empty with its row for
-# an address. There the player types a port out of range (the window says
-# what is wrong and the list stays empty), then "127.0.0.1" by real key
-# presses and presses "Search": the host's game is listed and chosen. A
+# an address. There the player types a port out of range and presses
+# "Search" (the window says what is wrong and the list stays empty), then
+# "127.0.0.1" by real key presses and Enter: the host's game is listed
+# and chosen. A
 # double click on the chooser opens the help on the network game beside
 # it; "Ok" joins the game, the host starts it, and both reach the running
 # game. Nothing tells the games where the host is (no KALVOR_NET_HOSTS).

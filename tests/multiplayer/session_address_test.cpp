@@ -4,8 +4,9 @@
 // no address, or no host, is told in the window and changes nothing; the
 // game found at the address is listed and chosen, and "Ok" joins it. Two
 // games in this process on 127.0.0.1; every wait has a deadline.
-#include <gtest/gtest.h>
+#include <SDL_keycode.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -99,16 +100,18 @@ TEST(SessionAddress, ThePlayerTypesTheHostsAddressAndJoinsItsGame) {
         EXPECT_TRUE(chooser.ListBox1().items().empty());
         EXPECT_EQ(said.caption(), SessionText("address_none_found"));
         EXPECT_EQ(j.desktop().focus(), &chooser.Edit1()) << "typing goes to the address";
-        auto search = [&](const std::string& typed) {
+        // "Search" is pressed, or Enter in the address.
+        auto search = [&](const std::string& typed, bool enter = false) {
             j.desktop().clickControl(chooser.Edit1());
             chooser.Edit1().setText("");
             j.desktop().textInput(typed);
-            j.desktop().clickControl(chooser.button("Button3"));
+            if (enter) j.desktop().keyDown(SDLK_RETURN);
+            else j.desktop().clickControl(chooser.button("Button3"));
         };
         // What is no address is told at once.
         search("");
         EXPECT_EQ(said.caption(), AddressFaultText(media::AddressFault::Empty, ""));
-        search("127.0.0.1:99999");
+        search("127.0.0.1:99999", true);
         EXPECT_EQ(said.caption(), AddressFaultText(media::AddressFault::BadPort, "127.0.0.1:99999"));
         EXPECT_FALSE(menu(j).Dplay.Searching());
         // A name that is not known is told once its lookup has ended.

@@ -72,11 +72,12 @@ click join 593 440
 said join join-nothing-found.png join-bad-port.png
 list_empty join || fail "a game was listed for an address that is none"
 
-# The host's number, typed over it: the host's game is listed and chosen.
+# The host's number, typed over it, and Enter: the host's game is listed
+# and chosen.
 keys join key --delay 20 End
 keys join key --delay 20 --repeat 10 BackSpace
 keys join type --delay 40 '127.0.0.1'
-click join 593 440
+keys join key Return
 wait_until 60 "the host's game in the list" first_chosen join
 said join join-bad-port.png join-found.png
 
