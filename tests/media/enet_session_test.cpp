@@ -617,7 +617,9 @@ TEST(EnetSession, ASearchAtATypedAddressFindsTheHostThereAndJoinsIt) {
     // The joining game's own port is another one: the port typed counts.
     const uint16_t other = static_cast<uint16_t>(port == 65535 ? port - 1 : port + 1);
     Node a(typingOnly(other));
-    a.join(EnetNetwork::kLocalNetwork);
+    // One call, not join(), which would go on calling for its ten seconds.
+    a.play->PlayerName = "Player 2";
+    a.play->Connect(EnetNetwork::kLocalNetwork, 0);
     ASSERT_EQ(a.play->SessionCount, 0) << "nobody answers the call";
     ASSERT_TRUE(a.play->SearchesByAddress());
 

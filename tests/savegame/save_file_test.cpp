@@ -653,6 +653,8 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
         {"RegionPagans", lineOfItem("RegionPagans", 7), "RegionPagans[7]"},
         {"RegionGarrison", lineOfItem("RegionGarrison", 63), "RegionGarrison[63]"},
     };
+    // Every count at 0 together loads (a refusal would name its line).
+    std::string zeros = t;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
         auto into = std::make_unique<GameState>(world_->st());
@@ -662,9 +664,14 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
                                      "): -1 is outside 0..2147483647"),
                   std::string::npos)
             << below.message;
-        into = std::make_unique<GameState>(world_->st());
-        const SaveResult none = ParseSaveText(replaceLine(t, c.line, "0"), *into);
+        zeros = replaceLine(zeros, c.line, "0");
+    }
+    {
+        auto into = std::make_unique<GameState>(world_->st());
+        const SaveResult none = ParseSaveText(zeros, *into);
         EXPECT_TRUE(none) << none.message;
+        EXPECT_EQ(into->NationSubjects[47], 0);
+        EXPECT_EQ(into->RegionGarrison[63], 0);
     }
     std::string pools = replaceLine(t, lineOfItem("NationVolunteers", 47), "-5000");
     pools = replaceLine(pools, lineOfItem("RegionVolunteers", 9), "-12000");
