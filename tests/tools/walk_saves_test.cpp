@@ -48,8 +48,8 @@ TEST(WalkSaves, TheMarriageOfferAndTheWedding) {
     EXPECT_GT(s.MarriageTies[nation][1], 0);
 }
 
-// The army's talk opens on its clock's first tick after loading, also in
-// a paused game, with the orator in service to be sent.
+// The army's talk opens on its clock's first tick after loading, in the
+// paused game the save holds, with the orator in service to be sent.
 TEST(WalkSaves, TheArmyTalkOpensAtOnce) {
     const std::string path = savePath("army-talk");
     ASSERT_TRUE(WriteWalkSave("army-talk", path));
@@ -57,7 +57,7 @@ TEST(WalkSaves, TheArmyTalkOpensAtOnce) {
     ASSERT_TRUE(LoadWindowlessGame(sim, path));
     GameState& s = sim.st();
     EXPECT_EQ(s.PersonEmployed[kOrator], 1);
-    s.GameSpeed = 0;
+    EXPECT_EQ(s.GameSpeed, 0) << "the world stands still while the walk talks";
     sim.show(WindowId::Hauptkarte2);
     PollEventWindow(sim, *FindEventWindow(WindowId::armeeverhandlung));
     EXPECT_TRUE(sim.shown(WindowId::armeeverhandlung));

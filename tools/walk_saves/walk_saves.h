@@ -50,10 +50,13 @@ inline bool MakeMarriageOfferDue(Sim& sim) {
 
 // The rebellious army's talk armed (its clock's next tick opens it, also
 // while the game is paused) with Cethegus, the orator, in service to be
-// sent.
+// sent. The game is saved paused: in a running world the months the talk
+// lasts may bring a deed of hostile agents or a death that takes the
+// orator away before the walk can send him.
 inline constexpr int kOrator = 13;
 inline bool MakeArmyTalkDue(Sim& sim) {
     GameState& s = sim.st();
+    s.GameSpeed = 0;
     s.PersonEmployed[kOrator] = 1;
     s.PersonState[kOrator] = 0;
     s.SoldierPayRate = 8;
