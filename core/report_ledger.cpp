@@ -100,17 +100,8 @@ struct CapitalCount {
 
 // The buildings of square code `code` (5..19) in region r's capital.
 int64_t countBuildings(const GameState& s, int r, int code) {
-    // The shape of each building (squares across and down) and the site
-    // code of its shape.
-    struct Shape {
-        int across, down, site;
-    };
-    static constexpr std::array<Shape, 20> kShapes = {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                                                       {1, 2, 32}, {1, 2, 32}, {2, 2, 33}, {2, 2, 33}, {2, 2, 33},
-                                                       {2, 2, 33}, {3, 2, 35}, {3, 1, 34}, {2, 1, 31}, {2, 1, 31},
-                                                       {2, 1, 31}, {1, 1, 30}, {1, 1, 30}, {1, 1, 30}, {1, 1, 30}}};
     const auto& grid = s.CityGrid[r];
-    const Shape& shape = kShapes[static_cast<std::size_t>(code)];
+    const citysquare::Footprint shape = citysquare::footprintOf(code);
     auto is = [&](int a, int b) { return a <= 12 && b <= 12 && (grid[a][b] == code || grid[a][b] == shape.site); };
     int64_t count = 0;
     for (int a = 1; a <= 12; ++a)

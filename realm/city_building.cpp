@@ -31,6 +31,17 @@ constexpr CityBuilding kBuildings[kCityBuildingCount] = {
     {15, "Mosque", 6, 32, 1, 2, 200, 667, 2000, 5, 280, kBarEnd},
 };
 
+// Each building's footprint and site are those its square code has on
+// every capital's grid.
+constexpr bool footprintsAgree() {
+    for (const CityBuilding& b : kBuildings) {
+        const citysquare::Footprint f = citysquare::footprintOf(b.code);
+        if (f.across != b.across || f.down != b.down || f.site != b.site) return false;
+    }
+    return true;
+}
+static_assert(footprintsAgree(), "a building's footprint differs from its square code's");
+
 int citySize(const GameState& s, int city) {
     return isRegion(city) ? static_cast<int>(Clamp(s.RegionCitySize[city], 0, 12)) : 0;
 }

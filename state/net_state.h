@@ -100,10 +100,6 @@ struct DesyncCheckState {
     KALVOR_STATE_SCOPE(DesyncCheckState, machine)
 };
 
-}  // namespace kalvor
-
-namespace kalvor {
-
 // What this machine holds of the other players' reports, so that no
 // player's messages change more than its realm and its agents could bring
 // in the time that passed: the deeds of each player's agents against each

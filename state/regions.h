@@ -168,6 +168,22 @@ inline constexpr uint8_t kNothing = 0, kDwelling = 1, kDwelling2 = 2, kMeadow = 
                          kAqueduct = 12, kSchool = 13, kDungeon = 14, kSmithy = 15, kTheatre = 16, kBaths = 17,
                          kLibrary = 18, kSilo = 19, kDwellingFirstExtra = 20, kDwellingLastExtra = 25,
                          kSiteFirst = 30, kSiteLast = 35;
+
+// A building's footprint on the grid (squares across and down) and the
+// code of its building site, by the finished building's code 5..19; none
+// for any other code.
+struct Footprint {
+    uint8_t across, down, site;
+};
+constexpr Footprint footprintOf(int code) {
+    if (code == kChurch || code == kMosque) return {1, 2, 32};
+    if (code >= kMarketplace && code <= kCityPort) return {2, 2, 33};
+    if (code == kAdminCentre) return {3, 2, 35};
+    if (code == kAqueduct) return {3, 1, 34};
+    if (code >= kSchool && code <= kSmithy) return {2, 1, 31};
+    if (code >= kTheatre && code <= kSilo) return {1, 1, 30};
+    return {0, 0, 0};
+}
 }  // namespace citysquare
 
 struct CityGridTable {

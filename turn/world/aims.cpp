@@ -146,18 +146,79 @@ void regionTests(GameState& s, int nation, uint8_t& code, int64_t people, int pr
     }
 }
 
+// The thresholds of the victories, for the end and for its warning the
+// year before (each warning lies below its end). The warning of the
+// provinces comes earlier the later the player joined (46 + its number).
+struct VictoryThresholds {
+    int64_t subjects;
+    int prosperity, mood;
+    int64_t regionPeople;
+    int regionProsperity, regionMood;
+    int64_t credit, power, motivationAndGuidance;
+    int hostileLeft;    // hostile nations above relation 3 left (code 10)
+    int inventions;     // of the four great inventions (11)
+    int provinces;      // more provinces than this (12)
+    bool provincesByPlayer;
+    // The aims (201..208): hostile nations above 4 left, the rivals left,
+    // whether an equal counts as stronger, the inventions, the wealth, the
+    // balance of losses, and the rank of the most powerful region.
+    int aimHostileLeft, rivalsLeft;
+    bool equalIsStronger;
+    int aimInventions;
+    int64_t wealth, lossBalance;
+    int regionRank;
+    int provincesOver(int player) const { return provinces + (provincesByPlayer ? player : 0); }
+};
+constexpr VictoryThresholds kEnd = {.subjects = 40000000, .prosperity = 40000, .mood = 40000,
+                                    .regionPeople = 10000000, .regionProsperity = 55000, .regionMood = 55000,
+                                    .credit = 1000000, .power = 500000, .motivationAndGuidance = 65000,
+                                    .hostileLeft = 0, .inventions = 4, .provinces = 50, .provincesByPlayer = false,
+                                    .aimHostileLeft = 0, .rivalsLeft = 0, .equalIsStronger = false,
+                                    .aimInventions = 2, .wealth = 4999999, .lossBalance = 14999999, .regionRank = 198};
+// Mostly at 95 per cent of the end's own threshold (the army's 61,750 of
+// 65,000 too).
+constexpr VictoryThresholds kWarning = {.subjects = 38000000, .prosperity = 38000, .mood = 38000,
+                                        .regionPeople = 9500000, .regionProsperity = 52000, .regionMood = 52000,
+                                        .credit = 950000, .power = 475000, .motivationAndGuidance = 61750,
+                                        .hostileLeft = 1, .inventions = 3, .provinces = 46, .provincesByPlayer = true,
+                                        .aimHostileLeft = 2, .rivalsLeft = 1, .equalIsStronger = true,
+                                        .aimInventions = 1, .wealth = 4749999, .lossBalance = 11999999, .regionRank = 197};
+
+// The victories of codes 1..12 at thresholds t; the last that holds names
+// the end or the warning.
+void victoryTests(GameState& s, const Realm& m, const VictoryThresholds& t, uint8_t& code) {
+    if (m.subjects > t.subjects) code = 1;
+    if (m.prosperity > t.prosperity) code = 2;
+    if (m.mood > t.mood) code = 3;
+    regionTests(s, m.nation, code, t.regionPeople, t.regionProsperity, t.regionMood);
+    if (m.credit > t.credit) code = 7;
+    if (m.power > t.power) code = 8;
+    if (int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > t.motivationAndGuidance) code = 9;
+    if (m.hostileAbove(3) == t.hostileLeft) code = 10;
+    if (m.inventions == t.inventions) code = 11;
+    if (m.provinces > t.provincesOver(s.LocalPlayer)) code = 12;
+}
+
+// The chosen aims (201..208) at thresholds t.
+void aimTests(GameState& s, const Realm& m, const VictoryThresholds& t, uint8_t& code) {
+    if (aimChosen(s, 1) && m.hostileAbove(4) == t.aimHostileLeft) code = 201;
+    if (aimChosen(s, 2) && m.inventions >= t.aimInventions) code = 202;
+    if (aimChosen(s, 3) && m.strongerOrEqual(t.equalIsStronger) == t.rivalsLeft) code = 203;
+    if (aimChosen(s, 4) && m.wealth() > t.wealth) code = 204;
+    if (aimChosen(s, 5) && s.LossBalance > t.lossBalance) code = 205;
+    if (aimChosen(s, 6) && m.biggerThanMe() == t.rivalsLeft) code = 206;
+    if (aimChosen(s, 7) && m.happierThanHalfMe() == t.rivalsLeft) code = 207;
+    if (aimChosen(s, 8)) {
+        if (const int r = m.mostPowerfulRegion(t.regionRank)) {
+            code = 208;
+            s.WarningRegionName = s.RegionName[r];
+        }
+    }
+}
+
 void endTests(GameState& s, const Realm& m) {
     uint8_t& code = s.EndCode;
-    if (m.subjects > 40000000) code = 1;
-    if (m.prosperity > 40000) code = 2;
-    if (m.mood > 40000) code = 3;
-    regionTests(s, m.nation, code, 10000000, 55000, 55000);
-    if (m.credit > 1000000) code = 7;
-    if (m.power > 500000) code = 8;
-    if (int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 65000) code = 9;
-    if (m.hostileAbove(3) == 0) code = 10;
-    if (m.inventions == 4) code = 11;
-    if (m.provinces > 50) code = 12;
+    victoryTests(s, m, kEnd, code);
 
     if (m.provinces == 0) {
         code = 101;
@@ -172,19 +233,7 @@ void endTests(GameState& s, const Realm& m) {
     if (s.NationArmyMotivation[m.nation] < 2000) code = 107;
 
     if (aimsCount(s)) {
-        if (aimChosen(s, 1) && m.hostileAbove(4) == 0) code = 201;
-        if (aimChosen(s, 2) && m.inventions >= 2) code = 202;
-        if (aimChosen(s, 3) && m.strongerOrEqual(false) == 0) code = 203;
-        if (aimChosen(s, 4) && m.wealth() > 4999999) code = 204;
-        if (aimChosen(s, 5) && s.LossBalance > 14999999) code = 205;
-        if (aimChosen(s, 6) && m.biggerThanMe() == 0) code = 206;
-        if (aimChosen(s, 7) && m.happierThanHalfMe() == 0) code = 207;
-        if (aimChosen(s, 8)) {
-            if (const int r = m.mostPowerfulRegion(198)) {
-                code = 208;
-                s.WarningRegionName = s.RegionName[r];
-            }
-        }
+        aimTests(s, m, kEnd, code);
     } else if (s.MapType == 3) {
         if (s.Year == 60) code = 108;
         for (int r : {8, 81, 85})
@@ -194,18 +243,7 @@ void endTests(GameState& s, const Realm& m) {
 
 void warningTests(GameState& s, const Realm& m) {
     uint8_t& code = s.WarningCode;
-    if (m.subjects > 38000000) code = 1;
-    if (m.prosperity > 38000) code = 2;
-    if (m.mood > 38000) code = 3;
-    regionTests(s, m.nation, code, 9500000, 52000, 52000);
-    if (m.credit > 950000) code = 7;
-    if (m.power > 475000) code = 8;
-    // At 95 per cent of the end's own threshold of 65,000, as every other
-    // warning lies below its end.
-    if (int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > 61750) code = 9;
-    if (m.hostileAbove(3) == 1) code = 10;
-    if (m.inventions == 3) code = 11;
-    if (m.provinces > 46 + s.LocalPlayer) code = 12;
+    victoryTests(s, m, kWarning, code);
     if (m.provinces == 0) code = 101;
     if (m.subjects < 35000) code = 102;
     if (m.prosperity < 2200) code = 103;
@@ -213,21 +251,7 @@ void warningTests(GameState& s, const Realm& m) {
     if (s.CreditRisk > 190) code = 105;
     if (int64_t{s.Criminality} + s.Corruption > 47000) code = 106;
     if (s.NationArmyMotivation[m.nation] < 2200) code = 107;
-    if (aimsCount(s)) {
-        if (aimChosen(s, 1) && m.hostileAbove(4) == 2) code = 201;
-        if (aimChosen(s, 2) && m.inventions >= 1) code = 202;
-        if (aimChosen(s, 3) && m.strongerOrEqual(true) == 1) code = 203;
-        if (aimChosen(s, 4) && m.wealth() > 4749999) code = 204;
-        if (aimChosen(s, 5) && s.LossBalance > 11999999) code = 205;
-        if (aimChosen(s, 6) && m.biggerThanMe() == 1) code = 206;
-        if (aimChosen(s, 7) && m.happierThanHalfMe() == 1) code = 207;
-        if (aimChosen(s, 8)) {
-            if (const int r = m.mostPowerfulRegion(197)) {
-                code = 208;
-                s.WarningRegionName = s.RegionName[r];
-            }
-        }
-    }
+    if (aimsCount(s)) aimTests(s, m, kWarning, code);
     if (s.MapType == 3 && s.Year == 58) code = 108;
 }
 
@@ -252,24 +276,20 @@ bool hostFiguresBear(const GameState& s, int player, int code, bool warning) {
     const Realm m(s, playerNation(player));
     if (defeatShown(s, m)) return false;
     const bool aim = code >= 201 && aimsCount(s) && aimChosen(s, code - 200);
-    const int reached = warning ? 1 : 0;  // the count a warning or an end asks for
+    const VictoryThresholds& t = warning ? kWarning : kEnd;
     switch (code) {
-        case 1: return m.subjects > (warning ? 38000000 : 40000000);
-        case 2: return m.prosperity > (warning ? 38000 : 40000);
-        case 4: case 5: case 6:
-            return warning ? regionAbove(s, m.nation, code, 9500000, 52000, 52000)
-                           : regionAbove(s, m.nation, code, 10000000, 55000, 55000);
-        case 8: return m.power > (warning ? 475000 : 500000);
-        case 9:
-            return int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] >
-                   (warning ? 61750 : 65000);
-        case 10: return m.hostileAbove(3) == reached;
-        case 12: return m.provinces > (warning ? 46 + player : 50);
-        case 201: return aim && m.hostileAbove(4) == 2 * reached;
-        case 203: return aim && m.strongerOrEqual(warning) == reached;
-        case 206: return aim && m.biggerThanMe() == reached;
-        case 207: return aim && m.happierThanHalfMe() == reached;
-        case 208: return aim && m.mostPowerfulRegion(warning ? 197 : 198) != 0;
+        case 1: return m.subjects > t.subjects;
+        case 2: return m.prosperity > t.prosperity;
+        case 4: case 5: case 6: return regionAbove(s, m.nation, code, t.regionPeople, t.regionProsperity, t.regionMood);
+        case 8: return m.power > t.power;
+        case 9: return int64_t{s.NationArmyMotivation[m.nation]} + s.NationArmyGuidance[m.nation] > t.motivationAndGuidance;
+        case 10: return m.hostileAbove(3) == t.hostileLeft;
+        case 12: return m.provinces > t.provincesOver(player);
+        case 201: return aim && m.hostileAbove(4) == t.aimHostileLeft;
+        case 203: return aim && m.strongerOrEqual(t.equalIsStronger) == t.rivalsLeft;
+        case 206: return aim && m.biggerThanMe() == t.rivalsLeft;
+        case 207: return aim && m.happierThanHalfMe() == t.rivalsLeft;
+        case 208: return aim && m.mostPowerfulRegion(t.regionRank) != 0;
         // The realm's mood, its creditworthiness, the inventions, the
         // treasure and the balance of losses are the player's machine's.
         default: return false;

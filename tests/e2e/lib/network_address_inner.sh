@@ -17,14 +17,8 @@ wait_until 30 "the host's display $DISPLAY" display_answers
 
 # Through the guard of the clicks, on the game's own display: a double
 # click, and a right click (which hides a window).
-double_click() {
-    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
-        double_click_at "$2" "$3" || fail "the double click at $2, $3 on $1 was not made"
-}
-right_click() {
-    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
-        click_at "$2" "$3" 3 || fail "the right click at $2, $3 on $1 was not made"
-}
+double_click() { on "$1" double_click_at "$2" "$3" || fail "the double click at $2, $3 on $1 was not made"; }
+right_click() { on "$1" click_at "$2" "$3" 3 || fail "the right click at $2, $3 on $1 was not made"; }
 # Real key presses into the game's window.
 keys() { DISPLAY="${disp[$1]}" xdotool "${@:2}" || fail "the keys \"${*:2}\" did not reach $1"; }
 

@@ -99,12 +99,13 @@ start() {
     wait_until 120 "the menu of $1" logged "$1" '^shown erstwahl '
 }
 
+# on NAME COMMAND...: runs a helper of common.sh for the game NAME: on its
+# own display, with its log, window and process.
+on() { DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" "${@:2}"; }
+
 # click NAME X Y: clicks in the game's window (on its own display),
 # through the guard of the clicks.
-click() {
-    DISPLAY="${disp[$1]}" GAME_LOG="$out/$1.log" GAME_WID="${wid[$1]}" GAME_PID="${pid[$1]}" \
-        click_at "$2" "$3" || fail "the click at $2, $3 on $1 was not made"
-}
+click() { on "$1" click_at "$2" "$3" || fail "the click at $2, $3 on $1 was not made"; }
 
 # click_until NAME X Y WHAT COMMAND...: clicks until the command holds,
 # again every 10 s (a click on a window still settling can be lost).
