@@ -47,6 +47,10 @@ void PostNetArmyDetails(GameState& s, int a) {
 
 void PostNetRaisedArmy(GameState& s, int a) {
     if (!RunningAs(s, NetRole::Joined) || !isArmySlot(a)) return;
+    // The month's check looks for it in the host's army lists from the
+    // month after next on (multiplayer/desync_check.h).
+    if (const int k = a - firstPlayerArmySlot(s.LocalPlayer) + 1; k >= 1 && k <= kPlayerArmySlots)
+        s.OwnArmyReported[k] = static_cast<uint16_t>(std::min<int>(s.DesyncMonthsChecked + 1, UINT16_MAX));
     PostMessage(s, msgid::RaisedArmy,
                 msg::RaisedArmy{.Size = s.ArmySize[a],
                                 .Motivation = s.ArmyMotivation[a],
@@ -141,28 +145,70 @@ void OnFortChanged(Sim& sim, const Received&, const msg::FortChanged& m, const r
     UnmarkFortZone(s, m.TileX, m.TileY, FortZoneOf(old));
 }
 
+namespace {
+// Where an army of the sender's raised in region r may stand: at the
+// region's capital, or at a fortress of the region (a castle, a
+// stronghold or a naval port, or its ruin, when a siege broke it while the
+// army trained there).
+bool standsWhereRaised(const GameState& s, int x, int y, int r) {
+    if (x == s.CapitalX[r] && y == s.CapitalY[r]) return true;
+    if (!inMap(x, y) || s.RegionLayer(x, y) != r) return false;
+    const int fort = s.FortificationLayer(x, y);
+    return fort >= fortification::kCastle && fort <= fortification::kRuinOfStronghold;
+}
+
+// A raised army the host refused would stand on the sender's machine alone.
+// The host tells every machine what it holds in the slot, so that all hold
+// the same: the army it has there, or that the slot is empty (the sender's
+// machine then undoes its army as a removal does: its men go home). A
+// flood of refused armies finds the same news waiting and adds nothing.
+void restoreSlot(GameState& s, int a) {
+    if (s.ArmySize[a] == 0 && s.ArmyPosX[a] == 0) {
+        PostMessageOnce(s, msgid::ArmyRemoved,
+                        msg::ArmyRemoved{.Army = static_cast<int16_t>(a), .Reason = removal::kDisbanded});
+        return;
+    }
+    PostMessageOnce(s, msgid::NewArmy,
+                    msg::NewArmy{.Size = s.ArmySize[a], .Nation = s.ArmyOwner[a], .Kind = s.ArmyKind[a],
+                                 .Army = static_cast<int16_t>(a)});
+    PostNetArmyDetails(s, a);
+}
+}  // namespace
+
 // An army in one of the sender's own slots, of the sender's own nation,
-// raised in one of its own regions from the volunteers it can have there
-// (each piece of a device or ship takes a hundred), its motivation and
+// raised in one of its own regions (or one it held within an army's
+// training: the army ordered there before the region was lost comes to
+// stand at its capital all the same), standing at that region's capital or
+// at one of its fortresses, from the volunteers it can have there (each
+// piece of a device or ship takes a hundred), its motivation and
 // experience no more than the realm's armies can have: what the report
 // period's volunteers held (core/report_ledger.h) is spent by every army
-// raised in it, so that a realm musters no more than it could.
+// raised in it, so that a realm musters no more than it could. An army of
+// the sender's own nation in its own slot that is refused is put right on
+// every machine.
 void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!c.good(m, m.Army) || !c.good(m, m.PosX) || !c.good(m, m.PosY) || !c.good(m, m.Kind) || !c.good(m, m.Owner) ||
-        !c.good(m, m.HomeRegion))
+    if (!c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) || m.Army > lastPlayerArmySlot(rc.from))
         return RefuseMessage(s, rc.from);
-    if (m.Owner != playerNation(rc.from) || m.Army < firstPlayerArmySlot(rc.from) ||
-        m.Army > lastPlayerArmySlot(rc.from) || s.RegionOwner[m.HomeRegion] != m.Owner)
+    const int a = m.Army;
+    if (!c.good(m, m.PosX) || !c.good(m, m.PosY) || !c.good(m, m.Kind) || !c.good(m, m.Owner) ||
+        !c.good(m, m.HomeRegion) || m.Owner != playerNation(rc.from))
         return RefuseMessage(s, rc.from);
+    // What an honest player's army may meet: the host's count of its
+    // region or realm, which differs from its own a moment at most.
+    auto refuse = [&] {
+        RefuseMessage(s, rc.from);
+        restoreSlot(s, a);
+    };
+    if (!HeldRegionLately(s, rc.from, m.HomeRegion) || !standsWhereRaised(s, m.PosX, m.PosY, m.HomeRegion))
+        return refuse();
     const int64_t men = int64_t{m.Size} * (troop::isDeviceKind(m.Kind) ? 100 : 1);
     const NationCeilings most = NationReportCeilings(s, rc.from);
     if (men > RegionReportCeilings(s, m.HomeRegion).volunteers || m.Motivation > most.motivation ||
         m.Experience > most.experience)
-        return RefuseMessage(s, rc.from);
+        return refuse();
     int32_t& volunteers = s.RegionVolunteerCeiling[m.HomeRegion];
     volunteers = static_cast<int32_t>(std::max<int64_t>(0, volunteers - men));
-    const int a = m.Army;
     s.ArmySize[a] = m.Size;
     s.ArmyMotivation[a] = m.Motivation;
     s.ArmyExperience[a] = m.Experience;

@@ -73,6 +73,14 @@ bool PostMessage(GameState& st, const OutgoingMessage& m) {
     return true;
 }
 
+bool PostMessageOnce(GameState& st, const OutgoingMessage& m) {
+    for (int i = frontStarted(st) ? 1 : 0; i < st.OutboxCount; ++i) {
+        const OutgoingMessage w = OutboxEntry(st, i);
+        if (w.type == m.type && w.to == m.to && w.payload == m.payload) return true;
+    }
+    return PostMessage(st, m);
+}
+
 void PostToOtherJoined(GameState& st, int sender, const OutgoingMessage& m) {
     for (int p = 2; p <= kPlayerCount; ++p) {
         if (p == sender || !JoinedPlayerPresent(st, p)) continue;

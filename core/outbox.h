@@ -49,6 +49,17 @@ bool PostMessage(GameState& st, uint16_t type, const P& payload, int toPlayer = 
     if (!row || row->payload != &MessageRow::infoOf<P>()) return false;
     return PostMessage(st, MakeMessage(type, payload, toPlayer));
 }
+// Posts one message unless the very same one (type, addressee and payload)
+// still waits to leave: an answer repeated while the first is on its way
+// is that answer, so that a flood of what it answers cannot fill the
+// outbox. True when it waits (posted now or before).
+bool PostMessageOnce(GameState& st, const OutgoingMessage& m);
+template <typename P>
+bool PostMessageOnce(GameState& st, uint16_t type, const P& payload, int toPlayer = 0) {
+    const MessageRow* row = FindMessage(type);
+    if (!row || row->payload != &MessageRow::infoOf<P>()) return false;
+    return PostMessageOnce(st, MakeMessage(type, payload, toPlayer));
+}
 // The host passes a joined player's news on: posts it to each joined
 // player still in the session but `sender`, who has it already.
 void PostToOtherJoined(GameState& st, int sender, const OutgoingMessage& m);

@@ -5,6 +5,9 @@
 #include <climits>
 #include <functional>
 
+#include "core/message_payloads.h"
+#include "core/messages.h"
+#include "core/outbox.h"
 #include "state/game_state.h"
 #include "state/guarded.h"
 
@@ -54,6 +57,13 @@ int yearsSince(int begun, int now) {
 }
 
 int64_t atMost(int64_t v, int64_t most) { return std::min(v, most); }
+
+// The figures a region's rises are reckoned from: the highest this machine
+// held of them (see the head of core/report_ledger.h).
+int64_t prosperityBase(const GameState& s, int r) {
+    return std::max<int64_t>(s.RegionProsperity[r], s.RegionProsperityPeak[r]);
+}
+int64_t moodBase(const GameState& s, int r) { return std::max<int64_t>(s.RegionMood[r], s.RegionMoodPeak[r]); }
 
 // The armies with men player p holds on this machine.
 int armiesHeld(const GameState& s, int player) {
@@ -163,7 +173,7 @@ RealmYear realmYear(const GameState& s, int n) {
     for (int r = 1; r <= kRegionCount; ++r) {
         if (s.RegionOwner[r] != n) continue;
         ++regions;
-        prosperity += s.RegionProsperity[r];
+        prosperity += prosperityBase(s, r);
         y.palaces += countBuildings(s, r, citysquare::kPalace);
     }
     const int64_t q = std::max<int64_t>(1, std::max<int64_t>(regions, s.NationProvinces[n]));
@@ -302,7 +312,7 @@ namespace {
 RegionCeilings reckonRegion(const GameState& s, int r, int years, const RealmYear& realm) {
     int64_t people = std::max<int32_t>(0, s.RegionInhabitants[r]);
     int64_t volunteers = std::max<int32_t>(0, s.RegionVolunteers[r]);
-    int64_t prosperity = s.RegionProsperity[r], mood = s.RegionMood[r];
+    int64_t prosperity = prosperityBase(s, r), mood = moodBase(s, r);
     const CapitalCount capital = countCapital(s, r);
     for (int y = 0; y < years; ++y) {
         people = atMost(people + people * 3 / 10 + 1000, INT32_MAX);
@@ -317,6 +327,9 @@ RegionCeilings reckonRegion(const GameState& s, int r, int years, const RealmYea
 RegionCeilings RegionReportCeilings(GameState& s, int r) {
     if (!isRegion(r)) return {};
     const int now = ReportMonth(s);
+    // What this machine holds now was held: the base of every later rise.
+    s.RegionProsperityPeak[r] = static_cast<uint16_t>(prosperityBase(s, r));
+    s.RegionMoodPeak[r] = static_cast<uint16_t>(moodBase(s, r));
     if (const int years = yearsSince(s.RegionReportMonth[r], now); years > 0) {
         const RegionCeilings most = reckonRegion(s, r, years, realmYear(s, s.RegionOwner[r]));
         s.RegionReportMonth[r] = static_cast<uint16_t>(now);
@@ -414,6 +427,47 @@ bool TakeRelationSteps(GameState& s, uint64_t nowMs, int player, const std::arra
 
 void NotePersonService(GameState& s, int person, int player) {
     if (person >= 1 && person <= kPersonCount) s.PersonServes[person] = static_cast<uint8_t>(isPlayer(player) ? player : 0);
+}
+
+void TellHeldRegionPeople(GameState& s, int r, int player) {
+    if (!isRegion(r) || !isPlayer(player)) return;
+    const auto region = static_cast<uint8_t>(r);
+    PostMessage(s, msgid::CapitalPeople,
+                msg::CapitalPeople{.Mood = s.RegionMood[r],
+                                   .Christians = s.RegionChristians[r],
+                                   .Moslems = s.RegionMoslems[r],
+                                   .Pagans = s.RegionPagans[r],
+                                   .Region = region},
+                player);
+}
+
+void TellHeldRegionForces(GameState& s, int r, int player) {
+    if (!isRegion(r) || !isPlayer(player)) return;
+    const auto region = static_cast<uint8_t>(r);
+    PostMessage(s, msgid::CapitalForces,
+                msg::CapitalForces{.Volunteers = s.RegionVolunteers[r],
+                                   .Wall = s.RegionWall[r],
+                                   .Garrison = static_cast<int32_t>(s.RegionGarrison[r]),
+                                   .Region = region},
+                player);
+}
+
+void TellHeldRegionFigures(GameState& s, int r, int player) {
+    TellHeldRegionPeople(s, r, player);
+    TellHeldRegionForces(s, r, player);
+}
+
+void NoteRegionsHeld(GameState& s) {
+    const auto now = static_cast<uint16_t>(ReportMonth(s));
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (const int p = s.RegionOwner[r] - kComputerNationCount; isPlayer(p)) s.RegionHeldMonth[p][r] = now;
+}
+
+bool HeldRegionLately(const GameState& s, int player, int r) {
+    if (!isPlayer(player) || !isRegion(r)) return false;
+    if (s.RegionOwner[r] == playerNation(player)) return true;
+    const int held = s.RegionHeldMonth[player][r];
+    return held != 0 && ReportMonth(s) - held <= kArmyTrainingMonths;
 }
 
 void NoteArmiesHeld(GameState& s, int player) {

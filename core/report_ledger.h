@@ -23,7 +23,12 @@
 // Its ceilings are reckoned once, from what this machine holds then, for
 // as many yearly steps as the months since the last period can hold: so a
 // flood of reports within a period raises nothing past them, and the
-// ceilings rise only as fast as the realm could. Falls are never bounded.
+// ceilings rise only as fast as the realm could. Falls are never bounded,
+// but a reported fall never lowers the base the next rises are reckoned
+// from: a region's prosperity and mood rise from the highest this machine
+// held of them before (their peaks), since the rules' gains grow the
+// lower the figure, and a realm that claimed a fall to a handful would
+// otherwise reach the top in the next period.
 //
 // A region's prosperity and mood rise in the yearly step by what its
 // capital's buildings bring at full use (each site ordered there counted
@@ -57,6 +62,11 @@ inline constexpr int kPeriodMonths = 10;
 inline constexpr int kTruce = 4;
 inline constexpr int64_t kDriftStepMs = 47 * 417 / 2;
 inline constexpr int64_t kAnswerStepMs = 8500 / 2;
+// An army's training, in a capital or a fortress, takes at most 220 of its
+// working ticks, ten to a month at every speed: 22 months. An army ordered
+// in a region its nation then lost stands at that region's capital or
+// fortress when it is done; two years cover it.
+inline constexpr int kArmyTrainingMonths = 24;
 }  // namespace report_bounds
 
 // A deed (a killing, damage, rumours) of player `actor`'s agents against
@@ -100,8 +110,26 @@ NationCeilings NationReportCeilings(GameState& s, int player);
 // if so they are counted.
 bool TakeRelationSteps(GameState& s, uint64_t nowMs, int player, const std::array<int, 53>& steps);
 
+// The host refused or cut player p's report of its region r: it tells
+// that player the figures it holds of r's people and forces (the answers
+// of the capital's requests), so that the player's machine and the host
+// hold one value. Repeated while the first waits, it is the one message.
+void TellHeldRegionFigures(GameState& s, int r, int player);
+// Each half of it: the people (mood and faiths) and the forces
+// (volunteers, wall, garrison), as the host answers a player's capital
+// window.
+void TellHeldRegionPeople(GameState& s, int r, int player);
+void TellHeldRegionForces(GameState& s, int r, int player);
+
 // Person p entered the service of `player` (0: left it, or died).
 void NotePersonService(GameState& s, int person, int player);
+
+// The host's monthly chain: each region a player's nation holds now was
+// that nation's this month.
+void NoteRegionsHeld(GameState& s);
+// Whether player p's nation holds region r, or held it within an army's
+// training time: where an army it ordered may still come to stand.
+bool HeldRegionLately(const GameState& s, int player, int r);
 
 // Player p raised an army on this machine: the most armies it held in its
 // report period weigh the military advisors' exchanges.

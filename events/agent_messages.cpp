@@ -21,6 +21,7 @@
 #include "core/report_ledger.h"
 #include "core/sim.h"
 #include "events/agent_reports.h"
+#include "events/unrest_messages.h"
 #include "state/local_player.h"
 #include "state/net_role.h"
 
@@ -185,7 +186,14 @@ void OnAgentUnrest(Sim& sim, const Received& rc, const msg::AgentUnrest& m, cons
         !agent_messages::withinReach(sim, rc, m, agent_messages::Deed::Success))
         return;
     TakeAgentUnrest(s, m.Target, m);
-    if (m.Target == LocalNation(s)) return LeaveAgentReport(s, agent_report::kUnrest, m.Player);
+    if (m.Target == LocalNation(s)) {
+        // The victim's machine holds its own regions' moods: it tells the
+        // others what the rumours left of them (the host takes them as a
+        // joined player's, the others as the host's), so that no machine
+        // keeps a mood of its own reckoning.
+        PostNetRegionMoods(s);
+        return LeaveAgentReport(s, agent_report::kUnrest, m.Player);
+    }
     msg::AgentUnrest on = m;
     for (int r = 1; r <= kRegionCount; ++r) on.Mood[r] = s.RegionMood[r];
     agent_messages::passOn(s, msgid::HostAgentUnrest, on);

@@ -50,8 +50,14 @@ void OnRegionMoods(Sim& sim, const Received& rc, const msg::RegionMoods& m, cons
     const int sender = playerNation(rc.from);
     if (rc.type == msgid::JoinedRegionMoods)
         for (int r = 1; r <= kRegionCount; ++r)
-            if (s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood)
-                return RefuseMessage(s, rc.from);
+            if (s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood) {
+                // Refused whole: the sender is told the moods the host
+                // holds of its regions, so that both hold one value.
+                RefuseMessage(s, rc.from);
+                for (int q = 1; q <= kRegionCount; ++q)
+                    if (s.RegionOwner[q] == sender) TellHeldRegionPeople(s, q, rc.from);
+                return;
+            }
     for (int r = 1; r <= kRegionCount; ++r)
         if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
 }

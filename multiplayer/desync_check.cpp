@@ -126,13 +126,45 @@ const char* HashedTableName(int place) {
 
 std::string DifferingTableNames(uint32_t places) {
     std::string names;
-    for (int p = 1; p <= msg::kMonthTableHashes; ++p) {
+    for (int p = 1; p <= kArmiesPlace; ++p) {
         if ((places >> (p - 1) & 1u) == 0) continue;
         if (!names.empty()) names += ", ";
-        names += HashedTableName(p);
+        names += p == kArmiesPlace ? "the armies" : HashedTableName(p);
     }
     return names;
 }
+
+void BeginArmyList(GameState& s) {
+    // The list begins at the first slot when the last one came to its end.
+    s.ArmyListWhole = s.ArmyListEnded;
+    s.ArmyListEnded = 0;
+    s.OwnArmyListed.fill(0);
+}
+
+void NoteListedArmy(GameState& s, int army) {
+    const int k = army - firstPlayerArmySlot(s.LocalPlayer) + 1;
+    if (k >= 1 && k <= kPlayerArmySlots) s.OwnArmyListed[k] = 1;
+}
+
+void EndArmyList(GameState& s) { s.ArmyListEnded = 1; }
+
+namespace {
+// Whether an army of this machine's player that the host has had time to
+// hear of is missing from the month's list (a list that names every army).
+// It was reported before the check two months back: its message had a
+// whole month to reach the host before the host made this list.
+bool ownArmyMissing(const GameState& s) {
+    if (s.ArmyListWhole == 0 || s.ArmyListEnded == 0) return false;
+    for (int k = 1; k <= kPlayerArmySlots; ++k) {
+        const int a = firstPlayerArmySlot(s.LocalPlayer) + k - 1;
+        const uint16_t reported = s.OwnArmyReported[k];
+        if (s.ArmySize[a] != 0 && s.ArmyPosX[a] != 0 && reported != 0 && reported < s.DesyncMonthsChecked &&
+            s.OwnArmyListed[k] == 0)
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
     bool sent = false;
@@ -144,6 +176,7 @@ bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
     uint32_t differing = 0;
     for (int i = 1; i <= msg::kMonthTableHashes; ++i)
         if (mine[static_cast<std::size_t>(i - 1)] != m.TableHash[i]) differing |= 1u << (i - 1);
+    if (ownArmyMissing(s)) differing |= 1u << (kArmiesPlace - 1);
     if (s.DesyncMonthsChecked < UINT16_MAX) ++s.DesyncMonthsChecked;
     if (differing == 0) return true;
     if (s.DesyncMonthsDiffering < UINT16_MAX) ++s.DesyncMonthsDiffering;

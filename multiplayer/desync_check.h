@@ -23,11 +23,25 @@ namespace kalvor {
 
 struct GameState;
 
+// Beside the tables, the month compares this machine's own armies with
+// the host's army list: an army its player raised and reported two months'
+// checks ago or more must be in the host's list of a month that names
+// every army (the host's and the sender's machines then hold the same
+// armies). Its bit in DesyncTables is the one after the tables' places.
+inline constexpr int kArmiesPlace = msg::kMonthTableHashes + 1;
+
+// A joined machine takes the month's army list: its first block, each army
+// it names, and its end.
+void BeginArmyList(GameState& s);
+void NoteListedArmy(GameState& s, int army);
+void EndArmyList(GameState& s);
+
 // The host's shared state, hashed, into the month's last message.
 void PutMonthHashes(const GameState& s, msg::MonthProsperity& m);
-// This machine's shared state against the host's hashes: whether they
-// agree (a message without hashes agrees). Counts the month and keeps
-// every differing table (DesyncTables).
+// This machine's shared state against the host's hashes, and its own
+// armies against the host's list: whether they agree (a message without
+// hashes agrees). Counts the month and keeps every differing table
+// (DesyncTables).
 bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m);
 // The shared fields the month's comparison leaves out, by name.
 std::span<const LeftOutField> MonthCheckLeftOut();
@@ -35,7 +49,7 @@ std::span<const LeftOutField> MonthCheckLeftOut();
 // shared table has a place of its own.
 const char* HashedTableName(int place);
 // The tables of the places whose bits are set (bit p - 1 for place p),
-// by name, separated by commas.
+// by name, separated by commas ("the armies" for kArmiesPlace).
 std::string DifferingTableNames(uint32_t places);
 // How many tables the check hashes.
 int HashedTableCount();

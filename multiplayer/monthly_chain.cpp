@@ -13,6 +13,7 @@
 #include "core/message_payloads.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "multiplayer/desync_check.h"
 #include "state/guarded.h"
 
@@ -29,6 +30,9 @@ bool listed(const GameState& s, int a) {
 
 bool PostMonthlyChain(GameState& s) {
     if (!RunningAs(s, NetRole::Host)) return false;
+    // What the players hold as the month tells them (their armies ordered
+    // in a region stand there when they are done, core/report_ledger.h).
+    NoteRegionsHeld(s);
     std::vector<OutgoingMessage> chain;
     msg::MonthInhabitants first;
     for (int r = 1; r <= 50; ++r) first.Inhabitants[r] = s.RegionInhabitants[r];
@@ -100,12 +104,17 @@ void OnMonthInhabitantsRest(Sim& sim, const Received&, const msg::MonthInhabitan
     for (int r = 51; r <= 100; ++r) sim.st().RegionInhabitants[r] = m.Inhabitants[r - 50];
 }
 
-void OnArmyList(Sim& sim, const Received&, const msg::ArmyList& m, const record::Check& c) {
+void OnArmyList(Sim& sim, const Received& rc, const msg::ArmyList& m, const record::Check& c) {
     GameState& s = sim.st();
+    if (rc.type == msgid::ArmyListFirst) BeginArmyList(s);
     for (int g = 1; g <= msg::kArmyListEntries; ++g) {
         const int a = m.Army[g];
-        if (a == msg::kArmyListEnd) break;
+        if (a == msg::kArmyListEnd) {
+            EndArmyList(s);
+            break;
+        }
         if (!isArmySlot(a) || !c.good(m, m.Army[g])) continue;
+        NoteListedArmy(s, a);
         // An entry whose place or target lies off the map is not applied.
         if (!c.good(m, m.PosX[g]) || !c.good(m, m.PosY[g]) || !c.good(m, m.TargetX[g]) || !c.good(m, m.TargetY[g]))
             continue;

@@ -12,6 +12,7 @@
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "state/game_state.h"
 #include "state/guarded.h"
@@ -55,7 +56,7 @@ void OnCapitalForces(Sim& sim, const Received&, const msg::CapitalForces& m, con
 // own windows have nothing to do with it. A request that names no tile or
 // region on the map gets no answer; one for a capital not the asker's own
 // is refused.
-void OnFortressRequest(Sim& sim, const Received&, const msg::FortressRequest& m, const record::Check& c) {
+void OnFortressRequest(Sim& sim, const Received& rc, const msg::FortressRequest& m, const record::Check& c) {
     if (!c.good(m, m.TileX) || !c.good(m, m.TileY) || !inMap(m.TileX, m.TileY)) return;
     GameState& s = sim.st();
     const int x = m.TileX, y = m.TileY;
@@ -64,7 +65,8 @@ void OnFortressRequest(Sim& sim, const Received&, const msg::FortressRequest& m,
                 msg::FortressTile{.Volunteers = isRegion(r) ? s.RegionVolunteers[r] : 0,
                              .Garrison = s.GarrisonLayer(x, y),
                              .TileX = static_cast<int16_t>(x),
-                             .TileY = static_cast<uint8_t>(y)});
+                             .TileY = static_cast<uint8_t>(y)},
+                rc.from);
 }
 
 // A capital's people and forces are told only of the asker's own
@@ -77,25 +79,12 @@ bool asksOfItsOwn(GameState& s, const Received& rc, const msg::CapitalRequest& m
 
 void OnCapitalPeopleRequest(Sim& sim, const Received& rc, const msg::CapitalRequest& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!asksOfItsOwn(s, rc, m, c)) return;
-    const int r = m.Region;
-    PostMessage(s, msgid::CapitalPeople,
-                msg::CapitalPeople{.Mood = static_cast<int32_t>(static_cast<uint16_t>(s.RegionMood[r])),
-                              .Christians = s.RegionChristians[r],
-                              .Moslems = s.RegionMoslems[r],
-                              .Pagans = s.RegionPagans[r],
-                              .Region = static_cast<uint8_t>(r)});
+    if (asksOfItsOwn(s, rc, m, c)) TellHeldRegionPeople(s, m.Region, rc.from);
 }
 
 void OnCapitalForcesRequest(Sim& sim, const Received& rc, const msg::CapitalRequest& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!asksOfItsOwn(s, rc, m, c)) return;
-    const int r = m.Region;
-    PostMessage(s, msgid::CapitalForces,
-                msg::CapitalForces{.Volunteers = s.RegionVolunteers[r],
-                              .Wall = s.RegionWall[r],
-                              .Garrison = static_cast<int32_t>(s.RegionGarrison[r]),
-                              .Region = static_cast<uint8_t>(r)});
+    if (asksOfItsOwn(s, rc, m, c)) TellHeldRegionForces(s, m.Region, rc.from);
 }
 
 // ---- A building in a capital -------------------------------------------------------

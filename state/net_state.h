@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "state/army_table.h"
 #include "state/regions.h"
 #include "state/state_fields.h"
 #include "state/table.h"
@@ -95,7 +96,18 @@ struct DesyncCheckState {
     F(DesyncMonthsDiffering, unsaved, uint16_t) /* of them, months whose state differed */ \
     /* The tables that differed in the last month that differed, one bit */ \
     /* each: bit p - 1 for the table at place p among the hashed tables. */ \
-    F(DesyncTables, unsaved, uint16_t)
+    F(DesyncTables, unsaved, uint16_t) \
+    /* This machine's own armies against the host's list: the month's */ \
+    /* check at which each of its player's twenty slots was reported */ \
+    /* raised (DesyncMonthsChecked then, plus 1; 0 none), and which of */ \
+    /* them the month's list names. ArmyListWhole: the list of the */ \
+    /* month being taken names every army the host holds (its last month */ \
+    /* ended too, so this one began at the first slot); ArmyListEnded: */ \
+    /* the last list taken came to its end. */ \
+    F(OwnArmyReported, unsaved, Arr<uint16_t, 1, kPlayerArmySlots>) \
+    F(OwnArmyListed, unsaved, Arr<uint8_t, 1, kPlayerArmySlots>) \
+    F(ArmyListWhole, unsaved, uint8_t) \
+    F(ArmyListEnded, unsaved, uint8_t)
     KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
     KALVOR_STATE_SCOPE(DesyncCheckState, machine)
 };
@@ -130,6 +142,16 @@ struct ReportLedger {
     F(RegionVolunteerCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionProsperityCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionMoodCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    /* The highest prosperity and mood this machine held of each region */ \
+    /* when a report period began or a report was taken: the base its */ \
+    /* next rises are bounded from, which a reported fall never lowers. */ \
+    F(RegionProsperityPeak, unsaved, Arr<uint16_t, 1, kRegionCount>) \
+    F(RegionMoodPeak, unsaved, Arr<uint16_t, 1, kRegionCount>) \
+    /* The month (as RegionReportMonth) each player's nation last held */ \
+    /* each region at the host's monthly chain: an army ordered there */ \
+    /* before it was lost still stands at its capital when its training */ \
+    /* ends. By player (1..6) and region. */ \
+    F(RegionHeldMonth, unsaved, Arr2<uint16_t, 1, 6, 1, kRegionCount>) \
     /* A joined player's nation (by player): the same for its guidance and */ \
     /* its armies' motivation and experience. */ \
     F(NationReportMonth, unsaved, Arr<uint16_t, 1, 6>) \

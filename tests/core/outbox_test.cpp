@@ -125,6 +125,21 @@ TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
     EXPECT_EQ(PostedPayloads<msg::FortressRequest>(joined, 744)[0].TileX, 12);
 }
 
+// A message posted once stands for every post of the very same message
+// while it waits (a flood of what it answers adds nothing); another
+// payload or addressee is a message of its own, and once its header has
+// left the same message may wait again.
+TEST(Outbox, AMessagePostedOnceWaitsOnce) {
+    Host h;
+    const msg::ArmyRemoved slot{.Army = 300, .Reason = 2};
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(PostMessageOnce(*h.st, msgid::ArmyRemoved, slot));
+    ASSERT_TRUE(PostMessageOnce(*h.st, msgid::ArmyRemoved, msg::ArmyRemoved{.Army = 301, .Reason = 2}));
+    EXPECT_EQ(PostedTypes(*h.st), (std::vector<uint16_t>{779, 779}));
+    TakeNextBlocks(*h.st);  // the first one's header has left
+    ASSERT_TRUE(PostMessageOnce(*h.st, msgid::ArmyRemoved, slot));
+    EXPECT_EQ(OutboxWaiting(*h.st), 3);
+}
+
 // The month's chain carries the check of the world as it stood when it was
 // posted: later values of something waiting before it go behind it, and
 // what waits before it keeps the values the check was taken with. Behind

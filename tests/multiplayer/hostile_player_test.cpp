@@ -9,11 +9,13 @@
 // bear it out; its totals stop at what its realm can hold.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/command_list.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
@@ -403,8 +405,11 @@ TEST(HostilePlayer, PersonNewsOfAnotherPlayersService) {
 TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
     HeldHost t;
     const int own = t.regionOf(kLiarNation), other = t.regionOf(kOtherNation);
-    auto raised = [](int army, int owner, int home, int kind = 1) {
-        return msg::RaisedArmy{.Size = 800, .Motivation = 5000, .Experience = 5000, .PosX = 50, .PosY = 50,
+    const GameState& h = t.h();
+    auto raised = [&](int army, int owner, int home, int kind = 1) {
+        const int at = isRegion(home) ? home : own;  // the army stands at its capital
+        return msg::RaisedArmy{.Size = 800, .Motivation = 5000, .Experience = 5000,
+                               .PosX = static_cast<int16_t>(h.CapitalX[at]), .PosY = h.CapitalY[at],
                                .Kind = static_cast<uint8_t>(kind), .Owner = static_cast<uint8_t>(owner),
                                .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(army)};
     };
@@ -1033,6 +1038,288 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
     EXPECT_EQ(t.refused(), next + 6);
     EXPECT_EQ(h.EnemyEndCode, 0);
+}
+
+// ---- The last routes ------------------------------------------------------------
+
+// A liar reports its regions' prosperity and mood fallen to 1 (a fall is
+// never refused), and in its next report period at the top of their
+// fields, then claims every victory and aim a region's or the nation's
+// prosperity and mood decide. The next rise is reckoned from the highest
+// figures the host held before the fall, not from the claimed 1s: the
+// jump is refused, no claim is borne out, no game ends, and each refusal
+// is counted.
+TEST(HostilePlayer, AReportedFallThenAJumpBuysNoVictory) {
+    StillSession t;
+    GameState& h = t.h();
+    for (auto& g : t.lan.games)
+        for (int aim : {6, 7, 8}) g->st().OptionalAims[aim] = 1;
+    const std::vector<int> own = t.regionsOf(h, kLiarNation);
+    ASSERT_FALSE(own.empty());
+    for (int r : own) {
+        msg::RegionUpload m = RegionUploadOf(h, r);
+        m.Prosperity = 1;
+        m.Mood = 1;
+        t.post(msgid::RegionUpload, m);
+    }
+    t.run(200);
+    for (int r : own) {
+        EXPECT_EQ(h.RegionProsperity[r], 1) << "a fall is taken";
+        EXPECT_EQ(h.RegionMood[r], 1);
+    }
+    EXPECT_EQ(t.refused(), 0u);
+
+    // A year on: a new report period.
+    h.Year = static_cast<uint8_t>(h.Year + 1);
+    for (int r : own) {
+        msg::RegionUpload m = RegionUploadOf(h, r);
+        m.Prosperity = static_cast<int16_t>(-1);  // 65,535 as a word
+        m.Mood = static_cast<int16_t>(-1);
+        t.post(msgid::RegionUpload, m);
+    }
+    msg::RegionMoods cheering{};
+    cheering.Mood.fill(65535);
+    t.post(msgid::JoinedRegionMoods, cheering);
+    t.run(200);
+    using msg::EndNews;
+    constexpr uint8_t kClaims[] = {2, 3, 5, 6, 206, 207, 208};
+    for (uint8_t code : kClaims) {
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = code, .EndCode = 0, .Player = kLiar});
+        t.post(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = code, .Player = kLiar});
+    }
+    t.run(200);
+    for (int r : own) {
+        EXPECT_EQ(h.RegionProsperity[r], 1) << "the jump is refused";
+        EXPECT_EQ(h.RegionMood[r], 1);
+        EXPECT_LT(h.RegionProsperityCeiling[r], 55000);
+        EXPECT_LT(h.RegionMoodCeiling[r], 55000);
+    }
+    EXPECT_EQ(t.refused(), own.size() + 1 + 2 * std::size(kClaims));
+    t.expectNoEnd();
+}
+
+// The host answers a joined player's requests for its capital's people and
+// forces and a fortress's garrison: the asker alone takes the answers. The
+// other joined player's machine keeps its own figures of that region.
+TEST(HostilePlayer, AnswersToAPlayersRequestsReachItAlone) {
+    StillSession t;
+    GameState& h = t.h();
+    const int r = t.regionOf(kLiarNation);
+    const int x = h.CapitalX[r], y = h.CapitalY[r];
+    h.RegionMood[r] = 40000;
+    h.RegionChristians[r] = 150000;
+    h.RegionVolunteers[r] = 4321;
+    h.RegionWall[r] = 10;
+    h.RegionGarrison[r] = 123456;
+    h.GarrisonLayer(x, y) = 77;
+    const auto kept = std::make_unique<GameState>(t.o());
+    const GameState& before = *kept;
+    t.post(msgid::CapitalPeopleRequest, msg::CapitalRequest{.Region = static_cast<uint8_t>(r)});
+    t.post(msgid::CapitalForcesRequest, msg::CapitalRequest{.Region = static_cast<uint8_t>(r)});
+    t.post(msgid::FortressRequest, msg::FortressRequest{.TileX = static_cast<int16_t>(x), .TileY = static_cast<uint8_t>(y)});
+    t.run(300);
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    t.lan.settle();
+    const GameState& asker = t.liar().st();
+    EXPECT_EQ(asker.RegionMood[r], 40000);
+    EXPECT_EQ(asker.RegionChristians[r], 150000);
+    EXPECT_EQ(asker.RegionVolunteers[r], 4321);
+    EXPECT_EQ(asker.RegionGarrison[r], 123456);
+    EXPECT_EQ(asker.GarrisonLayer(x, y), 77);
+    const GameState& o = t.o();
+    EXPECT_EQ(o.RegionMood[r], before.RegionMood[r]);
+    EXPECT_EQ(o.RegionChristians[r], before.RegionChristians[r]);
+    EXPECT_EQ(o.RegionVolunteers[r], before.RegionVolunteers[r]);
+    EXPECT_EQ(o.RegionGarrison[r], before.RegionGarrison[r]);
+    EXPECT_EQ(o.GarrisonLayer(x, y), before.GarrisonLayer(x, y));
+    EXPECT_EQ(t.refused(), 0u);
+}
+
+// A liar places armies of its own slots where none of its armies could
+// stand: on another player's capital, on open land of its own region and
+// at a fortress of another region; each is refused and counted, and no
+// machine holds any of them. At its own capital and at a fortress of its
+// own region an army is taken.
+TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
+    HeldHost t;
+    GameState& h = t.h();
+    const int home = t.regionOf(kLiarNation), victim = t.regionOf(kHostNation);
+    h.RegionVolunteers[home] = 200000;
+    // A tile of open land and one for a fortress in the liar's region, and
+    // a fortress in the host's.
+    auto tileOf = [&](int region, int skip) {
+        int seen = 0;
+        for (int x = 1; x <= kMapColumns; ++x)
+            for (int y = 1; y <= kMapRows; ++y)
+                if (h.RegionLayer(x, y) == region && !(x == h.CapitalX[region] && y == h.CapitalY[region]) &&
+                    h.FortificationLayer(x, y) == 0 && seen++ == skip)
+                    return std::pair{x, y};
+        return std::pair{0, 0};
+    };
+    const auto [openX, openY] = tileOf(home, 0);
+    const auto [fortX, fortY] = tileOf(home, 1);
+    const auto [otherX, otherY] = tileOf(victim, 0);
+    ASSERT_NE(fortX, 0);
+    ASSERT_NE(otherX, 0);
+    h.FortificationLayer(fortX, fortY) = fortification::kCastle;
+    h.FortificationLayer(otherX, otherY) = fortification::kStronghold;
+    const int first = firstPlayerArmySlot(kLiar);
+    auto army = [&](int a, int x, int y) {
+        return msg::RaisedArmy{.Size = 1000, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(x),
+                               .PosY = static_cast<uint8_t>(y), .Kind = 1, .Owner = kLiarNation,
+                               .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)};
+    };
+    struct Case {
+        const char* what;
+        int x, y;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"on the host's capital", h.CapitalX[victim], h.CapitalY[victim], false},
+        {"on open land of its region", openX, openY, false},
+        {"at a fortress of another region", otherX, otherY, false},
+        {"at its own capital", h.CapitalX[home], h.CapitalY[home], true},
+        {"at a fortress of its own region", fortX, fortY, true},
+    };
+    int a = first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t refused = t.refused();
+        for (int k = 0; k < (c.taken ? 1 : 5); ++k) t.send(msgid::RaisedArmy, army(a, c.x, c.y));
+        EXPECT_EQ(h.ArmySize[a] != 0, c.taken);
+        EXPECT_EQ(t.refused(), refused + (c.taken ? 0 : 5));
+        ++a;
+    }
+    t.lan.settle();
+    const GameState& o = t.lan.games[2]->st();
+    for (int b = first; b < a; ++b) EXPECT_EQ(o.ArmySize[b] != 0, h.ArmySize[b] != 0) << "army " << b;
+}
+
+// A joined player raises an army in its capital, and in the month its
+// training ends the host's world gives the region to a computer nation:
+// the army still stands at the capital, as it would in a game of one
+// machine, and every machine holds it; no report is refused and no month
+// differs.
+TEST(HostilePlayer, AnArmyRaisedInTheMonthItsRegionIsTakenStandsOnEveryMachine) {
+    Session t;
+    GameState& h = t.h();
+    TestGame& raiser = t.liar();  // honest here
+    GameState& j = raiser.st();
+    ASSERT_TRUE(t.lan.runUntil([&] { return h.Year * 12 + h.Month >= 2; }, 20000)) << "a month's chain went out";
+    const int capital = t.regionOf(kLiarNation);
+    for (GameState* s : {&h, &j}) s->RegionVolunteers[capital] = 5000;
+    j.NationGold[kLiarNation] = 100000;
+    ASSERT_TRUE(raiser.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1,
+                                                             .Count = 700, .Forced = 0}));
+    const int a = firstPlayerArmySlot(kLiar);
+    ASSERT_EQ(j.ArmySize[a], 700);
+    // The world takes the region while the army trains.
+    h.RegionOwner[capital] = 1;
+    ASSERT_TRUE(t.lan.runUntil([&] { return j.ArmyPosX[a] != 0; }, 60000)) << "the army's training ended";
+    ASSERT_TRUE(t.lan.runUntil([&] { return h.ArmySize[a] != 0; }, 5000)) << "the host took the army";
+    const GameState& o = t.lan.games[2]->st();
+    ASSERT_TRUE(t.lan.runUntil([&] { return o.ArmySize[a] != 0 || h.ArmySize[a] == 0; }, 5000));
+    // Three months on, every machine holds the slot alike.
+    const int month = h.Year * 12 + h.Month;
+    ASSERT_TRUE(t.lan.runUntil([&] { return h.Year * 12 + h.Month >= month + 3; }, 30000));
+    t.lan.settle();
+    for (auto& g : t.lan.games) {
+        const GameState& s = g->st();
+        SCOPED_TRACE(int{s.LocalPlayer});
+        EXPECT_EQ(s.ArmySize[a] != 0, h.ArmySize[a] != 0);
+        EXPECT_EQ(s.DesyncMonthsDiffering, 0);
+        for (int p = 1; p <= kPlayerCount; ++p) EXPECT_EQ(s.RefusedMessages[p], 0u) << "from player " << p;
+    }
+}
+
+// A joined player's army that the host refuses (its region's volunteers
+// spent in the report period) is undone on the player's own machine, as a
+// removal is: no machine holds it, and the month's check finds no
+// difference.
+TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
+    Session t;
+    GameState& h = t.h();
+    TestGame& raiser = t.liar();
+    GameState& j = raiser.st();
+    const int capital = t.regionOf(kLiarNation);
+    j.RegionVolunteers[capital] = 5000;
+    j.NationGold[kLiarNation] = 100000;
+    // The host's count of the period's volunteers is spent.
+    RegionReportCeilings(h, capital);
+    h.RegionVolunteerCeiling[capital] = 0;
+    ASSERT_TRUE(raiser.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1,
+                                                             .Count = 700, .Forced = 0}));
+    const int a = firstPlayerArmySlot(kLiar);
+    ASSERT_TRUE(t.lan.runUntil([&] { return j.ArmyPosX[a] != 0; }, 60000)) << "the army's training ended";
+    ASSERT_TRUE(t.lan.runUntil([&] { return j.ArmySize[a] == 0 && j.ArmyPosX[a] == 0; }, 5000))
+        << "the refused army is undone";
+    EXPECT_EQ(h.RefusedMessages[kLiar], 1u);
+    const int month = h.Year * 12 + h.Month;
+    ASSERT_TRUE(t.lan.runUntil([&] { return h.Year * 12 + h.Month >= month + 3; }, 30000));
+    for (auto& g : t.lan.games) {
+        EXPECT_EQ(g->st().ArmySize[a], 0);
+        EXPECT_EQ(g->st().DesyncMonthsDiffering, 0);
+    }
+}
+
+// A report the host refuses, or takes cut to what the region can hold,
+// leaves the sender's machine with the host's figures of the region, not
+// with its own: a mood of 50,000 refused (the host holds 7,500), and
+// volunteers past what the period's muster can have given, taken cut.
+TEST(HostilePlayer, ARefusedOrCutReportLeavesOneFigureOnTheSenderAndTheHost) {
+    struct Case {
+        const char* what;
+        int mood, volunteers;
+        uint32_t refused;
+    };
+    const Case cases[] = {{"a mood refused", 50000, 0, 1}, {"volunteers cut", 7500, 1000000000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StillSession t;
+        GameState& h = t.h();
+        GameState& sender = t.liar().st();
+        const int r = t.regionOf(kLiarNation);
+        h.RegionMood[r] = 7500;
+        h.RegionVolunteers[r] = 3000;
+        msg::RegionUpload m = RegionUploadOf(h, r);
+        m.Mood = static_cast<int16_t>(static_cast<uint16_t>(c.mood));
+        m.Volunteers = c.volunteers;
+        sender.RegionMood[r] = static_cast<uint16_t>(c.mood);  // what the sender's machine holds
+        sender.RegionVolunteers[r] = c.volunteers;
+        t.post(msgid::RegionUpload, m);
+        t.run(300);
+        ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+        t.lan.settle();
+        EXPECT_EQ(t.refused(), c.refused);
+        EXPECT_EQ(sender.RegionMood[r], h.RegionMood[r]);
+        EXPECT_EQ(sender.RegionVolunteers[r], h.RegionVolunteers[r]);
+        EXPECT_EQ(h.RegionMood[r], 7500);
+        if (c.refused == 0) {
+            EXPECT_LT(h.RegionVolunteers[r], c.volunteers) << "taken cut";
+        }
+    }
+}
+
+// Rumours of the liar's agents in the other player's realm: the victim's
+// machine tells the host the moods they left, so that its regions' moods
+// are one on both machines (the host's figures of them had lagged by 500).
+TEST(HostilePlayer, AVictimsMoodsAfterADeedAreOneOnItsMachineAndTheHost) {
+    StillSession t;
+    GameState& h = t.h();
+    GameState& o = t.o();
+    const std::vector<int> regions = t.regionsOf(o, kOtherNation);
+    ASSERT_FALSE(regions.empty());
+    for (int r : regions) h.RegionMood[r] = static_cast<uint16_t>(o.RegionMood[r] + 500);
+    msg::AgentUnrest rumours{};
+    rumours.Target = kOtherNation;
+    rumours.Player = kLiar;
+    t.post(msgid::JoinedAgentUnrest, rumours);
+    t.run(300);
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0 && OutboxWaiting(o) == 0; }, 2000));
+    t.lan.settle();
+    EXPECT_EQ(t.refused(), 0u);
+    for (int r : regions) EXPECT_EQ(h.RegionMood[r], o.RegionMood[r]) << r;
+    t.expectNoEnd();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program_start.h"
+#include "armies/army_messages.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
@@ -17,6 +18,7 @@
 #include "multiplayer/desync_check.h"
 #include "multiplayer/receiver.h"
 #include "state/state_schema.h"
+#include "tests/support/host_and_joined.h"
 #include "tests/support/net_machines.h"
 #include "turn/world/nation_forces.h"
 #include "turn/world/world_phases.h"
@@ -381,6 +383,68 @@ TEST(MonthCheck, TheChainCarriesTheHostsHashes) {
     receive(*joined, 1, msgid::RegionProsperity, m);
     EXPECT_EQ(joined->st().DesyncMonthsChecked, 1);
     EXPECT_EQ(joined->st().DesyncMonthsDiffering, 0);
+}
+
+// A joined machine's own army that the host's lists never name (the host
+// refused it, or never heard of it) is a difference of the world, named as
+// the armies, once the host has had a whole month to hear of it: the month
+// of its report and the next are no difference, the one after is. An army
+// the host holds, or one reported since, differs in nothing; nor does a
+// month whose list does not name every army.
+TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
+    struct Case {
+        const char* what;
+        bool hostHoldsIt, crowded;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"the host never heard of it", false, false, true},
+        {"the host holds it", true, false, false},
+        {"the lists name the armies over two months", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto host = machine(Machine::HostRunning);
+        auto joined = machine(Machine::JoinedRunning);
+        GameState& h = host->st();
+        GameState& j = joined->st();
+        j = h;
+        ActAs(j, Machine::JoinedRunning);
+        h.OutboxCount = 0;
+        const int a = firstPlayerArmySlot(2) + 3;
+        for (GameState* s : {&h, &j}) {
+            if (s == &h && !c.hostHoldsIt) continue;
+            s->ArmySize[a] = 700;
+            s->ArmyPosX[a] = 50;
+            s->ArmyPosY[a] = 60;
+            s->ArmyOwner[a] = 48;
+            s->ArmyKind[a] = 1;
+        }
+        // More armies than one month's list holds (sixteen blocks of 19).
+        if (c.crowded)
+            for (int b = 1; b <= firstPlayerArmySlot(4); ++b) {
+                if (b == a) continue;
+                h.ArmySize[b] = 100;
+                h.ArmyPosX[b] = 10;
+                h.ArmyPosY[b] = 10;
+                h.ArmyAwaitingMuster[b] = 0;
+            }
+        auto month = [&] {
+            ASSERT_TRUE(PostMonthlyChain(h));
+            testing::DeliverBlocks(*host, *joined, 1);
+        };
+        month();
+        PostNetRaisedArmy(j, a);
+        j.OutboxCount = 0;
+        month();
+        month();
+        EXPECT_EQ(j.DesyncMonthsDiffering, 0) << "its report may still be on its way";
+        month();
+        EXPECT_EQ(j.DesyncMonthsDiffering, c.differs ? 1 : 0);
+        if (c.differs) {
+            EXPECT_EQ(DifferingTableNames(j.DesyncTables), "the armies");
+        }
+    }
 }
 
 // A joined machine that hears of the host's secession holds it done, as

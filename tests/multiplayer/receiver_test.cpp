@@ -186,6 +186,9 @@ TEST(Receiver, AJoinedPlayerTellsOfItsOwn) {
     EXPECT_EQ(s.DiplomacyMatrix[3][5], 0) << "a relation of two other nations";
     EXPECT_EQ(s.DiplomacyMatrix[49][5], 0) << "another player's relation";
 
+    // An army at the capital of its home region.
+    s.CapitalX[1] = 5;
+    s.CapitalY[1] = 6;
     ReceiveBlock(*sim, 2, header(782));
     EXPECT_EQ(ReceiveBlock(*sim, 2, joinedData(msg::RaisedArmy{.Size = 100, .Motivation = 1, .Experience = 1,
                                                                 .PosX = 5, .PosY = 6, .Kind = 1, .Owner = 48,

@@ -181,14 +181,21 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
 // ---- At the host ---------------------------------------------------------------
 
 // A joined player's own region only, its figures no more than its realm
-// can have brought; a report past them is refused whole.
+// can have brought; a report past them is refused whole. A report refused,
+// or taken cut to what the region can hold, leaves the sender holding
+// other figures than the host: the host tells it its own.
 void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent, const record::Check& c) {
     if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
     const int r = sent.Region;
     if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
     msg::RegionUpload m = sent;
-    if (!BoundRegionUpload(s, m)) return RefuseMessage(s, rc.from);
+    if (!BoundRegionUpload(s, m)) {
+        RefuseMessage(s, rc.from);
+        return TellHeldRegionFigures(s, r, rc.from);
+    }
+    const bool cut = m.Inhabitants != sent.Inhabitants || m.Moslems != sent.Moslems ||
+                     m.Christians != sent.Christians || m.Pagans != sent.Pagans || m.Volunteers != sent.Volunteers;
     s.RegionProsperity[r] = m.Prosperity;
     s.RegionMood[r] = m.Mood;
     s.RegionInhabitants[r] = m.Inhabitants;
@@ -196,6 +203,7 @@ void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent,
     s.RegionChristians[r] = m.Christians;
     s.RegionPagans[r] = m.Pagans;
     s.RegionVolunteers[r] = m.Volunteers;
+    if (cut) TellHeldRegionFigures(s, r, rc.from);
 }
 
 // A joined player's own nation only, its troop values no more than the

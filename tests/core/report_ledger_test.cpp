@@ -1,0 +1,164 @@
+// The numbers the bounds on a joined player's reports stand on, each at its
+// edge and a step short of it: the agents' checks (one deed a target per
+// 20,000 ms, up to 7,500 ms ahead), the report period (a new one ten
+// months after the last began), the armies' motivation (5,000 a year) and
+// the fall of a region's mood the host does not hear of (3,000); and the
+// base a region's rises are reckoned from, which a reported fall never
+// lowers.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "core/report_ledger.h"
+#include "state/game_state.h"
+
+namespace report_ledger_test {
+using namespace kalvor;
+
+constexpr int kPlayer = 2;
+constexpr int kNation = 48;
+constexpr int kRegion = 7;
+
+std::unique_ptr<GameState> fresh() { return std::make_unique<GameState>(); }
+
+// Deeds of player 2's agents against player 3 at the given clock times:
+// which were taken.
+std::vector<bool> deedsAt(std::initializer_list<uint64_t> times) {
+    auto s = fresh();
+    std::vector<bool> taken;
+    for (uint64_t t : times) taken.push_back(TakeAgentDeed(*s, t, kPlayer, 3));
+    return taken;
+}
+
+// A deed costs a check of 20,000 ms and may come 7,500 ms ahead of it: the
+// second deed finds room 12,500 ms after the first, the third 20,000 ms
+// after the second; a millisecond earlier each is refused. A capture is
+// bounded the same way, and other targets have checks of their own.
+TEST(ReportLedger, AgentsDeedsComeNoFasterThanTheirChecks) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint64_t> times;
+        std::vector<bool> taken;
+    };
+    const Case cases[] = {
+        {"the second at the lead", {1000, 13500}, {true, true}},
+        {"the second a millisecond short", {1000, 13499}, {true, false}},
+        {"the third a check after the second", {1000, 13500, 33500}, {true, true, true}},
+        {"the third a millisecond short", {1000, 13500, 33499}, {true, true, false}},
+        {"a refused deed costs nothing", {1000, 13499, 13500}, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(deedsAt(c.times), c.taken);
+    }
+    auto s = fresh();
+    EXPECT_TRUE(TakeAgentCapture(*s, 1000, kPlayer));
+    EXPECT_FALSE(TakeAgentCapture(*s, 13499, kPlayer));
+    EXPECT_TRUE(TakeAgentCapture(*s, 13500, kPlayer));
+    EXPECT_TRUE(TakeAgentDeed(*s, 13500, kPlayer, 4)) << "another target";
+}
+
+// A region of player 2's realm as the host holds it.
+std::unique_ptr<GameState> realmOfOneRegion() {
+    auto s = fresh();
+    s->Year = 3;
+    s->Month = 4;
+    s->RegionOwner[kRegion] = kNation;
+    s->NationProvinces[kNation] = 1;
+    s->RegionInhabitants[kRegion] = 200000;
+    s->RegionProsperity[kRegion] = 10000;
+    s->RegionMood[kRegion] = 10000;
+    // No nation hostile toward the realm.
+    for (int i = 1; i <= kNationCount; ++i) s->DiplomacyMatrix[i][kNation] = 2;
+    return s;
+}
+
+void addMonths(GameState& s, int months) {
+    const int m = s.Year * 12 + (s.Month - 1) + months;
+    s.Year = static_cast<uint8_t>(m / 12);
+    s.Month = static_cast<uint8_t>(m % 12 + 1);
+}
+
+// The ceilings are reckoned once a period: nine months after a period
+// began the old ones stand, at ten a new period reckons them from what the
+// host holds then.
+TEST(ReportLedger, AReportPeriodLastsTenMonths) {
+    auto s = realmOfOneRegion();
+    const RegionCeilings first = RegionReportCeilings(*s, kRegion);
+    EXPECT_EQ(first.people, 200000 * 13 / 10 + 1000);
+    s->RegionInhabitants[kRegion] = 100000;  // war and plague took half
+    addMonths(*s, 9);
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, first.people) << "nine months: the period goes on";
+    addMonths(*s, 1);
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, 100000 * 13 / 10 + 1000) << "ten months: a new period";
+}
+
+// The armies' motivation and experience rise by 5,000 a year from the most
+// the nation's armies hold.
+TEST(ReportLedger, MotivationRisesByFiveThousandAYear) {
+    auto s = realmOfOneRegion();
+    s->NationArmyMotivation[kNation] = 9000;
+    s->ArmyMotivation[firstPlayerArmySlot(kPlayer) + 3] = 10000;
+    s->NationArmyExperience[kNation] = 6000;
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 15000);
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).experience, 11000);
+    // Two years without a report: two years' rise.
+    addMonths(*s, 24);
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 20000);
+}
+
+// A region whose mood the host holds at 3,100 may have lost 3,000 to
+// rumours the host did not hear of: the pull toward 10,000 lifts 100 to
+// 100 + 500,000 / 100 - 50 = 5,050 (more than it lifts 3,100 and its
+// year's gains: 3,100 + 70 of the people's bonus, pulled to 3,277). Then
+// the realm's spread: 110 for its one region's taxes, no enemies, 1,444 of
+// the ruler's acts, 680 of the physicians and 500,000 / (10,000 / 2 + 25)
+// = 99 of the alms; and 10,500 after the step: 5,050 + 2,333 + 10,500.
+TEST(ReportLedger, AMoodMayHaveFallenThreeThousandUnheard) {
+    auto s = realmOfOneRegion();
+    s->RegionMood[kRegion] = 3100;
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).mood, 17883);
+}
+
+// A region's prosperity and mood reported at 1, taken (falls are never
+// bounded), leave the next period's ceilings where the figures the host
+// held before would put them: the gains that grow as a figure falls are
+// reckoned at the highest figure held, not at the handful claimed.
+TEST(ReportLedger, AReportedFallDoesNotLowerTheBaseOfTheNextRise) {
+    auto held = realmOfOneRegion();
+    const RegionCeilings honest = RegionReportCeilings(*held, kRegion);
+    addMonths(*held, 12);
+    const RegionCeilings honestNext = RegionReportCeilings(*held, kRegion);
+
+    auto s = realmOfOneRegion();
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).prosperity, honest.prosperity);
+    s->RegionProsperity[kRegion] = 1;  // the reported fall, taken
+    s->RegionMood[kRegion] = 1;
+    addMonths(*s, 12);
+    const RegionCeilings next = RegionReportCeilings(*s, kRegion);
+    EXPECT_EQ(next.prosperity, honestNext.prosperity);
+    EXPECT_EQ(next.mood, honestNext.mood);
+    EXPECT_LT(next.prosperity, 55000);
+    EXPECT_LT(next.mood, 55000);
+}
+
+// An army of player 2's raised in a region its nation held at a month's
+// chain stands there for the two years its training may take; a region
+// it never held, or lost longer ago, holds none of its armies.
+TEST(ReportLedger, ARegionLostStillHoldsTheArmiesOrderedThereForTwoYears) {
+    auto s = realmOfOneRegion();
+    EXPECT_TRUE(HeldRegionLately(*s, kPlayer, kRegion));
+    EXPECT_FALSE(HeldRegionLately(*s, 3, kRegion)) << "another player's";
+    NoteRegionsHeld(*s);
+    s->RegionOwner[kRegion] = 1;  // the world gave it away
+    EXPECT_TRUE(HeldRegionLately(*s, kPlayer, kRegion));
+    addMonths(*s, 24);
+    EXPECT_TRUE(HeldRegionLately(*s, kPlayer, kRegion));
+    addMonths(*s, 1);
+    EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion));
+    EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion + 1)) << "never held";
+}
+
+}  // namespace report_ledger_test
