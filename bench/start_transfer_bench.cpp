@@ -38,7 +38,12 @@ struct CountingTransport : media::SessionTransport {
         return inner->enumSessions(a, p, t, out);
     }
     int32_t enumPlayers(int32_t s, std::vector<media::PlayerFound>& out) override { return inner->enumPlayers(s, out); }
-    int32_t joinSession(const media::Guid& a, int32_t s) override { return inner->joinSession(a, s); }
+    int32_t joinSession(const media::Guid& a, int32_t s, const std::string& shortName, const std::string& longName,
+                        int32_t& joinId) override {
+        return inner->joinSession(a, s, shortName, longName, joinId);
+    }
+    media::JoinResult takeJoin(int32_t joinId) override { return inner->takeJoin(joinId); }
+    void cancelJoin(int32_t joinId) override { inner->cancelJoin(joinId); }
     int32_t createPlayer(const std::string& s, const std::string& l, media::PlayerId& id) override {
         return inner->createPlayer(s, l, id);
     }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -192,9 +191,11 @@ ENetAddress addressOf(uint32_t networkOrder, uint16_t port) {
     return a;
 }
 
-// The last search's number: numbers are unique in the program, so that
-// the end of a search of a closed connection is never taken for another's.
+// The last search's and the last join's numbers: numbers are unique in
+// the program, so that the end of a search or a join of a closed
+// connection is never taken for another's.
 std::atomic<int32_t> gLastSearch{0};
+std::atomic<int32_t> gLastJoin{0};
 
 // What a search at an address shares with its thread; the transport that
 // goes before its search ends abandons it, and the thread then hands
@@ -354,7 +355,7 @@ public:
         out.clear();
         {
             std::lock_guard lock(m_);
-            if (join_ == Join::Admitted && sessionId == wantSession_) {
+            if ((join_ == Join::Admitted || join_ == Join::Joined) && sessionId == wantSession_) {
                 out = admitted_;
                 return 0;
             }
@@ -365,7 +366,11 @@ public:
         return 0;
     }
 
-    int32_t joinSession(const Guid& application, int32_t sessionId) override {
+    // The join runs on the worker: the host's admission, the player made
+    // there, and the deadlines for both. Its end is handed over as an
+    // arrival; the GUI thread never waits for the host.
+    int32_t joinSession(const Guid& application, int32_t sessionId, const std::string& shortName,
+                        const std::string& longName, int32_t& joinId) override {
         if (host_) return play_error::kWrongState;
         auto it = found_.find(sessionId);
         if (it == found_.end()) return play_error::kNoSuchSession;
@@ -383,43 +388,60 @@ public:
             application_ = application;
             wantSession_ = sessionId;
             join_ = Join::Connecting;
+            joinId_ = ++gLastJoin;
+            joinReported_ = false;
+            failedAdmitted_ = false;
+            joinShort_ = shortName;
+            joinLong_ = longName;
+            joinDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(config_.answerMs);
+            joinId = joinId_;
         }
         startWorker();
-        std::unique_lock lock(m_);
-        cv_.wait_for(lock, std::chrono::milliseconds(config_.answerMs), [&] { return join_ != Join::Connecting; });
-        if (join_ == Join::Admitted) return 0;
-        const int32_t code = join_ == Join::Refused ? refuseCode_ : play_error::kNoAnswer;
-        lock.unlock();
+        return 0;
+    }
+
+    JoinResult takeJoin(int32_t joinId) override {
+        JoinResult r;
+        {
+            std::lock_guard lock(m_);
+            if (joinId == 0 || joinId != joinId_ || !joinReported_) return r;
+            joinId_ = 0;
+            joinReported_ = false;
+            // A host lost after it made the player: the join stands, and
+            // the host's departure follows it through the queue.
+            if (myId_ != 0) {
+                r.code = 0;
+                r.id = myId_;
+                r.players = admitted_;
+                return r;
+            }
+            r.code = refuseCode_;
+            r.admitted = failedAdmitted_;
+        }
         shutDown();
-        return code;
+        return r;
+    }
+
+    void cancelJoin(int32_t joinId) override {
+        {
+            std::lock_guard lock(m_);
+            if (joinId == 0 || joinId != joinId_) return;
+        }
+        // The goodbye reaches a host that has let us in, which sees the
+        // player it may have made leave.
+        shutDown();
     }
 
     int32_t createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) override {
-        if (hosting_) {
-            if (hostPlayerMade_) return play_error::kWrongState;
-            hostPlayerMade_ = true;
-            onWorker([&] {
-                players_.insert(players_.begin(), Player{hostId_, shortName, longName});
-                std::vector<uint8_t> f = newPlayerFrame(players_.front());
-                for (const Member& m : members_)
-                    if (m.admitted) sendFrame(m.peer, f);
-            });
-            id = hostId_;
-            return 0;
-        }
-        {
-            std::lock_guard lock(m_);
-            if (join_ != Join::Admitted || myId_ != 0) return play_error::kWrongState;
-        }
-        std::vector<uint8_t> f = frame(kCreatePlayer);
-        putText(f, shortName, kShortName);
-        putText(f, longName, kLongName);
-        post([this, f] { sendFrame(server_, f); });
-        std::unique_lock lock(m_);
-        cv_.wait_for(lock, std::chrono::milliseconds(config_.answerMs),
-                     [&] { return myId_ != 0 || join_ != Join::Admitted; });
-        if (myId_ == 0) return join_ == Join::Refused ? refuseCode_ : play_error::kNoAnswer;
-        id = myId_;
+        if (!hosting_ || hostPlayerMade_) return play_error::kWrongState;
+        hostPlayerMade_ = true;
+        onWorker([&] {
+            players_.insert(players_.begin(), Player{hostId_, shortName, longName});
+            std::vector<uint8_t> f = newPlayerFrame(players_.front());
+            for (const Member& m : members_)
+                if (m.admitted) sendFrame(m.peer, f);
+        });
+        id = hostId_;
         return 0;
     }
 
@@ -481,7 +503,10 @@ public:
     }
 
 private:
-    enum class Join { None, Connecting, Admitted, Refused, Lost };
+    // Connecting: waiting to be let in; Admitted: let in, waiting for the
+    // player to be made; Joined: in the session; Refused: the join failed;
+    // Lost: the host went after the join.
+    enum class Join { None, Connecting, Admitted, Joined, Refused, Lost };
     struct Member {
         ENetPeer* peer = nullptr;
         bool admitted = false;
@@ -542,6 +567,8 @@ private:
         commands_.clear();
         std::lock_guard lock(m_);
         join_ = Join::None;
+        joinId_ = 0;
+        joinReported_ = false;
         myId_ = 0;
         sentAwayReason_ = leave_reason::kLeft;
         admitted_.clear();
@@ -600,6 +627,7 @@ private:
                 if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
             }
             if (hosting_) sendAwayIdlers();
+            else joinOutOfTime();
             enet_host_flush(host_);
         }
         // Commands still waiting (a caller may wait for one) run once more.
@@ -843,17 +871,37 @@ private:
         }
     }
 
-    // The host is gone: a joined machine sees the host leave.
+    // The host is gone: a joined machine sees the host leave; a join
+    // under way ends as one the host did not answer.
     void lost() {
         std::lock_guard lock(m_);
-        if (join_ == Join::Admitted) {
+        if (join_ == Join::Joined) {
             inbox_->push(Arrival::departure(joinedHostId_, sentAwayReason_));
             join_ = Join::Lost;
-        } else if (join_ == Join::Connecting) {
-            refuseCode_ = play_error::kNoAnswer;
-            join_ = Join::Refused;
+        } else if (join_ == Join::Connecting || join_ == Join::Admitted) {
+            failJoin(play_error::kNoAnswer);
         }
-        cv_.notify_all();
+    }
+
+    // The join's end, handed over once (with m_ held).
+    void joinEnded() {
+        if (joinId_ == 0 || joinReported_) return;
+        joinReported_ = true;
+        inbox_->push(Arrival::joined(joinId_));
+    }
+    void failJoin(int32_t code) {
+        failedAdmitted_ = join_ == Join::Admitted;
+        refuseCode_ = code;
+        join_ = Join::Refused;
+        joinEnded();
+    }
+    // A host that lets the machine in, or makes its player, too late for
+    // the join's deadline has not answered.
+    void joinOutOfTime() {
+        std::lock_guard lock(m_);
+        if ((join_ == Join::Connecting || join_ == Join::Admitted) &&
+            std::chrono::steady_clock::now() >= joinDeadline_)
+            failJoin(play_error::kNoAnswer);
     }
 
     void joinedFrame(const uint8_t* d, size_t n) {
@@ -865,41 +913,66 @@ private:
                 std::vector<PlayerFound> players;
                 if (static_cast<int32_t>(get32(d + 1)) != wantSession_ ||
                     !getPlayers(d + kAdmitHead, n - kAdmitHead, d[kAdmitHead - 1], players)) {
-                    refuseCode_ = play_error::kNoSuchSession;
-                    join_ = Join::Refused;
-                } else {
-                    joinedHostId_ = static_cast<PlayerId>(get32(d + 5));
-                    admitted_ = std::move(players);
-                    join_ = Join::Admitted;
+                    failJoin(play_error::kNoSuchSession);
+                    return;
                 }
-                cv_.notify_all();
+                joinedHostId_ = static_cast<PlayerId>(get32(d + 5));
+                admitted_ = std::move(players);
+                join_ = Join::Admitted;
+                // Let in: the player is made at once, and the host gets a
+                // wait of its own to answer.
+                joinDeadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(config_.answerMs);
+                std::vector<uint8_t> f = frame(kCreatePlayer);
+                putText(f, joinShort_, kShortName);
+                putText(f, joinLong_, kLongName);
+                sendFrame(server_, f);
             } else if (d[0] == kRefuse && n == 5) {
-                refuseCode_ = static_cast<int32_t>(get32(d + 1));
-                if (refuseCode_ == 0) refuseCode_ = play_error::kSessionFull;
-                join_ = Join::Refused;
-                cv_.notify_all();
+                const int32_t code = static_cast<int32_t>(get32(d + 1));
+                failJoin(code != 0 ? code : play_error::kSessionFull);
             }
             return;
         }
-        if (state != Join::Admitted) return;
-        switch (d[0]) {
-            case kRefuse:
-                // The last place went to another before this player was made.
-                if (n == 5 && myId_ == 0) {
-                    refuseCode_ = static_cast<int32_t>(get32(d + 1));
-                    if (refuseCode_ == 0) refuseCode_ = play_error::kSessionFull;
-                    join_ = Join::Refused;
-                    cv_.notify_all();
+        if (state == Join::Admitted) {
+            switch (d[0]) {
+                case kRefuse:
+                    // The last place went to another before this player was made.
+                    if (n == 5) {
+                        const int32_t code = static_cast<int32_t>(get32(d + 1));
+                        failJoin(code != 0 ? code : play_error::kSessionFull);
+                    }
+                    return;
+                case kYourId:
+                    if (n == 5 && get32(d + 1) != 0) {
+                        myId_ = static_cast<PlayerId>(get32(d + 1));
+                        join_ = Join::Joined;
+                        joinEnded();
+                    }
+                    return;
+                // Who comes and goes before the player is made changes the
+                // players the join will name; nothing is handed over yet.
+                case kNewPlayer: {
+                    if (n != 1 + kPlayerRecord) return;
+                    const PlayerId id = static_cast<PlayerId>(get32(d + 1));
+                    if (id == kAllPlayers ||
+                        std::any_of(admitted_.begin(), admitted_.end(), [id](const PlayerFound& p) { return p.id == id; }))
+                        return;
+                    admitted_.push_back({id, getText(d + 5, kShortName), getText(d + 5 + kShortName, kLongName)});
+                    return;
                 }
-                return;
+                case kPlayerGone: {
+                    if (n != 5 && n != 9) return;
+                    const PlayerId id = static_cast<PlayerId>(get32(d + 1));
+                    std::erase_if(admitted_, [id](const PlayerFound& p) { return p.id == id; });
+                    return;
+                }
+                default:
+                    return;
+            }
+        }
+        if (state != Join::Joined) return;
+        switch (d[0]) {
             case kSentAway:
                 if (n == 5) sentAwayReason_ = static_cast<int32_t>(get32(d + 1));
-                return;
-            case kYourId:
-                if (n == 5 && myId_ == 0 && get32(d + 1) != 0) {
-                    myId_ = static_cast<PlayerId>(get32(d + 1));
-                    cv_.notify_all();
-                }
                 return;
             case kNewPlayer: {
                 if (n != 1 + kPlayerRecord) return;
@@ -952,9 +1025,13 @@ private:
 
     // Shared between the GUI thread and the worker, under m_.
     std::mutex m_;
-    std::condition_variable cv_;
     std::deque<std::function<void()>> commands_;
     Join join_ = Join::None;
+    int32_t joinId_ = 0;         // the join under way or ended and not yet taken (0: none)
+    bool joinReported_ = false;  // its end has been handed over
+    bool failedAdmitted_ = false;  // it failed after the host had let this machine in
+    std::string joinShort_, joinLong_;  // the names of the player it makes
+    std::chrono::steady_clock::time_point joinDeadline_{};
     int32_t refuseCode_ = 0;
     int32_t wantSession_ = 0;
     Guid application_{};

@@ -9,8 +9,9 @@
 // each sender's blocks arrive in the order sent. A worker thread owns the
 // connection: it receives, relays, answers session searches and hands the
 // arrivals over; the GUI thread's calls reach it through a command queue.
-// A search at a host's address runs on a thread of its own, which hands
-// its end over through the queue of the arrivals.
+// A join runs on the worker too, and a search at a host's address on a
+// thread of its own; each hands its end over through the queue of the
+// arrivals, so that the GUI thread never waits for another machine.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,8 @@ struct EnetConfig {
     // How a host's name becomes its IPv4 number (network byte order): the
     // system's lookup, which may take seconds, unless a test gives another.
     std::function<bool(const std::string& host, uint32_t& networkOrder)> resolve = ResolveIpv4;
-    // How long joining waits for each answer of the host.
+    // How long a join waits for each answer of the host (to let this
+    // machine in, then to make its player) before it counts as unanswered.
     int answerMs = 5000;
     // Joined side: how long a silent host is waited for before the session
     // counts as lost.

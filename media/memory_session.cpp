@@ -1,6 +1,7 @@
 #include "media/memory_session.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kalvor::media {
 
@@ -90,17 +91,49 @@ int32_t MemoryTransport::enumPlayers(int32_t sessionId, std::vector<PlayerFound>
     return 0;
 }
 
-int32_t MemoryTransport::joinSession(const Guid& application, int32_t sessionId) {
+int32_t MemoryTransport::joinSession(const Guid& application, int32_t sessionId, const std::string& shortName,
+                                     const std::string& longName, int32_t& joinId) {
     std::lock_guard lock(net_->m_);
-    if (session_ != 0) return play_error::kWrongState;
+    if (session_ != 0 || joinId_ != 0) return play_error::kWrongState;
+    JoinResult r;
+    r.code = 0;
     MemoryNetwork::Session* s = net_->find(sessionId);
-    if (!s) return play_error::kNoSuchSession;
-    if (s->desc.application != application) return play_error::kOtherGame;
-    if (!s->open || static_cast<int32_t>(s->members.size()) >= s->desc.maxPlayers) return play_error::kSessionFull;
-    s->members.push_back({this, inbox_, 0, {}, {}});
-    session_ = sessionId;
-    host_ = false;
+    if (!s) r.code = play_error::kNoSuchSession;
+    else if (s->desc.application != application) r.code = play_error::kOtherGame;
+    else if (!s->open || static_cast<int32_t>(s->members.size()) >= s->desc.maxPlayers) r.code = play_error::kSessionFull;
+    if (r.code == 0) {
+        // Let in, and the player made: the others learn of it at once.
+        for (const MemoryNetwork::Member& m : s->members)
+            if (m.id != 0) r.players.push_back({m.id, m.shortName, m.longName});
+        const PlayerId id = s->nextId++;
+        for (MemoryNetwork::Member& m : s->members)
+            m.inbox->push(Arrival::player(Arrival::Kind::AddPlayer, id, shortName, longName));
+        s->members.push_back({this, inbox_, id, shortName, longName});
+        session_ = sessionId;
+        host_ = false;
+        r.admitted = true;
+        r.id = id;
+    }
+    joined_ = std::move(r);
+    joinId_ = ++net_->lastJoin_;
+    joinId = joinId_;
+    inbox_->push(Arrival::joined(joinId_));
     return 0;
+}
+
+JoinResult MemoryTransport::takeJoin(int32_t joinId) {
+    std::lock_guard lock(net_->m_);
+    if (joinId == 0 || joinId != joinId_) return {};
+    joinId_ = 0;
+    return std::exchange(joined_, JoinResult{});
+}
+
+void MemoryTransport::cancelJoin(int32_t joinId) {
+    std::lock_guard lock(net_->m_);
+    if (joinId == 0 || joinId != joinId_) return;
+    joinId_ = 0;
+    joined_ = {};
+    if (MemoryNetwork::Session* s = net_->find(session_); s && !host_) net_->part(*s, this);
 }
 
 int32_t MemoryTransport::createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) {

@@ -2,7 +2,9 @@
 // players each have their own component on one shared network object, and
 // every arrival goes straight into the receiver's hand-over queue, which
 // its event loop takes on its own (virtual) clock. The addressing, the
-// player limit and the refusals are those of the real transport.
+// player limit and the refusals are those of the real transport. A join
+// is decided at once, but its end reaches the joining game through its
+// queue, as the real transport's does.
 #pragma once
 
 #include <memory>
@@ -48,6 +50,7 @@ private:
     std::mutex m_;
     std::vector<Session> sessions_;
     int32_t nextSession_ = 0x51;
+    int32_t lastJoin_ = 0;
 };
 
 class MemoryTransport final : public SessionTransport {
@@ -59,7 +62,10 @@ public:
     int32_t enumSessions(const Guid& application, const std::string& password, int timeoutMs,
                          std::vector<SessionFound>& out) override;
     int32_t enumPlayers(int32_t sessionId, std::vector<PlayerFound>& out) override;
-    int32_t joinSession(const Guid& application, int32_t sessionId) override;
+    int32_t joinSession(const Guid& application, int32_t sessionId, const std::string& shortName,
+                        const std::string& longName, int32_t& joinId) override;
+    JoinResult takeJoin(int32_t joinId) override;
+    void cancelJoin(int32_t joinId) override;
     int32_t createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) override;
     int32_t send(PlayerId from, PlayerId to, const Block& block) override;
     void closeToNewPlayers() override;
@@ -72,6 +78,8 @@ private:
     std::shared_ptr<HandOver> inbox_;
     int32_t session_ = 0;
     bool host_ = false;
+    int32_t joinId_ = 0;  // the join not yet taken (0: none) and how it went
+    JoinResult joined_;
 };
 
 }  // namespace kalvor::media

@@ -104,8 +104,10 @@ TGMLPlay::~TGMLPlay() {
 
 void TGMLPlay::report(const std::string& pattern, int32_t code) {
     const std::string text = FormatPlayError(pattern, code);
+    FailureCode = code;
     if (onError) onError(text);
     else std::fprintf(stderr, "kalvor: %s\n", text.c_str());
+    FailureCode = 0;
 }
 
 void TGMLPlay::setPoster(std::function<void(std::function<void()>)> post) {
@@ -225,34 +227,56 @@ void TGMLPlay::EnumSessionPlayers(int32_t sessionId) {
 
 void TGMLPlay::JoinSession(int32_t sessionId) {
     if (!transport_) return;
+    // One join at a time, and none once in a session.
+    if (joinId_ != 0 || running_) {
+        report("Open Failed :%x", play_error::kWrongState);
+        return;
+    }
     SessionId = sessionId;
     EnumSessionPlayers(sessionId);
-    if (const int32_t r = transport_->joinSession(ApplicationGuid, sessionId); r != 0) {
+    // The names the player is made under, kept for the lists.
+    joinShort_ = cut(PlayerName, 19);
+    joinLong_ = cut(PlayerLongName, 51);
+    int32_t id = 0;
+    if (const int32_t r = transport_->joinSession(ApplicationGuid, sessionId, joinShort_, joinLong_, id); r != 0) {
         report("Open Failed :%x", r);
         return;
     }
-    // Players may have come between the search and the join: the lists
-    // take the session's players as the host gave them on letting us in.
-    std::vector<PlayerFound> now;
-    if (transport_->enumPlayers(sessionId, now) == 0) {
-        PlayerLongNames = {{"All", kAllPlayers}};
-        PlayerNames = {{"All", kAllPlayers}};
-        for (const PlayerFound& p : now) {
-            PlayerLongNames.push_back({p.longName, p.id});
-            PlayerNames.push_back({p.shortName, p.id});
-        }
-    }
-    const std::string shortName = cut(PlayerName, 19), longName = cut(PlayerLongName, 51);
-    PlayerId id = 0;
-    if (const int32_t r = transport_->createPlayer(shortName, longName, id); r != 0) {
-        report("Local Player Create Failed :%x", r);
+    joinId_ = id;
+}
+
+void TGMLPlay::CancelJoin() {
+    if (joinId_ == 0) return;
+    if (transport_) transport_->cancelJoin(joinId_);
+    joinId_ = 0;
+}
+
+// The end of the join under way, on the GUI thread: the lists take the
+// session's players as the host gave them on letting this machine in
+// (players may have come between the search and the join), the local
+// player last.
+void TGMLPlay::joinEnded(int32_t joinId) {
+    if (joinId == 0 || joinId != joinId_ || !transport_) return;
+    joinId_ = 0;
+    const JoinResult r = transport_->takeJoin(joinId);
+    const JoinOutcome outcome{SessionId, r.code};
+    if (r.code != 0) {
+        if (auto h = OnJoinDone) h(outcome);
+        report(r.admitted ? "Local Player Create Failed :%x" : "Open Failed :%x", r.code);
         return;
     }
-    LocalPlayerId = id;
-    PlayerLongNames.push_back({longName, id});
-    PlayerNames.push_back({shortName, id});
+    PlayerLongNames = {{"All", kAllPlayers}};
+    PlayerNames = {{"All", kAllPlayers}};
+    for (const PlayerFound& p : r.players) {
+        PlayerLongNames.push_back({p.longName, p.id});
+        PlayerNames.push_back({p.shortName, p.id});
+    }
+    LocalPlayerId = r.id;
+    PlayerLongNames.push_back({joinLong_, r.id});
+    PlayerNames.push_back({joinShort_, r.id});
     playerCount_ = static_cast<int32_t>(PlayerNames.size());
     startReceiving();
+    if (auto h = OnJoinDone) h(outcome);
 }
 
 AddressFault TGMLPlay::EnumSessionsAt(const std::string& typed) {
@@ -301,6 +325,11 @@ void TGMLPlay::DispatchMessage() {
     std::shared_ptr<HandOver> inbox = inbox_;
     Arrival a;
     while (inbox->pop(a)) {
+        // A session's traffic counts only while this machine is in one: what
+        // reached a join given up since has nothing to add.
+        const bool traffic = a.kind == Arrival::Kind::AddPlayer || a.kind == Arrival::Kind::DeletePlayer ||
+                             a.kind == Arrival::Kind::Block;
+        if (traffic && !running_) continue;
         switch (a.kind) {
             case Arrival::Kind::AddPlayer: {
                 const bool known = std::any_of(PlayerNames.begin(), PlayerNames.end(),
@@ -356,6 +385,9 @@ void TGMLPlay::DispatchMessage() {
                 if (auto h = OnSearchDone) h(o);
                 break;
             }
+            case Arrival::Kind::Joined:
+                joinEnded(a.id);
+                break;
         }
     }
     dispatching_ = false;
@@ -385,6 +417,7 @@ void TGMLPlay::Close() {
     SessionId = 0;
     searchId_ = 0;
     searchAddress_.clear();
+    joinId_ = 0;
     playerCount_ = 0;
 }
 

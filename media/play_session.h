@@ -11,7 +11,9 @@
 // Player arrivals and departures come from the transport alone, never from
 // the contents of a block. Failures are reported as a message box text
 // ("Open Failed :80AA0003") and stop the operation; callers judge success
-// by the lists and counts the component fills.
+// by the lists and counts the component fills. What waits for another
+// machine's answer (a search at an address, a join) runs away from the GUI
+// thread, and its end comes back through the one hand-over queue.
 #pragma once
 
 #include <array>
@@ -70,11 +72,12 @@ struct NamedId {
 using NamedIdList = std::vector<NamedId>;
 
 // One arrival as the transport hands it over: a player who came or left, a
-// block, or the end of a search for sessions at a host's address.
+// block, the end of a search for sessions at a host's address, or the end
+// of a join.
 struct Arrival {
-    enum class Kind : uint8_t { AddPlayer, DeletePlayer, Block, Searched };
+    enum class Kind : uint8_t { AddPlayer, DeletePlayer, Block, Searched, Joined };
     Kind kind = Kind::Block;
-    PlayerId id = 0;  // the player who came or left, the block's sender, or the search's number
+    PlayerId id = 0;  // the player who came or left, the block's sender, or the search's or join's number
     std::string longName, shortName;
     Block block{};
     int32_t reason = leave_reason::kLeft;  // a departure: why (leave_reason)
@@ -98,6 +101,12 @@ struct Arrival {
         Arrival a;
         a.kind = Kind::Searched;
         a.id = searchId;
+        return a;
+    }
+    static Arrival joined(int32_t joinId) {
+        Arrival a;
+        a.kind = Kind::Joined;
+        a.id = joinId;
         return a;
     }
 };
@@ -147,6 +156,18 @@ struct SessionFound {
 struct PlayerFound {
     PlayerId id = 0;
     std::string shortName, longName;
+    bool operator==(const PlayerFound&) const = default;
+};
+
+// How a join ended: 0 and the local player made in the session with the
+// players who were there before it, or why not. `admitted` tells whether
+// the host had let the machine in when it failed (the player could not be
+// made), or not even that.
+struct JoinResult {
+    int32_t code = play_error::kNoSuchSession;
+    bool admitted = false;
+    PlayerId id = 0;
+    std::vector<PlayerFound> players;
 };
 
 // A provider's connection: created once, it hosts or joins one session.
@@ -161,8 +182,22 @@ public:
     // The players of a session found by enumSessions, or of the session
     // joined (as the host told them when it let this machine in).
     virtual int32_t enumPlayers(int32_t sessionId, std::vector<PlayerFound>& out) = 0;
-    virtual int32_t joinSession(const Guid& application, int32_t sessionId) = 0;
-    // The local player; the others learn of it as an arrival.
+    // Joins a session found by enumSessions or searchAt and makes the
+    // local player there under these names. The host may take seconds to
+    // answer, or never answer (it has gone), so the call returns at once:
+    // 0 and the join's number, or why it could not even begin; the join's
+    // end comes as an arrival of kind Joined with that number, after which
+    // takeJoin tells how it went. One join at a time (kWrongState).
+    virtual int32_t joinSession(const Guid& application, int32_t sessionId, const std::string& shortName,
+                                const std::string& longName, int32_t& joinId) = 0;
+    // On the GUI thread, once the join's arrival has come. A join that
+    // failed leaves no connection behind.
+    virtual JoinResult takeJoin(int32_t joinId) = 0;
+    // Gives up the join, ended or not, as long as takeJoin has not taken
+    // it: no connection and no player stay (the host sees a player it had
+    // made leave), and its arrival, if it comes, names a join that is over.
+    virtual void cancelJoin(int32_t joinId) = 0;
+    // Host: the local player; the others learn of it as an arrival.
     virtual int32_t createPlayer(const std::string& shortName, const std::string& longName, PlayerId& id) = 0;
     // Copies the block; to kAllPlayers reaches every other player.
     virtual int32_t send(PlayerId from, PlayerId to, const Block& block) = 0;
@@ -248,7 +283,22 @@ public:
     void HostSession();
     void EnumGameSessions();
     void EnumSessionPlayers(int32_t sessionId);
+    // Joins a session, without waiting for its host: a join that cannot
+    // begin is reported at once; otherwise it runs, and OnJoinDone tells
+    // its end (a failure is reported after it, as the others are). Once
+    // joined, the lists hold "All", the players found in the session and
+    // the local player last, and the component receives.
     void JoinSession(int32_t sessionId);
+    struct JoinOutcome {
+        int32_t sessionId = 0;
+        int32_t code = 0;  // 0: joined
+    };
+    std::function<void(const JoinOutcome&)> OnJoinDone;
+    // A join is under way.
+    bool Joining() const { return joinId_ != 0; }
+    // Gives up the join under way: nothing of it stays, nothing is
+    // reported and OnJoinDone is not raised.
+    void CancelJoin();
 
     // The end of a search at a host's address: the address as typed, 0 or
     // why it found nothing to ask (play_error::kUnknownHost), and the
@@ -300,8 +350,10 @@ public:
     // can host or join anew (the game returns to its menu this way).
     void Close();
 
-    // Where failure texts go (a message box in the game).
+    // Where failure texts go (a message box in the game); while it runs,
+    // FailureCode holds the code the text shows.
     std::function<void(const std::string&)> onError;
+    int32_t FailureCode = 0;
     // How the GUI thread is woken: the component passes a task that
     // dispatches the arrivals (the game posts it to its event loop).
     void setPoster(std::function<void(std::function<void()>)> post);
@@ -310,6 +362,7 @@ public:
 
 private:
     void report(const std::string& pattern, int32_t code);
+    void joinEnded(int32_t joinId);
     void startReceiving();
     void stopReceiving();
 
@@ -321,6 +374,8 @@ private:
     bool running_ = false;
     bool dispatching_ = false;
     int32_t searchId_ = 0;      // the search under way, 0 while none
+    int32_t joinId_ = 0;        // the join under way, 0 while none
+    std::string joinShort_, joinLong_;  // the names its player is made under
     std::string searchAddress_;  // what it looks at, as typed
     PlayerHandler addInForce_, deleteInForce_;
     MessageHandler messageInForce_;

@@ -51,6 +51,13 @@ std::string PlayerSentAwayText(int reason) {
     return {};
 }
 
+std::string SessionFailureText(std::string_view reported, int32_t code) {
+    // The words stand under the code as the text shows it ("failure_80AA0005").
+    const std::string key = media::FormatPlayError("failure_%x", code);
+    std::string said = SessionText(key, reported);
+    return said.empty() ? std::string(reported) : said;
+}
+
 std::string ShownAddress(std::string_view typed) {
     constexpr size_t kShown = 28;
     const std::string_view t = media::TrimmedAddress(typed);

@@ -3,6 +3,7 @@
 // is listed), from the compiled-in multiplayer/data/session_texts.txt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ std::string SessionText(std::string_view key, std::string_view value = {});
 // others are told it.
 std::string SentAwayText(int reason);
 std::string PlayerSentAwayText(int reason);
+
+// A failure the session reports (its text with the code, "Open Failed
+// :80AA0005"), with what the code means to a player in plain words where
+// the texts hold them; the text alone otherwise.
+std::string SessionFailureText(std::string_view reported, int32_t code);
 
 // An address as the player typed it, for a text about it: without the
 // spaces around it, and cut short when it is long.

@@ -128,7 +128,10 @@ Terstwahl::Terstwahl(Game& game) : GameWindow(game, first_choice_menu_layout::kL
         DplayGameMessage(from, msgType, gameMsg);
     };
     Dplay.OnSearchDone = [this](const media::TGMLPlay::SearchOutcome& o) { DplaySearchDone(o); };
-    Dplay.onError = [this](const std::string& text) { message(text); };
+    Dplay.OnJoinDone = [this](const media::TGMLPlay::JoinOutcome& o) { DplayJoinDone(o); };
+    // The component's text keeps its code; where the code has a meaning a
+    // player can act on, it is said in plain words beside it.
+    Dplay.onError = [this](const std::string& text) { message(SessionFailureText(text, Dplay.FailureCode)); };
     ui::EventLoop& loop = game.loop();
     Dplay.setPoster([&loop](std::function<void()> work) { loop.post(std::move(work)); });
 }
@@ -443,6 +446,7 @@ Terstwahl::SessionEntry Terstwahl::entryOf(const media::NamedId& session) {
 }
 
 void Terstwahl::joinWith(const std::string& provider) {
+    if (Dplay.Joining() || Dplay.Receiving()) return;
     LoadPeopleGraphics(game);
     Dplay.PlayerName = "Player 2";
     Dplay.PlayerLongName = first_choice_menu_layout::machineName();
@@ -451,19 +455,55 @@ void Terstwahl::joinWith(const std::string& provider) {
 }
 
 void Terstwahl::join(const std::string& provider, const std::function<long long()>& pickSession,
-                     bool addressToo) {
+                     bool inChooser) {
+    // One join at a time, and none from a session.
+    if (Dplay.Joining() || Dplay.Receiving()) return;
     Dplay.Connect(provider, 0);
     // Where a host elsewhere can be found by its address, the chooser
     // opens although nothing answered the call: the address is typed there.
-    if (Dplay.SessionCount == 0 && !(addressToo && Dplay.SearchesByAddress())) {
+    if (Dplay.SessionCount == 0 && !(inChooser && Dplay.SearchesByAddress())) {
         message("No sessions running on this provider.");
         return;
     }
     const long long session = pickSession();
     if (session < 0) return;
+    TForm2& chooser = *game.w.Form2;
+    const int chosen = chooser.ListBox1().itemIndex();
+    const std::string name = inChooser && chosen >= 0 && static_cast<size_t>(chosen) < chooser.ListBox1().items().size()
+                                 ? chooser.ListBox1().items()[static_cast<size_t>(chosen)]
+                                 : std::string();
     Dplay.JoinSession(static_cast<int32_t>(session));
-    // A join that failed has been reported: the machine has joined nothing.
-    if (!Dplay.Receiving()) return;
+    // A join that could not begin has been reported: the machine has
+    // joined nothing.
+    if (!Dplay.Joining()) return;
+    // The host may take seconds to answer, or never answer (it has gone):
+    // the game goes on meanwhile, the chooser says what it waits for, and
+    // the player may give the join up. The menu's choices wait with it.
+    if (inChooser) {
+        setChoicesEnabled(false);
+        chooser.showJoining(SessionText("joining", name), [this] { giveUpJoin(); });
+    }
+}
+
+void Terstwahl::giveUpJoin() {
+    Dplay.CancelJoin();
+    setChoicesEnabled(true);
+}
+
+void Terstwahl::setChoicesEnabled(bool on) {
+    for (const char* name : {"singlebutton", "hostbutton", "joinbutton"}) button(name).setEnabled(on);
+}
+
+void Terstwahl::DplayJoinDone(const media::TGMLPlay::JoinOutcome& outcome) {
+    TForm2& chooser = *game.w.Form2;
+    if (chooser.joining()) {
+        chooser.endJoining();
+        setChoicesEnabled(true);
+    }
+    if (outcome.code == 0) enterJoinedSession();
+}
+
+void Terstwahl::enterJoinedSession() {
     const auto host = std::find_if(Dplay.PlayerNames.begin(), Dplay.PlayerNames.end(),
                                    [](const media::NamedId& p) { return p.name == "host"; });
     if (host == Dplay.PlayerNames.end()) {

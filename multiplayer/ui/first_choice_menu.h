@@ -35,6 +35,8 @@ public:
     void DplayGameMessage(media::PlayerId from, int32_t msgType, const uint8_t* gameMsg);
     // A search at a host's address ended.
     void DplaySearchDone(const media::TGMLPlay::SearchOutcome& outcome);
+    // A join ended: in the session, or not (its failure is reported next).
+    void DplayJoinDone(const media::TGMLPlay::JoinOutcome& outcome);
     // The sender (every 5 ms) and the end countdown (every second).
     void Timer1Timer(const ui::Event&);
     void Timer3Timer(const ui::Event&);
@@ -62,9 +64,17 @@ public:
 private:
     // The flows after the provider is chosen.
     void host(const std::string& provider);
-    // The session is chosen by an id, -1 for none; with `addressToo` the
-    // player may also find a host by its address.
-    void join(const std::string& provider, const std::function<long long()>& pickSession, bool addressToo);
+    // The session is chosen by an id, -1 for none; `inChooser`: the player
+    // chooses it in the chooser (where the provider allows, a host may
+    // also be found there by its address), which stays up while the join
+    // waits for the host and gives it up on "Cancel".
+    void join(const std::string& provider, const std::function<long long()>& pickSession, bool inChooser);
+    // The player gave the join up while it waited.
+    void giveUpJoin();
+    // The join has brought this machine into the host's session.
+    void enterJoinedSession();
+    // The menu's choices while a join waits (off) and after it (on).
+    void setChoicesEnabled(bool on);
     // The player's choice of a session in the chooser (-1: none), and the
     // search at an address the player typed there.
     long long chooseSession();

@@ -80,6 +80,12 @@ void TForm2::Button1Click(const ui::Event&) {
 }
 
 void TForm2::Button2Click(const ui::Event&) {
+    if (joining()) {
+        const std::function<void()> giveUp = giveUp_;
+        endJoining();
+        giveUp();
+        return;
+    }
     ListBox1().setItemIndex(-1);
     close();
 }
@@ -120,12 +126,42 @@ void TForm2::addAndChoose(const std::string& text, long long id) {
     list.setItemIndex(static_cast<int>(listed() - list.objects().begin()));
 }
 
+void TForm2::showNote(const std::string& text) {
+    ui::Label* note = game.w.hintergrund ? &game.w.hintergrund->label("Label1") : nullptr;
+    note_ = note ? text : std::string();
+    if (note_.empty()) return;
+    noteWas_ = {note->caption(), note->visible(), note->left(), note->top()};
+    note->setCaption(note_);
+    note->setVisible(true);
+    placeNote();
+}
+
+void TForm2::restoreNote() {
+    if (note_.empty() || !game.w.hintergrund) return;
+    ui::Label& note = game.w.hintergrund->label("Label1");
+    note.setCaption(noteWas_.caption);
+    note.setLeft(noteWas_.left);
+    note.setTop(noteWas_.top);
+    note.setVisible(noteWas_.visible);
+    note_.clear();
+}
+
 void TForm2::placeNote() {
     if (!game.w.hintergrund || note_.empty()) return;
     ui::Label& note = game.w.hintergrund->label("Label1");
     const int widest = std::max(0, game.desktop().width() - note.width());
     note.setLeft(std::clamp(left() + width() / 2 - note.width() / 2, 0, widest));
     note.setTop(top() + height() + 6);
+}
+
+void TForm2::setChoosing(bool on) {
+    // "Search" comes back as it was: it may wait for a search's end.
+    ui::Button& search = button("Button3");
+    if (!on) searchWas_ = search.enabled();
+    ListBox1().setEnabled(on);
+    button("Button1").setEnabled(on);
+    Edit1().setEnabled(on);
+    search.setEnabled(on && searchWas_);
 }
 
 int TForm2::choose(const std::string& caption, Search search, const std::string& said) {
@@ -142,31 +178,35 @@ int TForm2::choose(const std::string& caption, Search search, const std::string&
     // The dialog has no title bar of its own: its title, and what it is
     // for, stand on the backdrop just below it while it is up (above it
     // stands the menu).
-    ui::Label* note = game.w.hintergrund ? &game.w.hintergrund->label("Label1") : nullptr;
-    note_ = note ? SessionText(withAddress ? "chooser_address" : "chooser_" + caption) : std::string();
-    struct Was {
-        std::string caption;
-        bool visible;
-        int left, top;
-    } was{};
-    if (!note_.empty()) {
-        was = {note->caption(), note->visible(), note->left(), note->top()};
-        note->setCaption(note_);
-        note->setVisible(true);
-        placeNote();
-    }
+    showNote(SessionText(withAddress ? "chooser_address" : "chooser_" + caption));
     // Typing goes to the address at once.
     if (withAddress) d.setFocus(&Edit1());
     showModal();
-    if (!note_.empty()) {
-        note->setCaption(was.caption);
-        note->setLeft(was.left);
-        note->setTop(was.top);
-        note->setVisible(was.visible);
-    }
-    note_.clear();
+    restoreNote();
     search_ = {};
     return ListBox1().itemIndex();
+}
+
+void TForm2::showJoining(const std::string& said, std::function<void()> giveUp) {
+    giveUp_ = std::move(giveUp);
+    setChoosing(false);
+    // The message line stands with the address row; without it the note
+    // below the dialog says it.
+    if (label("Label2").visible()) {
+        say(said);
+        showNote(SessionText("chooser_address"));
+    } else {
+        showNote(said);
+    }
+    show();
+    bringToFront();
+}
+
+void TForm2::endJoining() {
+    giveUp_ = {};
+    hide();
+    restoreNote();
+    setChoosing(true);
 }
 
 }  // namespace kalvor

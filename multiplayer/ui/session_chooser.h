@@ -3,6 +3,8 @@
 // provider that reaches other networks, it also has the row where the
 // player types a host's address, "Search", and a line that says how the
 // search went. A double click on it opens the help on the network game.
+// Once a game is chosen, the chooser stays up while the join waits for
+// the host, and "Cancel" gives the join up.
 #pragma once
 
 #include <functional>
@@ -40,11 +42,33 @@ public:
     // Adds a game to the list (unless it is there) and chooses it.
     void addAndChoose(const std::string& text, long long id);
 
+    // While a join waits for the host: the chooser stands as it was left,
+    // without waiting for an answer of its own (the game goes on behind
+    // it), its list and address row out of reach, and says `said` (in its
+    // message line, or below it where it has none); "Cancel" calls
+    // `giveUp` and the chooser goes.
+    void showJoining(const std::string& said, std::function<void()> giveUp);
+    // The join has ended: the chooser goes.
+    void endJoining();
+    bool joining() const { return static_cast<bool>(giveUp_); }
+
 private:
-    // The note on the backdrop just below the dialog, while it is up.
+    // The note on the backdrop just below the dialog, while it is up: it
+    // shows `text` (kept in note_) and, once put away, what stood there.
+    void showNote(const std::string& text);
+    void restoreNote();
     void placeNote();
+    // The list, "Ok" and the address row take input (not while a join waits).
+    void setChoosing(bool on);
     Search search_;
     std::string note_;
+    struct NoteWas {
+        std::string caption;
+        bool visible = false;
+        int left = 0, top = 0;
+    } noteWas_;
+    std::function<void()> giveUp_;
+    bool searchWas_ = true;
 };
 
 }  // namespace kalvor

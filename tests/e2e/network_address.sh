@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # A host found by its address typed in the game, as a player on another
-# network finds it: one real game hosts on the "Local Network" by clicks;
-# another chooses "Join Multiplayer" and the "Local Network", where its
+# network finds it. First a game hosts and is found at "127.0.0.1", but
+# ends before the player presses "Ok": while the join waits for the host
+# that has gone, the joining game answers a double click (the help comes
+# up, the chooser steps aside), then it says that the host did not
+# answer. Then one real game hosts on the "Local Network" by clicks;
+# the other chooses "Join Multiplayer" and the "Local Network", where its
 # call finds nobody, so the session chooser stands empty with its row for
 # an address. There the player types a port out of range and presses
 # "Search" (the window says what is wrong and the list stays empty), then

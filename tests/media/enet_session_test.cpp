@@ -36,6 +36,7 @@ struct Node {
     std::vector<std::string> errors;
     std::vector<int32_t> reasons;  // beside each departure
     std::vector<TGMLPlay::SearchOutcome> searches;  // each search at an address that ended
+    std::vector<TGMLPlay::JoinOutcome> joins;       // each join that ended
 
     explicit Node(EnetConfig cfg) : net(std::make_shared<EnetNetwork>(cfg)), play(std::make_unique<TGMLPlay>(net)) {
         play->ApplicationGuid = kApp;
@@ -56,6 +57,7 @@ struct Node {
             senders.push_back(from);
         };
         play->OnSearchDone = [this](const TGMLPlay::SearchOutcome& o) { searches.push_back(o); };
+        play->OnJoinDone = [this](const TGMLPlay::JoinOutcome& o) { joins.push_back(o); };
     }
     // The tags (byte 4) of the blocks from one sender, in arrival order.
     std::vector<int> tagsFrom(PlayerId from) const {
@@ -71,15 +73,23 @@ struct Node {
         play->Connect(provider, 1);
     }
     // Searches until a session answers (a search listens TimeOut ms, and a
-    // host on a busy machine may answer later), for at most 10 s, and
-    // joins the first found.
+    // host on a busy machine may answer later), for at most 10 s, joins the
+    // first found and waits for the join's end.
     void join(const char* provider = EnetNetwork::kThisComputer) {
+        if (!find(provider)) return;
+        play->JoinSession(play->Sessions[0].id);
+        joinEnded();
+    }
+    // Searches as join() does; whether a session answered.
+    bool find(const char* provider = EnetNetwork::kThisComputer) {
         play->PlayerName = "Player 2";
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         do play->Connect(provider, 0);
         while (play->SessionCount == 0 && errors.empty() && std::chrono::steady_clock::now() < deadline);
-        if (play->SessionCount > 0) play->JoinSession(play->Sessions[0].id);
+        return play->SessionCount > 0;
     }
+    // Takes the arrivals until the join under way has ended (20 s at most).
+    bool joinEnded();
     size_t players() const { return play->PlayerNames.size(); }
 };
 
@@ -105,6 +115,10 @@ bool waitFor(const std::vector<Node*>& nodes, const std::function<bool()>& done,
         std::this_thread::sleep_for(1ms);
     }
     return false;
+}
+
+bool Node::joinEnded() {
+    return waitFor({this}, [this] { return !play->Joining(); }, 20s);
 }
 
 Block blockOf(uint32_t type, uint8_t tag = 0) {
@@ -274,6 +288,90 @@ TEST(EnetSession, AJoinedPlayerSeesTheHostLeave) {
     host.reset();
     ASSERT_TRUE(waitFor({&a}, [&] { return !a.events.empty(); }));
     EXPECT_EQ(a.events, std::vector<std::string>{"del " + std::to_string(h)});
+}
+
+// The host's game ended after its session was found: the join returns at
+// once, the caller goes on taking its arrivals while the host is waited
+// for, and the failure comes later through the queue, with the code of a
+// host that did not answer.
+TEST(EnetSession, AJoinToAHostThatHasGoneEndsThroughTheQueue) {
+    auto host = std::make_unique<Node>(onPort(0));
+    host->host();
+    ASSERT_TRUE(host->play->Receiving());
+    EnetConfig cfg = onPort(host->net->hostedPort());
+    cfg.answerMs = 1500;
+    Node a(cfg);
+    ASSERT_TRUE(a.find());
+    const int32_t session = a.play->Sessions[0].id;
+    host.reset();
+
+    a.play->JoinSession(session);
+    EXPECT_TRUE(a.play->Joining()) << "the join waits for the host away from the caller";
+    EXPECT_TRUE(a.errors.empty()) << "nothing is told before the host's answer is due";
+    a.play->DispatchMessage();
+    EXPECT_TRUE(a.joins.empty());
+    ASSERT_TRUE(a.joinEnded());
+    ASSERT_EQ(a.joins.size(), 1u);
+    EXPECT_EQ(a.joins[0].sessionId, session);
+    EXPECT_EQ(a.joins[0].code, play_error::kNoAnswer);
+    EXPECT_EQ(a.errors, std::vector<std::string>{"Open Failed :80AA0005"});
+    EXPECT_FALSE(a.play->Receiving());
+    EXPECT_EQ(a.play->LocalPlayerId, 0);
+    EXPECT_TRUE(a.events.empty());
+}
+
+// A join given up leaves nothing behind: while it waits for a host that
+// has gone (its end, when due, tells nothing), and once the host has made
+// its player (the host sees that player leave). The next join is made as
+// any, and adds its player.
+TEST(EnetSession, AJoinGivenUpLeavesNoConnectionAndNoPlayerBehind) {
+    auto gone = std::make_unique<Node>(onPort(0));
+    gone->host();
+    ASSERT_TRUE(gone->play->Receiving());
+    EnetConfig quick = onPort(gone->net->hostedPort());
+    quick.answerMs = 500;
+    Node waiting(quick);
+    ASSERT_TRUE(waiting.find());
+    gone.reset();
+    waiting.play->JoinSession(waiting.play->Sessions[0].id);
+    ASSERT_TRUE(waiting.play->Joining());
+    waiting.play->CancelJoin();
+    EXPECT_FALSE(waiting.play->Joining());
+    // Three times the wait for an answer: a join still under way would end.
+    const auto past = std::chrono::steady_clock::now() + 1500ms;
+    while (std::chrono::steady_clock::now() < past) {
+        waiting.play->DispatchMessage();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(waiting.joins.empty());
+    EXPECT_TRUE(waiting.errors.empty()) << waiting.errors[0];
+    EXPECT_FALSE(waiting.play->Receiving());
+
+    Node host(onPort(0));
+    host.host();
+    ASSERT_TRUE(host.play->Receiving());
+    Node a(onPort(host.net->hostedPort()));
+    ASSERT_TRUE(a.find());
+    a.play->JoinSession(a.play->Sessions[0].id);
+    // The host makes the player; this game has not yet taken the join's end.
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 3; }));
+    const std::string made = std::to_string(host.play->PlayerNames.back().id);
+    a.play->CancelJoin();
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 2; })) << "the player made has left";
+    EXPECT_EQ(host.events, (std::vector<std::string>{"add " + made + " Player 2", "del " + made}));
+    a.play->DispatchMessage();
+    EXPECT_TRUE(a.joins.empty());
+    EXPECT_TRUE(a.errors.empty()) << a.errors[0];
+    EXPECT_FALSE(a.play->Receiving());
+    EXPECT_EQ(a.play->LocalPlayerId, 0);
+
+    a.join();
+    ASSERT_TRUE(a.play->Receiving()) << (a.errors.empty() ? "" : a.errors[0]);
+    ASSERT_EQ(a.joins.size(), 1u);
+    EXPECT_EQ(a.joins[0].code, 0);
+    ASSERT_TRUE(waitFor({&host}, [&] { return host.players() == 3; }));
+    EXPECT_EQ(host.play->PlayerNames.back().id, a.play->LocalPlayerId);
+    EXPECT_EQ(a.play->PlayerNames, host.play->PlayerNames);
 }
 
 TEST(EnetSession, AHostilePeerChangesNothingAndIsDroppedWhenItFloods) {
@@ -653,6 +751,7 @@ TEST(EnetSession, ASearchAtATypedAddressFindsTheHostThereAndJoinsIt) {
 
     // Joined as any session found.
     a.play->JoinSession(found.id);
+    ASSERT_TRUE(a.joinEnded());
     ASSERT_TRUE(a.play->Receiving()) << (a.errors.empty() ? "" : a.errors[0]);
     ASSERT_TRUE(waitFor({&host, &a}, [&] { return host.players() == 3 && a.players() == 3; }));
     EXPECT_EQ(a.play->PlayerNames[1].name, "host");

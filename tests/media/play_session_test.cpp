@@ -51,10 +51,14 @@ struct Node {
         play->PlayerName = "host";
         play->Connect(MemoryNetwork::kProvider, 1);
     }
+    // Joins the first session found; the join's end comes through the
+    // queue, as every arrival does.
     void join(const std::string& name = "Player 2") {
         play->PlayerName = name;
         play->Connect(MemoryNetwork::kProvider, 0);
-        if (play->SessionCount > 0) play->JoinSession(play->Sessions[0].id);
+        if (play->SessionCount == 0) return;
+        play->JoinSession(play->Sessions[0].id);
+        play->DispatchMessage();
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
@@ -168,6 +172,8 @@ TEST(PlaySession, HostAndJoinFillBothListsAllFirst) {
     ASSERT_EQ(a.play->SessionCount, 1);
     EXPECT_EQ(a.play->Sessions[0].name, "A very long session name that g");
     a.play->JoinSession(a.play->Sessions[0].id);
+    EXPECT_FALSE(a.play->Receiving()) << "the join ends through the queue";
+    a.play->DispatchMessage();
     ASSERT_TRUE(a.play->Receiving());
     EXPECT_EQ(a.names(), (std::vector<std::string>{"All", "a player name longe", "Player 2"}));
     EXPECT_EQ(a.play->PlayerCount(), 3);
@@ -288,6 +294,57 @@ TEST(PlaySession, TheSessionTakesNoMoreThanItsLimit) {
     b.play->Close();
     d.join();
     EXPECT_EQ(d.errors, std::vector<std::string>{"Open Failed :80AA0003"});
+}
+
+// Games in one process join at once, but the join's end reaches the
+// joining game through its queue as it does over the network: until then
+// it is in no session, and a join given up there leaves no player behind.
+TEST(PlaySession, AJoinEndsThroughTheQueueAndMayBeGivenUp) {
+    auto net = std::make_shared<MemoryNetwork>();
+    Node host(net), a(net), b(net);
+    std::vector<TGMLPlay::JoinOutcome> joins;
+    a.play->OnJoinDone = [&](const TGMLPlay::JoinOutcome& o) { joins.push_back(o); };
+    host.host();
+    a.play->PlayerName = "Player 2";
+    a.play->Connect(MemoryNetwork::kProvider, 0);
+    ASSERT_EQ(a.play->SessionCount, 1);
+    const int32_t session = a.play->Sessions[0].id;
+
+    a.play->JoinSession(session);
+    EXPECT_TRUE(a.play->Joining());
+    EXPECT_FALSE(a.play->Receiving());
+    host.play->DispatchMessage();
+    ASSERT_EQ(host.seen.events.size(), 1u);
+    const std::string made = host.seen.events[0].substr(4, host.seen.events[0].find(' ', 4) - 4);
+    // Another player comes while a's join waits to be taken.
+    b.join("Player 3");
+    a.play->CancelJoin();
+    host.play->DispatchMessage();
+    ASSERT_EQ(host.seen.events.size(), 3u);
+    EXPECT_EQ(host.seen.events[2], "del " + made);
+    EXPECT_EQ(host.names(), (std::vector<std::string>{"All", "host", "Player 3"}));
+    a.play->DispatchMessage();
+    EXPECT_TRUE(joins.empty()) << "a join given up tells nothing";
+    EXPECT_FALSE(a.play->Receiving());
+    EXPECT_TRUE(a.seen.events.empty());
+    EXPECT_EQ(a.names(), (std::vector<std::string>{"All", "host"})) << "what reached it adds nobody";
+    EXPECT_TRUE(a.errors.empty());
+    b.play->Close();
+    host.play->DispatchMessage();
+
+    // Joined anew: the end comes with the next dispatch.
+    a.play->JoinSession(session);
+    EXPECT_FALSE(a.play->Receiving());
+    a.play->DispatchMessage();
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].sessionId, session);
+    EXPECT_EQ(joins[0].code, 0);
+    EXPECT_TRUE(a.play->Receiving());
+    EXPECT_EQ(a.names(), (std::vector<std::string>{"All", "host", "Player 2"}));
+    // A second join from the session is refused at once.
+    a.play->JoinSession(session);
+    EXPECT_EQ(a.errors, std::vector<std::string>{"Open Failed :80AA0006"});
+    EXPECT_FALSE(a.play->Joining());
 }
 
 TEST(PlaySession, AModalHandlerDoesNotReenterTheDispatch) {

@@ -140,6 +140,8 @@ TEST(SessionAddress, ThePlayerTypesTheHostsAddressAndJoinsItsGame) {
     };
     j.desktop().clickControl(menu(j).button("joinbutton"));
     EXPECT_EQ(sessionChoosers, 1);
+    // The join ends in the background.
+    ASSERT_TRUE(pumpUntil(j, [&] { return !menu(j).Dplay.Joining(); }));
     EXPECT_TRUE(j.desktop().messages.empty()) << j.desktop().messages.front();
     ASSERT_EQ(j.st().ClientFlag, 1);
     EXPECT_TRUE(j.g().w.starteinstellungen->visible());

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ui/game_window.h"
@@ -15,6 +17,7 @@
 #include "core/command_list.h"
 #include "core/sim.h"
 #include "media/memory_session.h"
+#include "multiplayer/session_texts.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
 #include "multiplayer/ui/first_choice_menu.h"
@@ -24,6 +27,7 @@
 #include "tests/support/network_games.h"
 #include "tests/support/test_game.h"
 #include "core/game_clock.h"
+#include "savegame/ui/backdrop.h"
 #include "world/ui/basic_settings.h"
 #include "world/ui/computer_nations_settings.h"
 #include "world/ui/extended_settings.h"
@@ -337,6 +341,122 @@ TEST(SessionSetup, HostingThatFailedStaysInTheMenu) {
     EXPECT_NE(menu(second).title, "Waiting for Player 2 to join.");
     for (const char* b : {"singlebutton", "hostbutton", "joinbutton"}) EXPECT_TRUE(menu(second).button(b).enabled()) << b;
     EXPECT_FALSE(menu(second).button("Button2").enabled());
+}
+
+// "Ok" on a game whose host has ended it since the list was made: the
+// click returns at once, and while the host is waited for the game goes
+// on (its clock runs, a hint comes up where the pointer rests) with the
+// chooser saying what it waits for. Then the player reads the failure with
+// its code and in plain words, or, having pressed "Cancel" meanwhile,
+// reads nothing. Either way the menu stands as before.
+TEST(SessionSetup, JoiningAHostThatHasGoneLeavesTheWindowLive) {
+    for (const bool giveUp : {false, true}) {
+        SCOPED_TRACE(giveUp ? "given up" : "waited for");
+        TestGame host;
+        auto hostNet = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});
+        menu(host).Dplay.setNetwork(hostNet);
+        answerChooser(host, media::EnetNetwork::kThisComputer);
+        host.desktop().clickControl(menu(host).button("hostbutton"));
+        ASSERT_TRUE(menu(host).Dplay.Receiving());
+
+        TestGame j(2);
+        media::EnetConfig cfg;
+        cfg.port = hostNet->hostedPort();
+        cfg.answerMs = 2000;
+        menu(j).Dplay.setNetwork(std::make_shared<media::EnetNetwork>(cfg));
+        TForm2& chooser = *j.g().w.Form2;
+        std::string listed;
+        j.desktop().modalHook = [&](ui::Form& f) {
+            if (&f != &chooser) return;
+            const auto& items = chooser.ListBox1().items();
+            if (f.title == "Choose Provider") {
+                chooser.ListBox1().setItemIndex(static_cast<int>(
+                    std::find(items.begin(), items.end(), media::EnetNetwork::kThisComputer) - items.begin()));
+            } else {
+                // The host's game ends while the player reads the list.
+                ASSERT_EQ(items.size(), 1u);
+                listed = items[0];
+                menu(host).Dplay.Close();
+                chooser.ListBox1().setItemIndex(0);
+            }
+            j.desktop().clickControl(chooser.button("Button1"));
+        };
+        j.desktop().clickControl(menu(j).button("joinbutton"));
+        ASSERT_FALSE(listed.empty()) << "the host's game was listed";
+
+        // Back at once: the join waits in the chooser.
+        Terstwahl& m = menu(j);
+        ui::Label& note = j.g().w.hintergrund->label("Label1");
+        EXPECT_TRUE(m.Dplay.Joining());
+        EXPECT_TRUE(j.desktop().messages.empty()) << j.desktop().messages.front();
+        EXPECT_TRUE(chooser.visible());
+        EXPECT_FALSE(chooser.button("Button1").enabled()) << "nothing more to choose";
+        EXPECT_FALSE(chooser.ListBox1().enabled());
+        EXPECT_TRUE(chooser.button("Button2").enabled());
+        EXPECT_EQ(chooser.button("Button2").caption(), "&Cancel");
+        EXPECT_TRUE(note.visible());
+        EXPECT_EQ(note.caption(), "Joining " + listed + " ... \"Cancel\" gives it up.");
+        for (const char* b : {"singlebutton", "hostbutton", "joinbutton"})
+            EXPECT_FALSE(m.button(b).enabled()) << b << " waits for the join";
+
+        // The game goes on meanwhile, and answers the pointer.
+        const uint64_t began = j.loop().now();
+        int x = 0, y = 0;
+        j.desktop().screenPos(chooser.button("Button2"), x, y);
+        j.desktop().mouseMove(x + 5, y + 5);
+        j.loop().advance(1000);
+        j.desktop().updateHint();
+        EXPECT_EQ(j.desktop().hintText(), "Das Menü wird unverrichteterdinge verlassen.");
+        EXPECT_GE(j.loop().now(), began + 1000);
+        // A second of the game's time, and still the host's answer is not
+        // due: the game did not wait for it.
+        EXPECT_TRUE(m.Dplay.Joining());
+        EXPECT_TRUE(j.desktop().messages.empty()) << j.desktop().messages.front();
+
+        if (giveUp) j.desktop().clickControl(chooser.button("Button2"));
+        // Given up: half as long again as the wait for the host's answer, in
+        // real time, tells nothing. Waited for: the failure comes, within
+        // ten seconds more than that wait.
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(giveUp ? 3 * cfg.answerMs / 2 : cfg.answerMs + 10000);
+        while (std::chrono::steady_clock::now() < until &&
+               (giveUp || m.Dplay.Joining() || j.desktop().messages.empty())) {
+            j.loop().advance(10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (giveUp) EXPECT_TRUE(j.desktop().messages.empty()) << j.desktop().messages.front();
+        else
+            EXPECT_EQ(j.desktop().messages, std::vector<std::string>{
+                                                "Open Failed :80AA0005 - The host did not answer. It may have "
+                                                "closed its game."});
+        EXPECT_FALSE(m.Dplay.Joining());
+        EXPECT_FALSE(m.Dplay.Receiving());
+        EXPECT_FALSE(chooser.visible());
+        EXPECT_TRUE(chooser.button("Button1").enabled()) << "the next choice may be made";
+        EXPECT_FALSE(note.visible());
+        EXPECT_TRUE(m.visible());
+        for (const char* b : {"singlebutton", "hostbutton", "joinbutton"}) EXPECT_TRUE(m.button(b).enabled()) << b;
+        EXPECT_EQ(j.st().ClientFlag, 0);
+        EXPECT_EQ(j.st().MultiplayerMode, 0);
+    }
+}
+
+// The plain words follow the code they explain, and no other.
+TEST(SessionSetup, AFailureIsSaidInPlainWordsWhereItsCodeHasThem) {
+    const struct {
+        const char* reported;
+        int32_t code;
+        const char* shown;
+    } cases[] = {
+        {"Open Failed :80AA0005", media::play_error::kNoAnswer,
+         "Open Failed :80AA0005 - The host did not answer. It may have closed its game."},
+        {"Local Player Create Failed :80AA0005", media::play_error::kNoAnswer,
+         "Local Player Create Failed :80AA0005 - The host did not answer. It may have closed its game."},
+        {"Open Failed :80AA0003", media::play_error::kSessionFull, "Open Failed :80AA0003"},
+        {"Open Failed :80AA0004", media::play_error::kNoSuchSession, "Open Failed :80AA0004"},
+        {"EnumSessions Failed :1F", 0x1F, "EnumSessions Failed :1F"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SessionFailureText(c.reported, c.code), c.shown) << c.reported;
 }
 
 TEST(SessionSetup, TheRoleStepsKeepAtMostFiveJoinedPlayers) {

@@ -42,25 +42,86 @@ said() {
     wait_until 60 "a new message in the chooser of $1" take_said "$1"
 }
 
+# The line number of the first line of a game's log after its first
+# SKIP lines that matches; empty when none does.
+line_of() { awk -v skip="$2" -v re="$3" 'NR > skip && $0 ~ re { print NR; exit }' "$out/$1.log"; }
+
 # The menu at 400, 200: "Host Multiplayer" at 16, 56, "Join Multiplayer"
 # at 128, 56, "Proceed" at 16, 96. The provider chooser lists "Local
 # Network" first, then "This Computer".
-start host
-click_chooser host 468 268 "the host's provider chooser"
-choose_row host 0 host-chooser.png
-wait_until 60 "the host's session" chooser_gone host
-shoot host host-waiting.png
+host_by_clicks() {
+    click_chooser "$1" 468 268 "the provider chooser of $1"
+    choose_row "$1" 0 "$1-chooser.png"
+    wait_until 60 "the session of $1" chooser_gone "$1"
+    shoot "$1" "$1-waiting.png"
+}
+# join_chooser: "Join Multiplayer" and the "Local Network": the call on
+# the local network finds nobody (half a second), and the session chooser
+# comes all the same, with the row for an address.
+join_chooser() {
+    click_chooser join 580 268 "the provider chooser of the joining game"
+    choose_row join 0 join-provider.png
+    wait_until 60 "the session chooser with its address row" address_row_up join
+}
 
+# A game that the player finds, and whose host ends it before "Ok": the
+# join waits for a host that has gone. Meanwhile the joining game stays
+# live: a double click on the chooser opens the help and the chooser steps
+# aside, while the join still waits; then the player is told, with the
+# code and in plain words, and the menu stands as before.
+start gone
+host_by_clicks gone
 start join
-click_chooser join 580 268 "the provider chooser of the joining game"
-choose_row join 0 join-provider.png
-# The call on the local network finds nobody (half a second): the session
-# chooser comes all the same, with the row for an address.
-wait_until 60 "the session chooser with its address row" address_row_up join
+join_chooser
+shoot join join-before-gone.png
+click join 470 440
+keys join type --delay 40 '127.0.0.1'
+keys join key Return
+wait_until 60 "the game of the host that goes in the list" first_chosen join
+kill "${pid[gone]}"
+# Ended, or ended and not yet taken by this script (a zombie).
+stopped() { ! kill -0 "${pid[gone]}" 2>/dev/null || [[ "$(ps -o stat= -p "${pid[gone]}")" == Z* ]]; }
+wait_until 60 "the end of the game that hosted" stopped
+wait "${pid[gone]}" 2>/dev/null
+before=$(wc -l <"$out/join.log")
+# "Ok", then at once the double click on the caption of the address.
+click join $((395 + 34)) $((272 + 126))
+double_click join 470 421
+help_line() { [ -n "$(line_of join "$before" '^shown help ')" ]; }
+wait_until 60 "the help while the join waits" help_line
+aside_line() { [ -n "$(line_of join "$before" '^moved Form2 ')" ]; }
+wait_until 60 "the chooser beside the help while the join waits" aside_line
+shoot join join-waiting-for-gone.png
+gone_text='^message Open Failed :80AA0005 - The host did not answer\. It may have closed its game\.$'
+told() { [ -n "$(line_of join "$before" "$gone_text")" ]; }
+wait_until 60 "the host's silence told" told
+box_line=$(line_of join "$before" '^shown MessageBox ')
+[ "$(line_of join "$before" '^shown help ')" -lt "$box_line" ] ||
+    fail "the help came up only after the failure: the game did not answer while the join waited"
+[ "$(line_of join "$before" '^moved Form2 ')" -lt "$box_line" ] ||
+    fail "the chooser stepped aside only after the failure"
+logged join '^hidden Form2$' || fail "the chooser stayed up after the failure"
+shoot join join-gone-told.png
+# The message box's "OK" (75 x 25 at its middle, 60 below its top), then
+# the help put away by a right click on its frame.
+read -r bx by bw _ < <(place join MessageBox)
+click_for join $((bx + bw / 2)) $((by + 72)) '^hidden MessageBox$' "the message put away"
+read -r hx hy _ < <(place join help)
+right_click join $((hx + 4)) $((hy + 4))
+wait_until 60 "the help put away" logged join '^hidden help$'
+shoot join join-menu-again.png
+
+start host
+host_by_clicks host
+
+join_chooser
 shoot join join-nothing-found.png
 
-# A port out of range: the window says so, and the list stays empty.
+# A port out of range: the window says so, and the list stays empty. The
+# address typed before is wiped first.
 click join 470 440
+keys join key --delay 20 End
+keys join key --delay 20 --repeat 20 BackSpace
 keys join type --delay 40 'mill:99999'
 click join 593 440
 said join join-nothing-found.png join-bad-port.png
@@ -77,8 +138,10 @@ said join join-bad-port.png join-found.png
 
 # A double click on the chooser's caption of the address opens the help on
 # the network game; the chooser steps below it.
+helps=$(matches join '^shown help ')
 double_click join 470 421
-wait_until 60 "the help in the joining game" logged join '^shown help '
+more_help() { [ "$(matches join '^shown help ')" -gt "$helps" ]; }
+wait_until 60 "the help in the joining game" more_help
 moved_aside() { [ "$(place join Form2)" != "$CHOOSER" ]; }
 wait_until 60 "the chooser beside the help" moved_aside
 shoot join join-help.png
@@ -103,4 +166,4 @@ for name in host join; do
 done
 shoot join join-running.png
 
-echo "a game typed 127.0.0.1 where the sessions are listed, found the host's game there and joined it; a port out of range was told and changed nothing"
+echo "a game whose host had gone was joined without the window stopping and the host's silence told; a game typed 127.0.0.1 where the sessions are listed, found the host's game there and joined it; a port out of range was told and changed nothing"
