@@ -16,10 +16,12 @@ namespace {
 int32_t wrap32(int64_t v) { return static_cast<int32_t>(v); }
 
 // A region number 0 (a muster tile outside every region) or a stray value
-// names no region, so no pool of volunteers is touched.
+// names no region, so no pool of volunteers is touched. A pool may stand
+// below 0, but it stops at the word's ends: far below nothing it must not
+// wrap into a vast crowd of volunteers.
 void addVolunteers(GameState& st, int region, int64_t men) {
     if (!isRegion(region)) return;
-    st.RegionVolunteers[region] = wrap32(st.RegionVolunteers[region] + men);
+    AddSat(st.RegionVolunteers[region], men);
 }
 
 void musterAt(GameState& st, int a, int x, int y, int home) {

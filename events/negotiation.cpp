@@ -88,7 +88,6 @@ constexpr const char* kGermanGoodNames[19] = {"Gold",  "Getreide", "Sklaven", "W
                                               "Seide", "Leinen",   "Holz",    "Eisen", "Silber", "Kupfer", "Zinn",
                                               "Glas",  "Marmor",   "Salz",    "Gewürz", "Tran"};
 constexpr int kFurs = 6, kSilk = 7, kIron = 10, kSpice = 17, kTrainOil = 18;
-constexpr uint8_t kNoGood = 255;
 
 bool isTradeGood(int g) { return g >= 0 && g <= kGoodCount; }
 
@@ -697,6 +696,12 @@ void NegotiationView(const GameState& s, int t, EventView& view) {
         choose("ComboBox2", isTradeGood(s.TreatyGiveGood) ? s.TreatyGiveGood : -1);
         view.texts.push_back({"Label18", std::to_string(s.TreatyReceiveAmount)});
         view.texts.push_back({"Label19", std::to_string(s.TreatyGiveAmount)});
+        // The bars stand where the amounts are (an amount the merchant
+        // named between two steps, on the step below it): a loaded talk
+        // shows its own, and the next move of a bar goes on from there.
+        auto step = [](int32_t amount) { return static_cast<int>(Clamp(amount / kTreatyAmountStep, 1, kTreatyAmountSteps)); };
+        choose("ScrollBar1", step(s.TreatyReceiveAmount));
+        choose("ScrollBar2", step(s.TreatyGiveAmount));
         show("Label17", s.TalkEqualGoods != 0);
         show("ProposalPanel", s.TalkProposalShown != 0 && !intro);
         show("OfferPanel", s.TalkOfferShown != 0 && !intro);
@@ -1006,9 +1011,9 @@ int ApplyChooseTreatyGood(Sim& sim, int, const cmd::ChooseTreatyGood& c) {
     uint8_t& mine = c.Side == 1 ? s.TreatyReceiveGood : s.TreatyGiveGood;
     const uint8_t other = c.Side == 1 ? s.TreatyGiveGood : s.TreatyReceiveGood;
     s.TalkEqualGoods = 0;
-    mine = c.Item == 0 ? kNoGood : static_cast<uint8_t>(c.Item - 1);
-    if (mine != kNoGood && mine == other) {
-        mine = kNoGood;
+    mine = c.Item == 0 ? kNoTreatyGood : static_cast<uint8_t>(c.Item - 1);
+    if (mine != kNoTreatyGood && mine == other) {
+        mine = kNoTreatyGood;
         s.TalkEqualGoods = 1;
     }
     sim.refresh(WindowId::handelverhandlung);

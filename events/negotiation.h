@@ -52,6 +52,10 @@ inline constexpr int kNotAsked = 1, kGoods = 2, kAmounts = 3;
 
 // The goods of the trade talk's bars: so many a step.
 inline constexpr int kTreatyAmountStep = 500;
+inline constexpr int kTreatyAmountSteps = 1000;  // the bars' last step
+// A goods box of the trade talk left empty (the same good chosen on both
+// sides clears the box just changed): past the goods, 0 gold .. 18.
+inline constexpr uint8_t kNoTreatyGood = 19;
 
 inline bool isTalk(int t) { return t >= talk::kArmy && t <= talk::kTrade; }
 WindowId NegotiationWindow(int talk);

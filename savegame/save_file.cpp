@@ -55,6 +55,53 @@ bool walk(const Layout& l, const std::vector<Node>& nodes, int depth, Index& idx
     return true;
 }
 
+// The characters no saved name holds, which a line of text must not carry:
+// the C0 controls, DEL, the C1 controls U+0080..U+009F, the byte-order
+// mark U+FEFF and the line and paragraph separators U+2028 and U+2029.
+// The bytes of the one that begins at t[i], 0 where none does.
+std::size_t controlAt(std::string_view t, std::size_t i) {
+    auto at = [t](std::size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0u; };
+    const unsigned c = at(i);
+    if (c < 0x20 || c == 0x7F) return 1;
+    if (c == 0xC2 && at(i + 1) >= 0x80 && at(i + 1) <= 0x9F) return 2;
+    if (c == 0xEF && at(i + 1) == 0xBB && at(i + 2) == 0xBF) return 3;
+    if (c == 0xE2 && at(i + 1) == 0x80 && (at(i + 2) == 0xA8 || at(i + 2) == 0xA9)) return 3;
+    return 0;
+}
+
+// Where the first of them begins in t, t.size() where none does.
+std::size_t firstControl(std::string_view t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (controlAt(t, i)) return i;
+    return t.size();
+}
+
+// The UTF-8 character at t[i] as a message names it: "U+0085".
+std::string codePoint(std::string_view t, std::size_t i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1Fu : n == 3 ? c & 0x0Fu : c & 0x07u;
+    for (std::size_t k = 1; k < n && i + k < t.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(t[i + k]) & 0x3Fu);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "U+";
+    for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 15];
+    return out;
+}
+
+// A text as its line is written: each of those characters as one space,
+// so that the file reads back. put(byte) for every byte of the line.
+template <typename Put>
+void eachWrittenByte(std::string_view t, Put put) {
+    for (std::size_t i = 0; i < t.size();) {
+        if (const std::size_t n = controlAt(t, i)) {
+            put(' ');
+            i += n;
+        } else {
+            put(t[i++]);
+        }
+    }
+}
+
 template <typename V>
 bool walk(const Layout& l, V& v) {
     Index idx{};
@@ -240,7 +287,7 @@ private:
             case save::Kind::Zero: return putShortLine(p, kShortLines[0]);
             case save::Kind::Text:
                 // A control character would break the line: written as a space.
-                for (char c : st.item->text(s_, idx)) *p++ = static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+                eachWrittenByte(st.item->text(s_, idx), [&p](char c) { *p++ = c; });
                 p[0] = '\r';
                 p[1] = '\n';
                 return p + 2;
@@ -315,8 +362,10 @@ struct Hasher {
             case save::Kind::Zero: add(0); break;
             case save::Kind::Text: {
                 const std::string_view t = st.item->text(s, idx);
-                add(t.size());
-                for (char c : t) add(static_cast<unsigned char>(c) < 0x20 ? ' ' : static_cast<unsigned char>(c));
+                std::size_t bytes = 0;
+                eachWrittenByte(t, [&bytes](char) { ++bytes; });
+                add(bytes);
+                eachWrittenByte(t, [this](char c) { add(static_cast<unsigned char>(c)); });
                 break;
             }
         }
@@ -586,9 +635,9 @@ struct Reader {
         const Item& it = *st.item;
         std::string why;
         if (static_cast<int64_t>(t.size()) > st.hi) why = "the text is longer than " + std::to_string(st.hi) + " bytes";
-        else if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-            why = "the text holds a control character";
         else if (!utf8Valid(t)) why = excerpt(t) + " is not UTF-8 text";
+        else if (const std::size_t at = firstControl(t); at != t.size())
+            why = "the text holds a control character (" + codePoint(t, at) + ")";
         else if (const std::size_t n = utf8Length(t); n > static_cast<std::size_t>(it.chars))
             why = "the text has " + std::to_string(n) + " characters, more than the " + std::to_string(it.chars) +
                   " it holds";

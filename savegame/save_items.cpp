@@ -7,6 +7,7 @@
 
 #include "state/game_state.h"
 #include "events/barter.h"
+#include "events/negotiation.h"
 #include "realm/diplomatic_answers.h"
 #include "turn/realm/goods.h"
 #include "turn/world/advice_topics.h"
@@ -834,7 +835,8 @@ Layout buildSecondTrailer() {
     });
     VR(TalkProposedKind, 0, 2); VR(TalkProposalShown, 0, 1); VR(TalkOfferShown, 0, 1); VR(TalkEqualGoods, 0, 1);
     b.loop(1, 4, [&] { TR(NegotiationOffers, 0, 1); });
-    VR(TreatyGiveGood, 0, kGoodCount); V(TreatyGiveAmount); VR(TreatyReceiveGood, 0, kGoodCount);
+    // The goods are 0 gold, 1 .. 18 the goods, or a box left empty.
+    VR(TreatyGiveGood, 0, kNoTreatyGood); V(TreatyGiveAmount); VR(TreatyReceiveGood, 0, kNoTreatyGood);
     V(TreatyReceiveAmount);
     // The barter offers, whose goods are 1 gold, 2 .. 19 the goods (0 none).
     VR(TradeOfferNation, 0, kComputerNationCount);

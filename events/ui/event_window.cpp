@@ -213,7 +213,10 @@ void EventWindow::refresh() {
                 combo->setItemIndex(k.choice);
                 combo->invalidate();
             } else if (auto* bar = dynamic_cast<ui::ScrollBar*>(c)) {
-                bar->setPosition(k.choice);
+                // Shown as the game holds it: a redraw is no answer, and
+                // must not send the bar's step back as the player's choice
+                // (it would round an amount between two steps).
+                bar->initialise(bar->min(), bar->max(), k.choice);
             }
         }
         if (k.visible >= 0) c->setVisible(k.visible == 1);

@@ -496,7 +496,7 @@ TEST(TradeTalk, EqualGoodsCannotBeExchanged) {
     ASSERT_TRUE(t.issue(cmd::ChooseTreatyGood{.Side = 1, .Item = 4}));  // wine
     ASSERT_TRUE(t.issue(cmd::ChooseTreatyGood{.Side = 2, .Item = 4}));
     EXPECT_EQ(t.s.TreatyReceiveGood, 3);
-    EXPECT_EQ(t.s.TreatyGiveGood, 255);
+    EXPECT_EQ(t.s.TreatyGiveGood, kNoTreatyGood);
     EXPECT_EQ(t.s.TalkEqualGoods, 1);
     ASSERT_TRUE(t.issue(cmd::SetTreatyAmount{.Side = 1, .Steps = 2}));
     ASSERT_TRUE(t.issue(cmd::SetTreatyAmount{.Side = 2, .Steps = 3}));

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "assets/manifest.h"
+#include "events/negotiation.h"
+#include "events/ui/event_window.h"
 #include "mapview/ui/main_map.h"
 #include "mapview/ui/tool_bar.h"
 #include "state/state_schema.h"
@@ -297,6 +299,108 @@ TEST(OptionsSaveLoad, ALoadClosesTheEndAndOpensTheSavedEventWindows) {
     EXPECT_TRUE(story.visible()) << "the win is told again";
     for (int i = 0; i < 5 && !t.loop().quitRequested(); ++i) t.loop().advance(7000);
     EXPECT_TRUE(t.loop().quitRequested()) << "and ends the game";
+}
+
+// A trade talk saved with the goods and amounts the player set and has
+// not sent: a load brings them back into the talk's window, its boxes,
+// its amounts and its bars, whether the game loaded into had the same talk
+// open with other goods and amounts, or the program has just started. An
+// amount the merchant named between two steps of a bar stays as he named
+// it, and a box left empty stays empty.
+TEST(OptionsSaveLoad, ATalksUnsentGoodsAndAmountsComeBack) {
+    InTempDir here;
+    struct Shown {
+        int receiveGood, giveGood;  // -1: the box is empty
+        int32_t receiveAmount, giveAmount;
+        bool equalGoods;
+    };
+    struct Case {
+        const char* what;
+        void (*choose)(TestGame&, EventWindow&);
+        Shown expect;
+    };
+    const Case cases[] = {
+        {"wool for gold in the window",
+         [](TestGame&, EventWindow& w) {
+             w.get<ui::ComboBox>("ComboBox1").chooseByUser(5);  // Wolle
+             w.scrollBar("ScrollBar1").setPosition(21);
+             w.scrollBar("ScrollBar2").setPosition(19);
+         },
+         {5, 0, 10'500, 9'500, false}},
+        {"the merchant's amounts between two steps",
+         [](TestGame& t, EventWindow&) {
+             t.st().TreatyReceiveGood = 5;
+             t.st().TreatyReceiveAmount = 10'600;
+             t.st().TreatyGiveGood = 0;
+             t.st().TreatyGiveAmount = 9'800;
+             t.sim().refresh(WindowId::handelverhandlung);
+         },
+         {5, 0, 10'600, 9'800, false}},
+        {"a box left empty",
+         [](TestGame&, EventWindow& w) {
+             w.get<ui::ComboBox>("ComboBox1").chooseByUser(13);  // Zinn
+             w.scrollBar("ScrollBar1").setPosition(3);
+             w.get<ui::ComboBox>("ComboBox2").chooseByUser(13);  // Zinn again: this box is cleared
+         },
+         {13, -1, 1'500, 500, true}},
+    };
+    auto expectShown = [](TestGame& t, const Shown& e, const char* when) {
+        SCOPED_TRACE(when);
+        t.sim().flushNotices();
+        const GameState& s = t.st();
+        auto good = [](int g) { return g < 0 ? kNoTreatyGood : g; };
+        EXPECT_EQ(s.TreatyReceiveGood, good(e.receiveGood));
+        EXPECT_EQ(s.TreatyGiveGood, good(e.giveGood));
+        EXPECT_EQ(s.TreatyReceiveAmount, e.receiveAmount);
+        EXPECT_EQ(s.TreatyGiveAmount, e.giveAmount);
+        EventWindow& w = *t.g().w.handelverhandlung;
+        ASSERT_TRUE(w.visible());
+        EXPECT_EQ(w.get<ui::ComboBox>("ComboBox1").itemIndex(), e.receiveGood);
+        EXPECT_EQ(w.get<ui::ComboBox>("ComboBox2").itemIndex(), e.giveGood);
+        EXPECT_EQ(w.label("Label18").caption(), std::to_string(e.receiveAmount));
+        EXPECT_EQ(w.label("Label19").caption(), std::to_string(e.giveAmount));
+        EXPECT_EQ(w.scrollBar("ScrollBar1").position(), e.receiveAmount / 500);
+        EXPECT_EQ(w.scrollBar("ScrollBar2").position(), e.giveAmount / 500);
+        EXPECT_EQ(w.label("Label17").visible(), e.equalGoods);
+    };
+    // The trade talk, talked by the player himself, on its offer page.
+    auto talk = [](TestGame& t) -> EventWindow& {
+        EventWindow& w = *t.g().w.handelverhandlung;
+        EXPECT_TRUE(StartNegotiation(t.sim(), talk::kTrade));
+        for (int i = 0; i < 40 && t.st().TalkPage[talk::kTrade] < talk::kNegotiator; ++i) t.loop().advance(500);
+        EXPECT_TRUE(w.visible());
+        t.desktop().clickControl(w.button("Button1"));  // "You" is checked
+        t.sim().flushNotices();
+        return w;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            TestGame t(5);
+            startGame(t);
+            t.loop().advance(3000);
+            EventWindow& w = talk(t);
+            c.choose(t, w);
+            expectShown(t, c.expect, "as chosen");
+            save(t);
+            ASSERT_TRUE(t.desktop().messages.empty()) << t.desktop().messages.front();
+
+            // Another choice, then the saved game again.
+            w.get<ui::ComboBox>("ComboBox1").chooseByUser(1);  // Getreide
+            w.get<ui::ComboBox>("ComboBox2").chooseByUser(0);  // Gold
+            w.scrollBar("ScrollBar1").setPosition(20);
+            w.scrollBar("ScrollBar2").setPosition(20);
+            ASSERT_EQ(t.st().TreatyReceiveAmount, 10'000);
+            load(t);
+            ASSERT_TRUE(t.desktop().messages.empty()) << t.desktop().messages.front();
+            expectShown(t, c.expect, "loaded into the same talk");
+        }
+        TestGame t(5);
+        startGame(t);
+        load(t);
+        ASSERT_TRUE(t.desktop().messages.empty()) << t.desktop().messages.front();
+        expectShown(t, c.expect, "loaded by a program just started");
+    }
 }
 
 }  // namespace options_save_load_test

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -680,6 +681,100 @@ TEST_F(SaveFile, CountsBelowZeroAreRefused) {
     ASSERT_TRUE(r) << r.message;
     EXPECT_EQ(into->NationVolunteers[47], -5000);
     EXPECT_EQ(into->RegionVolunteers[9], -12000);
+}
+
+// Every name the trailer keeps, each at the first line it stands on: its
+// item, the loop indexes of that line and the line's number.
+struct NameLine {
+    const save::Item* item;
+    save::Index idx{};
+    int64_t line;
+};
+std::vector<NameLine> everyNameKind() {
+    std::vector<NameLine> out;
+    auto scan = [&out](const save::Layout& l, int64_t first) {
+        int64_t line = first - 1;
+        save::Index idx{};
+        std::function<void(const std::vector<save::Node>&, int)> walk = [&](const std::vector<save::Node>& nodes,
+                                                                           int depth) {
+            for (const save::Node& n : nodes) {
+                if (n.item >= 0) {
+                    ++line;
+                    const save::Item& it = l.items[size_t(n.item)];
+                    const bool seen = std::any_of(out.begin(), out.end(), [&](const NameLine& x) { return x.item->name == it.name; });
+                    if (it.form == save::Form::Text && !seen) {
+                        NameLine x{&it, {}, line};
+                        std::copy(std::begin(idx), std::end(idx), std::begin(x.idx));
+                        out.push_back(x);
+                    }
+                    continue;
+                }
+                for (int k = n.lo; k <= n.hi; ++k) {
+                    idx[depth] = k;
+                    walk(n.body, depth + 1);
+                }
+            }
+        };
+        walk(l.root, 0);
+    };
+    const int64_t trailer = kSaveFixedLines + 2;
+    scan(save::TrailerLayout(), trailer);
+    scan(save::SecondTrailerLayout(), trailer + save::TrailerLayout().lines + 1);
+    return out;
+}
+
+// A name holds no control character: the C0 controls, DEL, the C1 controls
+// U+0080..U+009F, the byte-order mark and the line and paragraph
+// separators are refused in every kind of name with the line, the item and
+// the character named; the characters on either side of each range load as
+// they stand. A running game whose name holds one saves it as a space, so
+// that its file loads.
+TEST_F(SaveFile, NamesWithControlCharactersAreRefused) {
+    const std::string& t = *text_;
+    const std::vector<NameLine> names = everyNameKind();
+    for (const char* kind : {"RelativeName", "NationName", "PersonDesignation", "MarriageSpouseName",
+                             "RelativeDeathName", "HostileDeedValue", "WarningRegionName"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const NameLine& n) { return n.item->name == kind; }))
+            << kind;
+    const struct {
+        std::string ch;
+        const char* code;  // nullptr: the character loads
+    } cases[] = {
+        {"\x01", "U+0001"},          {"\t", "U+0009"},           {"\x1F", "U+001F"},
+        {" ", nullptr},              {"~", nullptr},             {"\x7F", "U+007F"},
+        {"\xC2\x80", "U+0080"},      {"\xC2\x85", "U+0085"},     {"\xC2\x9F", "U+009F"},
+        {"\xC2\xA0", nullptr},       {"\xC3\xA4", nullptr},      {"\xE2\x80\xA7", nullptr},
+        {"\xE2\x80\xA8", "U+2028"},  {"\xE2\x80\xA9", "U+2029"}, {"\xE2\x80\xAA", nullptr},
+        {"\xEF\xBB\xBE", nullptr},   {"\xEF\xBB\xBF", "U+FEFF"}, {"\xEF\xBC\x80", nullptr},
+    };
+    for (const NameLine& n : names) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(n.item->name + " with " + (c.code ? c.code : "a character that loads"));
+            const std::string name = "Ab" + c.ch + "c";
+            auto into = std::make_unique<GameState>(world_->st());
+            const SaveResult r = ParseSaveText(replaceLine(t, n.line, name), *into);
+            if (!c.code) {
+                ASSERT_TRUE(r) << r.message;
+                EXPECT_EQ(n.item->text(*into, n.idx), name);
+                continue;
+            }
+            EXPECT_FALSE(r);
+            EXPECT_NE(r.message.find("line " + std::to_string(n.line) + " (item "), std::string::npos) << r.message;
+            EXPECT_NE(r.message.find(n.item->name), std::string::npos) << r.message;
+            EXPECT_NE(r.message.find(std::string("the text holds a control character (") + c.code + ")"),
+                      std::string::npos)
+                << r.message;
+
+            // The same name in a running game is saved with a space for it.
+            auto running = std::make_unique<GameState>(world_->st());
+            n.item->setText(*running, n.idx, name);
+            into = std::make_unique<GameState>(world_->st());
+            const SaveResult back = ParseSaveText(SaveGameText(*running), *into);
+            ASSERT_TRUE(back) << back.message;
+            EXPECT_EQ(n.item->text(*into, n.idx), "Ab c");
+            EXPECT_EQ(SavedGameHash(*running), SavedGameHash(*into)) << "the hash is that of the file";
+        }
+    }
 }
 
 // No saved game is larger than every line at its widest value. A file of

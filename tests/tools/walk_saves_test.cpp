@@ -63,6 +63,23 @@ TEST(WalkSaves, TheArmyTalkOpensAtOnce) {
     EXPECT_TRUE(sim.shown(WindowId::armeeverhandlung));
 }
 
+// The merchant's talk opens on its clock's first tick after loading, in
+// the paused game the save holds, its boxes on the merchant's cereals for
+// the realm's gold.
+TEST(WalkSaves, TheTradeTalkOpensAtOnce) {
+    const std::string path = savePath("trade-talk");
+    ASSERT_TRUE(WriteWalkSave("trade-talk", path));
+    Sim sim(8);
+    ASSERT_TRUE(LoadWindowlessGame(sim, path));
+    GameState& s = sim.st();
+    EXPECT_EQ(s.GameSpeed, 0) << "the world stands still while the walk talks";
+    sim.show(WindowId::Hauptkarte2);
+    PollEventWindow(sim, *FindEventWindow(WindowId::handelverhandlung));
+    EXPECT_TRUE(sim.shown(WindowId::handelverhandlung));
+    EXPECT_EQ(s.TreatyReceiveGood, 1);
+    EXPECT_EQ(s.TreatyGiveGood, 0);
+}
+
 // Of the two games of one realm, the first stays as it was once loaded;
 // in the second the assassins kill the father at once, and the deeds'
 // window names him.

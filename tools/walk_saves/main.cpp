@@ -1,7 +1,8 @@
 // kalvor-walk-saves: writes a saved game that an end-to-end walk loads.
 //   kalvor-walk-saves NAME FILE
 // NAME is one of the games of tools/walk_saves/walk_saves.h
-// (marriage-offer, army-talk, agents-before, agents-murder, counsel).
+// (marriage-offer, army-talk, trade-talk, agents-before, agents-murder,
+// counsel).
 #include <cstdio>
 
 #include "tools/walk_saves/walk_saves.h"

@@ -64,6 +64,16 @@ inline bool MakeArmyTalkDue(Sim& sim) {
     return true;
 }
 
+// A merchant's trade talk armed (its clock's next tick opens it, also
+// while the game is paused), in a game saved paused: the walk sets the
+// goods and amounts of the talk's boxes, saves and loads them.
+inline bool MakeTradeTalkDue(Sim& sim) {
+    GameState& s = sim.st();
+    s.GameSpeed = 0;
+    s.HandelverhandlungTrigger = 0;
+    return true;
+}
+
 // A realm that neglects its security, with the ruler's father alive, and
 // nothing due: the agents' walk looks at the family in it first.
 inline constexpr int kFather = 1;
@@ -174,9 +184,10 @@ struct WalkSave {
     uint64_t seed;          // of the new game it starts from
     bool (*make)(Sim&);     // false: the game could not be made ready
 };
-inline constexpr std::array<WalkSave, 5> kWalkSaves{{
+inline constexpr std::array<WalkSave, 6> kWalkSaves{{
     {"marriage-offer", 21, MakeMarriageOfferDue},
     {"army-talk", 7, MakeArmyTalkDue},
+    {"trade-talk", 7, MakeTradeTalkDue},
     {"agents-before", 44, MakeNeglectedSecurity},
     {"agents-murder", 44, MakeFatherMurderDue},
     {"counsel", 31, MakeCounselDue},

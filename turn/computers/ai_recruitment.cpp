@@ -86,7 +86,7 @@ void raise(GameState& s, int n, int slot, int kind, int32_t z, int32_t cost, Poo
     StoreSat(s.ArmySize[slot], z);
     s.ArmyAwaitingMuster[slot] = 1;
     const int64_t men = troop::isDeviceKind(kind) ? 100 * static_cast<int64_t>(z) : z;
-    pools.volunteers = Wrap32(pools.volunteers - men);
+    AddSat(pools.volunteers, -men);  // may end below 0, never wraps
     takeOffQuota(s, n, kind, z);
     s.ArmyKind[slot] = static_cast<uint8_t>(kind);
     s.ArmyOwner[slot] = static_cast<uint8_t>(n);

@@ -218,13 +218,14 @@ void OrderComputerArmy(Sim& sim, int n, int a) {
         if ((order == kNone || order == kPatrol) && s.NationAtPeace[n] == 0) shipsAtWar(s, n, a);
     }
 
-    // The army's yearly draw on its home region's men.
+    // The army's yearly draw on its home region's men. The pool may go
+    // below 0, but stops at the word's bottom instead of wrapping.
     if (s.ArmyAwaitingMuster[a] == 0 && isRegion(s.ArmyHomeRegion[a])) {
         int32_t& pool = s.RegionVolunteers[s.ArmyHomeRegion[a]];
         if (troop::isLandKind(k))
-            pool = ai::Add32(pool, -(s.ArmySize[a] / 20));
+            AddSat(pool, -(s.ArmySize[a] / 20));
         else if (troop::isDeviceKind(k))
-            pool = ai::Add32(pool, -5 * static_cast<int64_t>(s.ArmySize[a]));
+            AddSat(pool, -5 * static_cast<int64_t>(s.ArmySize[a]));
     }
 
     // Most orders end on arrival; the trail of tiles left is forgotten.

@@ -210,6 +210,16 @@ const Row kRows[] = {
       {"bronze parts in store", [](S s) { s.BronzeParts = 1; }},
       {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0},
       {"no smithy", [](S s) { s.SmithyCount = 0; s.StockCopper = 50; s.StockTin = 10; }, 0}}},
+    // Each product at its edge, each factor moving it alone: one smithy
+    // with tin 7 (7 > 6) and copper 46 (46 > 45), just not in debt beyond
+    // 2000; then seven smithies with one tin (7) and eight copper (56).
+    {49, A, [](S s) { s.SmithyCount = 1; s.StockCopper = 46; s.StockTin = 7; s.NationGold[N] = -1999; },
+     {{"tin 6 x 1", [](S s) { s.StockTin = 6; }},
+      {"copper 45 x 1", [](S s) { s.StockCopper = 45; }},
+      {"gold -2000", [](S s) { s.NationGold[N] = -2000; }, 0}}},
+    {49, A, [](S s) { s.SmithyCount = 7; s.StockCopper = 8; s.StockTin = 1; },
+     {{"tin 1 x 6 smithies", [](S s) { s.SmithyCount = 6; }},
+      {"copper 6 x 7 smithies", [](S s) { s.StockCopper = 6; }}}},
     {53, A, [](S s) { s.SmithyCount = 2; s.IronPartsProduction = 1; s.StockIron = 134; },
      {{"iron 135 x 2", [](S s) { s.StockIron = 135; }},
       {"iron parts not ordered", [](S s) { s.IronPartsProduction = 0; }},
