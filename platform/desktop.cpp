@@ -555,7 +555,7 @@ void Desktop::textInput(std::string_view text) {
     if (focus_ && focus_->showing()) focus_->keyText(text);
 }
 
-void Desktop::keyDown(int key) {
+void Desktop::keyDown(int key, unsigned mods) {
     closeHiddenDropDown();
     if (dropDown_) {
         ComboBox* c = dropDown_;
@@ -570,7 +570,18 @@ void Desktop::keyDown(int key) {
         }
         return;
     }
-    if (focus_ && focus_->showing()) focus_->keyDown(key);
+    if (focus_ && focus_->showing()) focus_->keyDown(key, mods);
+}
+
+void Desktop::setClipboardText(std::string_view text) {
+    clipboard_ = text;
+    if (backend_) backend_->setClipboard(clipboard_);
+}
+
+std::string Desktop::clipboardText() const {
+    std::string text;
+    if (backend_ && backend_->clipboard(text)) return text;
+    return clipboard_;
 }
 
 void Desktop::click(int x, int y, MouseButton b) {

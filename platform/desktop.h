@@ -84,6 +84,10 @@ public:
     // Waits up to waitMs for input and hands it to the desktop.
     virtual void pump(Desktop& d, int waitMs) = 0;
     virtual void present(Desktop& d) = 0;
+    // The system's clipboard, where the back end has one: false when it
+    // has none (the desktop then keeps a clipboard of its own).
+    virtual bool setClipboard(const std::string& /*text*/) { return false; }
+    virtual bool clipboard(std::string& /*text*/) { return false; }
 };
 
 class Desktop {
@@ -123,7 +127,7 @@ public:
     void mouseMove(int x, int y);
     void wheel(int x, int y, int dy);
     void textInput(std::string_view text);
-    void keyDown(int sdlKey);
+    void keyDown(int sdlKey, unsigned mods = kModNone);
     // Press and release at one point; a quick second click at the same
     // place is a double click.
     void click(int x, int y, MouseButton b = MouseButton::Left);
@@ -190,6 +194,10 @@ public:
     Control* focus() const { return focus_; }
     void setFocus(Control* c) { focus_ = c; }
 
+    // The clipboard: the system's through the back end, else the
+    // desktop's own.
+    void setClipboardText(std::string_view text);
+    std::string clipboardText() const;
 
 private:
     void deliverDown(Control* target, int lx, int ly, MouseButton b);
@@ -226,6 +234,8 @@ private:
     int downX_ = 0, downY_ = 0;  // where the last press was
     std::string hintText_;
     std::unique_ptr<Timer> hintTimer_;
+
+    std::string clipboard_;
 };
 
 }  // namespace kalvor::ui
