@@ -46,6 +46,25 @@ public:
     // or its showing brings it to the front of those behind only.
     bool stayBehind = false;
     bool maximised = false;  // always covers the whole desktop
+    // Shown or brought to the front by the player's action over a form
+    // that stays on top: it lies with those on top, in front of the one it
+    // came over, until it is hidden.
+    bool lifted() const { return lifted_; }
+
+    // Where the form shows on the desktop: at its place, as large as it is
+    // where the desktop holds that, else as large as the desktop, and its
+    // face scrolls there by bars along the frame's right and bottom edges.
+    Rect frame() const;
+    // The part of the frame the face shows in (the frame less its bars),
+    // and the point of the face at its top-left corner.
+    Rect view() const;
+    int scrollX() const { return scrollX_; }
+    int scrollY() const { return scrollY_; }
+    // Scrolls the face (clamped to what the view can show).
+    void scrollTo(int x, int y);
+    // The frame's bar, or nullptr while the face fits that way.
+    ScrollBar* frameBar(bool vertical) const;
+    static constexpr int kFrameBar = 16;
     Cursor cursor() const { return cursor_; }
     void setCursor(Cursor c) { cursor_ = c; }
     std::string title;  // the window caption (borderless forms show none)
@@ -65,11 +84,18 @@ private:
     // Paints such a form as paintAll does: its colour, where its picture
     // does not cover it, and the picture.
     void paintWithOnePicture(Bitmap& t, Control* picture);
+    // The frame's size and which bars it needs, by the desktop's size.
+    void frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const;
+    // Places the bars on the frame and fits their ranges to the face.
+    void placeFrameBars();
     Desktop* desktop_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
     Bitmap surface_;
     bool dirty_ = true;
     bool inModal_ = false;
+    bool lifted_ = false;
+    int scrollX_ = 0, scrollY_ = 0;
+    std::unique_ptr<ScrollBar> vBar_, hBar_;  // in desktop coordinates
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
@@ -108,9 +134,19 @@ public:
     // the others and those that stay on top above them, whatever this
     // order says.
     const std::vector<Form*>& forms() const { return forms_; }
+    // The shown forms as the screen stacks them, the back one first.
+    std::vector<Form*> stacked() const;
     void add(Form* f);
     void remove(Form* f);
+    // Brings the form to the front of its layer. A form the player's
+    // action brings up (shows, or brings to the front) over a form that
+    // stays on top comes in front of that one too; one the program brings
+    // up by itself (an event, a timer) stays behind those on top.
     void bringToFront(Form* f);
+    // Whether the desktop is handing on the player's input (a press, a
+    // release, a key, the wheel): what the program does meanwhile is the
+    // player's doing.
+    bool playerActing() const { return playerActing_ > 0; }
     void activate(Form* f);
     Form* activeForm() const { return active_; }
     Form* mainForm = nullptr;
@@ -200,6 +236,9 @@ public:
     std::string clipboardText() const;
 
 private:
+    // Brings the form to the front of its layer.
+    void raise(Form* f);
+    void placeFrameBars();
     void deliverDown(Control* target, int lx, int ly, MouseButton b);
     int dropDownRows() const;
     void scrollDropDown(int top);
@@ -214,6 +253,7 @@ private:
     Form* active_ = nullptr;
     bool dirty_ = true;
 
+    int playerActing_ = 0;
     Control* capture_ = nullptr;
     MouseButton captureButton_ = MouseButton::Left;
     Control* focus_ = nullptr;
