@@ -93,7 +93,9 @@ void Form::frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const {
     fw = width();
     fh = height();
     vBar = hBar = false;
-    if (!desktop_ || maximised) return;
+    // The forms behind (the map, the backdrop) are laid out for the screen
+    // and show as they lie.
+    if (!desktop_ || maximised || stayBehind) return;
     const int dw = desktop_->width(), dh = desktop_->height();
     // A bar takes room from the view, which may make the other one needed.
     vBar = height() > dh;

@@ -54,6 +54,7 @@ public:
     // Where the form shows on the desktop: at its place, as large as it is
     // where the desktop holds that, else as large as the desktop, and its
     // face scrolls there by bars along the frame's right and bottom edges.
+    // A form behind the others or maximised shows as it lies.
     Rect frame() const;
     // The part of the frame the face shows in (the frame less its bars),
     // and the point of the face at its top-left corner.

@@ -73,7 +73,10 @@ std::string WhatIsWrong(ui::Desktop& d, GameWindow& w) {
         }
     };
     walk(w, 0, 0);
-    const bool holds = w.width() <= d.width() && w.height() <= d.height();
+    // On a screen that holds it the window shows whole, as before; so does
+    // the map, which the game lays out for the screen (a pixel wider than
+    // the screen of 800 x 600).
+    const bool holds = w.stayBehind || (w.width() <= d.width() && w.height() <= d.height());
     if (holds && (f.w != w.width() || f.h != w.height() || w.frameBar(true) || w.frameBar(false)))
         say("framed as " + rect(f) + " on a screen that holds it whole");
     return wrong;
