@@ -14,6 +14,7 @@ namespace {
 constexpr Color kShadow = rgb(128, 128, 128);
 constexpr Color kDark = rgb(64, 64, 64);
 constexpr Color kLight = kWhite;
+constexpr Color kSelection = rgb(10, 36, 106);  // a chosen entry, selected text
 
 void bevel(Bitmap& t, Rect r, bool raised) {
     Color tl = raised ? kLight : kShadow, br = raised ? kDark : kLight;
@@ -436,6 +437,7 @@ size_t byteAt(std::string_view s, int chars) { return utf8Prefix(s, static_cast<
 void Edit::replace(std::string v, int caret) {
     if (maxLength > 0) v = utf8Prefix(v, static_cast<size_t>(maxLength));
     caret_ = std::clamp(caret, 0, static_cast<int>(utf8Length(v)));
+    anchor_ = caret_;
     bool changed = v != caption();
     if (changed) Control::setCaption(v);
     keepCaretInView();
@@ -445,13 +447,31 @@ void Edit::replace(std::string v, int caret) {
 
 void Edit::setText(std::string_view s) { replace(std::string(s), static_cast<int>(utf8Length(s))); }
 
-void Edit::setCaret(int chars) {
+void Edit::setCaret(int chars) { moveCaret(chars, false); }
+
+void Edit::moveCaret(int chars, bool extend) {
     caret_ = std::clamp(chars, 0, static_cast<int>(utf8Length(caption())));
+    if (!extend) anchor_ = caret_;
     keepCaretInView();
     invalidate();
 }
 
-int Edit::caretPixels() const { return textWidth(utf8Prefix(caption(), static_cast<size_t>(caret_)), font()); }
+void Edit::select(int anchor, int caret) {
+    moveCaret(caret, false);
+    anchor_ = std::clamp(anchor, 0, static_cast<int>(utf8Length(caption())));
+}
+
+void Edit::selectAll() { select(0, static_cast<int>(utf8Length(caption()))); }
+
+std::string Edit::selectedText() const {
+    const std::string& v = caption();
+    const size_t a = byteAt(v, selectionStart()), b = byteAt(v, selectionEnd());
+    return v.substr(a, b - a);
+}
+
+int Edit::pixelsTo(int chars) const {
+    return textWidth(utf8Prefix(caption(), static_cast<size_t>(std::max(0, chars))), font());
+}
 
 void Edit::keepCaretInView() {
     int room = std::max(1, width() - 2 * kEditPad - 1);
@@ -463,81 +483,134 @@ void Edit::keepCaretInView() {
     scrollX_ = std::clamp(scrollX_, 0, std::max(0, full - room));
 }
 
-void Edit::keyText(std::string_view s) {
-    if (!enabled() || s.empty()) return;
+void Edit::insert(std::string_view s) {
+    const std::string& v = caption();
+    const int from = selectionStart(), to = selectionEnd();
     std::string_view add = s;
     std::string cut;
     if (maxLength > 0) {
-        int room = maxLength - static_cast<int>(utf8Length(caption()));
-        if (room <= 0) return;
-        cut = utf8Prefix(s, static_cast<size_t>(room));
+        // What stays of the text beside the selection leaves this much room.
+        const int room = maxLength - (static_cast<int>(utf8Length(v)) - (to - from));
+        cut = utf8Prefix(s, static_cast<size_t>(std::max(0, room)));
         add = cut;
     }
-    std::string v = caption();
-    v.insert(byteAt(v, caret_), add);
-    replace(std::move(v), caret_ + static_cast<int>(utf8Length(add)));
+    // Nothing to remove and nothing that fits: the text stays as it is.
+    if (add.empty() && from == to) return;
+    std::string w = v.substr(0, byteAt(v, from));
+    w += add;
+    w += v.substr(byteAt(v, to));
+    replace(std::move(w), from + static_cast<int>(utf8Length(add)));
 }
 
-void Edit::keyDown(int key) {
+void Edit::keyText(std::string_view s) {
+    if (!enabled() || s.empty()) return;
+    insert(s);
+}
+
+void Edit::keyDown(int key, unsigned mods) {
     if (!enabled()) return;
-    const std::string& v = caption();
-    int n = static_cast<int>(utf8Length(v));
+    const int n = static_cast<int>(utf8Length(caption()));
+    const bool shift = (mods & kModShift) != 0;
+    if (mods & kModCtrl) {
+        Desktop* d = desktop();
+        switch (key) {
+            case SDLK_a: selectAll(); break;
+            case SDLK_c:
+                if (d && hasSelection()) d->setClipboardText(selectedText());
+                break;
+            case SDLK_x:
+                if (d && hasSelection()) {
+                    d->setClipboardText(selectedText());
+                    insert({});
+                }
+                break;
+            case SDLK_v:
+                if (d) {
+                    // One line: what follows a line break is not pasted.
+                    std::string s = d->clipboardText();
+                    s = s.substr(0, s.find_first_of("\r\n"));
+                    insert(s);
+                }
+                break;
+            default: break;
+        }
+        return;
+    }
     switch (key) {
-        case SDLK_LEFT: setCaret(caret_ - 1); break;
-        case SDLK_RIGHT: setCaret(caret_ + 1); break;
-        case SDLK_HOME: setCaret(0); break;
-        case SDLK_END: setCaret(n); break;
+        case SDLK_LEFT:
+            // Without Shift the caret leaves a selection at its start.
+            if (hasSelection() && !shift) moveCaret(selectionStart(), false);
+            else moveCaret(caret_ - 1, shift);
+            break;
+        case SDLK_RIGHT:
+            if (hasSelection() && !shift) moveCaret(selectionEnd(), false);
+            else moveCaret(caret_ + 1, shift);
+            break;
+        case SDLK_HOME: moveCaret(0, shift); break;
+        case SDLK_END: moveCaret(n, shift); break;
         case SDLK_BACKSPACE:
-            if (caret_ > 0) {
-                std::string w = v;
-                size_t a = byteAt(w, caret_ - 1), b = byteAt(w, caret_);
-                w.erase(a, b - a);
-                replace(std::move(w), caret_ - 1);
-            }
+            if (!hasSelection() && caret_ > 0) anchor_ = caret_ - 1;
+            insert({});
+            break;
+        case SDLK_DELETE:
+            if (!hasSelection() && caret_ < n) anchor_ = caret_ + 1;
+            insert({});
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (onEnter) onEnter(Event{.sender = this});
             break;
-        case SDLK_DELETE:
-            if (caret_ < n) {
-                std::string w = v;
-                size_t a = byteAt(w, caret_), b = byteAt(w, caret_ + 1);
-                w.erase(a, b - a);
-                replace(std::move(w), caret_);
-            }
-            break;
         default: break;
     }
 }
 
-void Edit::mouseDown(MouseButton b, int x, int y, bool dbl) {
-    if (b == MouseButton::Left && enabled()) {
-        // The caret goes to the character boundary nearest the click.
-        int want = x - kEditPad + scrollX_;
-        int n = static_cast<int>(utf8Length(caption()));
-        int best = 0, bestDist = 1 << 30;
-        for (int i = 0; i <= n; ++i) {
-            int d = std::abs(textWidth(utf8Prefix(caption(), static_cast<size_t>(i)), font()) - want);
-            if (d < bestDist) {
-                bestDist = d;
-                best = i;
-            }
+int Edit::charAt(int x) const {
+    const int want = x - kEditPad + scrollX_;
+    const int n = static_cast<int>(utf8Length(caption()));
+    int best = 0, bestDist = 1 << 30;
+    for (int i = 0; i <= n; ++i) {
+        const int d = std::abs(pixelsTo(i) - want);
+        if (d < bestDist) {
+            bestDist = d;
+            best = i;
         }
-        setCaret(best);
     }
+    return best;
+}
+
+void Edit::mouseDown(MouseButton b, int x, int y, bool dbl) {
+    // The caret goes to the character boundary nearest the click.
+    if (b == MouseButton::Left && enabled()) setCaret(charAt(x));
     Control::mouseDown(b, x, y, dbl);
+}
+
+void Edit::mouseMove(int x, int y) {
+    // Dragged with the button held: selects from where it was pressed.
+    if (pressed_ && enabled()) moveCaret(charAt(x), true);
+    Control::mouseMove(x, y);
 }
 
 void Edit::paint(Bitmap& t, int ox, int oy) {
     sunkenBox(t, {ox, oy, width(), height()}, enabled() ? color() : kFaceColor);
     Rect old = t.clip();
     int ty = oy + (height() - textHeight(font())) / 2;
-    t.setClip(old.intersect({ox + 2, oy + 2, width() - 4, height() - 4}));
-    drawText(t, ox + kEditPad - scrollX_, ty, caption(), enabled() ? fontColor() : kShadow, font());
+    const Rect inner = old.intersect({ox + 2, oy + 2, width() - 4, height() - 4});
+    t.setClip(inner);
+    const int tx = ox + kEditPad - scrollX_;
+    drawText(t, tx, ty, caption(), enabled() ? fontColor() : kShadow, font());
     Desktop* d = const_cast<Edit*>(this)->desktop();
-    if (d && d->focus() == this && enabled()) {
-        int cx = ox + kEditPad - scrollX_ + caretPixels();
+    const bool focused = d && d->focus() == this && enabled();
+    if (focused && hasSelection()) {
+        // The selection in the system's colours: white on dark blue.
+        const int a = tx + pixelsTo(selectionStart()), b = tx + pixelsTo(selectionEnd());
+        const Rect sel = inner.intersect({a, oy + 3, b - a, height() - 6});
+        t.fillRect(sel, kSelection);
+        t.setClip(sel);
+        drawText(t, tx, ty, caption(), kWhite, font());
+        t.setClip(inner);
+    }
+    if (focused) {
+        int cx = tx + caretPixels();
         t.fillRect({cx, oy + 3, 1, height() - 6}, kBlack);
     }
     t.setClip(old);
@@ -668,7 +741,7 @@ void ListBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
 
 void ListBox::wheel(int dy) { scrollTo(topIndex - dy * 3); }
 
-void ListBox::keyDown(int key) {
+void ListBox::keyDown(int key, unsigned) {
     if (!enabled()) return;
     int to = listKeyTarget(key, itemIndex_, static_cast<int>(items_.size()), visibleRows());
     if (to >= 0) chooseByUser(to);
@@ -688,7 +761,7 @@ void ListBox::paint(Bitmap& t, int ox, int oy) {
     for (int i = topIndex, y = oy + 2; i < static_cast<int>(items_.size()) && y < oy + height() - 2; ++i, y += ih) {
         Color fc = fontColor();
         if (i == itemIndex_) {
-            t.fillRect({ox + 2, y, rowW, ih}, rgb(10, 36, 106));
+            t.fillRect({ox + 2, y, rowW, ih}, kSelection);
             fc = kWhite;
         }
         drawCaption(t, ox + 4, y, rowW - 4, items_[static_cast<size_t>(i)], fc, font());
@@ -720,7 +793,7 @@ void ComboBox::mouseDown(MouseButton b, int x, int y, bool dbl) {
     Control::mouseDown(b, x, y, dbl);
 }
 
-void ComboBox::keyDown(int key) {
+void ComboBox::keyDown(int key, unsigned) {
     if (!enabled()) return;
     if (key == SDLK_F4) {
         if (Desktop* d = desktop()) d->openDropDown(this);

@@ -13,6 +13,7 @@
 
 #include "platform/toolkit_only.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ struct Event {
     bool doubleClick = false;  // the press was the second press of a double click
 };
 using Handler = std::function<void(const Event&)>;
+
+// The modifier keys held with a key press.
+enum KeyMod : unsigned { kModNone = 0, kModShift = 1, kModCtrl = 2 };
 
 constexpr Color kFaceColor = rgb(212, 208, 200);  // the classic button face grey
 
@@ -127,7 +131,7 @@ public:
     virtual void mouseUp(MouseButton b, int x, int y);
     virtual void mouseMove(int x, int y);
     virtual void keyText(std::string_view) {}
-    virtual void keyDown(int /*sdlKey*/) {}
+    virtual void keyDown(int /*sdlKey*/, unsigned /*mods*/ = kModNone) {}
     virtual void wheel(int /*dy*/) {}
     // Whether a quick second press is reported as a double click (forms,
     // labels, images, panels, lists, edits and radio buttons) or as another
@@ -258,35 +262,62 @@ void PackPictures(Control& c, bool now = false);
 void SetPackPicturesAfterDrawing(bool on);
 bool PackPicturesAfterDrawing();
 
-// A one-line text field: a caret moved by the cursor keys, Home and End
-// and by a click; Backspace and Delete; typing inserts at the caret up to
-// the maximum length; a text wider than the box scrolls to keep the caret
-// in view.
+// A one-line text field with the keys of one: a caret moved by the cursor
+// keys, Home and End and by a click; Shift with those keys, or a drag of
+// the mouse, selects from where the caret stood; Ctrl+A selects all;
+// Backspace and Delete remove the selection or the character beside the
+// caret; typing replaces the selection and inserts at the caret up to the
+// maximum length; Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through
+// the desktop's clipboard. A text wider than the box scrolls to keep the
+// caret in view.
 class Edit : public Control {
 public:
     explicit Edit(std::string name) : Control(Kind::Edit, std::move(name)) { setColor(kWhite); }
     const std::string& text() const { return caption(); }
-    void setText(std::string_view t);  // runs onChange when the text changes; the caret goes to the end
+    // Runs onChange when the text changes; the caret goes to the end and
+    // nothing is selected.
+    void setText(std::string_view t);
     int maxLength = 0;                 // characters; 0 is unlimited
     Handler onEnter;                   // the Enter key in the field: a dialog's action on what was typed
-    // The caret, in characters from the start of the text.
+    // The caret, in characters from the start of the text; setting it
+    // selects nothing.
     int caret() const { return caret_; }
     void setCaret(int chars);
+    // The selection runs from the anchor to the caret, in characters;
+    // empty when they meet.
+    int selectionStart() const { return std::min(anchor_, caret_); }
+    int selectionEnd() const { return std::max(anchor_, caret_); }
+    bool hasSelection() const { return anchor_ != caret_; }
+    std::string selectedText() const;
+    // Selects the characters from `anchor` to `caret` (the caret's end).
+    void select(int anchor, int caret);
+    void selectAll();
     // Pixels of text scrolled out at the left.
     int scrollX() const { return scrollX_; }
     bool takesFocus() const override { return true; }
     void keyText(std::string_view s) override;
-    void keyDown(int key) override;
+    void keyDown(int key, unsigned mods = kModNone) override;
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
+    void mouseMove(int x, int y) override;
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
 
 private:
     void replace(std::string v, int caret);
+    // Puts `s` in place of the selection (at the caret when none), up to
+    // the maximum length.
+    void insert(std::string_view s);
+    // Moves the caret; with `extend` the anchor stays, so the selection
+    // grows or shrinks, else nothing stays selected.
+    void moveCaret(int chars, bool extend);
+    // The character boundary nearest to x pixels from the box's left.
+    int charAt(int x) const;
     void keepCaretInView();
-    int caretPixels() const;
+    int pixelsTo(int chars) const;
+    int caretPixels() const { return pixelsTo(caret_); }
     int caret_ = 0;
+    int anchor_ = 0;
     int scrollX_ = 0;
 };
 
@@ -314,7 +345,7 @@ public:
     bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
     void wheel(int dy) override;
-    void keyDown(int key) override;
+    void keyDown(int key, unsigned mods = kModNone) override;
     void keyText(std::string_view s) override;
 
 protected:
@@ -351,7 +382,7 @@ public:
     bool takesFocus() const override { return true; }
     void mouseDown(MouseButton b, int x, int y, bool dbl) override;
     // Closed and focused: the keys and typing choose as in the open list.
-    void keyDown(int key) override;
+    void keyDown(int key, unsigned mods = kModNone) override;
     void keyText(std::string_view s) override;
 
 protected:

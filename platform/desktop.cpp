@@ -10,7 +10,19 @@ namespace kalvor::ui {
 namespace {
 // The three layers of forms, bottom first.
 constexpr int kBehind = 0, kNormal = 1, kOnTop = 2;
-int layerOf(const Form& f) { return f.stayOnTop ? kOnTop : f.stayBehind ? kBehind : kNormal; }
+int layerOf(const Form& f) { return f.stayOnTop || f.lifted() ? kOnTop : f.stayBehind ? kBehind : kNormal; }
+
+// Counts the player's input being handed on, also through nested calls.
+class Acting {
+public:
+    explicit Acting(int& n) : n_(n) { ++n_; }
+    ~Acting() { --n_; }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+private:
+    int& n_;
+};
 }  // namespace
 
 // --- Form --------------------------------------------------------------------
@@ -31,7 +43,10 @@ void Form::setVisible(bool v) {
     Control::setVisible(v);
     // A hidden form keeps no picture of itself: it is painted anew when it
     // shows again, and most windows spend most of the game hidden.
-    if (!v) surface_ = Bitmap();
+    if (!v) {
+        surface_ = Bitmap();
+        lifted_ = false;
+    }
     if (!desktop_) return;
     desktop_->markDirty();
     if (v) {
@@ -72,6 +87,87 @@ void Form::close() {
     }
     if (inModal_ && modalResult == 0) modalResult = kModalCancel;
     hide();
+}
+
+void Form::frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const {
+    fw = width();
+    fh = height();
+    vBar = hBar = false;
+    // The forms behind (the map, the backdrop) are laid out for the screen
+    // and show as they lie.
+    if (!desktop_ || maximised || stayBehind) return;
+    const int dw = desktop_->width(), dh = desktop_->height();
+    // A bar takes room from the view, which may make the other one needed.
+    vBar = height() > dh;
+    hBar = width() > dw - (vBar ? kFrameBar : 0);
+    vBar = height() > dh - (hBar ? kFrameBar : 0);
+    hBar = width() > dw - (vBar ? kFrameBar : 0);
+    // The frame holds the face and its bars, up to the desktop's size.
+    fw = std::min(width() + (vBar ? kFrameBar : 0), dw);
+    fh = std::min(height() + (hBar ? kFrameBar : 0), dh);
+}
+
+Rect Form::frame() const {
+    int fw, fh;
+    bool vBar, hBar;
+    frameLayout(fw, fh, vBar, hBar);
+    return {left(), top(), fw, fh};
+}
+
+Rect Form::view() const {
+    int fw, fh;
+    bool vBar, hBar;
+    frameLayout(fw, fh, vBar, hBar);
+    return {left(), top(), std::max(0, fw - (vBar ? kFrameBar : 0)), std::max(0, fh - (hBar ? kFrameBar : 0))};
+}
+
+void Form::scrollTo(int x, int y) {
+    const Rect v = view();
+    x = std::clamp(x, 0, std::max(0, width() - v.w));
+    y = std::clamp(y, 0, std::max(0, height() - v.h));
+    if (x == scrollX_ && y == scrollY_) return;
+    scrollX_ = x;
+    scrollY_ = y;
+    if (vBar_) vBar_->setPosition(scrollY_);
+    if (hBar_) hBar_->setPosition(scrollX_);
+    if (desktop_) desktop_->markDirty();
+}
+
+ScrollBar* Form::frameBar(bool vertical) const {
+    const auto& bar = vertical ? vBar_ : hBar_;
+    return bar && bar->visible() ? bar.get() : nullptr;
+}
+
+void Form::placeFrameBars() {
+    int fw, fh;
+    bool vBar, hBar;
+    frameLayout(fw, fh, vBar, hBar);
+    const Rect v = view();
+    // What the view can no longer show scrolls back (a larger desktop).
+    scrollX_ = std::clamp(scrollX_, 0, std::max(0, width() - v.w));
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, height() - v.h));
+    auto place = [this](std::unique_ptr<ScrollBar>& bar, bool vertical, bool needed, Rect r, int range, int pos,
+                        int page) {
+        if (!needed) {
+            if (bar) bar->setVisible(false);
+            return;
+        }
+        if (!bar) {
+            bar = std::make_unique<ScrollBar>(name() + (vertical ? ".VFrameBar" : ".HFrameBar"), vertical);
+            bar->onChange = [this, vertical](const Event& e) {
+                const int p = static_cast<ScrollBar*>(e.sender)->position();
+                scrollTo(vertical ? scrollX_ : p, vertical ? p : scrollY_);
+            };
+        }
+        bar->setVisible(true);
+        if (bar->bounds().x != r.x || bar->bounds().y != r.y || bar->width() != r.w || bar->height() != r.h)
+            bar->setBounds(r.x, r.y, r.w, r.h);
+        bar->smallChange = 16;
+        bar->largeChange = std::max(1, page - 16);
+        if (bar->min() != 0 || bar->max() != range || bar->position() != pos) bar->initialise(0, range, pos);
+    };
+    place(vBar_, true, vBar, {left() + v.w, top(), kFrameBar, v.h}, std::max(0, height() - v.h), scrollY_, v.h);
+    place(hBar_, false, hBar, {left(), top() + v.h, v.w, kFrameBar}, std::max(0, width() - v.w), scrollX_, v.w);
 }
 
 const Bitmap& Form::surface() {
@@ -131,6 +227,16 @@ Desktop::~Desktop() {
     for (Form* f : forms_) f->desktop_ = nullptr;
 }
 
+std::vector<Form*> Desktop::stacked() const {
+    // Those that stay behind first, then the others, then those on top;
+    // each group in z-order.
+    std::vector<Form*> r;
+    for (int layer = kBehind; layer <= kOnTop; ++layer)
+        for (Form* f : forms_)
+            if (f->visible() && layerOf(*f) == layer) r.push_back(f);
+    return r;
+}
+
 void Desktop::resize(int w, int h) {
     if (w == screen_.width() && h == screen_.height()) return;
     // Windows the player could reach stay in reach on a smaller screen;
@@ -146,8 +252,9 @@ void Desktop::resize(int w, int h) {
 }
 
 bool Desktop::inReach(const Form& f) const {
-    int gx = std::min(f.width(), kGrip), gy = std::min(f.height(), kGrip);
-    return f.left() >= gx - f.width() && f.left() <= width() - gx && f.top() >= 0 && f.top() <= height() - gy;
+    const Rect fr = f.frame();
+    int gx = std::min(fr.w, kGrip), gy = std::min(fr.h, kGrip);
+    return f.left() >= gx - fr.w && f.left() <= width() - gx && f.top() >= 0 && f.top() <= height() - gy;
 }
 
 void Desktop::add(Form* f) {
@@ -157,7 +264,8 @@ void Desktop::add(Form* f) {
 
 void Desktop::remove(Form* f) {
     std::erase(forms_, f);
-    auto gone = [f](Control* c) { return c && c->form() == f; };
+    // The form's controls and the bars of its frame.
+    auto gone = [f](Control* c) { return c && (c->form() == f || c == f->vBar_.get() || c == f->hBar_.get()); };
     if (gone(capture_)) capture_ = nullptr;
     if (gone(focus_)) focus_ = nullptr;
     if (gone(hover_)) hover_ = nullptr;
@@ -169,6 +277,18 @@ void Desktop::remove(Form* f) {
 }
 
 void Desktop::bringToFront(Form* f) {
+    // Whatever the player opened comes to the front, also over a form that
+    // stays on top where it lies over the form the player's action opened.
+    if (playerActing() && f && f->visible() && layerOf(*f) == kNormal)
+        for (const Form* g : forms_)
+            if (g != f && g->visible() && layerOf(*g) == kOnTop && !g->frame().intersect(f->frame()).empty()) {
+                f->lifted_ = true;
+                break;
+            }
+    raise(f);
+}
+
+void Desktop::raise(Form* f) {
     auto it = std::find(forms_.begin(), forms_.end(), f);
     if (it == forms_.end()) return;
     forms_.erase(it);
@@ -190,27 +310,42 @@ bool Desktop::dirty() const {
     return false;
 }
 
+void Desktop::placeFrameBars() {
+    for (Form* f : forms_)
+        if (f->visible()) f->placeFrameBars();
+}
+
 const Bitmap& Desktop::compose() {
     screen_.resetClip();
     screen_.fill(kBlack);
-    // The forms that stay behind first, then the normal ones, then those
-    // that stay on top; each group in z-order.
-    for (int layer = kBehind; layer <= kOnTop; ++layer)
-        for (Form* f : forms_) {
-            if (!f->visible() || layerOf(*f) != layer) continue;
-            bool only = false;
-            Control* picture = f->onePicture(&only);
-            if (only) {
-                // Its picture drawn straight onto the screen is as quick
-                // as a copy of the form's own: the main map's frame is not
-                // kept a second time, nor the bare backdrop behind it.
-                if (!f->surface_.empty()) f->surface_ = Bitmap();
-                f->paintWithOnePicture(screen_, picture);
-                f->dirty_ = false;
-                continue;
-            }
-            screen_.draw(f->surface(), f->left(), f->top());
+    placeFrameBars();
+    for (Form* f : stacked()) {
+        const Rect v = f->view();
+        const bool scrolls = v.w < f->width() || v.h < f->height();
+        bool only = false;
+        Control* picture = scrolls ? nullptr : f->onePicture(&only);
+        if (only) {
+            // Its picture drawn straight onto the screen is as quick as a
+            // copy of the form's own: the main map's frame is not kept a
+            // second time, nor the bare backdrop behind it.
+            if (!f->surface_.empty()) f->surface_ = Bitmap();
+            f->paintWithOnePicture(screen_, picture);
+            f->dirty_ = false;
+            continue;
         }
+        if (!scrolls) {
+            screen_.draw(f->surface(), f->left(), f->top());
+            continue;
+        }
+        // The part of the face that its frame shows, the frame's bars and
+        // the corner between them.
+        screen_.draw(f->surface(), {f->scrollX(), f->scrollY(), v.w, v.h}, v.x, v.y);
+        ScrollBar* vBar = f->frameBar(true);
+        ScrollBar* hBar = f->frameBar(false);
+        for (ScrollBar* bar : {vBar, hBar})
+            if (bar) bar->paintAll(screen_, bar->left(), bar->top());
+        if (vBar && hBar) screen_.fillRect({v.x + v.w, v.y + v.h, Form::kFrameBar, Form::kFrameBar}, kFaceColor);
+    }
     closeHiddenDropDown();
     if (dropDown_) {
         Rect r = dropDownRect();
@@ -258,20 +393,25 @@ const Bitmap& Desktop::compose() {
 Form* Desktop::formAt(int x, int y) const {
     // A modal dialog takes all input while it runs.
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        if ((*it)->inModal_ && (*it)->visible()) return (*it)->bounds().contains(x, y) ? *it : nullptr;
-    for (int layer = kOnTop; layer >= kBehind; --layer)
-        for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-            Form* f = *it;
-            if (f->visible() && layerOf(*f) == layer && f->bounds().contains(x, y)) return f;
-        }
+        if ((*it)->inModal_ && (*it)->visible()) return (*it)->frame().contains(x, y) ? *it : nullptr;
+    const std::vector<Form*> stack = stacked();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if ((*it)->frame().contains(x, y)) return *it;
     return nullptr;
 }
 
 Control* Desktop::controlAt(int x, int y, int* lx, int* ly) const {
     Form* f = formAt(x, y);
     if (!f) return nullptr;
+    // The frame's bars lie over the face.
+    for (bool vertical : {true, false})
+        if (ScrollBar* bar = f->frameBar(vertical); bar && bar->bounds().contains(x, y)) {
+            if (lx) *lx = x - bar->left();
+            if (ly) *ly = y - bar->top();
+            return bar;
+        }
     Control* c = f;
-    int cx = x - f->left(), cy = y - f->top();
+    int cx = x - f->left() + f->scrollX(), cy = y - f->top() + f->scrollY();
     for (;;) {
         Control* hit = nullptr;
         // Later children lie on top of earlier ones.
@@ -309,7 +449,12 @@ bool Desktop::screenPos(const Control& c, int& x, int& y) const {
     c.originInForm(x, y);
     x += top->left();
     y += top->top();
-    return top->kind() == Kind::Form;
+    if (top->kind() != Kind::Form) return false;
+    // A form's face scrolled within its frame.
+    const Form& f = static_cast<const Form&>(*top);
+    x -= f.scrollX();
+    y -= f.scrollY();
+    return true;
 }
 
 int Desktop::dropDownRowHeight() const { return dropDown_ ? textHeight(dropDown_->font()) + 1 : 0; }
@@ -416,6 +561,8 @@ void Desktop::deliverDown(Control* target, int lx, int ly, MouseButton b) {
 }
 
 void Desktop::mouseDown(int x, int y, MouseButton b) {
+    const Acting acting(playerActing_);
+    placeFrameBars();
     mouseX_ = x;
     mouseY_ = y;
     downX_ = x;
@@ -450,14 +597,23 @@ void Desktop::mouseDown(int x, int y, MouseButton b) {
     }
     Form* f = formAt(x, y);
     if (!f) return;
-    if (active_ != f) bringToFront(f);
+    if (active_ != f) raise(f);
     int lx, ly;
     Control* target = controlAt(x, y, &lx, &ly);
     if (!target) return;
+    if (target == f->frameBar(true) || target == f->frameBar(false)) {
+        // A frame's bar scrolls the face; the form takes no press.
+        capture_ = target;
+        captureButton_ = b;
+        if (b == MouseButton::Left) target->mouseDown(b, lx, ly, false);
+        return;
+    }
     deliverDown(target, lx, ly, b);
 }
 
 void Desktop::mouseUp(int x, int y, MouseButton b) {
+    const Acting acting(playerActing_);
+    placeFrameBars();
     mouseX_ = x;
     mouseY_ = y;
     Control* target = capture_;
@@ -484,13 +640,15 @@ void Desktop::mouseUp(int x, int y, MouseButton b) {
 
 void Desktop::keepInReach(Form& f) const {
     if (f.maximised) return;
-    int gx = std::min(f.width(), kGrip), gy = std::min(f.height(), kGrip);
-    int l = std::clamp(f.left(), gx - f.width(), std::max(gx - f.width(), width() - gx));
+    const Rect fr = f.frame();
+    int gx = std::min(fr.w, kGrip), gy = std::min(fr.h, kGrip);
+    int l = std::clamp(f.left(), gx - fr.w, std::max(gx - fr.w, width() - gx));
     int t = std::clamp(f.top(), 0, std::max(0, height() - gy));
     if (l != f.left() || t != f.top()) f.setBounds(l, t, f.width(), f.height());
 }
 
 void Desktop::mouseMove(int x, int y) {
+    placeFrameBars();
     mouseX_ = x;
     mouseY_ = y;
     int lx, ly;
@@ -538,15 +696,29 @@ void Desktop::updateHint() {
 }
 
 void Desktop::wheel(int x, int y, int dy) {
+    const Acting acting(playerActing_);
+    placeFrameBars();
     closeHiddenDropDown();
     if (dropDown_) {
         scrollDropDown(dropTop_ - dy * 3);
         return;
     }
-    if (Control* c = controlAt(x, y)) c->wheel(dy);
+    Control* c = controlAt(x, y);
+    if (!c) return;
+    // A list or a bar scrolls itself; elsewhere on a face that scrolls in
+    // its frame, the face scrolls, three lines a notch.
+    const bool scrollsItself = c->kind() == Kind::ListBox || c->kind() == Kind::VScrollBar ||
+                               c->kind() == Kind::HScrollBar || c->kind() == Kind::ComboBox;
+    Form* f = c->form() ? c->form() : formAt(x, y);
+    if (!scrollsItself && f && f->frameBar(true)) {
+        f->scrollTo(f->scrollX(), f->scrollY() - dy * 3 * textHeight());
+        return;
+    }
+    c->wheel(dy);
 }
 
 void Desktop::textInput(std::string_view text) {
+    const Acting acting(playerActing_);
     closeHiddenDropDown();
     if (dropDown_) {
         markInDropDown(listTypeTarget(dropDown_->items(), dropMarked_, text));
@@ -555,7 +727,8 @@ void Desktop::textInput(std::string_view text) {
     if (focus_ && focus_->showing()) focus_->keyText(text);
 }
 
-void Desktop::keyDown(int key) {
+void Desktop::keyDown(int key, unsigned mods) {
+    const Acting acting(playerActing_);
     closeHiddenDropDown();
     if (dropDown_) {
         ComboBox* c = dropDown_;
@@ -570,7 +743,18 @@ void Desktop::keyDown(int key) {
         }
         return;
     }
-    if (focus_ && focus_->showing()) focus_->keyDown(key);
+    if (focus_ && focus_->showing()) focus_->keyDown(key, mods);
+}
+
+void Desktop::setClipboardText(std::string_view text) {
+    clipboard_ = text;
+    if (backend_) backend_->setClipboard(clipboard_);
+}
+
+std::string Desktop::clipboardText() const {
+    std::string text;
+    if (backend_ && backend_->clipboard(text)) return text;
+    return clipboard_;
 }
 
 void Desktop::click(int x, int y, MouseButton b) {
@@ -612,6 +796,11 @@ int Desktop::runModal(Form& f) {
     f.inModal_ = true;
     f.modalResult = 0;
     bringToFront(&f);
+    // While the dialog waits, what the program does by itself (its timers)
+    // is not the player's doing, though the dialog came by the player's
+    // press; the input the dialog's own loop hands on is.
+    const int acting = playerActing_;
+    playerActing_ = 0;
     if (headless()) {
         if (modalHook) modalHook(f);
     } else {
@@ -623,6 +812,7 @@ int Desktop::runModal(Form& f) {
             backend_->pump(*this, wait);
         }
     }
+    playerActing_ = acting;
     f.inModal_ = false;
     if (f.modalResult == 0) f.modalResult = Form::kModalCancel;
     return f.modalResult;

@@ -46,6 +46,26 @@ public:
     // or its showing brings it to the front of those behind only.
     bool stayBehind = false;
     bool maximised = false;  // always covers the whole desktop
+    // Shown or brought to the front by the player's action over a form
+    // that stays on top: it lies with those on top, in front of the one it
+    // came over, until it is hidden.
+    bool lifted() const { return lifted_; }
+
+    // Where the form shows on the desktop: at its place, as large as it is
+    // where the desktop holds that, else as large as the desktop, and its
+    // face scrolls there by bars along the frame's right and bottom edges.
+    // A form behind the others or maximised shows as it lies.
+    Rect frame() const;
+    // The part of the frame the face shows in (the frame less its bars),
+    // and the point of the face at its top-left corner.
+    Rect view() const;
+    int scrollX() const { return scrollX_; }
+    int scrollY() const { return scrollY_; }
+    // Scrolls the face (clamped to what the view can show).
+    void scrollTo(int x, int y);
+    // The frame's bar, or nullptr while the face fits that way.
+    ScrollBar* frameBar(bool vertical) const;
+    static constexpr int kFrameBar = 16;
     Cursor cursor() const { return cursor_; }
     void setCursor(Cursor c) { cursor_ = c; }
     std::string title;  // the window caption (borderless forms show none)
@@ -65,11 +85,18 @@ private:
     // Paints such a form as paintAll does: its colour, where its picture
     // does not cover it, and the picture.
     void paintWithOnePicture(Bitmap& t, Control* picture);
+    // The frame's size and which bars it needs, by the desktop's size.
+    void frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const;
+    // Places the bars on the frame and fits their ranges to the face.
+    void placeFrameBars();
     Desktop* desktop_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
     Bitmap surface_;
     bool dirty_ = true;
     bool inModal_ = false;
+    bool lifted_ = false;
+    int scrollX_ = 0, scrollY_ = 0;
+    std::unique_ptr<ScrollBar> vBar_, hBar_;  // in desktop coordinates
 
 protected:
     void paint(Bitmap& t, int ox, int oy) override;
@@ -84,6 +111,10 @@ public:
     // Waits up to waitMs for input and hands it to the desktop.
     virtual void pump(Desktop& d, int waitMs) = 0;
     virtual void present(Desktop& d) = 0;
+    // The system's clipboard, where the back end has one: false when it
+    // has none (the desktop then keeps a clipboard of its own).
+    virtual bool setClipboard(const std::string& /*text*/) { return false; }
+    virtual bool clipboard(std::string& /*text*/) { return false; }
 };
 
 class Desktop {
@@ -104,9 +135,19 @@ public:
     // the others and those that stay on top above them, whatever this
     // order says.
     const std::vector<Form*>& forms() const { return forms_; }
+    // The shown forms as the screen stacks them, the back one first.
+    std::vector<Form*> stacked() const;
     void add(Form* f);
     void remove(Form* f);
+    // Brings the form to the front of its layer. A form the player's
+    // action brings up (shows, or brings to the front) over a form that
+    // stays on top comes in front of that one too; one the program brings
+    // up by itself (an event, a timer) stays behind those on top.
     void bringToFront(Form* f);
+    // Whether the desktop is handing on the player's input (a press, a
+    // release, a key, the wheel): what the program does meanwhile is the
+    // player's doing.
+    bool playerActing() const { return playerActing_ > 0; }
     void activate(Form* f);
     Form* activeForm() const { return active_; }
     Form* mainForm = nullptr;
@@ -123,7 +164,7 @@ public:
     void mouseMove(int x, int y);
     void wheel(int x, int y, int dy);
     void textInput(std::string_view text);
-    void keyDown(int sdlKey);
+    void keyDown(int sdlKey, unsigned mods = kModNone);
     // Press and release at one point; a quick second click at the same
     // place is a double click.
     void click(int x, int y, MouseButton b = MouseButton::Left);
@@ -190,8 +231,15 @@ public:
     Control* focus() const { return focus_; }
     void setFocus(Control* c) { focus_ = c; }
 
+    // The clipboard: the system's through the back end, else the
+    // desktop's own.
+    void setClipboardText(std::string_view text);
+    std::string clipboardText() const;
 
 private:
+    // Brings the form to the front of its layer.
+    void raise(Form* f);
+    void placeFrameBars();
     void deliverDown(Control* target, int lx, int ly, MouseButton b);
     int dropDownRows() const;
     void scrollDropDown(int top);
@@ -206,6 +254,7 @@ private:
     Form* active_ = nullptr;
     bool dirty_ = true;
 
+    int playerActing_ = 0;
     Control* capture_ = nullptr;
     MouseButton captureButton_ = MouseButton::Left;
     Control* focus_ = nullptr;
@@ -226,6 +275,8 @@ private:
     int downX_ = 0, downY_ = 0;  // where the last press was
     std::string hintText_;
     std::unique_ptr<Timer> hintTimer_;
+
+    std::string clipboard_;
 };
 
 }  // namespace kalvor::ui

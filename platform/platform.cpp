@@ -62,6 +62,15 @@ public:
 
     bool headless() const override { return false; }
 
+    bool setClipboard(const std::string& text) override { return SDL_SetClipboardText(text.c_str()) == 0; }
+    bool clipboard(std::string& text) override {
+        char* got = SDL_GetClipboardText();
+        if (!got) return false;
+        text = got;
+        SDL_free(got);
+        return true;
+    }
+
     void pump(Desktop& d, int waitMs) override {
         // Input is polled, and the wait is a plain sleep: SDL's own wait
         // wakes itself by an event sent over a second display connection,
@@ -163,7 +172,12 @@ private:
                 break;
             }
             case SDL_TEXTINPUT: d.textInput(e.text.text); break;
-            case SDL_KEYDOWN: d.keyDown(e.key.keysym.sym); break;
+            case SDL_KEYDOWN: {
+                const unsigned mods = ((e.key.keysym.mod & KMOD_SHIFT) ? kModShift : 0u) |
+                                      ((e.key.keysym.mod & KMOD_CTRL) ? kModCtrl : 0u);
+                d.keyDown(e.key.keysym.sym, mods);
+                break;
+            }
             case SDL_WINDOWEVENT: d.markDirty(); break;
             default: break;
         }

@@ -41,7 +41,9 @@ void EventLog::afterFrame(Game& game) {
         const GameWindow& w = *windows[i];
         const WindowId id = w.windowId();
         if (id == WindowId::None) continue;
-        const Place now{w.visible(), w.left(), w.top(), w.width(), w.height()};
+        // Where the window shows: its frame on the screen.
+        const ui::Rect fr = w.frame();
+        const Place now{w.visible(), fr.x, fr.y, fr.w, fr.h};
         Place& was = places_[i];
         if (now == was) continue;
         const std::string where = std::string(windowName(id)) + " " + std::to_string(now.x) + " " +
@@ -56,12 +58,10 @@ void EventLog::afterFrame(Game& game) {
     // them: those that stay behind, the others, those that stay on top,
     // each group in z-order.
     std::string stack = "stack";
-    for (int layer = 0; layer < 3; ++layer)
-        for (const ui::Form* f : game.desktop().forms()) {
-            if (!f->visible() || (f->stayOnTop ? 2 : f->stayBehind ? 0 : 1) != layer) continue;
-            const auto* w = dynamic_cast<const GameWindow*>(f);
-            if (w && w->windowId() != WindowId::None) stack += std::string(" ") + windowName(w->windowId());
-        }
+    for (const ui::Form* f : game.desktop().stacked()) {
+        const auto* w = dynamic_cast<const GameWindow*>(f);
+        if (w && w->windowId() != WindowId::None) stack += std::string(" ") + windowName(w->windowId());
+    }
     if (stack != stack_) {
         stack_ = stack;
         line(stack);

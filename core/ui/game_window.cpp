@@ -70,22 +70,44 @@ LocalState& GameWindow::local() { return game.local(); }
 
 WindowCore& GameWindow::core() { return game.core(); }
 
+bool GameWindow::placedOnScreen() const {
+    // The map and the backdrop are laid out for the screen behind the
+    // others; a maximised window is the screen's size.
+    return !maximised && !stayBehind;
+}
+
+void GameWindow::keepOnScreen() {
+    // Where the window is larger than the screen, its frame is the
+    // screen's size and stands at the screen's edge (its face scrolls).
+    const ui::Desktop& d = game.desktop();
+    const ui::Rect f = frame();
+    const int l = std::clamp(left(), 0, std::max(0, d.width() - f.w));
+    const int t = std::clamp(top(), 0, std::max(0, d.height() - f.h));
+    if (l != left() || t != top()) ui::Form::setBounds(l, t, width(), height());
+}
+
 void GameWindow::setVisible(bool v) {
-    // A window the player can move comes up wholly on the screen where it
-    // fits: its place in the layout was made for the largest screen, and on
-    // a smaller one its far side (buttons, lists) would lie out of reach.
-    const WindowMouse m = mouse();
-    if (v && !visible() && !maximised && (m == WindowMouse::Standard || m == WindowMouse::DragOnly)) {
-        const ui::Desktop& d = game.desktop();
-        const int l = std::clamp(left(), 0, std::max(0, d.width() - width()));
-        const int t = std::clamp(top(), 0, std::max(0, d.height() - height()));
-        if (l != left() || t != top()) setBounds(l, t, width(), height());
-        keepClearOfDateBox();
+    // A window comes up wholly on the screen: its place in the layout was
+    // made for the largest screen, and on a smaller one its far side
+    // (buttons, lists) would lie out of reach. One the game does not lay
+    // out itself keeps clear of the date box where there is room.
+    if (v && !visible() && placedOnScreen()) {
+        keepOnScreen();
+        if (mouse() != WindowMouse::Fixed) keepClearOfDateBox();
     }
     ui::Form::setVisible(v);
     if (!v) releaseDateBox();
     const int i = windowIndex(id_);
     if (isWindow(i)) local().WindowVisible[i] = visible() ? 1 : 0;
+}
+
+void GameWindow::setBounds(int l, int t, int w, int h) {
+    const bool grows = w > width() || h > height();
+    ui::Form::setBounds(l, t, w, h);
+    // A shown window that grows (the help for a longer topic) stays wholly
+    // on the screen, as it came up; the game lays its fixed windows out
+    // for the screen itself.
+    if (grows && visible() && placedOnScreen() && mouse() != WindowMouse::Fixed) keepOnScreen();
 }
 
 GameWindow* GameWindow::shownDateBox() {
@@ -97,22 +119,24 @@ void GameWindow::keepClearOfDateBox() {
     GameWindow* box = shownDateBox();
     if (!box) return;
     const ui::Rect date = box->keptClear();
-    if (date.intersect(bounds()).empty()) return;
+    if (date.intersect(frame()).empty()) return;
     const ui::Desktop& d = game.desktop();
+    const ui::Rect f = frame();
     // Below the box where the window fits on the screen there; else beside
     // it, on the nearer side where it fits.
     const int below = date.y + date.h;
-    if (below + height() <= d.height()) return setBounds(left(), below, width(), height());
-    const int toLeft = date.x - width(), toRight = date.x + date.w;
-    const bool leftFits = toLeft >= 0, rightFits = toRight + width() <= d.width();
+    if (below + f.h <= d.height()) return setBounds(left(), below, width(), height());
+    const int toLeft = date.x - f.w, toRight = date.x + date.w;
+    const bool leftFits = toLeft >= 0, rightFits = toRight + f.w <= d.width();
     if (leftFits && (!rightFits || left() - toLeft <= toRight - left()))
         return setBounds(toLeft, top(), width(), height());
     if (rightFits) return setBounds(toRight, top(), width(), height());
     // Else as low as the screen lets all of it be read (its top at the
-    // screen's top where it is taller than the screen), and the box gives
-    // way: a window cut off at the screen's foot would hide its last rows.
-    setBounds(left(), std::max(0, std::min(below, d.height() - height())), width(), height());
-    if (!date.intersect(bounds()).empty()) box->giveWayTo(*this);
+    // screen's top where its frame is the screen's height), and the box
+    // gives way: a window cut off at the screen's foot would hide its last
+    // rows.
+    setBounds(left(), std::max(0, std::min(below, d.height() - f.h)), width(), height());
+    if (!date.intersect(frame()).empty()) box->giveWayTo(*this);
 }
 
 void GameWindow::giveWayTo(const GameWindow& w) {
@@ -136,7 +160,7 @@ bool GameWindow::givesWayTo(const GameWindow& w) const {
 void GameWindow::releaseDateBox() {
     GameWindow* box = game.window(WindowId::annual);
     if (!box || box == this || !box->givesWayTo(*this)) return;
-    if (!visible() || box->keptClear().intersect(bounds()).empty()) box->stopGivingWayTo(*this);
+    if (!visible() || box->keptClear().intersect(frame()).empty()) box->stopGivingWayTo(*this);
 }
 
 void GameWindow::build() {

@@ -50,10 +50,12 @@ public:
     WindowId windowId() const { return id_; }
     void setWindowId(WindowId id) { id_ = id; }
     // Showing and hiding keep the core's record of shown windows true. A
-    // window the player can move opens wholly on the screen where it fits
-    // (its top left part where it is larger), clear of the date box where
-    // there is room.
+    // window opens with its frame wholly on the screen (a window larger
+    // than the screen scrolls in a frame of the screen's size), clear of
+    // the date box where there is room, and a shown one that grows stays
+    // wholly on the screen.
     void setVisible(bool v) override;
+    void setBounds(int l, int t, int w, int h) override;
     // Moves the window out from under the date box (shown in a game), if
     // it lies there: below it, else beside it; a window that has room for
     // neither opens where all of it is on the screen, over the box, which
@@ -150,6 +152,10 @@ private:
     }
     [[noreturn]] void wrongControl(std::string_view name, const ui::Control* found, const char* wanted) const;
     void giveGestures();
+    // Whether the window is kept on the screen when it shows.
+    bool placedOnScreen() const;
+    // Moves the window so that its frame lies wholly on the screen.
+    void keepOnScreen();
     void startDrag(const ui::Event& e);
     void hideByRightClick();
     // The date box while it is shown and this window is not it.

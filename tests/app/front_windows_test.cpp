@@ -162,7 +162,7 @@ TEST(FrontWindows, AWindowOpensClearOfTheDateBox) {
     // window (477 high) has no room below it or beside it: it comes down as
     // far as its foot stays on the screen, over the box. The persons window
     // (662 x 504) is larger than that screen: it opens at its top left
-    // corner, where only its ornament frame's right and bottom edges are cut.
+    // corner, in a frame of the screen's size through which it scrolls.
     struct Place {
         int mode;
         Icon icon;

@@ -1,6 +1,7 @@
 // The controls as a player meets them: drop-down lists and list boxes that
-// scroll by bar, wheel and keys; edits with a caret, the editing keys and
-// a maximum length; windows that a drag cannot lose off the desktop.
+// scroll by bar, wheel and keys; edits with a caret, the editing keys, a
+// selection and the clipboard and a maximum length; windows that a drag
+// cannot lose off the desktop.
 #include <gtest/gtest.h>
 
 #include <SDL_keycode.h>
@@ -329,6 +330,137 @@ TEST(EditKeys, ACodeSetTextIsCutToTheMaximumLength) {
     e.maxLength = 30;
     e.setText(std::string(45, 'n'));
     EXPECT_EQ(e.text(), std::string(30, 'n'));
+}
+
+// The selection keys of a one-line field: a key with its modifiers, or
+// (key 0) the text typed.
+struct Key {
+    int key;
+    unsigned mods = kModNone;
+    const char* typed = "";
+};
+
+struct SelectionCase {
+    const char* what;
+    const char* start;
+    int maxLength;
+    std::vector<Key> keys;
+    const char* text;
+    int caret;
+    const char* selected;  // what stays selected at the end
+};
+
+TEST(EditKeys, SelectionKeysSelectAndTypingOrDeletingReplacesTheSelection) {
+    const Key ctrlA{SDLK_a, kModCtrl}, shiftEnd{SDLK_END, kModShift}, shiftHome{SDLK_HOME, kModShift},
+        shiftLeft{SDLK_LEFT, kModShift}, shiftRight{SDLK_RIGHT, kModShift};
+    const SelectionCase cases[] = {
+        {"Ctrl+A selects all", "mill:99999", 0, {ctrlA}, "mill:99999", 10, "mill:99999"},
+        {"Ctrl+A, then typing replaces all", "mill:99999", 0, {ctrlA, {0, kModNone, "127.0.0.1"}}, "127.0.0.1", 9,
+         ""},
+        {"Ctrl+A, then Backspace clears the field", "mill:99999", 0, {ctrlA, {SDLK_BACKSPACE}}, "", 0, ""},
+        {"Ctrl+A, then Delete clears the field", "mill:99999", 0, {ctrlA, {SDLK_DELETE}}, "", 0, ""},
+        {"Shift+End selects to the end", "Player 1", 0, {{SDLK_HOME}, {SDLK_RIGHT}, shiftEnd}, "Player 1", 8,
+         "layer 1"},
+        {"Shift+End, then typing replaces to the end", "Player 1", 0, {{SDLK_HOME}, shiftEnd, {0, kModNone, "Mill"}},
+         "Mill", 4, ""},
+        {"Shift+Home, then Backspace removes to the start", "Player 1", 0,
+         {{SDLK_END}, {SDLK_LEFT}, shiftHome, {SDLK_BACKSPACE}}, "1", 0, ""},
+        {"Shift+Right twice, then Delete removes two", "Player", 0, {{SDLK_HOME}, shiftRight, shiftRight, {SDLK_DELETE}},
+         "ayer", 0, ""},
+        {"Shift+Left three times, then typing replaces three", "Player", 0,
+         {{SDLK_END}, shiftLeft, shiftLeft, shiftLeft, {0, kModNone, "xyz"}}, "Plaxyz", 6, ""},
+        {"Shift+Left, then Shift+Right gives back the character", "Player", 0, {{SDLK_END}, shiftLeft, shiftLeft,
+         shiftRight}, "Player", 5, "r"},
+        {"Left leaves a selection at its start", "abcd", 0, {{SDLK_END}, shiftLeft, shiftLeft, {SDLK_LEFT},
+         {0, kModNone, "X"}}, "abXcd", 3, ""},
+        {"Right leaves a selection at its end", "abcd", 0, {{SDLK_HOME}, shiftRight, shiftRight, {SDLK_RIGHT},
+         {0, kModNone, "X"}}, "abXcd", 3, ""},
+        {"Shift+Right stops at the end", "ab", 0, {{SDLK_END}, shiftRight}, "ab", 2, ""},
+        {"Shift+Left stops at the start", "ab", 0, {{SDLK_HOME}, shiftLeft}, "ab", 0, ""},
+        {"a full field takes what replaces its selection", "1234567890", 10,
+         {{SDLK_HOME}, shiftRight, shiftRight, {0, kModNone, "abcde"}}, "ab34567890", 2, ""},
+        {"characters of two bytes are selected whole", "Gr\xC3\xBC\xC3\x9F", 0, {{SDLK_END}, shiftLeft, shiftLeft,
+         {SDLK_BACKSPACE}}, "Gr", 2, ""},
+    };
+    for (const SelectionCase& c : cases) {
+        Screen s;
+        auto& e = s.add(std::make_unique<Edit>("Address"), 10, 10, 160, 21);
+        e.maxLength = c.maxLength;
+        e.setText(c.start);
+        s.d.clickControl(e);
+        ASSERT_EQ(s.d.focus(), &e) << c.what;
+        for (const Key& k : c.keys) {
+            if (k.key == 0) s.d.textInput(k.typed);
+            else s.d.keyDown(k.key, k.mods);
+        }
+        EXPECT_EQ(e.text(), c.text) << c.what;
+        EXPECT_EQ(e.caret(), c.caret) << c.what;
+        EXPECT_EQ(e.selectedText(), c.selected) << c.what;
+    }
+}
+
+TEST(EditKeys, CopyCutAndPasteGoThroughTheClipboard) {
+    Screen s;
+    auto& e = s.add(std::make_unique<Edit>("Address"), 10, 10, 160, 21);
+    e.maxLength = 20;
+    e.setText("10.0.0.2:28600");
+    s.d.clickControl(e);
+    // Copy without a selection leaves the clipboard as it was.
+    s.d.setClipboardText("kept");
+    s.d.keyDown(SDLK_c, kModCtrl);
+    EXPECT_EQ(s.d.clipboardText(), "kept");
+    // The port, selected and copied, stays in the field.
+    s.d.keyDown(SDLK_END);
+    for (int i = 0; i < 5; ++i) s.d.keyDown(SDLK_LEFT, kModShift);
+    s.d.keyDown(SDLK_c, kModCtrl);
+    EXPECT_EQ(s.d.clipboardText(), "28600");
+    EXPECT_EQ(e.text(), "10.0.0.2:28600");
+    // Cut: the port and its colon leave the field for the clipboard.
+    s.d.keyDown(SDLK_LEFT, kModShift);
+    s.d.keyDown(SDLK_x, kModCtrl);
+    EXPECT_EQ(s.d.clipboardText(), ":28600");
+    EXPECT_EQ(e.text(), "10.0.0.2");
+    // Pasted at the start, then over the whole text.
+    s.d.keyDown(SDLK_HOME);
+    s.d.keyDown(SDLK_v, kModCtrl);
+    EXPECT_EQ(e.text(), ":2860010.0.0.2");
+    EXPECT_EQ(e.caret(), 6);
+    s.d.keyDown(SDLK_a, kModCtrl);
+    s.d.keyDown(SDLK_v, kModCtrl);
+    EXPECT_EQ(e.text(), ":28600");
+    // Only the first line of a text of several is pasted, up to the
+    // field's maximum length.
+    s.d.setClipboardText("mill.example.org.far.away\nsecond line");
+    s.d.keyDown(SDLK_a, kModCtrl);
+    s.d.keyDown(SDLK_v, kModCtrl);
+    EXPECT_EQ(e.text(), "mill.example.org.far");
+}
+
+TEST(EditKeys, ADragAcrossTheTextSelectsItAndTheSelectionShows) {
+    Screen s;
+    auto& e = s.add(std::make_unique<Edit>("Address"), 10, 10, 160, 21);
+    e.setText("mill:99999");
+    int x, y;
+    s.d.screenPos(e, x, y);
+    // Pressed before the first character, released beyond the last.
+    s.d.mouseMove(x + 2, y + 10);
+    s.d.mouseDown(x + 2, y + 10);
+    s.d.mouseMove(x + 150, y + 10);
+    s.d.mouseUp(x + 150, y + 10);
+    EXPECT_EQ(e.selectedText(), "mill:99999");
+    // Drawn white on dark blue, from the first letter to the last: the
+    // selection's top row, above the letters.
+    const Bitmap& screen = s.d.compose();
+    int blue = 0;
+    for (int px = x + 3; px < x + 3 + textWidth("mill:99999"); ++px)
+        if (screen.pixel(px, y + 3) == rgb(10, 36, 106)) ++blue;
+    EXPECT_EQ(blue, textWidth("mill:99999")) << "the selected text stands on the selection's colour";
+    s.d.textInput("1");
+    EXPECT_EQ(e.text(), "1");
+    // A click selects nothing.
+    s.d.keyDown(SDLK_a, kModCtrl);
+    s.d.clickControl(e);
+    EXPECT_EQ(e.selectedText(), "");
 }
 
 // --- windows stay in reach --------------------------------------------------------

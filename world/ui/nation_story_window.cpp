@@ -126,6 +126,9 @@ const ui::FormDef kLayout{
     .width = 586,
     .height = 426,
     .color = ui::kWhite,
+    // The end of a game stands in front of the event windows the game
+    // opens with it or after it (what the player opens comes over it).
+    .stayOnTop = true,
     .onCreate = "FormCreate",
     .onActivate = "FormActivate",
     .onDblClick = "Image1DblClick",

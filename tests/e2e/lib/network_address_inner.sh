@@ -127,10 +127,9 @@ click join 593 440
 said join join-nothing-found.png join-bad-port.png
 list_empty join || fail "a game was listed for an address that is none"
 
-# The host's number, typed over it, and Enter: the host's game is listed
-# and chosen.
-keys join key --delay 20 End
-keys join key --delay 20 --repeat 10 BackSpace
+# The host's number typed over it (Ctrl+A selects all the field holds),
+# and Enter: the host's game is listed and chosen.
+keys join key --delay 20 ctrl+a
 keys join type --delay 40 '127.0.0.1'
 keys join key Return
 wait_until 60 "the host's game in the list" first_chosen join
@@ -145,6 +144,11 @@ wait_until 60 "the help in the joining game" more_help
 moved_aside() { [ "$(place join Form2)" != "$CHOOSER" ]; }
 wait_until 60 "the chooser beside the help" moved_aside
 shoot join join-help.png
+# The help stands in front of the first-choice menu (at 400, 200), which
+# stays on top, where the two overlap.
+read -r hx hy _ < <(place join help)
+ox=$(((hx > 400 ? hx : 400) + 8)) oy=$(((hy > 200 ? hy : 200) + 8))
+[ "$(on join front_at "$ox" "$oy")" = help ] || fail "the help lies under the first-choice menu at $ox, $oy"
 read -r cx cy _ < <(place join Form2)
 
 # "Ok" joins the game; the help is put away by a right click on its frame.
