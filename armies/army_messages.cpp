@@ -141,6 +141,27 @@ void OnFortChanged(Sim& sim, const Received&, const msg::FortChanged& m, const r
     UnmarkFortZone(s, m.TileX, m.TileY, FortZoneOf(old));
 }
 
+// A recruitment ordered in one of the player's regions comes out there
+// when its training ends, even if a computer nation has taken the region
+// meanwhile. So an army may come from a region its player lost: one whose
+// last report period the player's own reports began, at most that period
+// (a year of reports and two months of drift between the machines'
+// calendars) and the longest training (220 working ticks of one point
+// each, 22 months at any speed) ago. A region another player holds is
+// never the sender's.
+namespace {
+constexpr int kLongestTrainingMonths = 22;
+constexpr int kLastPeriodMonths = 12 + 2;
+
+bool raisedAtHome(const GameState& s, int player, int region) {
+    const int owner = s.RegionOwner[region];
+    if (owner == playerNation(player)) return true;
+    if (!isComputerNation(owner) || s.RegionReportedBy[region] != player || s.RegionReportMonth[region] == 0)
+        return false;
+    return ReportMonth(s) - s.RegionReportMonth[region] <= kLastPeriodMonths + kLongestTrainingMonths;
+}
+}  // namespace
+
 // An army in one of the sender's own slots, of the sender's own nation,
 // raised in one of its own regions from the volunteers it can have there
 // (each piece of a device or ship takes a hundred), its motivation and
@@ -153,7 +174,7 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
         !c.good(m, m.HomeRegion))
         return RefuseMessage(s, rc.from);
     if (m.Owner != playerNation(rc.from) || m.Army < firstPlayerArmySlot(rc.from) ||
-        m.Army > lastPlayerArmySlot(rc.from) || s.RegionOwner[m.HomeRegion] != m.Owner)
+        m.Army > lastPlayerArmySlot(rc.from) || !raisedAtHome(s, rc.from, m.HomeRegion))
         return RefuseMessage(s, rc.from);
     const int64_t men = int64_t{m.Size} * (troop::isDeviceKind(m.Kind) ? 100 : 1);
     const NationCeilings most = NationReportCeilings(s, rc.from);

@@ -130,6 +130,8 @@ struct ReportLedger {
     F(RegionVolunteerCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionProsperityCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionMoodCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
+    /* The joined player whose reports began that period (0 none). */ \
+    F(RegionReportedBy, unsaved, Arr<uint8_t, 1, kRegionCount>) \
     /* A joined player's nation (by player): the same for its guidance and */ \
     /* its armies' motivation and experience. */ \
     F(NationReportMonth, unsaved, Arr<uint16_t, 1, 6>) \
