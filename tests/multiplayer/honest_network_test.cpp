@@ -110,18 +110,25 @@ TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
             decide(*g, y, done[g->st().LocalPlayer]);
             if (::testing::Test::HasFatalFailure()) return;
         }
+        // Each player marches its army once it has come out (an army may
+        // come out in a capital lost while it trained).
+        std::map<int, bool> marched;
+        auto marchWhenOut = [&] {
+            for (auto& g : lan.games) {
+                const int p = g->st().LocalPlayer;
+                if (marched[p] || armyOnMap(g->st()) == 0) continue;
+                march(*g, done[p]);
+                marched[p] = true;
+            }
+        };
         const int until = (h.Year + 1) * 12 + h.Month;
-        // Once the armies have come out (a capital lost meanwhile keeps its
-        // army from no player), each player marches its own.
-        lan.runUntil(
+        ASSERT_TRUE(lan.runUntil(
             [&] {
-                for (auto& g : lan.games)
-                    if (armyOnMap(g->st()) == 0) return false;
-                return true;
+                marchWhenOut();
+                return h.Year * 12 + h.Month >= until;
             },
-            12000);
-        for (auto& g : lan.games) march(*g, done[g->st().LocalPlayer]);
-        ASSERT_TRUE(lan.runUntil([&] { return h.Year * 12 + h.Month >= until; }, 60000)) << "the year went by";
+            60000))
+            << "the year went by";
     }
     // The reports of the last yearly steps reach the host.
     ASSERT_TRUE(lan.runUntil(
