@@ -320,8 +320,8 @@ RegionCeilings RegionReportCeilings(GameState& s, int r) {
     if (const int years = yearsSince(s.RegionReportMonth[r], now); years > 0) {
         const RegionCeilings most = reckonRegion(s, r, years, realmYear(s, s.RegionOwner[r]));
         s.RegionReportMonth[r] = static_cast<uint16_t>(now);
-        const int owner = s.RegionOwner[r];
-        s.RegionReportedBy[r] = static_cast<uint8_t>(isPlayer(owner - kComputerNationCount) ? owner - kComputerNationCount : 0);
+        const int reporter = s.RegionOwner[r] - kComputerNationCount;
+        s.RegionReportedBy[r] = static_cast<uint8_t>(isPlayer(reporter) ? reporter : 0);
         s.RegionPeopleCeiling[r] = static_cast<int32_t>(most.people);
         s.RegionVolunteerCeiling[r] = static_cast<int32_t>(most.volunteers);
         s.RegionProsperityCeiling[r] = static_cast<int32_t>(most.prosperity);
