@@ -429,6 +429,56 @@ TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
     EXPECT_EQ(t.h().ArmyOwner[slot], kLiarNation);
 }
 
+// A recruitment comes out in its capital when its training ends, even
+// if a computer nation took the region meanwhile: the player's own machine
+// raises the army there, and the host takes it from a region the player
+// held at a month's chain while a training begun before the loss can still
+// be under way (the longest lasts 22 months; two years are allowed). A
+// region only another player held, one another player holds, and one lost
+// longer ago stay refused.
+TEST(HostilePlayer, AnArmyComesOutOfACapitalLostWhileItTrained) {
+    HeldHost t;
+    GameState& h = t.h();
+    const int lost = t.regionOf(kLiarNation), others = t.regionOf(kOtherNation);
+    ASSERT_NE(lost, 0);
+    ASSERT_NE(others, 0);
+    // A month's chain finds both regions their players'; then a computer
+    // nation takes both in the host's battles.
+    NoteRegionsHeld(h);
+    const int begun = ReportMonth(h);
+    h.RegionOwner[lost] = h.RegionOwner[others] = 5;
+    auto raised = [&](int army, int home) {
+        return msg::RaisedArmy{.Size = 800, .Motivation = 5000, .Experience = 5000,
+                               .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
+                               .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
+                               .Army = static_cast<int16_t>(army)};
+    };
+    const int first = firstPlayerArmySlot(kLiar);
+    auto monthsAfter = [&](int months) {
+        h.Year = static_cast<uint8_t>((begun - 1 + months) / 12);
+        h.Month = static_cast<uint8_t>((begun - 1 + months) % 12);
+        ASSERT_EQ(ReportMonth(h), begun + months);
+    };
+    monthsAfter(25);
+    const Forged cases[] = {
+        forged("in a region lost longer ago than a training lasts", msgid::RaisedArmy, raised(first, lost)),
+        forged("in a region only the other player held", msgid::RaisedArmy, raised(first, others)),
+    };
+    expectRefused(t, cases);
+    h.RegionOwner[others] = kOtherNation;
+    monthsAfter(24);
+    const Forged held[] = {
+        forged("in a region the other player holds", msgid::RaisedArmy, raised(first, others)),
+    };
+    expectRefused(t, held);
+
+    const uint32_t refused = t.refused();
+    t.send(msgid::RaisedArmy, raised(first, lost));
+    EXPECT_EQ(t.refused(), refused);
+    EXPECT_EQ(h.ArmySize[first], 800) << "raised in the capital lost while it trained";
+    EXPECT_EQ(h.ArmyHomeRegion[first], lost);
+}
+
 // A joined player that boasts of totals its realm cannot hold: its own
 // military totals at their top, its nation's guidance and experience past
 // their fields. The host takes no more than the realm holds (without

@@ -56,8 +56,8 @@ void SetPlayerTreasuriesAndStocks(Sim& sim);
 // host sent.
 void DrawJoinedPlayerStocks(Sim& sim);
 void DrawRandomProductions(Sim& sim);
-// The local realm's criminality, corruption, mood, prosperity, clerks
-// and army figures.
+// The local realm's criminality, corruption, mood, prosperity and clerks;
+// every player nation's army experience and guidance.
 void SetRealmFigures(Sim& sim);
 // Host: confessions by owner nation after a random deal.
 void SetConfessionsByOwner(Sim& sim);

@@ -102,8 +102,13 @@ void SetRealmFigures(Sim& sim) {
         st.Informants += i / 1000;
         st.Masons += i / 4000;
     }
-    st.NationArmyExperience[local] = 5000;
-    st.NationArmyGuidance[local] = 10000;
+    // Every player's nation begins with the same army figures on every
+    // machine, not only this machine's own: the host fights the joined
+    // players' battles with them, and bounds their reports from them.
+    for (int p = 1; p <= humanPlayers(st); ++p) {
+        st.NationArmyExperience[46 + p] = 5000;
+        st.NationArmyGuidance[46 + p] = 10000;
+    }
     st.SoldierPayRate = 5;
 }
 

@@ -599,6 +599,52 @@ TEST(InitNewWorld, JoinedMachineKeepsWhatTheHostSent) {
     EXPECT_EQ(st.EconomicStanding[46][1], 10000);
 }
 
+// Every player nation starts with the same army figures on every machine of
+// the game, the host's and each joined player's alike: the host fights the
+// joined players' battles with them and bounds their reports from them. A
+// nation no player holds keeps none.
+TEST(PlayerStart, EveryMachineGivesEveryPlayerNationItsArmyFigures) {
+    World host, joined;
+    for (uint8_t players : {1, 3, 6}) {
+        Settings s;
+        s.players = players;
+        host.make(s, 40 + players, false);
+        const GameState& h = host.st();
+        // Each joined machine takes the host's world as the start transfer
+        // brings it, and learns the players' count from the start message.
+        std::vector<std::unique_ptr<GameState>> machines;
+        for (int local = 2; local <= players; ++local) {
+            GameState& j = joined.st();
+            j.reset();
+            apply(j, s);
+            j.HostFlag = 0;
+            j.JoinedPlayerCount = 0;
+            j.ClientFlag = 1;
+            j.MultiplayerMode = 1;
+            j.LocalPlayer = static_cast<uint8_t>(local);
+            j.RegionOwner = h.RegionOwner;
+            j.RegionInhabitants = h.RegionInhabitants;
+            j.RegionProsperity = h.RegionProsperity;
+            j.NationGold = h.NationGold;
+            j.DiplomacyMatrix = h.DiplomacyMatrix;
+            joined.t.sim().reseed(70 + local);
+            InitWorldStartValues(joined.t.sim());
+            machines.push_back(std::make_unique<GameState>(j));
+        }
+        machines.push_back(std::make_unique<GameState>(h));
+        for (const auto& m : machines) {
+            for (int n = 47; n <= 52; ++n) {
+                SCOPED_TRACE(::testing::Message() << players << " players, machine of player " << int{m->LocalPlayer}
+                                                  << ", nation " << n);
+                const bool held = n - 46 <= players;
+                EXPECT_EQ(m->NationArmyGuidance[n], held ? 10000 : 0);
+                EXPECT_EQ(m->NationArmyExperience[n], held ? 5000 : 0);
+                EXPECT_EQ(m->NationArmyMotivation[n], 10000);
+            }
+        }
+    }
+}
+
 // A new game's event counters: most at rest (2), the delay of the people's
 // reaction at 4, and the family's, the agents' and the people's
 // negotiation's at 0.

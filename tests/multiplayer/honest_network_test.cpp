@@ -1,0 +1,164 @@
+// An honest network game refuses nothing. A host and five joined games in
+// this process, each on ENet on 127.0.0.1 as players start one: the host's
+// player hosts, the others join, the host starts the game and the world
+// goes out; then every machine plays at the top speed with the decisions a
+// player makes (a tax rate, an army raised in the own capital and marched,
+// a building). The bounds the host sets on a joined player's reports are
+// there for the dishonest: no machine refuses anything of another here, and
+// the host holds each joined nation's army guidance as its own machine has
+// it, from the first year on (the host fights the battles with it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "core/command_list.h"
+#include "core/outbox.h"
+#include "state/game_state.h"
+#include "state/local_player.h"
+#include "tests/support/enet_games.h"
+#include "tests/support/sanitized.h"
+#include "turn/realm/turn_commands.h"
+
+namespace honest_network_test {
+using namespace kalvor;
+using kalvor::testing::CapitalOf;
+using kalvor::testing::EnetLan;
+using kalvor::testing::TestGame;
+
+constexpr int kJoined = 5;
+
+// The player's first army on the map; 0 when it has none.
+int armyOnMap(const GameState& s) {
+    const int p = s.LocalPlayer;
+    for (int a = firstPlayerArmySlot(p); a <= lastPlayerArmySlot(p); ++a)
+        if (s.ArmyPosX[a] != 0 && s.ArmySize[a] != 0 && s.ArmyOwner[a] == LocalNation(s)) return a;
+    return 0;
+}
+
+// What one player has done so far.
+struct Decisions {
+    int taxes = 0, raised = 0, marched = 0, built = 0;
+};
+
+// The decisions of a year on one machine, each as its window issues it:
+// a tax rate; an army of 500 light infantry in the own capital, unless one
+// trains there; a building in the capital, the first that fits.
+void decide(TestGame& t, int year, Decisions& d) {
+    GameState& s = t.st();
+    const int capital = CapitalOf(s, LocalNation(s));
+    ASSERT_NE(capital, 0) << "player " << int{s.LocalPlayer} << " holds a capital";
+    const auto rate = static_cast<uint8_t>(std::min(TaxCeiling(s), 5 + s.LocalPlayer + year % 3));
+    if (t.g().core().issue(cmd::SetTaxRate{.Rate = rate})) ++d.taxes;
+    if (t.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1, .Count = 500,
+                                                 .Forced = 0}))
+        ++d.raised;
+    if (d.built > 0) return;
+    for (uint8_t kind = 1; kind <= 15 && d.built == 0; ++kind)
+        for (uint8_t c = 1; c <= 12 && d.built == 0; ++c)
+            for (uint8_t r = 1; r <= 12 && d.built == 0; ++r)
+                if (t.g().core().issue(cmd::BuildInCapital{.Region = static_cast<uint8_t>(capital), .Column = c,
+                                                           .Row = r, .Building = kind}))
+                    ++d.built;
+}
+
+// The player's army on the map marches three squares east of where it
+// stands and one south.
+void march(TestGame& t, Decisions& d) {
+    GameState& s = t.st();
+    const int a = armyOnMap(s);
+    if (a == 0) return;
+    const auto x = static_cast<int16_t>(std::clamp(s.ArmyPosX[a] + 3, 1, kMapColumns));
+    const auto y = static_cast<uint8_t>(std::clamp(s.ArmyPosY[a] + 1, 1, kMapRows));
+    if (t.g().core().issue(cmd::OrderArmy{.TargetY = y, .ForcedMarch = 0, .TargetX = x, .Army = static_cast<int16_t>(a)}))
+        ++d.marched;
+}
+
+uint32_t refusedOn(const GameState& s) {
+    uint32_t n = 0;
+    for (int p = 1; p <= kPlayerCount; ++p) n += s.RefusedMessages[p];
+    return n;
+}
+
+TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
+    EnetLan lan;
+    ASSERT_TRUE(lan.session(kJoined)) << "five games joined the host's session";
+    TestGame& host = lan.host();
+    const GameState& h = host.st();
+    lan.startOnHost();
+    ASSERT_EQ(h.GameStarted, 1) << "the host made the world";
+    // The world goes out (some seven seconds of the host's clock) and every
+    // joined game answers with its people.
+    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000)) << "every game runs the network game";
+    for (int k = 1; k <= kJoined; ++k) {
+        ASSERT_EQ(lan.games[static_cast<std::size_t>(k)]->st().LocalPlayer, k + 1);
+        ASSERT_NE(h.NetPlayerId[k], 0) << "player " << k + 1 << " is still in the game";
+    }
+    // The host's player looks around for a month at the speed a game
+    // begins with, then plays at the top speed.
+    ASSERT_TRUE(lan.runUntil([&] { return h.Month >= 1; }, 10000));
+    ASSERT_TRUE(host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+
+    // Two years of the host's calendar (one under the sanitizers, which
+    // still holds each joined player's first two yearly reports).
+    const int years = kalvor::testing::kSanitized ? 1 : 2;
+    std::map<int, Decisions> done;
+    for (int y = 1; y <= years; ++y) {
+        SCOPED_TRACE("year " + std::to_string(700 + h.Year));
+        for (auto& g : lan.games) {
+            decide(*g, y, done[g->st().LocalPlayer]);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        // Each player marches its army once it has come out (an army may
+        // come out in a capital lost while it trained).
+        std::map<int, bool> marched;
+        auto marchWhenOut = [&] {
+            for (auto& g : lan.games) {
+                const int p = g->st().LocalPlayer;
+                if (marched[p] || armyOnMap(g->st()) == 0) continue;
+                march(*g, done[p]);
+                marched[p] = true;
+            }
+        };
+        const int until = (h.Year + 1) * 12 + h.Month;
+        ASSERT_TRUE(lan.runUntil(
+            [&] {
+                marchWhenOut();
+                return h.Year * 12 + h.Month >= until;
+            },
+            60000))
+            << "the year went by";
+    }
+    // The reports of the last yearly steps reach the host.
+    ASSERT_TRUE(lan.runUntil(
+        [&] {
+            for (auto& g : lan.games)
+                if (OutboxWaiting(g->st()) != 0) return false;
+            return true;
+        },
+        10000));
+
+    for (int p = 1; p <= kJoined + 1; ++p) {
+        const Decisions& d = done[p];
+        EXPECT_EQ(d.taxes, years) << "player " << p;
+        EXPECT_GE(d.raised, 1) << "player " << p;
+        EXPECT_EQ(d.built, 1) << "player " << p;
+        EXPECT_GE(d.marched, 1) << "player " << p;
+    }
+    for (auto& g : lan.games) {
+        const GameState& s = g->st();
+        EXPECT_EQ(s.MultiplayerMode, 3) << "player " << int{s.LocalPlayer} << " is still in the game";
+        std::string bySender;
+        for (int from = 1; from <= kPlayerCount; ++from) bySender += " " + std::to_string(s.RefusedMessages[from]);
+        EXPECT_EQ(refusedOn(s), 0u) << "player " << int{s.LocalPlayer} << "'s machine refused, by sender:" << bySender;
+    }
+    // Each joined nation's army guidance as its own machine reported it.
+    for (int k = 1; k <= kJoined; ++k) {
+        const GameState& j = lan.games[static_cast<std::size_t>(k)]->st();
+        const int n = LocalNation(j);
+        EXPECT_EQ(h.NationArmyGuidance[n], j.NationArmyGuidance[n]) << "nation " << n;
+    }
+}
+
+}  // namespace honest_network_test
