@@ -8,7 +8,6 @@
 // as fast as real time, so the pacing itself costs a tenth of its time).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "media/enet_session.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"
+#include "tests/support/counting_network.h"
 #include "tests/support/test_game.h"
 #include "world/ui/basic_settings.h"
 #include "world/ui/nation_story_window.h"
@@ -27,51 +27,6 @@ using namespace kalvor;
 using kalvor::testing::TestGame;
 
 namespace {
-
-// The host's network, counting the blocks its transport sends.
-struct CountingTransport : media::SessionTransport {
-    std::unique_ptr<media::SessionTransport> inner;
-    std::shared_ptr<std::atomic<long>> sent;
-    int32_t createSession(const media::SessionDesc& d) override { return inner->createSession(d); }
-    int32_t enumSessions(const media::Guid& a, const std::string& p, int t,
-                         std::vector<media::SessionFound>& out) override {
-        return inner->enumSessions(a, p, t, out);
-    }
-    int32_t enumPlayers(int32_t s, std::vector<media::PlayerFound>& out) override { return inner->enumPlayers(s, out); }
-    int32_t joinSession(const media::Guid& a, int32_t s, const std::string& shortName, const std::string& longName,
-                        int32_t& joinId) override {
-        return inner->joinSession(a, s, shortName, longName, joinId);
-    }
-    media::JoinResult takeJoin(int32_t joinId) override { return inner->takeJoin(joinId); }
-    void cancelJoin(int32_t joinId) override { inner->cancelJoin(joinId); }
-    int32_t createPlayer(const std::string& s, const std::string& l, media::PlayerId& id) override {
-        return inner->createPlayer(s, l, id);
-    }
-    int32_t send(media::PlayerId from, media::PlayerId to, const media::Block& b) override {
-        ++*sent;
-        return inner->send(from, to, b);
-    }
-    void closeToNewPlayers() override { inner->closeToNewPlayers(); }
-    void openToNewPlayers() override { inner->openToNewPlayers(); }
-    void dropPlayer(media::PlayerId id, int32_t reason) override { inner->dropPlayer(id, reason); }
-};
-struct CountingNetwork : media::SessionNetwork {
-    std::shared_ptr<media::EnetNetwork> inner = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});
-    std::shared_ptr<std::atomic<long>> sent = std::make_shared<std::atomic<long>>(0);
-    int32_t providers(std::vector<std::string>& out) override { return inner->providers(out); }
-    int32_t create(const std::string& provider, std::shared_ptr<media::HandOver> inbox,
-                   std::unique_ptr<media::SessionTransport>& out) override {
-        std::unique_ptr<media::SessionTransport> made;
-        const int32_t rc = inner->create(provider, std::move(inbox), made);
-        if (rc == 0) {
-            auto counting = std::make_unique<CountingTransport>();
-            counting->inner = std::move(made);
-            counting->sent = sent;
-            out = std::move(counting);
-        }
-        return rc;
-    }
-};
 
 Terstwahl& menuOf(TestGame& t) { return *t.g().w.erstwahl; }
 
@@ -120,18 +75,21 @@ static void BM_StartTransferOnLoopback(benchmark::State& state) {
         state.PauseTiming();
         auto host = std::make_unique<TestGame>(1);
         auto joined = std::make_unique<TestGame>(2);
-        auto net = std::make_shared<CountingNetwork>();
-        menuOf(*host).Dplay.setNetwork(net);
+        // The host's network, counting the blocks its transport sends.
+        auto enet = std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = 0});
+        auto counts = std::make_shared<kalvor::testing::BlockCounts>();
+        menuOf(*host).Dplay.setNetwork(std::make_shared<kalvor::testing::CountingNetwork>(enet, counts));
         answerChooser(*host);
         host->desktop().clickControl(menuOf(*host).button("hostbutton"));
         menuOf(*joined).Dplay.setNetwork(
-            std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = net->inner->hostedPort()}));
+            std::make_shared<media::EnetNetwork>(media::EnetConfig{.port = enet->hostedPort()}));
         answerChooser(*joined);
         joined->desktop().clickControl(menuOf(*joined).button("joinbutton"));
         advanceUntil(*host, *joined, 1, [&] { return host->st().JoinedPlayerCount == 1; });
         host->desktop().clickControl(menuOf(*host).button("Button2"));
         host->desktop().clickControl(host->g().w.starteinstellungen->button("Button4"));
-        *net->sent = 0;
+        counts->toAll = 0;
+        counts->toOne = 0;
         state.ResumeTiming();
 
         host->desktop().clickControl(host->g().w.nationtext->button("Button1"));
@@ -141,7 +99,7 @@ static void BM_StartTransferOnLoopback(benchmark::State& state) {
 
         state.PauseTiming();
         const bool started = joined->st().MultiplayerMode == 3;
-        blocks += *net->sent;
+        blocks += static_cast<long>(counts->sent());
         joined.reset();
         host.reset();
         if (!started) {

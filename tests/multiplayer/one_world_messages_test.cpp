@@ -36,6 +36,17 @@ std::unique_ptr<Sim> machine(Machine m) {
     return sim;
 }
 
+// A host and its joined player 2, holding the same world.
+struct SameWorld {
+    std::unique_ptr<Sim> host = machine(Machine::HostRunning), joined = machine(Machine::JoinedRunning);
+    GameState& h = host->st();
+    GameState& j = joined->st();
+    SameWorld() {
+        j = h;
+        ActAs(j, Machine::JoinedRunning);
+    }
+};
+
 template <typename P>
 void receive(Sim& sim, int from, uint16_t type, const P& p) {
     const int32_t kind = from == 1 ? block::kHostData : block::kJoinedData;
@@ -303,12 +314,9 @@ TEST(NationForces, TheWorldTurnSendsTheYearsTotals) {
 // field the check leaves out, or a player's entry of the military totals,
 // may differ; a message without hashes is no check.
 TEST(MonthCheck, ADifferingTableIsCountedAndNamed) {
-    auto host = machine(Machine::HostRunning);
-    auto joined = machine(Machine::JoinedRunning);
-    GameState& h = host->st();
-    GameState& j = joined->st();
-    j = h;
-    ActAs(j, Machine::JoinedRunning);
+    SameWorld w;
+    GameState& h = w.h;
+    GameState& j = w.j;
     msg::MonthProsperity m{};
     PutMonthHashes(h, m);
     EXPECT_TRUE(CheckMonthHashes(j, m));
@@ -342,12 +350,9 @@ TEST(MonthCheck, ADifferingTableIsCountedAndNamed) {
 // is every other table that differs with it; the figures the aims weigh
 // (the computer nations' people and every nation's regions) are checked.
 TEST(MonthCheck, EveryRealDifferenceIsNamedAndNoTimingOne) {
-    auto host = machine(Machine::HostRunning);
-    auto joined = machine(Machine::JoinedRunning);
-    GameState& h = host->st();
-    GameState& j = joined->st();
-    j = h;
-    ActAs(j, Machine::JoinedRunning);
+    SameWorld w;
+    GameState& h = w.h;
+    GameState& j = w.j;
     msg::MonthProsperity m{};
     PutMonthHashes(h, m);
     EXPECT_LE(HashedTableCount(), msg::kMonthTableHashes) << "every table has a place of its own";
@@ -374,23 +379,20 @@ TEST(MonthCheck, EveryRealDifferenceIsNamedAndNoTimingOne) {
 // Every month's chain ends with the host's hashes, and a joined machine
 // that takes the chain checks it.
 TEST(MonthCheck, TheChainCarriesTheHostsHashes) {
-    auto host = machine(Machine::HostRunning);
-    auto joined = machine(Machine::JoinedRunning);
-    joined->st() = host->st();
-    ActAs(joined->st(), Machine::JoinedRunning);
+    SameWorld w;
     msg::MonthProsperity m{};
-    PutMonthHashes(host->st(), m);
-    receive(*joined, 1, msgid::RegionProsperity, m);
-    EXPECT_EQ(joined->st().DesyncMonthsChecked, 1);
-    EXPECT_EQ(joined->st().DesyncMonthsDiffering, 0);
+    PutMonthHashes(w.h, m);
+    receive(*w.joined, 1, msgid::RegionProsperity, m);
+    EXPECT_EQ(w.j.DesyncMonthsChecked, 1);
+    EXPECT_EQ(w.j.DesyncMonthsDiffering, 0);
 }
 
 // A joined machine's own army that the host's lists never name (the host
 // refused it, or never heard of it) is a difference of the world, named as
 // the armies, once the host has had a whole month to hear of it: the month
 // of its report and the next are no difference, the one after is. An army
-// the host holds, or one reported since, differs in nothing; nor does a
-// month whose list does not name every army.
+// the host holds differs in nothing; nor does a month whose list does not
+// name every army.
 TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
     struct Case {
         const char* what;
@@ -404,12 +406,9 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto host = machine(Machine::HostRunning);
-        auto joined = machine(Machine::JoinedRunning);
-        GameState& h = host->st();
-        GameState& j = joined->st();
-        j = h;
-        ActAs(j, Machine::JoinedRunning);
+        SameWorld w;
+        GameState& h = w.h;
+        GameState& j = w.j;
         h.OutboxCount = 0;
         const int a = firstPlayerArmySlot(2) + 3;
         for (GameState* s : {&h, &j}) {
@@ -431,7 +430,7 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
             }
         auto month = [&] {
             ASSERT_TRUE(PostMonthlyChain(h));
-            testing::DeliverBlocks(*host, *joined, 1);
+            testing::DeliverBlocks(*w.host, *w.joined, 1);
         };
         month();
         PostNetRaisedArmy(j, a);
