@@ -426,7 +426,7 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
                 h.ArmySize[b] = 100;
                 h.ArmyPosX[b] = 10;
                 h.ArmyPosY[b] = 10;
-                h.ArmyAwaitingMuster[b] = 0;
+                if (isComputerArmySlot(b)) h.ArmyAwaitingMuster[b] = 0;
             }
         auto month = [&] {
             ASSERT_TRUE(PostMonthlyChain(h));
