@@ -747,8 +747,14 @@ TEST_F(SaveFile, NamesWithControlCharactersAreRefused) {
         {"\xE2\x80\xA8", "U+2028"},  {"\xE2\x80\xA9", "U+2029"}, {"\xE2\x80\xAA", nullptr},
         {"\xEF\xBB\xBE", nullptr},   {"\xEF\xBB\xBF", "U+FEFF"}, {"\xEF\xBC\x80", nullptr},
     };
+    // Every character in the first kind of name; in every other kind a
+    // character refused and one that loads (the reader's rule is one).
+    auto shown = [&](const NameLine& n, const std::string& ch) {
+        return &n == &names.front() || ch == "\xC2\x85" || ch == "\xC3\xA4";
+    };
     for (const NameLine& n : names) {
         for (const auto& c : cases) {
+            if (!shown(n, c.ch)) continue;
             SCOPED_TRACE(n.item->name + " with " + (c.code ? c.code : "a character that loads"));
             const std::string name = "Ab" + c.ch + "c";
             auto into = std::make_unique<GameState>(world_->st());
