@@ -49,7 +49,7 @@ void PostNetRaisedArmy(GameState& s, int a) {
     if (!RunningAs(s, NetRole::Joined) || !isArmySlot(a)) return;
     // The month's check looks for it in the host's army lists from the
     // month after next on (multiplayer/desync_check.h).
-    if (const int k = a - firstPlayerArmySlot(s.LocalPlayer) + 1; k >= 1 && k <= kPlayerArmySlots)
+    if (const int k = playerArmySlotPlace(s.LocalPlayer, a); k != 0)
         s.OwnArmyReported[k] = static_cast<uint16_t>(std::min<int>(s.DesyncMonthsChecked + 1, UINT16_MAX));
     PostMessage(s, msgid::RaisedArmy,
                 msg::RaisedArmy{.Size = s.ArmySize[a],

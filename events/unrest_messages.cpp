@@ -48,18 +48,18 @@ void PostNetArmyOperation(GameState& st, int region, int army) {
 void OnRegionMoods(Sim& sim, const Received& rc, const msg::RegionMoods& m, const record::Check&) {
     GameState& s = sim.st();
     const int sender = playerNation(rc.from);
+    auto tooHigh = [&](int r) { return s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood; };
+    bool refused = false;
     if (rc.type == msgid::JoinedRegionMoods)
-        for (int r = 1; r <= kRegionCount; ++r)
-            if (s.RegionOwner[r] == sender && m.Mood[r] > RegionReportCeilings(s, r).mood) {
-                // Refused whole: the sender is told the moods the host
-                // holds of its regions, so that both hold one value.
-                RefuseMessage(s, rc.from);
-                for (int q = 1; q <= kRegionCount; ++q)
-                    if (s.RegionOwner[q] == sender) TellHeldRegionPeople(s, q, rc.from);
-                return;
-            }
-    for (int r = 1; r <= kRegionCount; ++r)
-        if (s.RegionOwner[r] == sender) s.RegionMood[r] = m.Mood[r];
+        for (int r = 1; r <= kRegionCount && !refused; ++r) refused = tooHigh(r);
+    if (refused) RefuseMessage(s, rc.from);
+    // Refused whole, the sender is told the moods the host holds of its
+    // regions, so that both hold one value.
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (s.RegionOwner[r] != sender) continue;
+        if (refused) TellHeldRegionPeople(s, r, rc.from);
+        else s.RegionMood[r] = m.Mood[r];
+    }
 }
 
 namespace {

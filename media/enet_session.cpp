@@ -86,19 +86,27 @@ void putPlayers(std::vector<uint8_t>& b, const std::vector<Player>& ps) {
     }
 }
 
+// One player record: id, short name, long name.
+PlayerFound getPlayer(const uint8_t* p) {
+    return {static_cast<PlayerId>(get32(p)), getText(p + 4, kShortName), getText(p + 4 + kShortName, kLongName)};
+}
+
 // Reads `count` player records from exactly `size` bytes.
 bool getPlayers(const uint8_t* p, size_t size, size_t count, std::vector<PlayerFound>& out) {
     if (count > kMaxListed || size != count * kPlayerRecord) return false;
     out.clear();
     for (size_t i = 0; i < count; ++i, p += kPlayerRecord) {
-        PlayerFound f;
-        f.id = static_cast<PlayerId>(get32(p));
-        f.shortName = getText(p + 4, kShortName);
-        f.longName = getText(p + 4 + kShortName, kLongName);
+        PlayerFound f = getPlayer(p);
         if (f.id == kAllPlayers) return false;
         out.push_back(std::move(f));
     }
     return true;
+}
+
+// A refusal's code (after its kind); a host that names none is full.
+int32_t refusalCode(const uint8_t* d) {
+    const auto code = static_cast<int32_t>(get32(d + 1));
+    return code != 0 ? code : play_error::kSessionFull;
 }
 
 std::vector<uint8_t> frame(uint8_t kind) { return std::vector<uint8_t>{kind}; }
@@ -927,8 +935,7 @@ private:
                 putText(f, joinLong_, kLongName);
                 sendFrame(server_, f);
             } else if (d[0] == kRefuse && n == 5) {
-                const int32_t code = static_cast<int32_t>(get32(d + 1));
-                failJoin(code != 0 ? code : play_error::kSessionFull);
+                failJoin(refusalCode(d));
             }
             return;
         }
@@ -936,10 +943,7 @@ private:
             switch (d[0]) {
                 case kRefuse:
                     // The last place went to another before this player was made.
-                    if (n == 5) {
-                        const int32_t code = static_cast<int32_t>(get32(d + 1));
-                        failJoin(code != 0 ? code : play_error::kSessionFull);
-                    }
+                    if (n == 5) failJoin(refusalCode(d));
                     return;
                 case kYourId:
                     if (n == 5 && get32(d + 1) != 0) {
@@ -952,11 +956,11 @@ private:
                 // players the join will name; nothing is handed over yet.
                 case kNewPlayer: {
                     if (n != 1 + kPlayerRecord) return;
-                    const PlayerId id = static_cast<PlayerId>(get32(d + 1));
-                    if (id == kAllPlayers ||
-                        std::any_of(admitted_.begin(), admitted_.end(), [id](const PlayerFound& p) { return p.id == id; }))
+                    PlayerFound p = getPlayer(d + 1);
+                    if (p.id == kAllPlayers || std::any_of(admitted_.begin(), admitted_.end(),
+                                                           [&p](const PlayerFound& q) { return q.id == p.id; }))
                         return;
-                    admitted_.push_back({id, getText(d + 5, kShortName), getText(d + 5 + kShortName, kLongName)});
+                    admitted_.push_back(std::move(p));
                     return;
                 }
                 case kPlayerGone: {
@@ -976,11 +980,10 @@ private:
                 return;
             case kNewPlayer: {
                 if (n != 1 + kPlayerRecord) return;
-                const PlayerId id = static_cast<PlayerId>(get32(d + 1));
-                if (id == kAllPlayers || id == myId_) return;
+                const PlayerFound p = getPlayer(d + 1);
+                if (p.id == kAllPlayers || p.id == myId_) return;
                 lock.unlock();
-                inbox_->push(Arrival::player(Arrival::Kind::AddPlayer, id, getText(d + 5, kShortName),
-                                           getText(d + 5 + kShortName, kLongName)));
+                inbox_->push(Arrival::player(Arrival::Kind::AddPlayer, p.id, p.shortName, p.longName));
                 return;
             }
             case kPlayerGone: {

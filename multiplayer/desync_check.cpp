@@ -142,8 +142,7 @@ void BeginArmyList(GameState& s) {
 }
 
 void NoteListedArmy(GameState& s, int army) {
-    const int k = army - firstPlayerArmySlot(s.LocalPlayer) + 1;
-    if (k >= 1 && k <= kPlayerArmySlots) s.OwnArmyListed[k] = 1;
+    if (const int k = playerArmySlotPlace(s.LocalPlayer, army); k != 0) s.OwnArmyListed[k] = 1;
 }
 
 void EndArmyList(GameState& s) { s.ArmyListEnded = 1; }

@@ -89,37 +89,30 @@ void Form::close() {
     hide();
 }
 
-void Form::frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const {
-    fw = width();
-    fh = height();
-    vBar = hBar = false;
+Form::FrameLayout Form::frameLayout() const {
+    FrameLayout l{{left(), top(), width(), height()}, {left(), top(), width(), height()}, false, false};
     // The forms behind (the map, the backdrop) are laid out for the screen
     // and show as they lie.
-    if (!desktop_ || maximised || stayBehind) return;
+    if (!desktop_ || maximised || stayBehind) return l;
     const int dw = desktop_->width(), dh = desktop_->height();
     // A bar takes room from the view, which may make the other one needed.
-    vBar = height() > dh;
-    hBar = width() > dw - (vBar ? kFrameBar : 0);
+    bool vBar = height() > dh;
+    bool hBar = width() > dw - (vBar ? kFrameBar : 0);
     vBar = height() > dh - (hBar ? kFrameBar : 0);
     hBar = width() > dw - (vBar ? kFrameBar : 0);
     // The frame holds the face and its bars, up to the desktop's size.
-    fw = std::min(width() + (vBar ? kFrameBar : 0), dw);
-    fh = std::min(height() + (hBar ? kFrameBar : 0), dh);
+    l.frame.w = std::min(width() + (vBar ? kFrameBar : 0), dw);
+    l.frame.h = std::min(height() + (hBar ? kFrameBar : 0), dh);
+    l.view.w = std::max(0, l.frame.w - (vBar ? kFrameBar : 0));
+    l.view.h = std::max(0, l.frame.h - (hBar ? kFrameBar : 0));
+    l.vBar = vBar;
+    l.hBar = hBar;
+    return l;
 }
 
-Rect Form::frame() const {
-    int fw, fh;
-    bool vBar, hBar;
-    frameLayout(fw, fh, vBar, hBar);
-    return {left(), top(), fw, fh};
-}
+Rect Form::frame() const { return frameLayout().frame; }
 
-Rect Form::view() const {
-    int fw, fh;
-    bool vBar, hBar;
-    frameLayout(fw, fh, vBar, hBar);
-    return {left(), top(), std::max(0, fw - (vBar ? kFrameBar : 0)), std::max(0, fh - (hBar ? kFrameBar : 0))};
-}
+Rect Form::view() const { return frameLayout().view; }
 
 void Form::scrollTo(int x, int y) {
     const Rect v = view();
@@ -139,10 +132,8 @@ ScrollBar* Form::frameBar(bool vertical) const {
 }
 
 void Form::placeFrameBars() {
-    int fw, fh;
-    bool vBar, hBar;
-    frameLayout(fw, fh, vBar, hBar);
-    const Rect v = view();
+    const FrameLayout l = frameLayout();
+    const Rect v = l.view;
     // What the view can no longer show scrolls back (a larger desktop).
     scrollX_ = std::clamp(scrollX_, 0, std::max(0, width() - v.w));
     scrollY_ = std::clamp(scrollY_, 0, std::max(0, height() - v.h));
@@ -166,8 +157,8 @@ void Form::placeFrameBars() {
         bar->largeChange = std::max(1, page - 16);
         if (bar->min() != 0 || bar->max() != range || bar->position() != pos) bar->initialise(0, range, pos);
     };
-    place(vBar_, true, vBar, {left() + v.w, top(), kFrameBar, v.h}, std::max(0, height() - v.h), scrollY_, v.h);
-    place(hBar_, false, hBar, {left(), top() + v.h, v.w, kFrameBar}, std::max(0, width() - v.w), scrollX_, v.w);
+    place(vBar_, true, l.vBar, {left() + v.w, top(), kFrameBar, v.h}, std::max(0, height() - v.h), scrollY_, v.h);
+    place(hBar_, false, l.hBar, {left(), top() + v.h, v.w, kFrameBar}, std::max(0, width() - v.w), scrollX_, v.w);
 }
 
 const Bitmap& Form::surface() {

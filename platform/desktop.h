@@ -85,8 +85,13 @@ private:
     // Paints such a form as paintAll does: its colour, where its picture
     // does not cover it, and the picture.
     void paintWithOnePicture(Bitmap& t, Control* picture);
-    // The frame's size and which bars it needs, by the desktop's size.
-    void frameLayout(int& fw, int& fh, bool& vBar, bool& hBar) const;
+    // The frame, the view in it and which bars it needs, by the desktop's
+    // size.
+    struct FrameLayout {
+        Rect frame, view;
+        bool vBar, hBar;
+    };
+    FrameLayout frameLayout() const;
     // Places the bars on the frame and fits their ranges to the face.
     void placeFrameBars();
     Desktop* desktop_ = nullptr;

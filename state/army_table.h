@@ -20,6 +20,12 @@ constexpr bool isArmySlot(int a) { return a >= 1 && a <= kArmySlotCount; }
 constexpr bool isComputerArmySlot(int a) { return a >= 1 && a <= kComputerArmySlotCount; }
 constexpr int firstPlayerArmySlot(int player) { return 256 + kPlayerArmySlots * (player - 1); }
 constexpr int lastPlayerArmySlot(int player) { return 255 + kPlayerArmySlots * player; }
+// Army slot a's place 1..kPlayerArmySlots among player's slots; 0 where
+// it is not one of them.
+constexpr int playerArmySlotPlace(int player, int a) {
+    const int k = a - firstPlayerArmySlot(player) + 1;
+    return k >= 1 && k <= kPlayerArmySlots ? k : 0;
+}
 
 // Troop kinds 1..16 in the order of the troops window.
 namespace troop {

@@ -106,8 +106,8 @@ void SetRealmFigures(Sim& sim) {
     // machine, not only this machine's own: the host fights the joined
     // players' battles with them, and bounds their reports from them.
     for (int p = 1; p <= humanPlayers(st); ++p) {
-        st.NationArmyExperience[46 + p] = 5000;
-        st.NationArmyGuidance[46 + p] = 10000;
+        st.NationArmyExperience[playerNation(p)] = 5000;
+        st.NationArmyGuidance[playerNation(p)] = 10000;
     }
     st.SoldierPayRate = 5;
 }
