@@ -177,6 +177,54 @@ sanitizer_ctest() {
 sanitizer_unit_tests() { sanitizer_ctest -L '^unit$'; }
 sanitizer_e2e_tests() { sanitizer_ctest -L '^checked$'; }
 
+# The priority of the work beside the walks. While a walk runs, that work
+# yields the processor to it (nice 19): the walks wait on the game's
+# clock, and a walk kept from the processor misses its deadlines. Between
+# and after the walks nothing is left to protect, and the work goes on at
+# the normal priority (nice 0): at 19 it would get about a seventieth of
+# a core that a normal process also wants, and on a machine that other
+# work shares the run would stand still for hours. Only root may raise a
+# priority back (a user's RLIMIT_NICE is 0 on Debian), so a user's run
+# keeps one priority throughout: nice 4, which still leaves a walk the
+# larger share of a core (1,024 against 423 of the scheduler's weights)
+# but lets the work beside it progress at some three tenths of a core a
+# busy normal process also wants.
+can_raise_priority() {
+    local probe status=0
+    sleep 30 &
+    probe=$!
+    renice -n 1 -p "$probe" >/dev/null 2>&1 && renice -n 0 -p "$probe" >/dev/null 2>&1 || status=1
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    return $status
+}
+# beside_priority NICE: sets the work beside the walks, every process of it
+# and what it starts from now on, to NICE, where the priority may be
+# raised back (see above). Twice, so that a process started while the
+# first pass ran is found by the second.
+beside_priority() {
+    [ "$raise_back" = 1 ] || return 0
+    local pass pids
+    for pass in 1 2; do
+        pids="$(descendants "$background_pid")"
+        # shellcheck disable=SC2086
+        renice -n "$1" -g "$background_pid" -p $pids >/dev/null 2>&1 || true
+    done
+}
+# descendants PID: PID and every process below it.
+descendants() {
+    ps -e -o pid=,ppid= | awk -v root="$1" '
+        { parent[$1] = $2 }
+        END {
+            found[root] = 1; print root
+            do {
+                more = 0
+                for (p in parent)
+                    if (!(p in found) && (parent[p] in found)) { found[p] = 1; print p; more = 1 }
+            } while (more)
+        }'
+}
+
 # What the test run does beside the end-to-end walks: the work for the
 # processor, while the walks mostly wait for the game's clock. The
 # sanitizers' build comes first, so that their walks can follow the
@@ -210,9 +258,11 @@ case "${1:-}" in
         stage "install for the tests" install_wait
         # The end-to-end walks spend most of their time waiting for the
         # game's clock. The rest of the run's work takes that time: it
-        # runs beside the walks at the lowest priority, so that the walks
-        # keep the processor whenever they want it, and its output follows
-        # once it is done.
+        # runs beside the walks at a lower priority while they run (see
+        # beside_priority), and its output follows once it is done.
+        raise_back=0
+        beside_nice=4
+        if can_raise_priority; then raise_back=1 beside_nice=19; fi
         background_log="$root/build/background-stages.log"
         rm -f "$checked_built"
         # A process group of its own, so that a failure of the walks ends
@@ -220,13 +270,14 @@ case "${1:-}" in
         set -m
         (
             trap 'failed_stage $?' EXIT
-            renice -n 19 -p "$BASHPID" >/dev/null
+            renice -n "$beside_nice" -p "$BASHPID" >/dev/null
             background_stages
         ) >"$background_log" 2>&1 &
         background_pid=$!
         set +m
         trap 'status=$?; kill -- "-$background_pid" 2>/dev/null || true; failed_stage $status' EXIT
         stage "end-to-end tests" e2e_tests
+        beside_priority 0
         # The sanitizers' walks need their build, and no other walk beside
         # them.
         background_status=0
@@ -237,7 +288,11 @@ case "${1:-}" in
             done
         }
         stage "waiting for the sanitizers' build" built_wait
-        if [ -e "$checked_built" ]; then stage "sanitizers' end-to-end tests" sanitizer_e2e_tests; fi
+        if [ -e "$checked_built" ]; then
+            beside_priority 19
+            stage "sanitizers' end-to-end tests" sanitizer_e2e_tests
+            beside_priority 0
+        fi
         stage_wait() { wait "$background_pid" || background_status=$?; }
         stage "waiting for the work beside the walks" stage_wait
         cat "$background_log"
