@@ -155,17 +155,24 @@ shown_windows() {
 
 # Hides every shown window that came up by itself and that the walk has
 # not waited for: before pictures that are compared with others, and
-# before a game is loaded whose event windows the walk waits for.
+# before a game is loaded whose event windows the walk waits for. A window
+# hidden may make room for the next one (an adviser's next counsel), which
+# may come up after the pass looked at the windows shown: so the pass runs
+# again until it has hidden nothing (five passes at most).
 hide_unbidden() {
-    local name line
-    while read -r name line; do
-        if unbidden "$name" "$line"; then
-            echo "e2e: $name came up by itself; hiding it" >&2
-            # One that the walk's windows cover wholly stays: it hides
-            # nothing of them.
-            hide_window "$name" || [ $? -eq 2 ] || return 1
-        fi
-    done < <(shown_windows)
+    local name line pass hid
+    for pass in 1 2 3 4 5; do
+        hid=0
+        while read -r name line; do
+            if unbidden "$name" "$line"; then
+                echo "e2e: $name came up by itself; hiding it" >&2
+                # One that the walk's windows cover wholly stays: it hides
+                # nothing of them.
+                if hide_window "$name"; then hid=1; else [ $? -eq 2 ] || return 1; fi
+            fi
+        done < <(shown_windows)
+        [ "$hid" -eq 1 ] || return 0
+    done
 }
 
 # The front window at a point, by the log.
