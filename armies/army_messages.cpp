@@ -145,17 +145,19 @@ void OnFortChanged(Sim& sim, const Received&, const msg::FortChanged& m, const r
     UnmarkFortZone(s, m.TileX, m.TileY, FortZoneOf(old));
 }
 
-namespace {
-// Where an army of the sender's raised in region r may stand: at the
-// region's capital, or at a fortress of the region (a castle, a
-// stronghold or a naval port, or its ruin, when a siege broke it while the
-// army trained there).
-bool standsWhereRaised(const GameState& s, int x, int y, int r) {
+bool IsFortressOrCapitalOf(const GameState& s, int x, int y, int r) {
+    if (!isRegion(r)) return false;
     if (x == s.CapitalX[r] && y == s.CapitalY[r]) return true;
     if (!inMap(x, y) || s.RegionLayer(x, y) != r) return false;
     const int fort = s.FortificationLayer(x, y);
     return fort >= fortification::kCastle && fort <= fortification::kRuinOfStronghold;
 }
+
+namespace {
+// A slot is empty only with neither men nor a place, as RemoveArmy has it:
+// an army in training has its men and no place yet, and an army whose men
+// are gone still stands on its tile until its removal frees the slot.
+bool slotEmpty(const GameState& s, int a) { return s.ArmySize[a] == 0 && s.ArmyPosX[a] == 0; }
 
 // A raised army the host refused would stand on the sender's machine alone.
 // The host tells every machine what it holds in the slot, so that all hold
@@ -163,7 +165,7 @@ bool standsWhereRaised(const GameState& s, int x, int y, int r) {
 // machine then undoes its army as a removal does: its men go home). A
 // flood of refused armies finds the same news waiting and adds nothing.
 void restoreSlot(GameState& s, int a) {
-    if (s.ArmySize[a] == 0 && s.ArmyPosX[a] == 0) {
+    if (slotEmpty(s, a)) {
         PostMessageOnce(s, msgid::ArmyRemoved,
                         msg::ArmyRemoved{.Army = static_cast<int16_t>(a), .Reason = removal::kDisbanded});
         return;
@@ -176,16 +178,19 @@ void restoreSlot(GameState& s, int a) {
 }  // namespace
 
 // An army in one of the sender's own slots, of the sender's own nation,
-// raised in one of its own regions (or one it held within an army's
-// training: the army ordered there before the region was lost comes to
-// stand at its capital all the same), standing at that region's capital or
-// at one of its fortresses, from the volunteers it can have there (each
-// piece of a device or ship takes a hundred), its motivation and
-// experience no more than the realm's armies can have: what the report
-// period's volunteers held (core/report_ledger.h) is spent by every army
-// raised in it, so that a realm musters no more than it could. An army of
-// the sender's own nation in its own slot that is refused is put right on
-// every machine.
+// in a slot the host holds empty: a new army never takes the place of one
+// the host has (an honest sender raises it in a slot its machine holds
+// free, and its machine frees a slot when the host's removal reaches it,
+// months before a training there can end). It was raised in one of the
+// sender's own regions (or one it held within an army's training: the army
+// ordered there before the region was lost comes to stand at its capital
+// all the same), stands at that region's capital or at one of its
+// fortresses, from the volunteers it can have there (each piece of a
+// device or ship takes a hundred), its motivation and experience no more
+// than the realm's armies can have: what the report period's volunteers
+// held (core/report_ledger.h) is spent by every army raised in it, so that
+// a realm musters no more than it could. An army of the sender's own
+// nation in its own slot that is refused is put right on every machine.
 void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) || m.Army > lastPlayerArmySlot(rc.from))
@@ -200,7 +205,8 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
         RefuseMessage(s, rc.from);
         restoreSlot(s, a);
     };
-    if (!HeldRegionLately(s, rc.from, m.HomeRegion) || !standsWhereRaised(s, m.PosX, m.PosY, m.HomeRegion))
+    if (!slotEmpty(s, a) || !HeldRegionLately(s, rc.from, m.HomeRegion) ||
+        !IsFortressOrCapitalOf(s, m.PosX, m.PosY, m.HomeRegion))
         return refuse();
     const int64_t men = int64_t{m.Size} * (troop::isDeviceKind(m.Kind) ? 100 : 1);
     const NationCeilings most = NationReportCeilings(s, rc.from);

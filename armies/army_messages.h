@@ -10,6 +10,13 @@ namespace kalvor {
 
 struct GameState;
 
+// Whether tile (x, y) is the capital of region r or one of the region's
+// fortresses: a castle, a stronghold or a naval port, or the ruin of a
+// castle or stronghold (a siege may break a fortress while an army trains
+// there or its window is open). What a joined player's raised army may
+// stand on, and what the host tells it of when it asks of a fortress.
+bool IsFortressOrCapitalOf(const GameState& s, int x, int y, int r);
+
 // Host only: army `army` of nation `nation` was raised (NewArmy).
 void QueueNetArmyState(GameState& st, int army, int nation);
 // The host answers a joined player's selection of army `army` with its

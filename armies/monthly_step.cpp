@@ -2,6 +2,7 @@
 
 #include "core/sim.h"
 #include "armies/fort_zones.h"
+#include "armies/army_messages.h"
 #include "armies/army_records.h"
 #include "armies/contacts.h"
 #include "armies/monthly_phases.h"
@@ -47,13 +48,17 @@ void MonthlyNetworkPhase(Sim& sim) {
         return;
     }
     if (!RunningAs(s, NetRole::Joined)) return;
-    // A joined player asks the host for what its open windows show: the
-    // fortress tile under the fortress window's click, the shown capital
-    // when it is one of its own (the host tells nobody of another's).
+    // A joined player asks the host for what its open windows show, when
+    // it is its own (the host tells nobody of another's): the fortress
+    // tile under the fortress window's click when it is a fortress or the
+    // capital of one of its regions, the shown capital when it is one of
+    // its own.
     if (sim.shown(WindowId::bollwerke)) {
         const int x = s.ViewOriginX + s.FortressClickX / 50 + 1, y = s.ViewOriginY + s.FortressClickY / 50 + 1;
-        PostMessage(s, msgid::FortressRequest,
-                    msg::FortressRequest{.TileX = static_cast<int16_t>(x), .TileY = static_cast<uint8_t>(y)});
+        const int r = inMap(x, y) ? s.RegionLayer(x, y) : 0;
+        if (isRegion(r) && s.RegionOwner[r] == LocalNation(s) && IsFortressOrCapitalOf(s, x, y, r))
+            PostMessage(s, msgid::FortressRequest,
+                        msg::FortressRequest{.TileX = static_cast<int16_t>(x), .TileY = static_cast<uint8_t>(y)});
     }
     if (sim.shown(WindowId::stadtansicht2) && isRegion(s.SelectedCity) && s.RegionOwner[s.SelectedCity] == LocalNation(s)) {
         const msg::CapitalRequest capital{.Region = s.SelectedCity};

@@ -7,6 +7,7 @@
 // as the builder's command (HostCapitalBuilding, JoinedCapitalBuilding),
 // which the host passes on to the other joined players
 // (PassedCapitalBuilding).
+#include "armies/army_messages.h"
 #include "core/command_list.h"
 #include "core/message_handlers.h"
 #include "core/message_payloads.h"
@@ -47,25 +48,26 @@ void OnCapitalForces(Sim& sim, const Received&, const msg::CapitalForces& m, con
     StoreSat(s.RegionGarrison[m.Region], m.Garrison);
 }
 
-// ---- At the host: the requests ------------------------------------------------
-
 // ---- From a joined player, at the host -----------------------------------
 
 // A request is answered from its own fields, the fortress or capital the
 // asking player's window shows, with the host's values of it; the host's
-// own windows have nothing to do with it. A request that names no tile or
-// region on the map gets no answer; one for a capital not the asker's own
-// is refused.
+// own windows have nothing to do with it. The asker is told only of what
+// is its own: a fortress or the capital of a region its nation holds. Any
+// other fortress, capital or tile is not its to see, and the request is
+// refused.
 void OnFortressRequest(Sim& sim, const Received& rc, const msg::FortressRequest& m, const record::Check& c) {
-    if (!c.good(m, m.TileX) || !c.good(m, m.TileY) || !inMap(m.TileX, m.TileY)) return;
     GameState& s = sim.st();
     const int x = m.TileX, y = m.TileY;
+    if (!c.good(m, m.TileX) || !c.good(m, m.TileY) || !inMap(x, y)) return RefuseMessage(s, rc.from);
     const int r = s.RegionLayer(x, y);
+    if (!isRegion(r) || s.RegionOwner[r] != playerNation(rc.from) || !IsFortressOrCapitalOf(s, x, y, r))
+        return RefuseMessage(s, rc.from);
     PostMessage(s, msgid::FortressTile,
-                msg::FortressTile{.Volunteers = isRegion(r) ? s.RegionVolunteers[r] : 0,
-                             .Garrison = s.GarrisonLayer(x, y),
-                             .TileX = static_cast<int16_t>(x),
-                             .TileY = static_cast<uint8_t>(y)},
+                msg::FortressTile{.Volunteers = s.RegionVolunteers[r],
+                                  .Garrison = s.GarrisonLayer(x, y),
+                                  .TileX = static_cast<int16_t>(x),
+                                  .TileY = static_cast<uint8_t>(y)},
                 rc.from);
 }
 

@@ -123,6 +123,14 @@ TEST(Outbox, KeyedMessagesTakeTheLaterValues) {
         ASSERT_TRUE(PostMessage(joined, 744, msg::FortressRequest{.TileX = static_cast<int16_t>(10 + i), .TileY = 9}));
     EXPECT_EQ(PostedTypes(joined), (std::vector<uint16_t>{744}));
     EXPECT_EQ(PostedPayloads<msg::FortressRequest>(joined, 744)[0].TileX, 12);
+
+    // One tile's answer to two players is two messages, each to its player.
+    Host answers;
+    const msg::FortressTile garrison{.Volunteers = 10, .Garrison = 3, .TileX = 5, .TileY = 6};
+    for (int player : {2, 3}) ASSERT_TRUE(PostMessage(*answers.st, msgid::FortressTile, garrison, player));
+    ASSERT_EQ(OutboxWaiting(*answers.st), 2);
+    EXPECT_EQ(OutboxEntry(*answers.st, 0).to, 2);
+    EXPECT_EQ(OutboxEntry(*answers.st, 1).to, 3);
 }
 
 // A message posted once stands for every post of the very same message
@@ -138,6 +146,15 @@ TEST(Outbox, AMessagePostedOnceWaitsOnce) {
     TakeNextBlocks(*h.st);  // the first one's header has left
     ASSERT_TRUE(PostMessageOnce(*h.st, msgid::ArmyRemoved, slot));
     EXPECT_EQ(OutboxWaiting(*h.st), 3);
+
+    // The same answer to two players: each player's copy waits.
+    Host two;
+    const msg::CapitalForces forces{.Volunteers = 4000, .Wall = 2, .Garrison = 900, .Region = 12};
+    for (int i = 0; i < 3; ++i)
+        for (int player : {2, 3}) ASSERT_TRUE(PostMessageOnce(*two.st, msgid::CapitalForces, forces, player));
+    ASSERT_EQ(OutboxWaiting(*two.st), 2);
+    EXPECT_EQ(OutboxEntry(*two.st, 0).to, 2);
+    EXPECT_EQ(OutboxEntry(*two.st, 1).to, 3);
 }
 
 // The month's chain carries the check of the world as it stood when it was

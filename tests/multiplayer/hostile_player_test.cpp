@@ -1186,17 +1186,20 @@ TEST(HostilePlayer, AnswersToAPlayersRequestsReachItAlone) {
 }
 
 // A liar places armies of its own slots where none of its armies could
-// stand: on another player's capital, on open land of its own region and
-// at a fortress of another region; each is refused and counted, and no
-// machine holds any of them. At its own capital and at a fortress of its
-// own region an army is taken.
+// stand: on another player's capital, on its capital's column a row off
+// it, on open land of its own region, at a fortress of another region and
+// at the sites of fortresses still being built; each is refused and
+// counted, and no machine holds any of them. At its own capital and at
+// every fortress of its own region, built or broken (a castle, a
+// stronghold, a naval port and the ruins of a castle and a stronghold), an
+// army is taken.
 TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
     HeldHost t;
     GameState& h = t.h();
     const int home = t.regionOf(kLiarNation), victim = t.regionOf(kHostNation);
     h.RegionVolunteers[home] = 200000;
-    // A tile of open land and one for a fortress in the liar's region, and
-    // a fortress in the host's.
+    // Tiles of the liar's region, and one in the host's, without a
+    // fortress: the k-th of each region's (the capital left out).
     auto tileOf = [&](int region, int skip) {
         int seen = 0;
         for (int x = 1; x <= kMapColumns; ++x)
@@ -1207,12 +1210,23 @@ TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
         return std::pair{0, 0};
     };
     const auto [openX, openY] = tileOf(home, 0);
-    const auto [fortX, fortY] = tileOf(home, 1);
     const auto [otherX, otherY] = tileOf(victim, 0);
-    ASSERT_NE(fortX, 0);
     ASSERT_NE(otherX, 0);
-    h.FortificationLayer(fortX, fortY) = fortification::kCastle;
     h.FortificationLayer(otherX, otherY) = fortification::kStronghold;
+    // A fortress of each code on a tile of its own in the liar's region.
+    std::pair<int, int> fort[9]{};
+    for (int code = fortification::kCastle; code <= fortification::kSiteOfNavalPort; ++code) {
+        fort[code] = tileOf(home, 1);
+        ASSERT_NE(fort[code].first, 0);
+        h.FortificationLayer(fort[code].first, fort[code].second) = static_cast<uint8_t>(code);
+    }
+    // A tile of the capital's column in its region, a row or more off it.
+    int offRow = 0;
+    for (int y = 1; y <= kMapRows && offRow == 0; ++y)
+        if (y != h.CapitalY[home] && h.RegionLayer(h.CapitalX[home], y) == home &&
+            h.FortificationLayer(h.CapitalX[home], y) == 0)
+            offRow = y;
+    ASSERT_NE(offRow, 0);
     const int first = firstPlayerArmySlot(kLiar);
     auto army = [&](int a, int x, int y) {
         return msg::RaisedArmy{.Size = 1000, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(x),
@@ -1221,21 +1235,30 @@ TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
     };
     struct Case {
         const char* what;
-        int x, y;
+        std::pair<int, int> at;
         bool taken;
     };
+    using P = std::pair<int, int>;
     const Case cases[] = {
-        {"on the host's capital", h.CapitalX[victim], h.CapitalY[victim], false},
-        {"on open land of its region", openX, openY, false},
-        {"at a fortress of another region", otherX, otherY, false},
-        {"at its own capital", h.CapitalX[home], h.CapitalY[home], true},
-        {"at a fortress of its own region", fortX, fortY, true},
+        {"on the host's capital", P{h.CapitalX[victim], h.CapitalY[victim]}, false},
+        {"on its capital's column, off its row", P{h.CapitalX[home], offRow}, false},
+        {"on open land of its region", P{openX, openY}, false},
+        {"at a fortress of another region", P{otherX, otherY}, false},
+        {"at the site of a castle", fort[fortification::kSiteOfCastle], false},
+        {"at the site of a stronghold", fort[fortification::kSiteOfStronghold], false},
+        {"at the site of a naval port", fort[fortification::kSiteOfNavalPort], false},
+        {"at its own capital", P{h.CapitalX[home], h.CapitalY[home]}, true},
+        {"at a castle of its own region", fort[fortification::kCastle], true},
+        {"at a stronghold of its own region", fort[fortification::kStronghold], true},
+        {"at a naval port of its own region", fort[fortification::kNavalPort], true},
+        {"at the ruin of a castle of its own region", fort[fortification::kRuinOfCastle], true},
+        {"at the ruin of a stronghold of its own region", fort[fortification::kRuinOfStronghold], true},
     };
     int a = first;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const uint32_t refused = t.refused();
-        for (int k = 0; k < (c.taken ? 1 : 5); ++k) t.send(msgid::RaisedArmy, army(a, c.x, c.y));
+        for (int k = 0; k < (c.taken ? 1 : 5); ++k) t.send(msgid::RaisedArmy, army(a, c.at.first, c.at.second));
         EXPECT_EQ(h.ArmySize[a] != 0, c.taken);
         EXPECT_EQ(t.refused(), refused + (c.taken ? 0 : 5));
         ++a;

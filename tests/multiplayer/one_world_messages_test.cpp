@@ -390,19 +390,27 @@ TEST(MonthCheck, TheChainCarriesTheHostsHashes) {
 // A joined machine's own army that the host's lists never name (the host
 // refused it, or never heard of it) is a difference of the world, named as
 // the armies, once the host has had a whole month to hear of it: the month
-// of its report and the next are no difference, the one after is. An army
-// the host holds differs in nothing; nor does a month whose list does not
-// name every army.
+// of its report and the next are no difference, the one after is. So it is
+// when the month's list takes several blocks, the army named in the first
+// of them. An army the host holds differs in nothing; nor does a new army
+// still in training in the slot of a reported one (its men and no place:
+// nobody's list names it yet), nor a month whose list does not name every
+// army.
 TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
     struct Case {
         const char* what;
         bool hostHoldsIt, crowded;
+        int after;  // the host's armies of player 3, behind it in the list
+        bool training;
         bool differs;
     };
     const Case cases[] = {
-        {"the host never heard of it", false, false, true},
-        {"the host holds it", true, false, false},
-        {"the lists name the armies over two months", false, true, false},
+        {"the host never heard of it", false, false, 0, false, true},
+        {"the host never heard of it, the list over two blocks", false, false, 20, false, true},
+        {"the host holds it", true, false, 0, false, false},
+        {"the host holds it in the list's first block of two", true, false, 20, false, false},
+        {"a new army in training in its slot", false, false, 0, true, false},
+        {"the lists name the armies over two months", false, true, 0, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -418,6 +426,11 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
             s->ArmyPosY[a] = 60;
             s->ArmyOwner[a] = 48;
             s->ArmyKind[a] = 1;
+        }
+        for (int b = firstPlayerArmySlot(3); b < firstPlayerArmySlot(3) + c.after; ++b) {
+            h.ArmySize[b] = 100;
+            h.ArmyPosX[b] = 10;
+            h.ArmyPosY[b] = 10;
         }
         // More armies than one month's list holds (sixteen blocks of 19).
         if (c.crowded)
@@ -435,6 +448,8 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
         month();
         PostNetRaisedArmy(j, a);
         j.OutboxCount = 0;
+        // The reported army is gone and a new one trains in its slot.
+        if (c.training) j.ArmyPosX[a] = j.ArmyPosY[a] = 0;
         month();
         month();
         EXPECT_EQ(j.DesyncMonthsDiffering, 0) << "its report may still be on its way";

@@ -141,7 +141,8 @@ TEST(RunningGame, OrdersAndBuildingsReachTheOtherMachines) {
 
 // A joined player's fortress and capital windows ask the host each month,
 // and the host answers about the fortress and the capital they show, with
-// its own values of them: not about what the host's own windows show.
+// its own values of them: not about what the host's own windows show. (It
+// is told only of its own: a castle of its region, its capital.)
 TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     Lan lan;
     TestGame& host = lan.session(1);
@@ -154,19 +155,32 @@ TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     // fortress window: it is opened once the view stands.
     ASSERT_TRUE(lan.runUntil([&] { return j.ScrollDirection == scroll::kNone; }, 5000));
 
-    // Two fortresses of computer nations: the joined player's window shows
-    // the first, the host's own click lies on the second.
-    std::vector<std::pair<int, int>> forts;
-    for (int y = 2; y < kMapRows && forts.size() < 2; ++y)
-        for (int x = 2; x < kMapColumns && forts.size() < 2; ++x)
-            if (h.FortificationLayer(x, y) == fortification::kCastle && h.OwnerLayer(x, y) >= 1 &&
-                h.OwnerLayer(x, y) <= 46 && isRegion(h.RegionLayer(x, y)) &&
-                (forts.empty() || h.RegionLayer(x, y) != h.RegionLayer(forts[0].first, forts[0].second)))
-                forts.emplace_back(x, y);
-    ASSERT_EQ(forts.size(), 2u);
-    const auto [fx, fy] = forts[0];
-    const auto [ox, oy] = forts[1];
-    const int fortRegion = h.RegionLayer(fx, fy);
+    // The joined player's region, with a castle built on a square of it on
+    // both machines, which the joined player's window shows; the host's
+    // own click lies on a castle of a computer nation.
+    int shown = 0, hosts = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        if (shown == 0 && h.RegionOwner[r] == playerNation(2)) shown = r;
+        if (hosts == 0 && h.RegionOwner[r] >= 1 && h.RegionOwner[r] <= 46) hosts = r;
+    }
+    ASSERT_NE(shown * hosts, 0);
+    int fx = 0, fy = 0, ox = 0, oy = 0;
+    for (int y = 4; y < kMapRows - 3; ++y)
+        for (int x = 4; x < kMapColumns - 3; ++x) {
+            if (fx == 0 && h.RegionLayer(x, y) == shown && h.FortificationLayer(x, y) == 0 &&
+                !(x == h.CapitalX[shown] && y == h.CapitalY[shown])) {
+                fx = x;
+                fy = y;
+            }
+            if (ox == 0 && h.FortificationLayer(x, y) == fortification::kCastle && h.OwnerLayer(x, y) >= 1 &&
+                h.OwnerLayer(x, y) <= 46 && isRegion(h.RegionLayer(x, y))) {
+                ox = x;
+                oy = y;
+            }
+        }
+    ASSERT_NE(fx * ox, 0);
+    h.FortificationLayer(fx, fy) = j.FortificationLayer(fx, fy) = fortification::kCastle;
+    const int fortRegion = shown;
     h.GarrisonLayer(fx, fy) = 123;
     h.RegionVolunteers[fortRegion] = 45678;
     h.GarrisonLayer(ox, oy) = 77;
@@ -183,12 +197,6 @@ TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
 
     // The joined player's window shows its own capital (of another's it is
     // told nothing), the host's a computer nation's.
-    int shown = 0, hosts = 0;
-    for (int r = 1; r <= kRegionCount; ++r) {
-        if (shown == 0 && h.RegionOwner[r] == playerNation(2)) shown = r;
-        if (hosts == 0 && h.RegionOwner[r] >= 1 && h.RegionOwner[r] <= 46) hosts = r;
-    }
-    ASSERT_NE(shown * hosts, 0);
     h.RegionChristians[shown] = 55555;
     h.RegionWall[shown] = 9;
     h.RegionChristians[hosts] = 66666;
@@ -199,9 +207,7 @@ TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     j.CityViewPage = 1;
 
     // The host's values, as its months leave them (its year may move them).
-    // (The fort's square is captured by value: clang 14 cannot capture a
-    // structured binding.)
-    auto answered = [&, fx = fx, fy = fy] {
+    auto answered = [&] {
         return j.GarrisonLayer(fx, fy) != 1 && j.GarrisonLayer(fx, fy) == h.GarrisonLayer(fx, fy) &&
                j.RegionChristians[shown] != 1 && j.RegionChristians[shown] == h.RegionChristians[shown];
     };

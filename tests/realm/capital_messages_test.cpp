@@ -35,6 +35,7 @@ struct Pair {
         StartWindowlessGame(host, 1);
         GameState& h = host.st();
         h.RegionLayer(kTileX, kTileY) = kRegion;
+        h.FortificationLayer(kTileX, kTileY) = fortification::kCastle;
         // The capital is the joined player's own: nobody is told of another's.
         h.RegionOwner[kRegion] = playerNation(2);
         h.OutboxCount = 0;
@@ -109,6 +110,60 @@ TEST(CapitalMessages, AJoinedPlayersOpenWindowAsksAndTakesTheHostsValues) {
             EXPECT_NE(j.RegionMood[kRegion], 40000) << "the military page asks for no people";
         }
         EXPECT_EQ(h.RefusedMessages[2], 0u);
+    }
+}
+
+// The fortress window asks of the tile it shows only when it is a fortress
+// (built or broken) or the capital of a region its player holds, and the
+// host answers only such a request: one of any other tile (the host's or
+// another player's capital, open land, a fortress being built, a fortress
+// of another's region) is refused and counted, and nothing is told.
+TEST(CapitalMessages, AFortressIsToldOfOnlyToThePlayerWhoseRegionItIs) {
+    struct Case {
+        const char* what;
+        int owner;  // the nation that holds the tile's region
+        uint8_t fort;
+        bool capital;
+        bool own;
+    };
+    constexpr int kOwn = 48, kOther = 49, kHost = 47;
+    const Case cases[] = {
+        {"a castle of its region", kOwn, fortification::kCastle, false, true},
+        {"a naval port of its region", kOwn, fortification::kNavalPort, false, true},
+        {"the ruin of a stronghold of its region", kOwn, fortification::kRuinOfStronghold, false, true},
+        {"its capital", kOwn, 0, true, true},
+        {"open land of its region", kOwn, 0, false, false},
+        {"the site of a castle in its region", kOwn, fortification::kSiteOfCastle, false, false},
+        {"a castle of another player's region", kOther, fortification::kCastle, false, false},
+        {"another player's capital", kOther, 0, true, false},
+        {"the host's capital", kHost, 0, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Pair p;
+        GameState& h = p.host.st();
+        GameState& j = p.joined.st();
+        for (GameState* s : {&h, &j}) {
+            s->RegionOwner[kRegion] = static_cast<uint8_t>(k.owner);
+            s->FortificationLayer(kTileX, kTileY) = k.fort;
+            if (k.capital) {
+                s->CapitalX[kRegion] = kTileX;
+                s->CapitalY[kRegion] = kTileY;
+            }
+        }
+        p.joined.show(WindowId::bollwerke);
+        MonthlyNetworkPhase(p.joined);
+        EXPECT_EQ(OutboxWaiting(j), k.own ? 1 : 0) << "the window asks of its own only";
+        // Asked of all the same, as a dishonest program would.
+        if (!k.own) {
+            ASSERT_TRUE(PostMessage(j, msgid::FortressRequest, msg::FortressRequest{.TileX = kTileX, .TileY = kTileY}));
+        }
+        Pair::deliver(p.joined, p.host, 2);
+        EXPECT_EQ(h.RefusedMessages[2], k.own ? 0u : 1u);
+        EXPECT_EQ(PostedTypes(h), k.own ? std::vector<uint16_t>{msgid::FortressTile} : std::vector<uint16_t>{});
+        Pair::deliver(p.host, p.joined, 1);
+        EXPECT_EQ(j.RegionVolunteers[kRegion] == 4321, k.own);
+        EXPECT_EQ(j.GarrisonLayer(kTileX, kTileY) == 77, k.own);
     }
 }
 

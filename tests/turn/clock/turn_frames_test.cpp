@@ -213,7 +213,8 @@ TEST(AdvicePrelude, DelaysCountDownAndWithoutATopicTheAdviceWindowCloses) {
 // The month's network messages: the host posts its chain (inhabitants and
 // speed, the army list, owners and prosperity) behind whatever waits, but
 // not while last month's still waits; a joined player asks for what its
-// open fortress or capital page shows, a capital only when it is its own.
+// open fortress or capital page shows (here a castle of its own region), a
+// capital only when it is its own.
 TEST(Month, NetworkRequestsOfTheMonth) {
     struct Case {
         const char* what;
@@ -253,6 +254,10 @@ TEST(Month, NetworkRequestsOfTheMonth) {
         s.CityViewPage = c.page;
         s.SelectedCity = 30;
         s.RegionOwner[30] = static_cast<uint8_t>(c.owner);
+        const int fortX = s.ViewOriginX + s.FortressClickX / 50 + 1, fortY = s.ViewOriginY + s.FortressClickY / 50 + 1;
+        s.RegionLayer(fortX, fortY) = 31;
+        s.FortificationLayer(fortX, fortY) = fortification::kCastle;
+        s.RegionOwner[31] = 48;
         s.MonthAccumulator = 0;
         f.t.sim().clock().tick(kMonthRow);
         std::vector<uint16_t> types = PostedTypes(s);

@@ -109,6 +109,34 @@ TEST(VolunteerPools, EveryWriterStopsAtTheEndOfTheWord) {
     }
 }
 
+// The yearly draw is an army's in the field: a land army takes a
+// twentieth of its men from its home region's pool (2039 men: 101), a
+// device army five men a piece; an army raised but still awaiting its
+// muster has drawn its men at the muster only and takes nothing more.
+TEST(VolunteerPools, AnArmyAwaitingItsMusterDrawsNothingYearly) {
+    struct Case {
+        const char* what;
+        int kind, size;
+        bool awaiting;
+        int32_t drawn;
+    };
+    const Case cases[] = {
+        {"foot in the field", troop::kLightInfantry, 2039, false, 101},
+        {"catapults in the field", troop::kCatapults, 7, false, 35},
+        {"foot awaiting its muster", troop::kLightInfantry, 2039, true, 0},
+        {"catapults awaiting their muster", troop::kCatapults, 7, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pools w;
+        w.inTheField(c.kind, c.size);
+        w.s.ArmyAwaitingMuster[kSlot] = c.awaiting ? 1 : 0;
+        w.s.RegionVolunteers[kHome] = 5000;
+        OrderComputerArmy(w.sim, kOwn, kSlot);
+        EXPECT_EQ(w.s.RegionVolunteers[kHome], 5000 - c.drawn);
+    }
+}
+
 // A computer nation's recruitment spends its nation's pool: at the bottom
 // it raises no men, but its siege devices and ships (100 men each) are
 // raised against it all the same, and the pool stays at the bottom.
