@@ -286,8 +286,8 @@ void Desktop::bringToFront(Form* f) {
                 break;
             }
     // Brought up by the player over a modal dialog that runs, the form
-    // takes input with it (the dialog could not be answered while the
-    // help opened from it held the screen and took no click).
+    // takes input with it: the help opened from the dialog is dragged and
+    // closed as any window while the dialog waits for its answer.
     if (playerActing() && f && f->visible())
         if (Form* modal = runningModal(); modal && modal != f && !f->inModal_) f->heldWith_ = modal;
     raise(f);
