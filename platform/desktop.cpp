@@ -46,6 +46,7 @@ void Form::setVisible(bool v) {
     if (!v) {
         surface_ = Bitmap();
         lifted_ = false;
+        heldWith_ = nullptr;
     }
     if (!desktop_) return;
     desktop_->markDirty();
@@ -53,10 +54,15 @@ void Form::setVisible(bool v) {
         // Showing a form puts it in front and makes it the active one.
         desktop_->bringToFront(this);
     } else if (was && desktop_->activeForm() == this) {
-        // The front one of the others that are shown, those on top aside.
+        // The front one of the others that are shown, those on top aside;
+        // while a modal dialog runs, the front one of those that take
+        // input with it (the dialog, once the help opened from it goes).
+        const Form* modal = desktop_->runningModal();
         Form* next = nullptr;
         for (Form* f : desktop_->forms())
-            if (f != this && f->visible() && !f->stayOnTop && (!next || layerOf(*f) >= layerOf(*next))) next = f;
+            if (f != this && f->visible() && (modal ? f->takesInputWith(*modal) : !f->stayOnTop) &&
+                (!next || layerOf(*f) >= layerOf(*next)))
+                next = f;
         desktop_->activate(next);
     }
 }
@@ -255,6 +261,9 @@ void Desktop::add(Form* f) {
 
 void Desktop::remove(Form* f) {
     std::erase(forms_, f);
+    std::erase(modals_, f);
+    for (Form* g : forms_)
+        if (g->heldWith_ == f) g->heldWith_ = nullptr;
     // The form's controls and the bars of its frame.
     auto gone = [f](Control* c) { return c && (c->form() == f || c == f->vBar_.get() || c == f->hBar_.get()); };
     if (gone(capture_)) capture_ = nullptr;
@@ -276,7 +285,18 @@ void Desktop::bringToFront(Form* f) {
                 f->lifted_ = true;
                 break;
             }
+    // Brought up by the player over a modal dialog that runs, the form
+    // takes input with it: the help opened from the dialog is dragged and
+    // closed as any window while the dialog waits for its answer.
+    if (playerActing() && f && f->visible())
+        if (Form* modal = runningModal(); modal && modal != f && !f->inModal_) f->heldWith_ = modal;
     raise(f);
+}
+
+Form* Desktop::runningModal() const {
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+        if ((*it)->visible()) return *it;
+    return nullptr;
 }
 
 void Desktop::raise(Form* f) {
@@ -382,12 +402,12 @@ const Bitmap& Desktop::compose() {
 }
 
 Form* Desktop::formAt(int x, int y) const {
-    // A modal dialog takes all input while it runs.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        if ((*it)->inModal_ && (*it)->visible()) return (*it)->frame().contains(x, y) ? *it : nullptr;
+    // A modal dialog takes all input while it runs, with the forms the
+    // player brought up over it; the others take none.
+    const Form* modal = runningModal();
     const std::vector<Form*> stack = stacked();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if ((*it)->frame().contains(x, y)) return *it;
+        if ((!modal || (*it)->takesInputWith(*modal)) && (*it)->frame().contains(x, y)) return *it;
     return nullptr;
 }
 
@@ -786,6 +806,7 @@ void Desktop::doubleClickControl(Control& c) {
 int Desktop::runModal(Form& f) {
     f.inModal_ = true;
     f.modalResult = 0;
+    modals_.push_back(&f);
     bringToFront(&f);
     // While the dialog waits, what the program does by itself (its timers)
     // is not the player's doing, though the dialog came by the player's
@@ -805,6 +826,10 @@ int Desktop::runModal(Form& f) {
     }
     playerActing_ = acting;
     f.inModal_ = false;
+    std::erase(modals_, &f);
+    // What the player opened over it stays up as any window.
+    for (Form* g : forms_)
+        if (g->heldWith_ == &f) g->heldWith_ = nullptr;
     if (f.modalResult == 0) f.modalResult = Form::kModalCancel;
     return f.modalResult;
 }

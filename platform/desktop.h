@@ -99,6 +99,13 @@ private:
     Bitmap surface_;
     bool dirty_ = true;
     bool inModal_ = false;
+    // The modal dialog that the player brought this form up over while it
+    // ran (the help double-clicked from it): the form takes input with it
+    // until it is hidden or the dialog ends.
+    Form* heldWith_ = nullptr;
+    // Whether the form takes input while that modal dialog runs: the
+    // dialog itself and the forms the player brought up over it.
+    bool takesInputWith(const Form& modal) const { return this == &modal || heldWith_ == &modal; }
     bool lifted_ = false;
     int scrollX_ = 0, scrollY_ = 0;
     std::unique_ptr<ScrollBar> vBar_, hBar_;  // in desktop coordinates
@@ -147,7 +154,11 @@ public:
     // Brings the form to the front of its layer. A form the player's
     // action brings up (shows, or brings to the front) over a form that
     // stays on top comes in front of that one too; one the program brings
-    // up by itself (an event, a timer) stays behind those on top.
+    // up by itself (an event, a timer) stays behind those on top. One the
+    // player brings up while a modal dialog runs takes input with that
+    // dialog until it is hidden: the help double-clicked from the dialog
+    // is closed, dragged and read as any window, and the dialog keeps
+    // its own input meanwhile.
     void bringToFront(Form* f);
     // Whether the desktop is handing on the player's input (a press, a
     // release, a key, the wheel): what the program does meanwhile is the
@@ -155,6 +166,9 @@ public:
     bool playerActing() const { return playerActing_ > 0; }
     void activate(Form* f);
     Form* activeForm() const { return active_; }
+    // The modal dialog that runs now and is shown (the innermost one, when
+    // one runs from another), nullptr when none does.
+    Form* runningModal() const;
     Form* mainForm = nullptr;
 
     // The composed screen.
@@ -256,6 +270,9 @@ private:
     Backend* backend_ = nullptr;
     Bitmap screen_;
     std::vector<Form*> forms_;
+    // The modal dialogs that run, the outermost first (one may run from
+    // another: a message box over the session chooser).
+    std::vector<Form*> modals_;
     Form* active_ = nullptr;
     bool dirty_ = true;
 

@@ -94,10 +94,11 @@ void TForm2::Button3Click(const ui::Event&) {
     if (search_) search_(Edit1().text());
 }
 
-// The help opens where it always stands; this dialog waits for an answer,
-// stays on top and takes every click meanwhile, so it steps aside where
-// the help leaves room for it (below it, else to its right, else to its
-// left), and both can be read.
+// The help opens where it always stands, in front of this dialog, and
+// takes the mouse with it while the dialog waits for its answer; the
+// dialog steps aside where the help leaves room for it (below it, else to
+// its right, else to its left), so that both can be read and the dialog
+// answered while the help stays up.
 void TForm2::FormDblClick(const ui::Event&) {
     using session_chooser_layout::kBesideHelp;
     showHelp(session_chooser_layout::kHelpTopic);

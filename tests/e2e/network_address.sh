@@ -11,8 +11,10 @@
 # "Search" (the window says what is wrong and the list stays empty), then
 # Ctrl+A and "127.0.0.1" over it by real key presses and Enter: the host's
 # game is listed and chosen. A double click on the chooser opens the help
-# on the network game beside it, in front of the first-choice menu; "Ok" joins the game, the host starts it, and both reach
-# the running game. Nothing tells the games where the host is (no KALVOR_NET_HOSTS).
+# on the network game beside it, in front of the first-choice menu; while
+# the chooser waits for its answer, the help is dragged on its frame and
+# put away by a right click, and then the chooser's "Ok" joins the game,
+# the host starts it, and both reach the running game. Nothing tells the games where the host is (no KALVOR_NET_HOSTS).
 # The games run in a network namespace of their own with the loopback
 # only, so that the call on the local network reaches nobody else.
 set -u

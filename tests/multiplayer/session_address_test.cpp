@@ -130,7 +130,7 @@ TEST(SessionAddress, ThePlayerTypesTheHostsAddressAndJoinsItsGame) {
         EXPECT_TRUE(chooser.button("Button3").enabled());
 
         // A double click opens the help on the network game, and the
-        // dialog, which keeps every click while it waits, steps aside.
+        // dialog steps aside.
         j.desktop().doubleClickControl(chooser.label("Label1"));
         const GameWindow& help = *j.g().window(WindowId::help);
         EXPECT_TRUE(help.visible());

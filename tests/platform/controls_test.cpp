@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/desktop.h"
 #include "platform/platform.h"
@@ -266,6 +267,80 @@ TEST(Forms, StayOnTopAndModalDialogs) {
     d.showMessage("No sessions running on this provider.");
     ASSERT_EQ(d.messages.size(), 1u);
     EXPECT_EQ(d.messages[0], "No sessions running on this provider.");
+}
+
+// What the player opens over a modal dialog (the help double-clicked from
+// it) takes input with the dialog until it goes: it takes presses and
+// releases as any form, the dialog keeps its own, the activation returns
+// to the dialog once it is hidden, and a message box from the dialog takes
+// all input while it waits. Nothing else takes any: not the forms below,
+// nor one the program shows meanwhile. Once the dialog has its answer, the
+// form it opened is an ordinary one.
+TEST(Forms, WhatThePlayerOpensOverAModalDialogTakesInputWithIt) {
+    auto p = Platform::headless(640, 480);
+    Desktop& d = p->desktop();
+    Form below("below"), dialog("dialog"), help("help"), unbidden("unbidden");
+    for (Form* f : {&below, &dialog, &help, &unbidden}) f->attach(d);
+    below.setBounds(0, 0, 640, 480);
+    dialog.setBounds(300, 300, 200, 100);
+    dialog.stayOnTop = true;
+    help.setBounds(50, 50, 200, 150);
+    unbidden.setBounds(400, 50, 100, 100);
+    std::string log;
+    for (Form* f : {&below, &help, &unbidden}) {
+        const std::string n = f->name();
+        f->onMouseDown = [&log, n](const Event& e) { log += n + (e.button == MouseButton::Right ? "R " : "D "); };
+        f->onMouseUp = [&log, n](const Event&) { log += n + "U "; };
+    }
+    help.onMouseDown = [&](const Event& e) {
+        log += e.button == MouseButton::Right ? "helpR " : "helpD ";
+        if (e.button == MouseButton::Right) help.hide();
+    };
+    dialog.onDblClick = [&](const Event&) { help.show(); };
+    auto& ok = dialog.add(std::make_unique<Button>("ok"));
+    ok.setBounds(10, 70, 50, 20);
+    ok.onClick = [&](const Event&) { log += "ok "; };
+    below.show();
+
+    d.modalHook = [&](Form& f) {
+        if (&f != &dialog) {
+            // A message box over the dialog: only it takes input.
+            EXPECT_EQ(d.formAt(100, 100), nullptr) << "the help takes no input while the box waits";
+            EXPECT_EQ(d.formAt(f.left() + 5, f.top() + 5), &f);
+            f.modalResult = Form::kModalOk;
+            return;
+        }
+        unbidden.show();  // the program's, not the player's
+        d.doubleClick(350, 310);
+        ASSERT_TRUE(help.visible());
+        EXPECT_EQ(d.activeForm(), &help);
+        log.clear();
+        d.click(100, 100);
+        d.click(450, 100);
+        d.click(20, 20);
+        d.clickControl(ok);
+        EXPECT_EQ(log, "helpD helpU ok ") << "the help and the dialog take input, nothing else does";
+        d.showMessage("No sessions running on this provider.");
+        log.clear();
+        d.click(100, 100, MouseButton::Right);
+        EXPECT_EQ(log, "helpR helpU ");
+        EXPECT_FALSE(help.visible());
+        EXPECT_EQ(d.activeForm(), &dialog) << "the input is the dialog's again";
+        EXPECT_EQ(d.formAt(100, 100), nullptr);
+        d.clickControl(ok);
+        EXPECT_EQ(log, "helpR helpU ok ");
+        // Opened again, it stays up when the dialog ends.
+        d.doubleClick(350, 310);
+        ASSERT_TRUE(help.visible());
+        dialog.modalResult = Form::kModalOk;
+    };
+    EXPECT_EQ(dialog.showModal(), Form::kModalOk);
+    EXPECT_TRUE(help.visible());
+    log.clear();
+    d.click(100, 100);
+    d.click(450, 100);
+    d.click(20, 20);
+    EXPECT_EQ(log, "helpD helpU unbiddenD unbiddenU belowD belowU ") << "once the dialog ended every form takes input";
 }
 
 // A form that stays behind (the map) takes presses and comes to the front

@@ -151,11 +151,27 @@ ox=$(((hx > 400 ? hx : 400) + 8)) oy=$(((hy > 200 ? hy : 200) + 8))
 [ "$(on join front_at "$ox" "$oy")" = help ] || fail "the help lies under the first-choice menu at $ox, $oy"
 read -r cx cy _ < <(place join Form2)
 
-# "Ok" joins the game; the help is put away by a right click on its frame.
+# While the chooser waits for its answer and holds the input, the help
+# takes the mouse as every window does: a drag on its frame moves it by
+# the pointer's travel (40 to the right, 20 up), a right click there puts
+# it away, and the chooser's "Ok" then joins the game.
+read -r hx hy hw hh < <(place join help)
+on join drag_along $((hx + 4)) $((hy + 24)) $((hx + 24)) $((hy + 14)) $((hx + 44)) $((hy + 4)) ||
+    fail "the drag on the help was not made"
+help_dragged() { [ "$(place join help)" = "$((hx + 40)) $((hy - 20)) $hw $hh" ]; }
+wait_until 60 "the help dragged while the chooser waits (it stands at $(place join help))" help_dragged
+shoot join join-help-dragged.png
+[ "$(place join Form2)" = "$cx $cy 234 224" ] || fail "the chooser moved with the help"
+hidden_helps=$(matches join '^hidden help$')
+right_click join $((hx + 40 + 4)) $((hy - 20 + 4))
+help_gone() { [ "$(matches join '^hidden help$')" -gt "$hidden_helps" ]; }
+wait_until 60 "the help put away by a right click while the chooser waits" help_gone
+shoot join join-help-closed.png
+# The chooser stands where it stepped, its list's first row still chosen.
+[ "$(pixel join $((cx + 105)) $((cy + 8)))" = 0A246A ] || fail "the chooser lost the game chosen in its list"
+
+# "Ok" joins the game.
 click_for join $((cx + 34)) $((cy + 126)) '^shown starteinstellungen ' "the joining game in the session"
-read -r hx hy _ < <(place join help)
-right_click join $((hx + 4)) $((hy + 4))
-wait_until 60 "the help put away" logged join '^hidden help$'
 shoot join join-waiting.png
 
 # The host goes on: its backdrop names who joined. "Start The Game" (the
