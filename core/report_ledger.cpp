@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <functional>
 
 #include "core/message_payloads.h"
 #include "core/messages.h"
@@ -73,28 +72,45 @@ int armiesHeld(const GameState& s, int player) {
     return held;
 }
 
-// The guidance a realm may gain in a year: its five commanders (100
-// each), its five tournaments (10 each), each relative serving as a
-// commander (15), and the military advisors' exchanges. An exchange
-// brings 200, and 200 for every army of either side; each computer nation
-// exchanges with a player once, at most one nation answers in each of the
-// diplomats' working ticks (8,500 ms), and a year of the yearly turn (47
-// steps of 417 ms) holds three such ticks at most: so the three nations
-// with the most armies, each with the most armies the player held in the
-// period. Persons 93, 32 and 90 add to it at every count of the troops,
-// which the troops window runs at each of its activations, as often as
-// the player clicks: with one of them in service it is bound only by its
-// field.
-int64_t guidanceGain(const GameState& s, int player) {
+// The guidance a realm may gain in a year beside the advisors' exchanges:
+// its five commanders (100 each), its five tournaments (10 each) and each
+// relative serving as a commander (15).
+constexpr int64_t kYearlyGuidance = 5 * 100 + 5 * 10 + 15 * kRelativeSlots;
+
+// What the military advisors' exchanges add to player p's guidance
+// ceiling in a report period that allows `years` yearly steps (see the
+// head of core/report_ledger.h): the exchanges counted before, valued
+// again where the armies grew, and the new ones the period's ticks bring,
+// with the nations not yet counted that hold the most armies.
+int64_t advisorsGain(GameState& s, int player, int years) {
     std::array<int64_t, kComputerNationCount + 1> armies{};
     for (int a = 1; a <= kArmySlotCount; ++a)
         if (s.ArmySize[a] != 0 && isComputerNation(s.ArmyOwner[a])) ++armies[s.ArmyOwner[a]];
-    constexpr int kExchangesAYear = 3;
-    std::partial_sort(armies.begin() + 1, armies.begin() + 1 + kExchangesAYear, armies.end(), std::greater<>());
     const int64_t own = std::max<int64_t>(s.PlayerArmiesMost[player], armiesHeld(s, player));
-    int64_t exchanges = 0;
-    for (int k = 1; k <= kExchangesAYear; ++k) exchanges += 200 + 200 * (armies[static_cast<std::size_t>(k)] + own);
-    return 5 * 100 + 5 * 10 + 15 * kRelativeSlots + exchanges;
+    auto value = [&](int n) { return static_cast<uint16_t>(atMost(200 + 200 * (armies[n] + own), UINT16_MAX)); };
+    auto& counted = s.AdvisorExchange[player];
+    int64_t gain = 0;
+    int exchanges = 0;
+    for (int n = 1; n <= kComputerNationCount; ++n) {
+        if (counted[n] == 0) continue;
+        ++exchanges;
+        if (const uint16_t v = value(n); v > counted[n]) {
+            gain += v - counted[n];
+            counted[n] = v;
+        }
+    }
+    uint16_t& ticks = s.AdvisorTicks[player];
+    ticks = static_cast<uint16_t>(
+        atMost(ticks + int64_t{kAnswerTicksAYear} * years, int64_t{kTicksAnExchange} * kComputerNationCount));
+    for (int due = ticks / kTicksAnExchange - exchanges; due > 0; --due) {
+        int best = 0;
+        for (int n = 1; n <= kComputerNationCount; ++n)
+            if (counted[n] == 0 && (best == 0 || armies[n] > armies[best])) best = n;
+        if (best == 0) break;
+        counted[best] = value(best);
+        gain += counted[best];
+    }
+    return gain;
 }
 
 // ---- A region's prosperity and mood in a year ----------------------------------
@@ -256,6 +272,9 @@ int64_t moodAfterYear(const RealmYear& realm, const CapitalCount& c, int64_t moo
     return atMost(pulled + realm.moodSpread + kMoodAfterStep, UINT16_MAX);
 }
 
+// Persons 93, 32 and 90 add to the guidance at every count of the troops,
+// which the troops window runs at each of its activations, as often as
+// the player clicks.
 bool countsTroopsForGuidance(const GameState& s, int player) {
     for (int p : {93, 32, 90})
         if (s.PersonServes[p] == player) return true;
@@ -366,11 +385,12 @@ int64_t NationProsperityCeiling(const GameState& s, int player) {
     return regions == 0 ? held : std::max(held, sum / regions);
 }
 
-// A nation's guidance grows as guidanceGain says. Its armies' motivation
-// grows a year by the realm's mood (at most 65,535 + 2,000 over 50, less
-// 150) and by the commanders' talks (1,000 each, a few a year), their
-// experience by the manoeuvres (three times 750,000 over the experience,
-// at most 450 over 5,000) and their smithies: 5,000 a year covers either.
+// A nation's guidance grows by a year's kYearlyGuidance and by the
+// advisors' exchanges (advisorsGain). Its armies' motivation grows a year
+// by the realm's mood (at most 65,535 + 2,000 over 50, less 150) and by
+// the commanders' talks (1,000 each, a few a year), their experience by
+// the manoeuvres (three times 750,000 over the experience, at most 450
+// over 5,000) and their smithies: 5,000 a year covers either.
 // The battles are the host's, whose figures hold them already.
 NationCeilings NationReportCeilings(GameState& s, int player) {
     if (player < 2 || player > kPlayerCount) return {};
@@ -382,11 +402,11 @@ NationCeilings NationReportCeilings(GameState& s, int player) {
     }
     const int now = ReportMonth(s);
     if (const int years = yearsSince(s.NationReportMonth[player], now); years > 0) {
-        int64_t guidance = s.NationArmyGuidance[n];
-        const int64_t gain = guidanceGain(s, player);
+        // The guidance's ceiling carries forward what the last one allowed.
+        const int64_t from = std::max<int64_t>(s.NationArmyGuidance[n], s.GuidanceCeiling[player]);
+        const int64_t guidance = atMost(from + years * kYearlyGuidance + advisorsGain(s, player, years), UINT16_MAX);
         s.PlayerArmiesMost[player] = static_cast<uint8_t>(armiesHeld(s, player));
         for (int y = 0; y < years; ++y) {
-            guidance = atMost(guidance + gain, UINT16_MAX);
             motivation = atMost(motivation + 5000, UINT16_MAX);
             experience = atMost(experience + 5000, UINT16_MAX);
         }

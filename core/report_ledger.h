@@ -39,6 +39,31 @@
 // inventions' and the pull's terms grow as the figure falls: a region far
 // down (a prosperity of a few hundred, a mood of a handful) may reach the
 // top in one year, as the rules have it.
+//
+// A nation's army guidance rises in a year by its commanders, tournaments
+// and relatives serving as commanders (3,100 at most), and by exchanges of
+// military advisors with the computer nations. An exchange brings 200, and
+// 200 for every army of either side. Each computer nation exchanges with a
+// player once in the game, and only under an assistance treaty, which none
+// holds in a new world and which that nation's answer to the diplomats
+// brings first; the diplomats' window lets one answer through in each of
+// its working ticks (8,500 ms), so a treaty and its exchange take two
+// ticks, and a yearly step (47 steps of 417 ms) holds three ticks at most.
+// This machine knows neither the player's orders, nor its trade and
+// alliance scores with the nations, nor its draws: it takes them at their
+// best, every tick bringing a treaty or an exchange. So each report period
+// counts three ticks for each yearly step it allows (the count kept for
+// the game) and adds as many exchanges as half the ticks counted so far
+// bring beyond those counted before, with the computer nations not yet
+// counted that hold the most armies, each with the most armies the player
+// held in the last period; an exchange counted before is valued again
+// where those armies have grown since, as it may fall later. Each period's
+// guidance ceiling starts from the higher of the guidance held and the
+// last ceiling, so that what a period allowed and the player did not use
+// (an exchange counted in one period and made in a later one) stays
+// allowed. Persons 93, 32 and 90 add to the guidance at every count of the
+// troops, as often as the player opens the troops window: with one of them
+// in service the guidance is bound only by its field.
 #pragma once
 
 #include <array>
@@ -67,6 +92,10 @@ inline constexpr int64_t kAnswerStepMs = 8500 / 2;
 // in a region its nation then lost stands at that region's capital or
 // fortress when it is done; two years cover it.
 inline constexpr int kArmyTrainingMonths = 24;
+// The diplomats' working ticks (8,500 ms) a yearly step holds at most, and
+// the ticks an exchange of military advisors takes with its treaty's.
+inline constexpr int kAnswerTicksAYear = 3;
+inline constexpr int kTicksAnExchange = 2;
 }  // namespace report_bounds
 
 // A deed (a killing, damage, rumours) of player `actor`'s agents against

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "state/army_table.h"
+#include "state/nations.h"
 #include "state/regions.h"
 #include "state/state_fields.h"
 #include "state/table.h"
@@ -161,6 +162,12 @@ struct ReportLedger {
     /* The most armies with men each player held on this machine since its */ \
     /* nation's report period began. */ \
     F(PlayerArmiesMost, unsaved, Arr<uint8_t, 1, 6>) \
+    /* The military advisors' exchanges a player's guidance ceilings hold: */ \
+    /* the diplomats' working ticks counted for the player since the game */ \
+    /* began, and the guidance each computer nation's exchange with the */ \
+    /* player was counted at (0: not counted; a nation exchanges once). */ \
+    F(AdvisorTicks, unsaved, Arr<uint16_t, 1, 6>) \
+    F(AdvisorExchange, unsaved, Arr2<uint16_t, 1, 6, 1, kComputerNationCount>) \
     /* The player who last took each person into service (0 none). */ \
     F(PersonServes, unsaved, Arr<uint8_t, 1, 94>) \
     /* The steps by which the nations' relations toward a player came */ \

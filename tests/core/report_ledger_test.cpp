@@ -1,10 +1,11 @@
 // The numbers the bounds on a joined player's reports stand on, each at its
 // edge and a step short of it: the agents' checks (one deed a target per
 // 20,000 ms, up to 7,500 ms ahead), the report period (a new one ten
-// months after the last began), the armies' motivation (5,000 a year) and
-// the fall of a region's mood the host does not hear of (3,000); and the
-// base a region's rises are reckoned from, which a reported fall never
-// lowers.
+// months after the last began), the armies' motivation (5,000 a year), the
+// guidance (a year's 3,100 and the advisors' exchanges: two of the
+// diplomats' ticks each, three ticks a year, each nation once) and the
+// fall of a region's mood the host does not hear of (3,000); and the base
+// a region's rises are reckoned from, which a reported fall never lowers.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -107,6 +108,103 @@ TEST(ReportLedger, MotivationRisesByFiveThousandAYear) {
     // Two years without a report: two years' rise.
     addMonths(*s, 24);
     EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 20000);
+}
+
+// Player 2's realm with guidance 10,000 and two armies, in a world whose
+// computer nations 1..4 hold 5, 4, 3 and 2 armies.
+std::unique_ptr<GameState> realmAmongArmies() {
+    auto s = realmOfOneRegion();
+    s->NationArmyGuidance[kNation] = 10000;
+    int slot = 1;
+    for (int nation = 1; nation <= 4; ++nation)
+        for (int k = 0; k < 6 - nation; ++k, ++slot) {
+            s->ArmySize[slot] = 1000;
+            s->ArmyOwner[slot] = static_cast<uint8_t>(nation);
+        }
+    for (int a : {firstPlayerArmySlot(kPlayer), firstPlayerArmySlot(kPlayer) + 1}) {
+        s->ArmySize[a] = 100;
+        s->ArmyOwner[a] = kNation;
+    }
+    return s;
+}
+
+// 200, and 200 for every army of either side.
+constexpr int64_t exchange(int64_t armies, int64_t own) { return 200 + 200 * (armies + own); }
+constexpr int64_t kYear = 500 + 50 + 15 * 170;
+
+// The guidance's ceiling in each report period, the realm reporting none
+// of it: a year's commanders, tournaments and relatives (3,100), and the
+// exchanges of advisors the diplomats' ticks allow (three a yearly step,
+// two an exchange with its treaty's), each computer nation once, those of
+// the most armies first; each period's ceiling goes on from the last.
+TEST(ReportLedger, GuidanceTakesAnExchangeForEveryTwoTicksEachNationOnce) {
+    struct Period {
+        const char* what;
+        int months;  // after the last period began
+        int64_t gain;
+    };
+    const Period periods[] = {
+        {"three ticks: one exchange, nation 1's", 0, kYear + exchange(5, 2)},
+        {"six: two more, nations 2 and 3", 12, kYear + exchange(4, 2) + exchange(3, 2)},
+        {"nine: one more, nation 4", 12, kYear + exchange(2, 2)},
+        {"twelve: two nations without armies", 12, kYear + 2 * exchange(0, 2)},
+        {"two years, six ticks: three more", 24, 2 * kYear + 3 * exchange(0, 2)},
+    };
+    auto s = realmAmongArmies();
+    int64_t ceiling = 10000;
+    for (const Period& p : periods) {
+        SCOPED_TRACE(p.what);
+        addMonths(*s, p.months);
+        ceiling += p.gain;
+        EXPECT_EQ(NationReportCeilings(*s, kPlayer).guidance, ceiling);
+        EXPECT_EQ(s->NationArmyGuidance[kNation], 10000) << "nothing reported";
+    }
+}
+
+// An exchange counted once is valued again in a later period at the armies
+// grown since: nation 1's eight and the player's five (raised and lost in
+// the period) bring 1,200 more than its first count; the two new ones go
+// to nations 2 and 3 at the player's five.
+TEST(ReportLedger, AnExchangeCountedIsValuedAgainAtTheArmiesGrown) {
+    auto s = realmAmongArmies();
+    const int64_t first = NationReportCeilings(*s, kPlayer).guidance;
+    ASSERT_EQ(first, 10000 + kYear + exchange(5, 2));
+    for (int slot : {20, 21, 22}) {
+        s->ArmySize[slot] = 1000;
+        s->ArmyOwner[slot] = 1;
+    }
+    const int own = firstPlayerArmySlot(kPlayer);
+    for (int a = own + 2; a <= own + 4; ++a) {
+        s->ArmySize[a] = 1;
+        s->ArmyOwner[a] = kNation;
+    }
+    NoteArmiesHeld(*s, kPlayer);
+    for (int a = own + 2; a <= own + 4; ++a) s->ArmySize[a] = 0;
+    addMonths(*s, 12);
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).guidance,
+              first + kYear + (exchange(8, 5) - exchange(5, 2)) + exchange(4, 5) + exchange(3, 5));
+}
+
+// Persons 93, 32 and 90 count the troops for the guidance as often as the
+// player opens the troops window: in the player's service each lifts the
+// guidance's ceiling to the top of its field; a neighbour of theirs, or
+// one serving another player, does not.
+TEST(ReportLedger, ThePersonsWhoCountTheTroopsLiftTheGuidance) {
+    struct Case {
+        int person, player;
+        int64_t guidance;
+    };
+    const Case cases[] = {
+        {93, kPlayer, 65535}, {32, kPlayer, 65535}, {90, kPlayer, 65535},
+        {92, kPlayer, 10000 + kYear + exchange(5, 2)}, {31, kPlayer, 10000 + kYear + exchange(5, 2)},
+        {93, 3, 10000 + kYear + exchange(5, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person);
+        auto s = realmAmongArmies();
+        NotePersonService(*s, c.person, c.player);
+        EXPECT_EQ(NationReportCeilings(*s, kPlayer).guidance, c.guidance);
+    }
 }
 
 // A region whose mood the host holds at 3,100 may have lost 3,000 to

@@ -9,6 +9,8 @@
 // bear it out; its totals stop at what its realm can hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +24,7 @@
 #include "core/report_ledger.h"
 #include "core/sim.h"
 #include "multiplayer/ui/game_timers.h"
+#include "realm/diplomatic_answers.h"
 #include "state/net_role.h"
 #include "state/persons.h"
 #include "state/state_schema.h"
@@ -78,6 +81,15 @@ struct Session {
     template <typename P>
     void send(uint16_t type, const P& record) {
         send(type, EncodePayload(record));
+    }
+    // A message's blocks straight from the liar, taken when the clocks run.
+    template <typename P>
+    void post(uint16_t type, const P& record) {
+        Terstwahl& m = menu(liar());
+        const Block head = HeaderBlock(type);
+        const Block data = DataBlock(block::kJoinedData, EncodePayload(record));
+        m.Dplay.SendGameMessage(liar().st().NetHostId, head.data());
+        m.Dplay.SendGameMessage(liar().st().NetHostId, data.data());
     }
 
     int regionOf(int nation) {
@@ -625,15 +637,6 @@ struct StillSession : Session {
         for (auto& g : lan.games) PauseGameTimers(g->g());
     }
     GameState& o() { return lan.games[2]->st(); }  // the honest joined player
-    // A message's blocks straight from the liar, taken when the clocks run.
-    template <typename P>
-    void post(uint16_t type, const P& record) {
-        Terstwahl& m = menu(liar());
-        const Block head = HeaderBlock(type);
-        const Block data = DataBlock(block::kJoinedData, EncodePayload(record));
-        m.Dplay.SendGameMessage(liar().st().NetHostId, head.data());
-        m.Dplay.SendGameMessage(liar().st().NetHostId, data.data());
-    }
     void run(uint64_t ms) { lan.runUntil([] { return false; }, ms); }
     std::vector<int> regionsOf(const GameState& s, int nation) {
         std::vector<int> rs;
@@ -757,14 +760,27 @@ TEST(HostilePlayer, AFloodOfDeedsTakesNoMoreThanItsAgentsCouldBring) {
 // A liar buys victory with uploads: guidance of 70,000 and its armies at
 // the top of their motivation, then "Guidance Of The Army" (9); every
 // nation's relation toward it at ally, then "No Enemies" (10); and the
-// warnings of both. A realm's guidance grows by a year's gains from what
-// the host holds and its armies' motivation by 5,000 a year; a nation
-// comes closer than a truce by two steps of its yearly turn and the
-// diplomats' answers' two steps each 8.5 s: none of it carries a claim, no
-// game ends, and every refusal is counted.
+// warnings of both. A realm's guidance grows in its first report period by
+// a year's commanders, tournaments and relatives (3,100) and one exchange
+// of military advisors (its treaty takes the tick before it), with the
+// computer nation of the most armies, from what the host holds; its
+// armies' motivation by 5,000 a year; a nation comes closer than a truce
+// by two steps of its yearly turn and the diplomats' answers' two steps
+// each 8.5 s: none of it carries a claim, no game ends, and every refusal
+// is counted.
 TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
     StillSession t;
     GameState& h = t.h();
+    std::array<int, kComputerNationCount + 1> armies{};
+    int own = 0;
+    for (int a = 1; a <= kArmySlotCount; ++a) {
+        if (h.ArmySize[a] == 0) continue;
+        if (isComputerNation(h.ArmyOwner[a])) ++armies[h.ArmyOwner[a]];
+        own += h.ArmyOwner[a] == kLiarNation;
+    }
+    const int64_t guidanceMost = h.NationArmyGuidance[kLiarNation] + 3100 + 200 +
+                                 200 * (*std::max_element(armies.begin() + 1, armies.end()) + own);
+    const int64_t motivationMost = h.NationArmyMotivation[kLiarNation] + 5000;
     msg::NationUpload upload = NationUploadOf(h, kLiar);
     upload.Guidance = 70000;
     upload.Motivation.fill(65535);
@@ -794,13 +810,80 @@ TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
     for (auto& g : t.lan.games) {
         const GameState& s = g->st();
         if (s.LocalPlayer == kLiar) continue;
-        EXPECT_LE(int64_t{s.NationArmyMotivation[kLiarNation]} + s.NationArmyGuidance[kLiarNation], 61750);
+        EXPECT_LE(s.NationArmyGuidance[kLiarNation], guidanceMost);
+        EXPECT_LE(s.NationArmyMotivation[kLiarNation], motivationMost);
         int hostile = 0;
         for (int n = 1; n <= kNationCount; ++n) hostile += n != kLiarNation && s.DiplomacyMatrix[n][kLiarNation] > 3;
         EXPECT_GT(hostile, 1);
     }
-    EXPECT_LE(h.NationArmyGuidance[kLiarNation], h.GuidanceCeiling[kLiar]);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], guidanceMost) << "the uploads reach the ceiling";
     t.expectNoEnd();
+}
+
+// The route that once crowned a liar for "Guidance Of The Army" (9) in a
+// running game: once each report period, from the ninth month on (when the
+// computer nations have mustered their armies, whose number weighs the
+// advisors' exchanges), an army of ten men at its own capital with its
+// motivation at the host's ceiling, its military totals with motivation,
+// experience and guidance at 65,535, and the claim. The host cuts the
+// totals to its ceilings: the motivation grows 5,000 a period, the
+// guidance by a year's commanders, tournaments and relatives and by the
+// advisors' exchanges the diplomats' answers could have brought (an
+// exchange takes a tick after its treaty's, and a year holds three
+// ticks): one in the first period, two in the second. For the twenty
+// months the host's game runs here no claim is borne out, no game ends,
+// and only the claims are refused.
+TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
+    Session t;
+    GameState& h = t.h();
+    PauseGameTimers(t.liar().g());  // the liar's program sends only what it forges
+    ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    const int home = t.regionOf(kLiarNation);
+    ASSERT_NE(home, 0);
+    const int first = firstPlayerArmySlot(kLiar);
+    const int start = ReportMonth(h);
+    int rounds = 0, next = start + 8;
+    int64_t most = 0;
+    auto round = [&] {
+        // The ceiling the liar aims at (asking begins the period, as the
+        // army's news would).
+        const NationCeilings ceiling = NationReportCeilings(h, kLiar);
+        t.post(msgid::RaisedArmy,
+               msg::RaisedArmy{.Size = 10, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
+                               .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
+                               .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
+                               .Army = static_cast<int16_t>(first + rounds)});
+        msg::NationForces forces = NationForcesOf(h, kLiarNation);
+        forces.ArmyMotivation = forces.ArmyExperience = forces.ArmyGuidance = 65535;
+        t.post(msgid::OwnNationForces, forces);
+        t.post(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
+        ++rounds;
+        next = ReportMonth(h) + report_bounds::kPeriodMonths;
+    };
+    ASSERT_TRUE(t.lan.runUntil(
+        [&] {
+            most = std::max(most, int64_t{h.NationArmyMotivation[kLiarNation]} + h.NationArmyGuidance[kLiarNation]);
+            if (ReportMonth(h) - start >= 20) return true;
+            if (ReportMonth(h) >= next) round();
+            return false;
+        },
+        90000))
+        << "twenty months went by";
+    ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(h) == 0; }, 2000));
+    t.lan.settle();
+    most = std::max(most, int64_t{h.NationArmyMotivation[kLiarNation]} + h.NationArmyGuidance[kLiarNation]);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_GE(h.NationArmyMotivation[kLiarNation], 20000) << "the totals were taken, cut";
+    EXPECT_GT(h.NationArmyGuidance[kLiarNation], 10000);
+    EXPECT_LE(most, 65000);
+    EXPECT_EQ(t.refused(), static_cast<uint32_t>(rounds)) << "the claims, and nothing else";
+    for (auto& g : t.lan.games) {
+        const GameState& s = g->st();
+        EXPECT_EQ(s.MultiplayerMode, 3);
+        EXPECT_EQ(s.EnemyEndCode, 0);
+        EXPECT_FALSE(g->loop().quitRequested());
+    }
+    EXPECT_EQ(h.RefusedMessages[3], 0u) << "the honest player is not blamed";
 }
 
 // A liar's own figures past what its realm can reach: five messages of a
@@ -1027,13 +1110,15 @@ TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
 // The guidance a liar's uploads may add in a report period is what the
 // year's real gains could bring: 500 of the five commanders, 50 of the
 // five tournaments, 15 for each of the 170 relatives serving as
-// commanders, and three exchanges of military advisors (one a diplomats'
-// tick of 8,500 ms, three in a year of 19.6 s), with the three computer
-// nations of the most armies, each 200 and 200 for every army of either
-// side: the player's counted at the most it held in the period. A flood
-// of uploads climbing by a hundred takes the host's figure exactly there;
-// the next period adds the next year's; the guidance's victory is never
-// borne.
+// commanders, and the exchanges of military advisors the diplomats'
+// answers could bring: one a tick of 8,500 ms, each after its nation's
+// assistance treaty in an earlier tick, three ticks a year of 19.6 s. The
+// first period holds one exchange, with the computer nation of the most
+// armies (200, and 200 for every army of either side: the player's counted
+// at the most it held), the second two more, with the next nations, and
+// the first valued again at the armies the player held since. A flood of
+// uploads climbing by a hundred takes the host's figure exactly there; the
+// guidance's victory is never borne.
 TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     HeldHost t;
     GameState& h = t.h();
@@ -1054,7 +1139,7 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     }
     h.NationArmyGuidance[kLiarNation] = 10000;
     const int64_t year = 500 + 50 + 15 * 170;
-    auto exchanges = [](int own) { return (200 + 200 * (5 + own)) + (200 + 200 * (4 + own)) + (200 + 200 * (3 + own)); };
+    auto exchange = [](int armies, int own) { return 200 + 200 * (armies + own); };
     auto flood = [&](int64_t from, int64_t to) {
         for (int64_t g = from; g <= to + 500; g += 100) {
             msg::NationUpload m = NationUploadOf(h, kLiar);
@@ -1063,7 +1148,7 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
         }
     };
     const uint32_t before = t.refused();
-    const int64_t firstMost = 10000 + year + exchanges(2);
+    const int64_t firstMost = 10000 + year + exchange(5, 2);
     flood(10000, firstMost);
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
     EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
@@ -1079,7 +1164,8 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
     h.Year = static_cast<uint8_t>(h.Year + 1);
     const uint32_t next = t.refused();
-    const int64_t secondMost = firstMost + year + exchanges(5);
+    const int64_t secondMost =
+        firstMost + year + (exchange(5, 5) - exchange(5, 2)) + exchange(4, 5) + exchange(3, 5);
     flood(firstMost, secondMost);
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], secondMost);
     EXPECT_EQ(t.refused(), next + 5);
@@ -1088,6 +1174,74 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
     EXPECT_EQ(t.refused(), next + 6);
     EXPECT_EQ(h.EnemyEndCode, 0);
+}
+
+// An honest player's exchange of military advisors, as the diplomats'
+// answers bring it on its own machine: nation A, with twenty armies the
+// most of the computer nations, first signs the assistance treaty and in
+// a later tick exchanges. The host counted A's exchange in the player's
+// first report period, when none had come; the player makes it a year
+// later, in its second, whose own allowance (a year's gains and two
+// exchanges with nations without armies) falls short of it. Its yearly
+// report of the guidance the exchange brought (200, and 200 for each of
+// A's twenty armies) is taken all the same: the first period's allowance
+// carries over.
+TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanCounted) {
+    StillSession t;
+    GameState& h = t.h();
+    TestGame& honest = t.liar();  // honest here
+    GameState& j = honest.st();
+    int nation = 0;
+    for (int n = 1; n <= kComputerNationCount && nation == 0; ++n)
+        if (j.NationProvinces[n] > 0) nation = n;
+    ASSERT_NE(nation, 0);
+    for (GameState* s : {&h, &j}) {
+        for (int a = 1; a <= kComputerArmySlotCount; ++a) s->ArmySize[a] = 0;
+        for (int a = 1; a <= 20; ++a) {
+            s->ArmySize[a] = 1000;
+            s->ArmyOwner[a] = static_cast<uint8_t>(nation);
+        }
+        for (int a = firstPlayerArmySlot(kLiar); a <= lastPlayerArmySlot(kLiar); ++a) ASSERT_EQ(s->ArmySize[a], 0);
+        // Close allies already: the answers move no relation.
+        s->DiplomacyMatrix[nation][kLiarNation] = s->DiplomacyMatrix[kLiarNation][nation] = 0;
+    }
+    const int64_t held = h.NationArmyGuidance[kLiarNation];
+    ASSERT_EQ(j.NationArmyGuidance[kLiarNation], held);
+    auto report = [&] {
+        PostMessage(j, msgid::NationUpload, NationUploadOf(j, kLiar));
+        ASSERT_TRUE(t.lan.runUntil([&] { return OutboxWaiting(j) == 0; }, 2000));
+        t.lan.settle();
+    };
+    report();
+    ASSERT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "counted in the first period";
+
+    for (GameState* s : {&h, &j}) s->Year = static_cast<uint8_t>(s->Year + 1);
+    // The orders, and the nation's favour; no other nation answers.
+    for (int n = 1; n <= kComputerNationCount; ++n) {
+        j.FriendshipScore[n][kLiar] = 40000;
+        j.WarPending[n] = j.PeacePending[n] = 0;
+    }
+    j.AllianceScore[nation][kLiar] = 350001;
+    j.TradeScore[nation][kLiar] = 400001;
+    const auto to = static_cast<uint8_t>(nation);
+    ASSERT_TRUE(honest.g().core().issue(cmd::GiveDiplomatOrder{.Nation = to, .Order = 2, .On = 1}));
+    ASSERT_TRUE(honest.g().core().issue(cmd::GiveDiplomatOrder{.Nation = to, .Order = 10, .On = 1}));
+    int ticks = 0, treatyTick = 0;
+    while (j.ExchangeMilitaryAdvisors[nation][kLiar] == 0 && ticks < 5000) {
+        DiplomaticAnswersWork(honest.sim());
+        ++ticks;
+        if (treatyTick == 0 && j.TreatyAssistance[nation][kLiar] == 1) treatyTick = ticks;
+    }
+    ASSERT_EQ(j.ExchangeMilitaryAdvisors[nation][kLiar], 1) << "the nation exchanged";
+    EXPECT_LT(treatyTick, ticks) << "its treaty came in an earlier tick";
+    EXPECT_EQ(j.NationArmyGuidance[kLiarNation], held + 200 + 200 * 20);
+
+    const uint32_t refused = t.refused();
+    report();
+    EXPECT_EQ(t.refused(), refused) << "the honest report is taken";
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], j.NationArmyGuidance[kLiarNation]);
+    EXPECT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "A is not counted again";
+    t.expectNoEnd();
 }
 
 // ---- The last routes ------------------------------------------------------------

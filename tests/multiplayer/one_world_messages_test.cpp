@@ -140,14 +140,15 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
 // host holds it (holdPlayerTwosArmies): the troops at its armies' men and
 // pieces, the strength at 4000 men and 12 catapults of 100 men each
 // (5200), the motivation and experience at its best army's (12000, 7000),
-// the guidance at what the realm can gain in a year over the host's
-// 10,000: 3,100 for five commanders, five tournaments and 170 relatives
-// serving, and three exchanges of military advisors of 200 and 200 for
-// each army of either side (its two, the computer nations' none here),
-// 14,900; the powers at the tally's troops times values times motivation,
-// experience and guidance in thousands: field (4000 x 4 + 12 x 350) x 12
-// x 7 x 14 / 1000 = 23755, siege (4000 x 2 + 12 x 3000) x 1176 / 1000 =
-// 51744, naval 0 without ships; never below 0. The subjects and
+// the guidance at what the realm can gain in its first report period over
+// the host's 10,000: 3,100 for five commanders, five tournaments and 170
+// relatives serving, and one exchange of military advisors (its treaty
+// takes the diplomats' tick before it, of the three a year holds) of 200
+// and 200 for each army of either side (its two, the computer nations'
+// none here), 13,700; the powers at the tally's troops times values times
+// motivation, experience and guidance in thousands: field (4000 x 4 + 12
+// x 350) x 12 x 7 x 13 / 1000 = 22058, siege (4000 x 2 + 12 x 3000) x
+// 1092 / 1000 = 48048, naval 0 without ships; never below 0. The subjects and
 // volunteers are the host's own count. Figures within the bounds stand.
 TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
     msg::NationForces boasted{};
@@ -167,7 +168,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
         uint16_t devices, ships, motivation, experience, guidance;
     };
     const Case cases[] = {
-        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 23755, 51744, 0, 12, 0, 12000, 7000, 14900},
+        {"every figure at its top", boasted, 4000, 0, 12, 0, 5200, 22058, 48048, 0, 12, 0, 12000, 7000, 13700},
         {"figures below none", below, 4000, 0, 12, 0, 5200, 0, 300, 0, 12, 0, 9000, 5100, 10000},
     };
     for (const Case& c : cases) {
@@ -217,7 +218,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
 // past the people, and the volunteers stop at the people and at a tenth
 // above the host's count, a 2,800th of those people and a thousand
 // (11,000 + 93 + 1,000 over 10,000). The nation's guidance and army experience alike: at
-// most a year's gain (3,700 over 0 for a realm without armies in a world
+// most a year's gain (3,300 over 0 for a realm without armies in a world
 // without, see above; experience 5,000 over the best army's) and never
 // below none.
 TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
@@ -254,8 +255,8 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
         int32_t guidance, experience;
         bool taken;
     };
-    for (const NationCase c : {NationCase{3701, 0, false}, NationCase{3700, 10001, false},
-                               NationCase{3700, 10000, true}, NationCase{INT32_MAX, 0, false},
+    for (const NationCase c : {NationCase{3301, 0, false}, NationCase{3300, 10001, false},
+                               NationCase{3300, 10000, true}, NationCase{INT32_MAX, 0, false},
                                NationCase{-5, -1, true}}) {
         SCOPED_TRACE(std::to_string(c.guidance) + " " + std::to_string(c.experience));
         auto sim = machine(Machine::HostRunning);
