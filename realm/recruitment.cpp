@@ -285,7 +285,9 @@ void CapitalRecruitStep(Sim& sim) {
 }
 
 bool CapitalNoticeTick(GameState& s) {
-    s.RecruitNoticeTicks = static_cast<uint8_t>(s.RecruitNoticeTicks + 1);
+    // The timer runs all game: the count stops at its top, so that it never
+    // comes round to a fresh refusal's notice again.
+    AddSat(s.RecruitNoticeTicks, 1);
     return s.RecruitNoticeTicks == 2;
 }
 
