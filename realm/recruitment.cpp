@@ -90,7 +90,7 @@ void notifyArmy(GameState& s, int a) {
     }
 }
 
-// The army stands on (x, y): announced, its forced cut applied, its sound
+// The army stands on (x, y): its forced cut applied, announced, its sound
 // played when the gate allows.
 void placeArmy(Sim& sim, int a, int x, int y) {
     GameState& s = sim.st();
@@ -100,12 +100,14 @@ void placeArmy(Sim& sim, int a, int x, int y) {
     s.ArmyProgressY[a] = 50;
     // Its owner sees it at once; the sight count of the turn takes over.
     if (s.ArmySeenCount[a] == 0) s.ArmySeenCount[a] = 1;
-    notifyArmy(s, a);
     const int slot = a - 255;
     if (slot >= 1 && slot <= kFortressRecruitSlots && s.FortressRecruitPenalty[slot] > 0) {
         s.ArmyExperience[a] = static_cast<uint16_t>((1000 - s.FortressRecruitPenalty[slot]) * s.ArmyExperience[a] / 1000);
         s.FortressRecruitPenalty[slot] = 0;
     }
+    // The outbox lays the message out at once: announced after the cut, a
+    // joined player's army reaches the host with the experience it holds.
+    notifyArmy(s, a);
     if (const RecruitKind* k = recruitKind(s.ArmyKind[a]); k && TakeSoundGate(s)) sim.playSound(2, k->sound);
 }
 
@@ -283,7 +285,9 @@ void CapitalRecruitStep(Sim& sim) {
 }
 
 bool CapitalNoticeTick(GameState& s) {
-    s.RecruitNoticeTicks = static_cast<uint8_t>(s.RecruitNoticeTicks + 1);
+    // The timer runs all game: the count stops at its top, so that it never
+    // comes round to a fresh refusal's notice again.
+    AddSat(s.RecruitNoticeTicks, 1);
     return s.RecruitNoticeTicks == 2;
 }
 

@@ -33,7 +33,8 @@ struct RealmViewState {
     F(CityViewHeight, unsaved, uint16_t) \
     F(CityViewLeft, saved, uint16_t) \
     F(CityBuildType, saved, uint8_t) \
-    F(RecruitNoticeTicks, saved, uint8_t) /* ticks of the refusal notice since an order was refused */ \
+    /* Ticks of the refusal notice since an order was refused; held at its top. */ \
+    F(RecruitNoticeTicks, saved, uint16_t) \
     /* [region][column 1..12][row 1..12]: where the building being placed may go. */ \
     F(CityGridMask, unsaved, Arr3<uint8_t, 1, kRegionCount, 1, 12, 1, 12>) \
     F(FortressClickX, saved, uint16_t) /* pixel of the last click on a fortified tile */ \

@@ -331,17 +331,13 @@ void Ttruppen::RefreshTroopsForm() {
 
 // The pay bar stands at the stored rate within what a pay concession allows
 // now, placed without running its handler: it may still show the rate of
-// another game (the one a load replaced). A stored rate outside that range
-// comes into it.
+// another game (the one a load replaced). Showing decides nothing: a stored
+// rate above the concession's cap (a concession halves the rate, which may
+// leave it above the cap) stays until the player moves the bar.
 void Ttruppen::showPayRate() {
     const GameState& s = st();
     const PayRateRange r = SoldierPayRateRange(s);
-    ui::ScrollBar& pay = scrollBar("ScrollBar18");
-    pay.initialise(r.lo, r.hi, s.SoldierPayRate);
-    if (pay.position() != s.SoldierPayRate) {
-        decidePayRate(pay.position());
-        label("Label72").setCaption(CutNumber(st().SoldierPayRate, 2));
-    }
+    scrollBar("ScrollBar18").initialise(r.lo, r.hi, s.SoldierPayRate);
 }
 
 // The manoeuvre and tournament bars take the stored choices when the

@@ -134,6 +134,34 @@ TEST(CapitalWindow, RecruitingShowsTheBarAndRefusalsInTheNoticeBox) {
     EXPECT_EQ(cw.s.CityRecruitRate[R], 32);
 }
 
+// The notice timer runs all game. With no refusal the order box stays on
+// the military page at every tick: past 256 ticks (some 13 minutes), and
+// at the count's top (some 55 hours), where it stays.
+TEST(CapitalWindow, WithoutARefusalTheOrderBoxStaysForAllTheGame) {
+    struct Case {
+        const char* what;
+        int from, ticks, last;
+    };
+    const Case cases[] = {
+        {"from a new game's 3 past 256 ticks", 3, 260, 263},
+        {"past the count's top", 65530, 10, 65535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapitalWindow cw(5);
+        cw.s.CityViewPage = 3;
+        cw.s.RecruitNoticeTicks = static_cast<uint16_t>(c.from);
+        cw.w.OpenCapital(R);
+        int hidden = 0;
+        for (int k = 0; k < c.ticks; ++k) {
+            cw.t.loop().advance(3000);
+            hidden += !cw.w.find("groupbox2")->visible() || cw.w.find("GroupBox4")->visible();
+        }
+        EXPECT_EQ(hidden, 0) << "ticks that showed the notice box";
+        EXPECT_EQ(cw.s.RecruitNoticeTicks, c.last);
+    }
+}
+
 TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
     CapitalWindow cw(12);
     cw.s.CityGrid[R][5][5] = cw.s.CityGrid[R][6][5] = cw.s.CityGrid[R][5][6] = cw.s.CityGrid[R][6][6] = 8;  // stadium

@@ -3,6 +3,8 @@
 // tournament bars, and the smithies' production boxes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "state/game_state.h"
 #include "core/ui/game.h"
 #include "state/army_table.h"
@@ -142,16 +144,17 @@ TEST(TroopsWindow, ThePayBarFollowsAConcessionAndNeverTurnsUpsideDown) {
     EXPECT_EQ(f.s.SoldierPayRate, 4);
 
     // A concession down to nothing: 1 div 2 leaves 0, and the bar holds
-    // at 0 instead of a top below its bottom.
+    // at 0 instead of a top below its bottom. The rate stored stays: the
+    // bar cannot move to store another.
     f.s.ArmyPayRateBefore = 1;
     f.open();
     EXPECT_EQ(pay.min(), 0);
     EXPECT_EQ(pay.max(), 0);
-    EXPECT_EQ(f.s.SoldierPayRate, 0);
+    EXPECT_EQ(pay.position(), 0);
     pay.setPosition(3);
     EXPECT_EQ(pay.position(), 0);
-    EXPECT_EQ(f.s.SoldierPayRate, 0);
-    EXPECT_EQ(f.text("Label72"), "0");
+    EXPECT_EQ(f.s.SoldierPayRate, 4);
+    EXPECT_EQ(f.text("Label72"), "4");
 
     // The concession ends: the whole range again at the next refresh.
     f.s.ArmyPayDivisor = 0;
@@ -163,7 +166,7 @@ TEST(TroopsWindow, ThePayBarFollowsAConcessionAndNeverTurnsUpsideDown) {
 
 // A game loaded while the window is on view, or before it opens: the bars
 // show its choices wherever they stood, and nothing is decided for it. A
-// pay rate outside what its concession allows comes into range.
+// pay rate above what its concession allows stays; the bar shows the cap.
 TEST(TroopsWindow, TheBarsShowALoadedGamesChoicesWhereverTheyStood) {
     Troops f;
     ui::ScrollBar& pay = f.w.scrollBar("ScrollBar18");
@@ -191,10 +194,73 @@ TEST(TroopsWindow, TheBarsShowALoadedGamesChoicesWhereverTheyStood) {
     f.s.SoldierPayRate = 4;
     f.open();
     EXPECT_EQ(f.s.SoldierPayRate, 4);
+    EXPECT_EQ(pay.position(), 4);
     f.s.SoldierPayRate = 5;
     f.open();
-    EXPECT_EQ(f.s.SoldierPayRate, 4);
-    EXPECT_EQ(f.text("Label72"), "4");
+    EXPECT_EQ(f.s.SoldierPayRate, 5);
+    EXPECT_EQ(pay.position(), 4);
+    EXPECT_EQ(f.text("Label72"), "5");
+}
+
+// A pay concession halves the rate, which may leave it above the cap the
+// window allows until the concession ends. Opening the window and its
+// timer's refreshes leave the rate, and with it the salary, as they were;
+// only the player's move of the bar stores a rate, within the cap.
+TEST(TroopsWindow, APayAboveTheConcessionsCapStaysUntilTheBarIsMoved) {
+    struct Case {
+        const char* what;
+        int before, divisor, rate, cap;
+    };
+    const Case cases[] = {
+        // A first doubled concession at rate 5: rate 2, divisor 4, 5 div 4 = 1.
+        {"a first doubled concession at 5", 5, 4, 2, 1},
+        // At rate 12: rate 6, 12 div 4 = 3.
+        {"a first doubled concession at 12", 12, 4, 6, 3},
+        // A first tripled one at 9: rate 9 div 3 = 3, divisor 9, 9 div 9 = 1.
+        {"a first tripled concession at 9", 9, 9, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The salary the realm's armies draw at the rate, with no concession.
+        Troops free;
+        free.army(0, 1, 5000);
+        free.s.SoldierPayRate = static_cast<uint8_t>(c.rate);
+        free.open();
+        const int64_t salary = free.s.ArmySalary;
+        ASSERT_GT(salary, 0);
+
+        Troops f;
+        ui::ScrollBar& pay = f.w.scrollBar("ScrollBar18");
+        f.army(0, 1, 5000);
+        f.s.ArmyPayRateBefore = static_cast<uint8_t>(c.before);
+        f.s.ArmyPayDivisor = static_cast<uint8_t>(c.divisor);
+        f.s.SoldierPayRate = static_cast<uint8_t>(c.rate);
+        f.open();
+        EXPECT_EQ(pay.max(), c.cap);
+        EXPECT_EQ(pay.position(), c.cap) << "the bar shows the rate within its range";
+        EXPECT_EQ(f.s.SoldierPayRate, c.rate) << "opened";
+        EXPECT_EQ(f.text("Label72"), std::to_string(c.rate));
+        EXPECT_EQ(f.s.ArmySalary, salary);
+        for (int k = 0; k < 3; ++k) f.w.timer(ui::Event{});
+        EXPECT_EQ(f.s.SoldierPayRate, c.rate) << "refreshed by the timer";
+        EXPECT_EQ(f.s.ArmySalary, salary);
+
+        // The player moves the bar: below the cap where there is room, and
+        // to its end, which stops at the cap.
+        if (c.cap > 1) {
+            pay.setPosition(c.cap - 1);
+            EXPECT_EQ(f.s.SoldierPayRate, c.cap - 1);
+        } else {
+            // A bar of 1..1 cannot move: the player stores nothing.
+            pay.setPosition(15);
+            EXPECT_EQ(f.s.SoldierPayRate, c.rate);
+            continue;
+        }
+        pay.setPosition(15);
+        EXPECT_EQ(pay.position(), c.cap);
+        EXPECT_EQ(f.s.SoldierPayRate, c.cap);
+        EXPECT_EQ(f.text("Label72"), std::to_string(c.cap));
+    }
 }
 
 TEST(TroopsWindow, ManoeuvresAndTournamentsBars) {

@@ -607,6 +607,36 @@ TEST_F(SaveFile, ValuesAtTheirRangesEdgesInsideTheMapAndTables) {
     }
 }
 
+// The count of the capital's refusal notice was a byte in earlier builds
+// and is a 16-bit count now, on the same line of the trailer: an earlier
+// build's value loads, and the whole count is written and read back.
+TEST_F(SaveFile, TheRecruitNoticeCountOfAnEarlierBuildLoadsAndTheWholeCountComesBack) {
+    const std::string& t = *text_;
+    const int64_t line = lineOfCell(save::TrailerLayout(), kSaveFixedLines + 2, "RecruitNoticeTicks", {});
+    ASSERT_NE(line, 0);
+    EXPECT_EQ(lineAt(t, line), "3") << "a new game's count, written as an earlier build wrote it";
+    struct Case {
+        const char* value;
+        bool loads;
+    };
+    // 255: the top of an earlier build's byte.
+    const Case cases[] = {{"255", true}, {"256", true}, {"65535", true}, {"65536", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto into = std::make_unique<GameState>(world_->st());
+        into->RecruitNoticeTicks = 7;
+        const SaveResult r = ParseSaveText(replaceLine(t, line, c.value), *into);
+        EXPECT_EQ(static_cast<bool>(r), c.loads) << r.message;
+        if (!c.loads) {
+            EXPECT_NE(r.message.find("65536 is outside 0..65535"), std::string::npos) << r.message;
+            EXPECT_EQ(into->RecruitNoticeTicks, 7) << "a refused file changes nothing";
+            continue;
+        }
+        EXPECT_EQ(into->RecruitNoticeTicks, std::stoi(c.value));
+        EXPECT_EQ(lineAt(SaveGameText(*into), line), c.value);
+    }
+}
+
 // Numbers of one to five digits, at the edges of each length, are written
 // in full and read back, each line beside the others in a row of the map.
 TEST_F(SaveFile, NumbersOfEveryLengthAreWrittenAndReadBack) {

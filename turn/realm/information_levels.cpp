@@ -45,9 +45,10 @@ uint16_t ClerkInformationValue(int64_t V, int64_t staff, int64_t subjects, int64
 
 int EspionageLevelOf(const GameState& s, int n) {
     if (n < 1 || n > kNationCount || s.AgentEspionage[n] == 0) return 0;
-    // A negative weight of orders (diplomats in service lightened it below
-    // nothing) burdens the diplomats no more than no order at all.
-    const int64_t orders = std::max<int64_t>(s.DiplomatOrderCount, 0);
+    // The weight of orders is taken as an unsigned word: one lightened below
+    // nothing (diplomats in service do that in ordinary years, until the
+    // world turn clears it) divides the diplomats' term down to nothing.
+    const int64_t orders = static_cast<uint16_t>(s.DiplomatOrderCount);
     const int64_t corruption = std::max<int64_t>(s.Corruption, 1);
     // Agents spread over their missions; a spied nation is one at least.
     const int64_t missions = std::max<int64_t>(s.AgentMissionCount, 1);

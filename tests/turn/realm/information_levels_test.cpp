@@ -155,8 +155,20 @@ TEST(InformationLevels, EspionageFromDiplomatsAgentsAndInformants) {
         {"Abbas at nation 46", 46, true, 0, 0, 0, 1, 100, {17}, 1},
         {"not at nation 7", 7, true, 0, 0, 0, 1, 100, {17}, 0},
         {"Hussein only at Byzantium", 3, true, 0, 0, 0, 1, 100, {90}, 0},
-        // A weight below nothing weighs as no order: 20 x 10 / (1 x 100).
-        {"a negative weight of orders weighs nothing", 7, true, 10, 0, -5, 1, 100, {}, 2},
+        // The weight of orders counts as an unsigned word: -1 is 65,535 and
+        // -5 is 65,531. No order: 20 x 10 / (1 x 100) = 2; -1: 20 x 10 /
+        // (65,536 x 100) = 0; -5: 20 x 10 / (65,532 x 100) = 0.
+        {"no order", 7, true, 10, 0, 0, 1, 100, {}, 2},
+        {"a weight of -1", 7, true, 10, 0, -1, 1, 100, {}, 0},
+        {"a weight of -5", 7, true, 10, 0, -5, 1, 100, {}, 0},
+        // 20 x 9,830 = 196,600 against 65,536 x 3 = 196,608 for -1 (0) and
+        // 65,532 x 3 = 196,596 for -5 (1); with no order 196,600 / 3 =
+        // 65,533 (3); the lowest weight, -32,768, is 32,768: 196,600 /
+        // (32,769 x 3 = 98,307) = 1.
+        {"-1 against many diplomats", 7, true, 9830, 0, -1, 1, 3, {}, 0},
+        {"-5 against many diplomats", 7, true, 9830, 0, -5, 1, 3, {}, 1},
+        {"no order against many diplomats", 7, true, 9830, 0, 0, 1, 3, {}, 3},
+        {"the lowest weight against many diplomats", 7, true, 9830, 0, -32768, 1, 3, {}, 1},
         // No corruption reads as 1: 20 x 10 / 1 = 200.
         {"no corruption", 7, true, 10, 0, 0, 1, 0, {}, 3},
         // No mission counted though one runs: 20 / (1 x 10) = 2.
