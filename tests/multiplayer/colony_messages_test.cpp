@@ -21,8 +21,7 @@ struct Running {
     Lan lan;
     TestGame& host = lan.session(2);
     Running() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
         // The games stand still: no month or year of their own moves the
         // figures the news carry.
         for (auto& t : lan.games) t->st().GameSpeed = 0;

@@ -52,8 +52,7 @@ struct Session {
     Lan lan;
     TestGame& host = lan.session(2);
     Session() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
         // What the start posted has gone out and come in.
         EXPECT_TRUE(lan.runUntil(
             [&] {

@@ -51,8 +51,7 @@ std::string soldiersShown(const GameState& s, int a) {
 TEST(JoinedOwnFigures, TheWindowsShowTheJoinedPlayersOwnRealmFromTheFirstYear) {
     Lan lan;
     TestGame& host = lan.session(1);
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     TestGame& joined = *lan.games[1];
     GameState& j = joined.st();
     const GameState& h = host.st();

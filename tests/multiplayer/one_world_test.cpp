@@ -67,8 +67,7 @@ struct OneWorld {
     std::map<int, int> colonies, talks;        // by player: discoveries answered, talks answered
 
     OneWorld() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
         // The quickest speed: the host's months bring it to every machine.
         host.st().GameSpeed = 3;
     }

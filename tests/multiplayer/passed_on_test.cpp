@@ -40,8 +40,7 @@ struct PassedOn {
     TestGame& host = lan.session(kJoined);
 
     PassedOn() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
         // Every game stands still: only the messages change the world. The
         // joined players have read their nation's story.
         for (auto& g : lan.games) {

@@ -38,8 +38,7 @@ struct Running {
     Lan lan;
     TestGame& host = lan.session(2);
     Running() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
     }
     TestGame& joined(int k) { return *lan.games[static_cast<size_t>(k)]; }
 };
@@ -146,8 +145,7 @@ TEST(RunningGame, OrdersAndBuildingsReachTheOtherMachines) {
 TEST(RunningGame, RequestsAreAnsweredForWhatTheAskingPlayerShows) {
     Lan lan;
     TestGame& host = lan.session(1);
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     TestGame& joined = *lan.games[1];
     GameState& h = host.st();
     GameState& j = joined.st();

@@ -219,8 +219,7 @@ TEST(SessionHolds, AJoinedPlayerKeepsItsNameAndReadsItsStory) {
     host.desktop().clickControl(host.g().w.starteinstellungen->radio("RadioButton7"));
     lan.settle();
     EXPECT_EQ(j.g().w.starteinstellungen->get<ui::Edit>("edit1").text(), "Hrodgar");
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     EXPECT_EQ(j.st().PlayerName[j.st().LocalPlayer].str(), "Hrodgar");
 
     Tnationtext& story = *j.g().w.nationtext;

@@ -37,8 +37,7 @@ TEST(StartTransfer, AHostAndFiveJoinedGamesStartInTheSameWorld) {
     Lan lan;
     TestGame& host = lan.session(5);
     ASSERT_EQ(host.st().JoinedPlayerCount, 5);
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000)) << "the start never came";
+    ASSERT_TRUE(lan.start(host)) << "the start never came";
     const GameState& h = host.st();
     for (size_t i = 1; i < lan.games.size(); ++i) {
         const GameState& j = lan.games[i]->st();
@@ -53,8 +52,7 @@ TEST(StartTransfer, AHostAndFiveJoinedGamesStartInTheSameWorld) {
 TEST(StartTransfer, EveryNationOfAPlayerIsNamedByItsPeople) {
     Lan lan;
     TestGame& host = lan.session(2);
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     for (const auto& g : lan.games) {
         const GameState& s = g->st();
         EXPECT_EQ(s.HumanPlayerCount, 3);
@@ -117,8 +115,7 @@ TEST(StartTransfer, APlayerWhoLeavesBeforeTheWorldIsMadeIsForgotten) {
     EXPECT_EQ(h.NetPlayerId[2], third);
     EXPECT_EQ(h.NetPlayerId[3], 0);
     EXPECT_EQ(menu(host).label("Label1").caption(), "Two player joined the game.");
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     EXPECT_EQ(h.HumanPlayerCount, 3);
     EXPECT_EQ(lan.games[2]->st().LocalPlayer, 2);
     EXPECT_EQ(lan.games[3]->st().LocalPlayer, 3);
@@ -169,8 +166,7 @@ TEST(StartTransfer, EverySettingOfTheHostGivesOneWorld) {
             ASSERT_TRUE(host.sim().issue(1, cmd::ChangeSetting{.Setting = static_cast<uint8_t>(setting),
                                                                .Value = static_cast<int16_t>(value)}));
         lan.settle();
-        lan.startOnHost(host);
-        ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000)) << "the start never came";
+        ASSERT_TRUE(lan.start(host)) << "the start never came";
         const GameState& h = host.st();
         for (size_t i = 1; i < lan.games.size(); ++i) {
             const GameState& j = lan.games[i]->st();

@@ -24,8 +24,7 @@ struct Running {
     Lan lan;
     TestGame& host = lan.session(2);
     Running() {
-        lan.startOnHost(host);
-        EXPECT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+        EXPECT_TRUE(lan.start(host));
     }
     TestGame& joined(int k) { return *lan.games[static_cast<size_t>(k)]; }
     void deliver() {

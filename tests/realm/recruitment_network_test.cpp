@@ -20,8 +20,7 @@ using kalvor::testing::TestGame;
 TEST(RecruitmentOverTheNetwork, AForcedRecruitStandsOnTheHostWithItsCutExperience) {
     Lan lan;
     TestGame& host = lan.session(1);
-    lan.startOnHost(host);
-    ASSERT_TRUE(lan.runUntil([&] { return lan.allRunning(); }, 60000));
+    ASSERT_TRUE(lan.start(host));
     TestGame& joined = *lan.games[1];
     GameState& h = host.st();
     GameState& j = joined.st();

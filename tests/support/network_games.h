@@ -93,6 +93,12 @@ struct Lan {
         host.desktop().clickControl(host.g().w.starteinstellungen->button("Button4"));
         host.desktop().clickControl(host.g().w.nationtext->button("Button1"));
     }
+    // The host starts the game, and the clocks run until every game runs it
+    // (a minute at most, ample for the transfer): whether they all do.
+    bool start(TestGame& host) {
+        startOnHost(host);
+        return runUntil([&] { return allRunning(); }, 60000);
+    }
     // Whether every game that is still there runs the network game.
     bool allRunning() {
         for (auto& g : games)
