@@ -36,6 +36,11 @@ install_missing() {
 }
 
 jobs="$(nproc)"
+# The builds and the unit tests keep two more processes going than there
+# are cores, as ninja does by default: a process that waits for the disk
+# leaves its core to another, and on a machine that other work shares
+# each process takes its share of the cores.
+work_jobs=$((jobs + 2))
 
 # build DIR [cmake options...]: configures and builds DIR; with `targets`
 # set (an array), only those targets.
@@ -44,7 +49,7 @@ build() {
     local dir="$1"
     shift
     cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs" ${targets[@]:+--target "${targets[@]}"}
+    cmake --build "$dir" -j "$work_jobs" ${targets[@]:+--target "${targets[@]}"}
 }
 
 # The game's own build, for playing and for the ordinary tests: optimised as
@@ -67,7 +72,7 @@ build_walked() {
 }
 build_ordinary_rest() {
     # Configured already: the walks read the build folder meanwhile.
-    cmake --build "$root/build" -j "$jobs"
+    cmake --build "$root/build" -j "$work_jobs"
 }
 
 # stage NAME COMMAND...: runs one stage of the test run and tells how long
@@ -149,10 +154,10 @@ run_fuzz() {
 # length), and every end-to-end test, two at a time (each mostly waits
 # for its game's clock).
 ordinary_unit_tests() {
-    (cd "$root/build" && ctest -j "$jobs" --output-on-failure --timeout 600 -L '^unit$')
+    (cd "$root/build" && ctest -j "$work_jobs" --output-on-failure --timeout 600 -L '^unit$')
 }
 e2e_tests() {
-    (cd "$root/build" && ctest -j 2 --output-on-failure --timeout 600 -L '^e2e$')
+    (cd "$root/build" && $walk_nice ctest -j 2 --output-on-failure --timeout 600 -L '^e2e$')
 }
 
 # The benchmarks run briefly, so that they keep working.
@@ -172,58 +177,32 @@ sanitizer_ctest() {
         ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10:quarantine_size_mb=64 \
         LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest -j "$jobs" --output-on-failure --timeout 1800 "$@")
+        $ctest_nice ctest -j "$ctest_jobs" --output-on-failure --timeout 1800 "$@")
 }
-sanitizer_unit_tests() { sanitizer_ctest -L '^unit$'; }
-sanitizer_e2e_tests() { sanitizer_ctest -L '^checked$'; }
+sanitizer_unit_tests() { ctest_nice="" ctest_jobs="$work_jobs" sanitizer_ctest -L '^unit$'; }
+sanitizer_e2e_tests() { ctest_nice="$walk_nice" ctest_jobs="$jobs" sanitizer_ctest -L '^checked$'; }
 
-# The priority of the work beside the walks. While a walk runs, that work
-# yields the processor to it (nice 19): the walks wait on the game's
-# clock, and a walk kept from the processor misses its deadlines. Between
-# and after the walks nothing is left to protect, and the work goes on at
-# the normal priority (nice 0): at 19 it would get about a seventieth of
-# a core that a normal process also wants, and on a machine that other
-# work shares the run would stand still for hours. Only root may raise a
-# priority back (a user's RLIMIT_NICE is 0 on Debian), so a user's run
-# keeps one priority throughout: nice 4, which still leaves a walk the
-# larger share of a core (1,024 against 423 of the scheduler's weights)
-# but lets the work beside it progress at some three tenths of a core a
-# busy normal process also wants.
-can_raise_priority() {
-    local probe status=0
-    sleep 30 &
-    probe=$!
-    renice -n 1 -p "$probe" >/dev/null 2>&1 && renice -n 0 -p "$probe" >/dev/null 2>&1 || status=1
-    kill "$probe" 2>/dev/null || true
-    wait "$probe" 2>/dev/null || true
-    return $status
-}
-# beside_priority NICE: sets the work beside the walks, every process of it
-# and what it starts from now on, to NICE, where the priority may be
-# raised back (see above). Twice, so that a process started while the
-# first pass ran is found by the second.
-beside_priority() {
-    [ "$raise_back" = 1 ] || return 0
-    local pass pids
-    for pass in 1 2; do
-        pids="$(descendants "$background_pid")"
-        # shellcheck disable=SC2086
-        renice -n "$1" -g "$background_pid" -p $pids >/dev/null 2>&1 || true
-    done
-}
-# descendants PID: PID and every process below it.
-descendants() {
-    ps -e -o pid=,ppid= | awk -v root="$1" '
-        { parent[$1] = $2 }
-        END {
-            found[root] = 1; print root
-            do {
-                more = 0
-                for (p in parent)
-                    if (!(p in found) && (parent[p] in found)) { found[p] = 1; print p; more = 1 }
-            } while (more)
-        }'
-}
+# The priorities. A walk mostly waits for its game's clock, and one kept
+# from the processor when it wants it misses its deadlines; the work
+# beside the walks wants the processor all the time. Where the run may
+# raise a priority (root), the walks run above the normal priority
+# (nice -5: a walk weighs three times a normal process with the
+# scheduler) and the work beside them at the normal priority: a walk has
+# the processor whenever it wants it, and the rest of the run takes what
+# the walks leave, and on a machine that other work shares its fair share
+# like any other process. A user may not raise a priority (RLIMIT_NICE is
+# 0 on Debian): there the walks run at the normal priority and the work
+# beside them at nice 4, which still leaves a walk the larger share of a
+# core (1,024 against 423 of the scheduler's weights) and lets the work
+# progress, at some three tenths of a core that a busy normal process
+# also wants. (At nice 19 it would get a seventieth, and a run on a
+# shared machine would stand still for hours.)
+walk_nice=""
+beside_nice=4
+if [ "$(nice -n -5 nice 2>/dev/null)" = -5 ]; then
+    walk_nice="nice -n -5"
+    beside_nice=0
+fi
 
 # What the test run does beside the end-to-end walks: the work for the
 # processor, while the walks mostly wait for the game's clock. The
@@ -258,11 +237,8 @@ case "${1:-}" in
         stage "install for the tests" install_wait
         # The end-to-end walks spend most of their time waiting for the
         # game's clock. The rest of the run's work takes that time: it
-        # runs beside the walks at a lower priority while they run (see
-        # beside_priority), and its output follows once it is done.
-        raise_back=0
-        beside_nice=4
-        if can_raise_priority; then raise_back=1 beside_nice=19; fi
+        # runs beside the walks, below them (see "The priorities"), and
+        # its output follows once it is done.
         background_log="$root/build/background-stages.log"
         rm -f "$checked_built"
         # A process group of its own, so that a failure of the walks ends
@@ -277,7 +253,6 @@ case "${1:-}" in
         set +m
         trap 'status=$?; kill -- "-$background_pid" 2>/dev/null || true; failed_stage $status' EXIT
         stage "end-to-end tests" e2e_tests
-        beside_priority 0
         # The sanitizers' walks need their build, and no other walk beside
         # them.
         background_status=0
@@ -288,11 +263,7 @@ case "${1:-}" in
             done
         }
         stage "waiting for the sanitizers' build" built_wait
-        if [ -e "$checked_built" ]; then
-            beside_priority 19
-            stage "sanitizers' end-to-end tests" sanitizer_e2e_tests
-            beside_priority 0
-        fi
+        if [ -e "$checked_built" ]; then stage "sanitizers' end-to-end tests" sanitizer_e2e_tests; fi
         stage_wait() { wait "$background_pid" || background_status=$?; }
         stage "waiting for the work beside the walks" stage_wait
         cat "$background_log"
