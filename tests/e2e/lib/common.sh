@@ -348,6 +348,12 @@ start_game() {
     return 1
 }
 
+# Every picture is taken within a deadline: import waits for its display
+# without one, and a display that stops answering for a moment (a busy
+# machine) would hold the walk past every deadline of its own. A picture
+# not taken fails like any other step the walk then waits on.
+import() { timeout 20 import "$@"; }
+
 # xdotool's pointer commands for the game's window; with E2E_RAISE set (a
 # display that several games share) the window is raised first. The only
 # way a button is pressed: the guarded helpers above and below call it.
