@@ -348,10 +348,11 @@ start_game() {
     return 1
 }
 
-# Every picture is taken within a deadline: import waits for its display
-# without one, and a display that stops answering for a moment (a busy
-# machine) would hold the walk past every deadline of its own. A picture
-# not taken fails like any other step the walk then waits on.
+# Every picture is taken, and every xdotool command done, within a
+# deadline: import and xdotool wait for their display without one, and a
+# display that stops answering for a moment (a busy machine) would hold
+# the walk past every deadline of its own. A picture not taken or a
+# command not done fails like any other step the walk then waits on.
 import() { timeout 20 import "$@"; }
 
 # xdotool's pointer commands for the game's window; with E2E_RAISE set (a
@@ -359,9 +360,9 @@ import() { timeout 20 import "$@"; }
 # way a button is pressed: the guarded helpers above and below call it.
 pointer() {
     if [ -n "${E2E_RAISE:-}" ]; then
-        command xdotool windowraise "$GAME_WID" "$@"
+        timeout 20 xdotool windowraise "$GAME_WID" "$@"
     else
-        command xdotool "$@"
+        timeout 20 xdotool "$@"
     fi
 }
 
@@ -379,7 +380,7 @@ xdotool() {
             ;;
         esac
     done
-    command xdotool "$@"
+    timeout 20 xdotool "$@"
 }
 
 # Clicks at desktop coordinates of the game (the window shows the desktop

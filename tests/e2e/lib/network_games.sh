@@ -91,6 +91,9 @@ start() {
             nap 0.2
         done
         [ -n "${wid[$1]:-}" ] && break
+        # A game still running without a window found by the deadline is
+        # ended first: waiting for it would hold the walk for ever.
+        kill "${pid[$1]}" 2>/dev/null
         wait "${pid[$1]}" 2>/dev/null
         grep -q 'no display found' "$out/$1.err" 2>/dev/null && [ "$SECONDS" -lt "$end" ] ||
             fail "gave up waiting: the window of $1"
