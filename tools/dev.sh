@@ -185,15 +185,12 @@ sanitizer_e2e_tests() { ctest_nice="$walk_nice" ctest_jobs="$jobs" sanitizer_cte
 # The priorities. A walk mostly waits for its game's clock, and one kept
 # from the processor when it wants it misses its deadlines; the work
 # beside the walks wants the processor all the time. Where the run may
-# raise a priority (root), the walks run at the top priority (nice -20:
-# a walk weighs 88,761 with the scheduler, a normal process 1,024) and
-# the work beside them at the normal priority: a walk has the processor
-# whenever it wants it, even with two builders on its core, and the rest
-# of the run takes what the walks leave, and on a machine that other work
-# shares its fair share like any other process. (At nice -5 a walk got
-# three fifths of a core beside two builders: the walks took longer, and
-# their waiting for pictures, which costs the processor too, took it
-# from the work beside them.) A user may not raise a priority (RLIMIT_NICE is
+# raise a priority (root), the walks run above the normal priority
+# (nice -5: a walk weighs three times a normal process with the
+# scheduler) and the work beside them at the normal priority: a walk has
+# the processor whenever it wants it, and the rest of the run takes what
+# the walks leave, and on a machine that other work shares its fair share
+# like any other process. A user may not raise a priority (RLIMIT_NICE is
 # 0 on Debian): there the walks run at the normal priority and the work
 # beside them at nice 4, which still leaves a walk the larger share of a
 # core (1,024 against 423 of the scheduler's weights) and lets the work
@@ -202,8 +199,8 @@ sanitizer_e2e_tests() { ctest_nice="$walk_nice" ctest_jobs="$jobs" sanitizer_cte
 # shared machine would stand still for hours.)
 walk_nice=""
 beside_nice=4
-if [ "$(nice -n -20 nice 2>/dev/null)" = -20 ]; then
-    walk_nice="nice -n -20"
+if [ "$(nice -n -5 nice 2>/dev/null)" = -5 ]; then
+    walk_nice="nice -n -5"
     beside_nice=0
 fi
 
