@@ -172,15 +172,16 @@ benchmarks() {
 # (thirty by default), and freed memory waits 64 MB before it is handed out
 # again (256 by default): each of the tests' games takes and frees tens of
 # megabytes, and the defaults made the tests a third slower.
+# sanitizer_ctest COMMAND...: runs the ctest command given in that build.
 sanitizer_ctest() {
     (cd "$checked" &&
         ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10:quarantine_size_mb=64 \
         LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        $ctest_nice ctest -j "$ctest_jobs" --output-on-failure --timeout 1800 "$@")
+        "$@" --output-on-failure --timeout 1800)
 }
-sanitizer_unit_tests() { ctest_nice="" ctest_jobs="$work_jobs" sanitizer_ctest -L '^unit$'; }
-sanitizer_e2e_tests() { ctest_nice="$walk_nice" ctest_jobs="$jobs" sanitizer_ctest -L '^checked$'; }
+sanitizer_unit_tests() { sanitizer_ctest ctest -j "$work_jobs" -L '^unit$'; }
+sanitizer_e2e_tests() { sanitizer_ctest $walk_nice ctest -j "$jobs" -L '^checked$'; }
 
 # The priorities. A walk mostly waits for its game's clock, and one kept
 # from the processor when it wants it misses its deadlines; the work

@@ -13,8 +13,4 @@ game="$1"
 out="$2/capital"
 mkdir -p "$out"
 here="$(cd "$(dirname "$0")" && pwd)"
-# The same world every time: in a world whose foreign armies reach the
-# capital at once, their contacts bring the mini map over the windows the
-# test clicks, and a foe at the gate holds the army where it stands.
-export KALVOR_SEED="${KALVOR_SEED:-7}"
 exec bash "$here/lib/in_display.sh" bash "$here/lib/capital_inner.sh" "$game" "$out"

@@ -40,9 +40,10 @@ recentre() {
 
 # One world every time, in which no foreign army reaches the capital while
 # its army trains and walks: a capital deep in the forest of Radimitchia.
-# (With the clock's seed a war now and then took the capital first; in the
-# world of seed 1 a foe came to the gate in one run of ten, and the army,
-# held by the contact, never left the capital.)
+# A foe's contacts bring the mini map over the windows the test clicks, and
+# a foe at the gate holds the army where it stands. (With the clock's seed
+# a war now and then took the capital first; in the world of seed 1 a foe
+# came to the gate in one run of ten.)
 export KALVOR_SEED=7
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not start"
