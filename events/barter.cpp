@@ -45,18 +45,19 @@ constexpr SecondTest kSecondTests[] = {
 
 bool accepted(int share, int32_t receive, int32_t give) { return int64_t{share} * receive / 100 < give; }
 
-// Whether goods change hands: two different goods, and something on each side.
-Refusal checkExchange(int receiveGood, int giveGood, int32_t receive, int32_t give) {
+// Whether an exchange names two different goods.
+Refusal checkGoods(int receiveGood, int giveGood) {
     if (!isBarterGood(receiveGood) || !isBarterGood(giveGood)) return {"no such good"};
     if (receiveGood == giveGood) return {"the same good on both sides"};
-    if (receive <= 0 || give <= 0) return {"nothing on one side"};
     return {};
 }
 
 // Whether the realm holds what it is to give: an exchange takes nothing
-// from stores or a treasury that do not have it.
+// from stores or a treasury that do not have it. Giving nothing needs
+// nothing held.
 Refusal checkDelivery(const GameState& s, int giveGood, int32_t give) {
-    if (BarterStock(s, giveGood) < give) return {"the realm does not hold what it is to give", barter_refusal::kShort};
+    if (give > 0 && BarterStock(s, giveGood) < give)
+        return {"the realm does not hold what it is to give", barter_refusal::kShort};
     return {};
 }
 
@@ -149,12 +150,11 @@ void MerchantOfferView(const GameState& s, EventView& view) {
     view.texts.push_back({"Label9", std::string(BarterGoodName(s.MerchantGiveGood))});
 }
 
-// The merchant's exchange: once, only while his offer stands, and only
-// with what the realm holds.
+// The merchant's exchange: once, only while his offer stands (two goods,
+// something on each side), and only with what the realm holds.
 Refusal CheckAcceptMerchantOffer(const GameState& s, int, const cmd::AcceptMerchantOffer&) {
-    if (Refusal r = checkExchange(s.MerchantReceiveGood, s.MerchantGiveGood, s.MerchantReceiveAmount,
-                                  s.MerchantGiveAmount))
-        return r;
+    if (Refusal r = checkGoods(s.MerchantReceiveGood, s.MerchantGiveGood)) return r;
+    if (s.MerchantReceiveAmount <= 0 || s.MerchantGiveAmount <= 0) return {"nothing on one side"};
     return checkDelivery(s, s.MerchantGiveGood, s.MerchantGiveAmount);
 }
 int ApplyAcceptMerchantOffer(Sim& sim, int, const cmd::AcceptMerchantOffer&) {
@@ -219,11 +219,12 @@ bool NationAcceptsOffer(const GameState& s, const std::function<int(int)>& rando
 
 // The player's offer to the nation: the goods of the two boxes, the
 // amounts of the two bars (200 a step), of which the realm holds what it
-// offers to give. The nation weighs it once.
+// offers to give. Either bar may stand at 0 (a gift, or a plea for one):
+// the nation weighs every offer once and answers it.
 Refusal CheckOfferNationBarter(const GameState& s, int, const cmd::OfferNationBarter& c) {
     if (!isComputerNation(s.TradeOfferNation)) return {"no nation offers"};
     if (s.TradeOfferRoll != 0) return {"the nation has answered"};
-    if (Refusal r = checkExchange(c.Receive, c.Give, c.ReceiveSteps * 200, c.GiveSteps * 200)) return r;
+    if (Refusal r = checkGoods(c.Receive, c.Give)) return r;
     return checkDelivery(s, c.Give, c.GiveSteps * 200);
 }
 int ApplyOfferNationBarter(Sim& sim, int, const cmd::OfferNationBarter& c) {

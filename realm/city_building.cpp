@@ -161,8 +161,9 @@ const char* CityBuildingRefusal(const GameState& s, int player, int city, int a,
         return nullptr;
     }
     if (!fits(s, city, a, b, bd->across, bd->down)) return "the building does not fit there";
-    // The treasury, the jobs and the exile are the builder's own machine's.
-    if (!mayBuild(s, playerNation(player))) return "the realm cannot build now";
+    // The treasury, the map jobs and the exile were weighed when the
+    // building was chosen: what became of them before the press does not
+    // undo the order, and the price may leave the treasury in debt.
     if (freeCityJob(s) == 0) return "every capital job slot is in use";
     return nullptr;
 }

@@ -69,8 +69,10 @@ void CancelCityBuilding(LocalState& view);
 
 // Why player `player` may not put building `type` with its top left square
 // on (a, b) of the capital of `city`; nullptr when it may. Every machine
-// tests the capital's owner and the free squares; the builder's own
-// machine also its treasury, its map jobs, the exile and a free capital job.
+// tests the capital's owner; the builder's own machine also the free
+// squares and a free capital job, another machine that the site lies
+// within the grid. Neither tests the treasury, the map jobs or the exile:
+// the choice did, and the order stands whatever became of them since.
 const char* CityBuildingRefusal(const GameState& st, int player, int city, int a, int b, int type);
 // The order (tested first): the site takes the building's squares; on the
 // builder's machine a capital job is entered and the price paid. Returns

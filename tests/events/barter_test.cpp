@@ -173,8 +173,9 @@ TEST(MerchantOffer, AcceptingExchangesOnce) {
     EXPECT_EQ(StateHash(b.s), after);
 }
 
-// Nobody's goods are taken for nothing: the same good on both sides, a good
-// outside 1..19 or nothing on one side is refused and moves nothing.
+// The merchant's offer is an exchange: the same good on both sides, a good
+// outside 1..19 or nothing on one side is refused and moves nothing. The
+// nation's offer names two goods too.
 TEST(MerchantOffer, AnExchangeNeedsTwoGoodsAndSomethingOnEachSide) {
     struct Case {
         int receive, give;
@@ -194,8 +195,6 @@ TEST(MerchantOffer, AnExchangeNeedsTwoGoodsAndSomethingOnEachSide) {
     Barter b;
     b.s.TradeOfferNation = 4;
     EXPECT_FALSE(b.issue(cmd::OfferNationBarter{.Receive = 2, .Give = 2, .ReceiveSteps = 10, .GiveSteps = 10}));
-    EXPECT_FALSE(b.issue(cmd::OfferNationBarter{.Receive = 1, .Give = 2, .ReceiveSteps = 0, .GiveSteps = 10}));
-    EXPECT_FALSE(b.issue(cmd::OfferNationBarter{.Receive = 1, .Give = 2, .ReceiveSteps = 10, .GiveSteps = 0}));
 }
 
 // The realm gives only what it holds: an offer that asks more of a good
@@ -351,6 +350,16 @@ TEST(NationOffer, TheWeighingAtItsBoundaries) {
         {4, 8, 10000, 7000, {52}, 30, 19, true},
         {4, 8, 10000, 7000, {53}, 30, 19, true},
         {4, 8, 10000, 7000, {53}, 30, 20, false},
+        // Nothing asked: a gift, taken at any share. Nothing given: refused
+        // at any share above 0, also when nothing is asked either; with
+        // all five merchants the silk's share may fall below 0, and then
+        // the nation takes any offer.
+        {4, 2, 0, 200, {}, 30, 30, true},
+        {7, 4, 20000, 0, {35, 36, 21}, 0, -1, false},
+        {1, 2, 20000, 0, {44}, 0, 0, false},
+        {1, 4, 0, 0, {}, 0, -1, false},
+        {1, 8, 20000, 0, {35, 36, 51, 52, 53}, 30, 1, false},
+        {1, 8, 20000, 0, {35, 36, 51, 52, 53}, 30, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.receiveGood) + " for " + std::to_string(c.giveGood) + ", draws " +
@@ -411,6 +420,66 @@ TEST(NationOffer, TheAnswerAndTheWindowsClose) {
     EXPECT_EQ(r.s.TradeOfferFlag, 0);
     EXPECT_EQ(r.s.TradeOfferRoll, 3);
     EXPECT_EQ(r.s.NationGold[N], 50000);
+}
+
+// A side at 0 is an offer like any other: the nation weighs it and
+// answers. A gift is taken whatever the draws (and pays the nation and its
+// opinion as any exchange does); a plea for nothing in return, or an offer
+// of nothing for nothing, is refused. Giving nothing needs nothing in the
+// stores, a treasury in debt included.
+TEST(NationOffer, AGiftOrAPleaIsWeighedAndAnswered) {
+    struct Case {
+        const char* what;
+        uint8_t receive, give, receiveSteps, giveSteps;
+        int32_t gold;
+        int flag;
+        int32_t goldAfter, wineAfter;
+    };
+    const Case cases[] = {
+        {"4,000 Wine given for nothing", 1, 4, 0, 20, 50000, 1, 50000, 36000},
+        {"4,000 gold given for nothing", 4, 1, 0, 20, 50000, 1, 46000, 40000},
+        {"4,000 Wine asked for nothing", 4, 1, 20, 0, 50000, 0, 50000, 40000},
+        {"Wine asked for no gold, in debt", 4, 1, 20, 0, -300, 0, -300, 40000},
+        {"nothing for nothing", 4, 1, 0, 0, 50000, 0, 50000, 40000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Barter b;
+        b.s.NationGold[N] = c.gold;
+        b.s.TradeOfferNation = 6;
+        b.s.NationRelation[6][1] = 5000;
+        b.s.NationGold[6] = 100;
+        const IssueResult r = b.sim.issue(
+            1, toCommand(cmd::OfferNationBarter{.Receive = c.receive, .Give = c.give, .ReceiveSteps = c.receiveSteps,
+                                                .GiveSteps = c.giveSteps}));
+        ASSERT_TRUE(r) << r.refused.why;
+        EXPECT_EQ(b.s.TradeOfferFlag, c.flag);
+        EXPECT_EQ(b.s.TradeOfferRoll, c.flag == 1 ? 4 : 3) << "the nation has answered";
+        EXPECT_EQ(b.s.NationGold[N], c.goldAfter);
+        EXPECT_EQ(b.s.StockWine, c.wineAfter);
+        EXPECT_EQ(b.s.NationRelation[6][1], c.flag == 1 ? 5100 : 5000);
+        EXPECT_EQ(b.s.NationGold[6], c.flag == 1 ? 1100 : 100);
+    }
+
+    // In the window: the bar of what is asked put at 0, "Your Offer" gives
+    // the Cereals away and the nation answers.
+    kalvor::testing::TestGame t;
+    GameState& s = t.st();
+    s.LocalPlayer = 1;
+    t.sim().hide(WindowId::erstwahl);
+    t.sim().show(WindowId::Hauptkarte2);
+    s.TradeOfferNation = 6;
+    s.NationhandelTrigger = 0;
+    PollEventWindow(t.sim(), *FindEventWindow(WindowId::nationhandel));
+    t.sim().flushNotices();
+    ASSERT_TRUE(t.sim().shown(WindowId::nationhandel));
+    EventWindow& w = *t.g().w.nationhandel;
+    s.StockCereals = 10000;
+    w.scrollBar("ScrollBar1").setPosition(0);
+    t.desktop().clickControl(w.button("Button1"));
+    t.sim().flushNotices();
+    EXPECT_EQ(w.label("Label2").caption(), "Your interlocutor accepts your offer.");
+    EXPECT_EQ(s.StockCereals, 0);
 }
 
 }  // namespace barter_test

@@ -274,8 +274,9 @@ TEST(Forms, StayOnTopAndModalDialogs) {
 // releases as any form, the dialog keeps its own, the activation returns
 // to the dialog once it is hidden, and a message box from the dialog takes
 // all input while it waits. Nothing else takes any: not the forms below,
-// nor one the program shows meanwhile. Once the dialog has its answer, the
-// form it opened is an ordinary one.
+// nor one the program shows meanwhile, nor the player's form once hidden
+// and shown again by the program. Once the dialog has its answer, the form
+// it opened is an ordinary one.
 TEST(Forms, WhatThePlayerOpensOverAModalDialogTakesInputWithIt) {
     auto p = Platform::headless(640, 480);
     Desktop& d = p->desktop();
@@ -329,6 +330,17 @@ TEST(Forms, WhatThePlayerOpensOverAModalDialogTakesInputWithIt) {
         EXPECT_EQ(d.formAt(100, 100), nullptr);
         d.clickControl(ok);
         EXPECT_EQ(log, "helpR helpU ok ");
+        // Shown again by the program, not by the player, while the dialog
+        // still runs: it takes no input.
+        help.show();
+        ASSERT_TRUE(help.visible());
+        EXPECT_EQ(d.formAt(100, 100), nullptr);
+        log.clear();
+        d.click(100, 100);
+        d.click(100, 100, MouseButton::Right);
+        EXPECT_EQ(log, "") << "the help the program showed again took input";
+        EXPECT_TRUE(help.visible());
+        help.hide();
         // Opened again, it stays up when the dialog ends.
         d.doubleClick(350, 310);
         ASSERT_TRUE(help.visible());

@@ -103,5 +103,31 @@ TEST(CapitalBuildingMessages, TheCarriedCommandGivesWhatTheAnchorsByteGivesAndTh
     }
 }
 
+// An order given once the treasury had run dry, with fifty map jobs and the
+// ruler in exile (the building was chosen before): the builder's machine
+// takes it and pays into debt, and the other machine takes it from the
+// message without a refusal, whichever of the two built.
+TEST(CapitalBuildingMessages, AnOrderIntoDebtPassesOnBothMachines) {
+    for (const int builderPlayer : {1, 2}) {
+        SCOPED_TRACE("player " + std::to_string(builderPlayer) + " builds");
+        Pair p(builderPlayer);
+        Sim& builder = builderPlayer == 1 ? p.host : p.joined;
+        Sim& receiver = builderPlayer == 1 ? p.joined : p.host;
+        for (Sim* m : {&builder, &receiver}) m->st().NationGold[46 + builderPlayer] = 0;
+        GameState& b = builder.st();
+        b.StockWood = b.StockMarble = 0;
+        b.InExile = 1;
+        b.JobKind.fill(1);
+        ASSERT_TRUE(builder.issue(builderPlayer, cmd::BuildInCapital{.Region = kCity, .Column = kColumn,
+                                                                    .Row = kRow, .Building = 11}));
+        EXPECT_EQ(b.NationGold[46 + builderPlayer], -9000);
+        const uint32_t refusedBefore = receiver.st().RefusedMessages[builderPlayer];
+        Pair::deliver(builder, receiver, builderPlayer);
+        EXPECT_EQ(receiver.st().RefusedMessages[builderPlayer], refusedBefore);
+        for (int a = kColumn; a < kColumn + 3; ++a)
+            for (int r = kRow; r < kRow + 2; ++r) EXPECT_EQ(receiver.st().CityGrid[kCity][a][r], 35) << a << "," << r;
+    }
+}
+
 }  // namespace capital_building_messages_test
 }  // namespace kalvor

@@ -127,6 +127,38 @@ TEST(CityBuilding, ChoiceIsRefusedWithoutGoldInExileOrWithFiftyMapJobs) {
     EXPECT_TRUE(choose(cap, 1));
 }
 
+// The treasury, the map jobs and the exile are weighed when the building is
+// chosen, not when it is ordered: whatever became of them before the press,
+// the order stands, and the full price may leave the treasury in debt.
+TEST(CityBuilding, WhatChangedSinceTheChoiceDoesNotUndoTheOrder) {
+    struct Case {
+        const char* what;
+        int32_t goldAtPress;
+        bool mapJobsFull, exile;
+        int32_t goldAfter;
+    };
+    const Case cases[] = {
+        {"the treasury emptied", 0, false, false, -400},
+        {"the treasury in debt", -50, false, false, -450},
+        {"fifty map jobs", 1000, true, false, 600},
+        {"the ruler gone into exile", 1000, false, true, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Capital cap;
+        cap.s.NationGold[N] = 1;
+        ASSERT_TRUE(choose(cap, 1));  // theatre
+        cap.s.NationGold[N] = c.goldAtPress;
+        if (c.mapJobsFull)
+            for (int j = 1; j <= kJobSlots; ++j) cap.s.JobKind[j] = 1;
+        cap.s.InExile = c.exile ? 1 : 0;
+        EXPECT_EQ(place(cap, Capital::px(2), Capital::py(3)), 1);
+        EXPECT_EQ(cap.s.CityJobKind[1], citysquare::kTheatre);
+        EXPECT_EQ(cap.s.CityGrid[R][2][3], 30);
+        EXPECT_EQ(cap.s.NationGold[N], c.goldAfter);
+    }
+}
+
 TEST(CityBuilding, PricesTakeStockWhereItSuffices) {
     struct Case {
         int type;

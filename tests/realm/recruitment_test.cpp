@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/sim.h"
 #include "realm/recruitment.h"
@@ -283,6 +284,20 @@ TEST(FortressRecruitment, ARefusalSavedOnTheTileLiftsOnTheThirdTick) {
     FortressNoticeTick(f.s);
     EXPECT_EQ(f.s.RecruitmentLayer(60, 60), 0);
     EXPECT_EQ(f.s.RecruitmentLayer(70, 70), 21);
+}
+
+// The capital's notice count runs all game. It answers true once, at the
+// second tick after a refusal, when the recruitment box comes back; never
+// again while the count climbs, nor once it is held at its top.
+TEST(CapitalRecruitment, TheNoticeGivesWayOnceAtTheSecondTick) {
+    Realm r;
+    ASSERT_NE(OrderCapitalArmy(r.sim, R, 1, 0, false), CapitalRefusal::None);
+    ASSERT_EQ(r.s.RecruitNoticeTicks, 0);
+    std::vector<int> trueAt;
+    for (int tick = 1; tick <= 70000; ++tick)
+        if (CapitalNoticeTick(r.s)) trueAt.push_back(tick);
+    EXPECT_EQ(trueAt, std::vector<int>{2});
+    EXPECT_EQ(r.s.RecruitNoticeTicks, 65535) << "held at its top";
 }
 
 TEST(CapitalRecruitment, ACapitalTrainsOneArmyAtATime) {
