@@ -6,6 +6,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "state/game_state.h"
+#include "state/local_player.h"
 #include "state/net_role.h"
 
 namespace kalvor {
@@ -37,6 +38,9 @@ void QueueNetBuildingTile(GameState& st, int x, int y) {
         PostMessage(st, msgid::HostTileInstallations, TileInstallationsAt(st, x, y));
         return;
     }
+    // The host takes a joined player's word only for a tile of its nation:
+    // a job finished on a tile lost since stays this machine's own.
+    if (st.OwnerLayer(x, y) != LocalNation(st)) return;
     PostMessage(st, msgid::JoinedTileInstallations, TileInstallationsAt(st, x, y));
 }
 

@@ -24,7 +24,9 @@
 #include "realm/ui/capital_window.h"
 #include "realm/ui/fortress_window.h"
 #include "tests/support/network_games.h"
+#include "tests/support/posted.h"
 #include "tests/support/shared_fields.h"
+#include "turn/realm/construction_jobs.h"
 #include "turn/realm/enlisted_persons.h"
 #include "turn/realm/person_messages.h"
 
@@ -246,7 +248,9 @@ Installations installationsAt(const GameState& s, int x, int y) {
 // by a joined player reach every machine as they stand once placed, within
 // a month of the host's clock: the host tells of its own, the joined
 // player's go to the host, which passes them on. The host still refuses,
-// and counts, a joined player's word on another player's tile.
+// and counts, a joined player's word on another player's tile; and a job
+// that a joined player finishes on a tile it has lost since is not told,
+// lest the host refuse an honest player.
 TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
     Running g;
     GameState& h = g.host.st();
@@ -319,6 +323,20 @@ TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
     EXPECT_EQ(h.RefusedMessages[2], 1u);
     EXPECT_EQ(h.SettlementLayer(ox, oy), 0);
     EXPECT_EQ(g.joined(2).st().SettlementLayer(ox, oy), 0);
+
+    // A town finished on that tile, as if the joined player had lost it
+    // while the town was built: its own machine holds the town, and tells
+    // nobody.
+    const int slot = AddConstructionJob(j1, ox, oy);
+    ASSERT_NE(slot, 0);
+    j1.JobKind[slot] = job::kTown;
+    j1.JobProgress[slot] = 200;
+    AdvanceMapJobs(g.joined(1).sim());
+    ASSERT_EQ(j1.SettlementLayer(ox, oy), settlement::kTown);
+    for (const msg::TileInstallations& m : PostedPayloads<msg::TileInstallations>(j1, msgid::JoinedTileInstallations))
+        EXPECT_FALSE(m.TileX == ox && m.TileY == oy) << "the lost tile was told of";
+    deliver(g);
+    EXPECT_EQ(h.RefusedMessages[2], 1u) << "an honest player's word is not refused";
 }
 
 // An enlistment on a joined machine reaches the host and, through it, the
