@@ -6,6 +6,7 @@
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "state/game_state.h"
+#include "state/local_player.h"
 #include "state/net_role.h"
 
 namespace kalvor {
@@ -31,12 +32,21 @@ void QueueNetArmyTile(GameState& st, int army) {
     QueueNetTile(st, st.ArmyPosX[army], st.ArmyPosY[army]);
 }
 
+void QueueNetBuildingTile(GameState& st, int x, int y) {
+    if (!NetworkGameRunning(st) || !inMap(x, y)) return;
+    if (RoleOf(st) == NetRole::Host) {
+        PostMessage(st, msgid::HostTileInstallations, TileInstallationsAt(st, x, y));
+        return;
+    }
+    // The host takes a joined player's word only for a tile of its nation:
+    // a job finished on a tile lost since stays this machine's own.
+    if (st.OwnerLayer(x, y) != LocalNation(st)) return;
+    PostMessage(st, msgid::JoinedTileInstallations, TileInstallationsAt(st, x, y));
+}
+
 void QueueNetJobTile(GameState& st, int slot) {
-    if (!NetworkGameRunning(st) || slot < 1 || slot > kJobSlots) return;
-    const int x = st.JobX[slot], y = st.JobY[slot];
-    if (!inMap(x, y)) return;
-    PostMessage(st, RoleOf(st) == NetRole::Host ? msgid::HostTileInstallations : msgid::JoinedTileInstallations,
-                TileInstallationsAt(st, x, y));
+    if (slot < 1 || slot > kJobSlots) return;
+    QueueNetBuildingTile(st, st.JobX[slot], st.JobY[slot]);
 }
 
 // A joined player tells of its own tiles only; the host passes what it

@@ -1,9 +1,9 @@
 // The installations of a map tile (its fortification, agrarian area or
 // depot, observation post and settlement) as the machines of a network
 // game tell one another of them: the host of what it built, razed or
-// finished (HostTileInstallations), a joined player of its own finished
-// jobs (JoinedTileInstallations), which the host passes on to the others
-// (PassedTileInstallations).
+// finished (HostTileInstallations), a joined player of what it placed and
+// finished on its own land (JoinedTileInstallations), which the host
+// passes on to the others (PassedTileInstallations).
 #pragma once
 
 #include "core/message_payloads.h"
@@ -19,8 +19,12 @@ msg::TileInstallations TileInstallationsAt(const GameState& st, int x, int y);
 void QueueNetTile(GameState& st, int x, int y);
 // Host only: the installations under army `army` changed (HostTileInstallations).
 void QueueNetArmyTile(GameState& st, int army);
-// Any machine of a running game: the tile of map job `slot` changed
-// (HostTileInstallations or JoinedTileInstallations).
+// Any machine of a running game: this machine's building changed the
+// installations of tile (x, y), which go out as they now stand:
+// HostTileInstallations from the host, JoinedTileInstallations from a
+// joined player, and then only for a tile of its own nation.
+void QueueNetBuildingTile(GameState& st, int x, int y);
+// As QueueNetBuildingTile, for the tile of map job `slot`.
 void QueueNetJobTile(GameState& st, int slot);
 
 }  // namespace kalvor

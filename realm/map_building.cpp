@@ -184,11 +184,13 @@ bool MayPlaceInstallationAt(const GameState& s, int x, int y) {
 
 void PlaceInstallation(Sim& sim, int kind, int x, int y) {
     GameState& s = sim.st();
-    QueueNetTile(s, x, y);
     if (builtOverTime(kind)) {
         if (int slot = AddConstructionJob(s, x, y)) s.JobKind[slot] = static_cast<uint8_t>(kind);
     }
     applyKind(sim, kind, x, y);
+    // The other players see the tile as it now stands: the site, the
+    // farmland or the depot.
+    QueueNetBuildingTile(s, x, y);
 }
 
 void EndBuildDrag(LocalState& view) {

@@ -53,8 +53,9 @@ void StartBuildDrag(const GameState& st, LocalState& view);
 // tile is marked for an order (the main map then issues BuildOnMap and
 // clears the mark).
 bool MayPlaceInstallationAt(const GameState& st, int x, int y);
-// The order of installation `kind` on (x, y): announced to the other
-// players, paid, the tile changed, a job entered when built over time.
+// The order of installation `kind` on (x, y): paid, the tile changed, a
+// job entered when built over time, and the tile as it then stands
+// announced to the other players.
 void PlaceInstallation(Sim& sim, int kind, int x, int y);
 // Button released: the choice, the drag and every mark end.
 void EndBuildDrag(LocalState& view);

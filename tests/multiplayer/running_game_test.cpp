@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,10 +20,13 @@
 #include "state/net_role.h"
 #include "state/persons.h"
 #include "core/outbox.h"
+#include "realm/map_building.h"
 #include "realm/ui/capital_window.h"
 #include "realm/ui/fortress_window.h"
 #include "tests/support/network_games.h"
+#include "tests/support/posted.h"
 #include "tests/support/shared_fields.h"
+#include "turn/realm/construction_jobs.h"
 #include "turn/realm/enlisted_persons.h"
 #include "turn/realm/person_messages.h"
 
@@ -229,6 +234,109 @@ void deliver(Running& g) {
     };
     ASSERT_TRUE(g.lan.runUntil(allSent, 5000));
     g.lan.settle();
+}
+
+// The four installations of a tile: fortification, agrarian area or depot,
+// observation post, settlement.
+using Installations = std::array<int, 4>;
+Installations installationsAt(const GameState& s, int x, int y) {
+    return {s.FortificationLayer(x, y), s.AgrarianDepotLayer(x, y), s.ObservationPostLayer(x, y),
+            s.SettlementLayer(x, y)};
+}
+
+// A farmland, a depot and a building site placed on the map by the host and
+// by a joined player reach every machine as they stand once placed, within
+// a month of the host's clock: the host tells of its own, the joined
+// player's go to the host, which passes them on. The host still refuses,
+// and counts, a joined player's word on another player's tile; and a job
+// that a joined player finishes on a tile it has lost since is not told,
+// lest the host refuse an honest player.
+TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
+    Running g;
+    GameState& h = g.host.st();
+    ASSERT_EQ(h.GameSpeed, 2);
+    constexpr uint64_t kMonthMs = 3334;  // a month at speed 2, the speed a game begins with
+
+    struct Placed {
+        int player, kind;
+        Installations expected;  // as the placing table gives it
+        int x = 0, y = 0;
+    };
+    std::vector<Placed> placed = {
+        {1, 8, {0, agrarian::kAgrarianArea, 0, 0}},
+        {1, 13, {0, agrarian::kDepot, 0, 0}},
+        {1, 1, {fortification::kSiteOfCastle, 0, 0, 0}},
+        {2, 9, {0, agrarian::kAgrarianCentre, 0, 0}},
+        {2, 14, {0, agrarian::kDepotFacility, 0, 0}},
+        {2, 4, {0, 0, 0, settlement::kSiteOfTownship}},
+    };
+    // A bare tile of `nation` on every machine, none chosen before.
+    auto bareTile = [&](int nation, auto&& fits) {
+        for (int x = 4; x <= kMapColumns; ++x)
+            for (int y = 4; y <= kMapRows; ++y) {
+                bool bare = fits(x, y);
+                for (auto& t : g.lan.games)
+                    bare = bare && t->st().OwnerLayer(x, y) == nation &&
+                           installationsAt(t->st(), x, y) == Installations{};
+                for (const Placed& p : placed) bare = bare && !(p.x == x && p.y == y);
+                if (bare) return std::pair{x, y};
+            }
+        return std::pair{0, 0};
+    };
+    for (Placed& p : placed) {
+        TestGame& t = *g.lan.games[static_cast<size_t>(p.player - 1)];
+        GameState& s = t.st();
+        s.NationGold[playerNation(p.player)] = 100000;
+        std::tie(p.x, p.y) =
+            bareTile(playerNation(p.player), [&](int x, int y) { return BuildOptionAt(s, p.kind, x, y); });
+        ASSERT_NE(p.x, 0) << "a tile for kind " << p.kind;
+        ASSERT_TRUE(t.g().core().issue(cmd::BuildOnMap{.Kind = static_cast<uint8_t>(p.kind),
+                                                       .X = static_cast<int16_t>(p.x),
+                                                       .Y = static_cast<uint8_t>(p.y)}));
+    }
+    auto everyMachineHolds = [&] {
+        for (const Placed& p : placed)
+            for (auto& t : g.lan.games)
+                if (installationsAt(t->st(), p.x, p.y) != p.expected) return false;
+        return true;
+    };
+    EXPECT_TRUE(g.lan.runUntil(everyMachineHolds, kMonthMs));
+    for (const Placed& p : placed)
+        for (auto& t : g.lan.games)
+            EXPECT_EQ(installationsAt(t->st(), p.x, p.y), p.expected)
+                << "kind " << p.kind << " of player " << p.player << " on player " << int{t->st().LocalPlayer}
+                << "'s machine";
+    for (auto& t : g.lan.games)
+        for (int from = 1; from <= kPlayerCount; ++from)
+            EXPECT_EQ(t->st().RefusedMessages[from], 0u) << "player " << int{t->st().LocalPlayer} << " from " << from;
+
+    // The joined player's word on the other joined player's tile.
+    GameState& j1 = g.joined(1).st();
+    const auto [ox, oy] = bareTile(playerNation(3), [](int, int) { return true; });
+    ASSERT_NE(ox, 0);
+    ASSERT_TRUE(PostMessage(j1, msgid::JoinedTileInstallations,
+                            msg::TileInstallations{.Fortification = 0, .AgrarianDepot = 0, .ObservationPost = 0,
+                                                   .Settlement = settlement::kCity,
+                                                   .TileX = static_cast<int16_t>(ox),
+                                                   .TileY = static_cast<uint8_t>(oy)}));
+    deliver(g);
+    EXPECT_EQ(h.RefusedMessages[2], 1u);
+    EXPECT_EQ(h.SettlementLayer(ox, oy), 0);
+    EXPECT_EQ(g.joined(2).st().SettlementLayer(ox, oy), 0);
+
+    // A town finished on that tile, as if the joined player had lost it
+    // while the town was built: its own machine holds the town, and tells
+    // nobody.
+    const int slot = AddConstructionJob(j1, ox, oy);
+    ASSERT_NE(slot, 0);
+    j1.JobKind[slot] = job::kTown;
+    j1.JobProgress[slot] = 200;
+    AdvanceMapJobs(g.joined(1).sim());
+    ASSERT_EQ(j1.SettlementLayer(ox, oy), settlement::kTown);
+    for (const msg::TileInstallations& m : PostedPayloads<msg::TileInstallations>(j1, msgid::JoinedTileInstallations))
+        EXPECT_FALSE(m.TileX == ox && m.TileY == oy) << "the lost tile was told of";
+    deliver(g);
+    EXPECT_EQ(h.RefusedMessages[2], 1u) << "an honest player's word is not refused";
 }
 
 // An enlistment on a joined machine reaches the host and, through it, the
