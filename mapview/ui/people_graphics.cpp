@@ -103,6 +103,9 @@ void packHiddenPictures(Game& game) {
         if (!w->visible()) ui::PackPictures(*w, true);
 }
 
+// The peoples whose ornaments are a framed set, one piece a side.
+bool framedPeople(int people) { return people == 1 || people == 2 || people == 4 || people == 9; }
+
 int localPeople(Game& game) {
     const auto& s = game.st();
     return s.LocalPlayer >= 1 && s.LocalPlayer <= kPlayerCount ? s.PlayerPeople[s.LocalPlayer] : 0;
@@ -356,6 +359,15 @@ void DrawFormOrnaments(Game& game) {
     packDrawnLast();
 }
 
+void DrawFortressBottomEdge(Game& game, ui::Bitmap& picture, int y) {
+    const auto& o = game.bitmaps.OrnamentBitmaps;
+    if (framedPeople(localPeople(game))) {
+        if (const ui::Bitmap* bottom = entry(o[27])) picture.draw(*bottom, {0, 0, 282, 18}, 0, y);
+    } else if (const ui::Bitmap* top = entry(o[82])) {
+        for (int x : {18, 141}) picture.draw(*top, {0, 0, 123, 18}, x, y);
+    }
+}
+
 void LoadPeopleGraphics(Game& game) {
     auto& pb = game.bitmaps.PictureBitmaps;
     const int people = localPeople(game);
@@ -409,7 +421,7 @@ void LoadPeopleGraphics(Game& game) {
     // 4. the ornament set: create the entries, load them, draw
     auto& o = game.bitmaps.OrnamentBitmaps;
     const auto files = art::ornamentFiles(people);
-    if (people == 1 || people == 2 || people == 4 || people == 9) {
+    if (framedPeople(people)) {
         for (const auto& f : files) o[f.entry] = std::make_unique<ui::Bitmap>();
         for (const auto& f : files) loadEntry(game, o[f.entry], f.file);
         DrawFormOrnaments(game);
