@@ -1,6 +1,5 @@
 #include "mapview/ui/people_graphics.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -298,17 +297,10 @@ void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
     }
 }
 
-// The parchment at (4, 4), at its own size where the window's face inside
-// the strips takes no more, else stretched to fill that face: a wider or
-// taller window shows no bare band beside it.
+// The parchment at (4, 4), at its own size (359 x 135) whatever the
+// window's.
 void drawParchment(const ui::ImageList& list, ui::Image& img) {
-    if (list.count() == 0) return;
-    const ui::Bitmap& parchment = list.picture(0);
-    const int w = std::max(parchment.width(), img.width() - 8), h = std::max(parchment.height(), img.height() - 8);
-    if (w == parchment.width() && h == parchment.height())
-        list.draw(img.canvas(), 4, 4, 0);
-    else
-        img.canvas().stretch(parchment, {4, 4, w, h});
+    if (list.count() > 0) list.draw(img.canvas(), 4, 4, 0);
 }
 
 void parchmentAndStrips(Game& game) {
@@ -320,12 +312,12 @@ void parchmentAndStrips(Game& game) {
             drawingOn(game, w, img);
             drawParchment(menu->ImageList1, *img);
         }
-    // A strip is 300 pixels long: a window wider than that takes a second.
-    auto wide = [&game](std::string_view w) {
+    // A strip is 300 pixels long; these six windows take a second one
+    // along their top and bottom edges.
+    auto wide = [](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
             if (w == x) return true;
-        const ui::Image* img = pictureOf(game, w);
-        return img && img->width() > 300;
+        return false;
     };
     for (auto w : parchment) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
     drawStrips(game, *menu, {"Tannual", {0}, {}, false}, false);
