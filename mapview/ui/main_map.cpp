@@ -122,7 +122,7 @@ void THauptkarte2::scrolling(const ui::Event& e) {
     const int tx = s.ViewOriginX + e.x / kTilePixels + 1, ty = s.ViewOriginY + e.y / kTilePixels + 1;
     // A placement that leaves the pressed square or builds is a drag, not a
     // click on what lies there.
-    if (DragMapBuilding(game, tx, ty) || (heldOpen_ && (tx != heldOpen_->tileX || ty != heldOpen_->tileY)))
+    if (DragMapBuilding(game, e.x, e.y, tx, ty) || (heldOpen_ && (tx != heldOpen_->tileX || ty != heldOpen_->tileY)))
         heldOpen_.reset();
 }
 

@@ -194,7 +194,14 @@ TEST(InfraWindow, ChoosingAKindMarksTilesAndTheDragOrdersThem) {
     EXPECT_EQ(r.s.BuildOptionLayer(110, 60), 1);
     // The map: press, drag over three tiles, release.
     ASSERT_TRUE(StartMapBuilding(r.t.g()));
-    for (int x = 110; x <= 112; ++x) DragMapBuilding(r.t.g(), x, 60);
+    // Each tile ordered takes the pointer's place as the map's last press;
+    // a tile already ordered leaves it.
+    auto pixelX = [&](int x) { return (x - r.s.ViewOriginX - 1) * 50 + 25; };
+    const int pixelY = (60 - r.s.ViewOriginY - 1) * 50 + 30;
+    for (int x = 110; x <= 112; ++x) DragMapBuilding(r.t.g(), pixelX(x), pixelY, x, 60);
+    DragMapBuilding(r.t.g(), pixelX(111) + 10, pixelY + 10, 111, 60);
+    EXPECT_EQ(r.s.MapClickX, pixelX(112));
+    EXPECT_EQ(r.s.MapClickY, pixelY);
     EndMapBuilding(r.t.g());
     for (int x = 110; x <= 112; ++x) EXPECT_EQ(r.s.RoadLayer(x, 60), 1);
     EXPECT_EQ(r.s.NationGold[N], 700);
