@@ -537,7 +537,7 @@ void Tstadtansicht2::paintRecruitBar() {
 
 void Tstadtansicht2::DrawCityView() {
     ui::Image& pic = image("Image1");
-    ::kalvor::DrawCityView(st(), st().SelectedCity, pics_, anim_, pic.canvas());
+    ::kalvor::DrawCityView(st(), local(), st().SelectedCity, pics_, anim_, pic.canvas());
     pic.invalidate();
 }
 
@@ -568,10 +568,7 @@ void Tstadtansicht2::farbbalken(const ui::Event&) {
         button("Button4").setVisible(!training);
         paintRecruitBar();
     }
-    if (s.CityViewPage == 2 && isRegion(s.SelectedCity)) {
-        MoveCitizens(local(), anim_, s.RegionCitySize[s.SelectedCity]);
-        DrawCityView();
-    }
+    if (s.CityViewPage == 2 && isRegion(s.SelectedCity)) DrawCityView();
 }
 
 void Tstadtansicht2::scrolling1(const ui::Event&) {

@@ -209,6 +209,24 @@ TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
     kalvor::testing::saveScreenshot(*cw.t.platform, "capital_view_12.bmp");
 }
 
+// Every drawing of the view moves the citizens a step, also the redraws
+// that choosing and placing a building make, and the timer's drawing moves
+// them once.
+TEST(CapitalWindow, EveryDrawingOfTheViewMovesTheCitizens) {
+    CapitalWindow cw(6);
+    cw.s.CityViewPage = 2;
+    cw.w.OpenCapital(R);
+    ASSERT_EQ(cw.w.animation().CitizenWalkFrame, 0) << "restarted after the page's drawing";
+    cw.press("Image6", 10, 20);  // the theatre
+    ASSERT_EQ(cw.s.CityBuildType, 1);
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 1) << "the choice's redraw";
+    cw.press("Image1", 50 * 4 - 20, 25 * 4 + 5);
+    EXPECT_EQ(cw.s.CityGrid[R][4][4], 30);
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 2) << "the placement's redraw";
+    cw.w.farbbalken({});
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 3) << "the timer's drawing";
+}
+
 // No label of the information page draws its text over another's: the
 // longest nation names of the game, and one of the full 35 characters, on
 // the nation's row beside the longest regional particularity. The nation's
