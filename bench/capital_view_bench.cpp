@@ -55,8 +55,7 @@ void BM_CapitalViewFrame(benchmark::State& state) {
     ui::Bitmap target(610, 325);
     InitCitizens(s, anim, 12);
     for (auto _ : state) {
-        MoveCitizens(s, anim, 12);
-        DrawCityView(s, R, pics, anim, target);
+        DrawCityView(s, s, R, pics, anim, target);
         benchmark::DoNotOptimize(target.pixels().data());
     }
 }

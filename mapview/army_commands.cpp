@@ -1,10 +1,11 @@
 // The commands of the main map and the army window: an army's march
-// order, its forced march, and a joined player's request for an army's
-// details.
+// order, its forced march, the strength figure kept for an army's stars,
+// and a joined player's request for an army's details.
 #include "core/command_list.h"
 
 #include "armies/army_messages.h"
 #include "core/sim.h"
+#include "mapview/army_info.h"
 #include "mapview/map_orders.h"
 #include "core/message_payloads.h"
 #include "core/outbox.h"
@@ -49,6 +50,17 @@ Refusal CheckEndExhaustedMarch(const GameState& s, int, const cmd::EndExhaustedM
 }
 int ApplyEndExhaustedMarch(Sim& sim, int, const cmd::EndExhaustedMarch& c) {
     sim.st().ArmyForcedMarch[c.Army] = 0;
+    return 0;
+}
+
+Refusal CheckKeepArmyStrength(const GameState& s, int player, const cmd::KeepArmyStrength& c) {
+    if (!playersArmy(s, player, c.Army)) return {"not an army of the player on the map"};
+    if (s.InformerLevel == 0) return {"the informers tell nothing of the realm's armies"};
+    return {};
+}
+int ApplyKeepArmyStrength(Sim& sim, int, const cmd::KeepArmyStrength& c) {
+    GameState& s = sim.st();
+    s.ArmyStrengthIndex[c.Army] = HeldStrengthIndex(s, c.Army);
     return 0;
 }
 

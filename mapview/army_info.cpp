@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "state/game_state.h"
+#include "state/guarded.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -140,6 +142,15 @@ int32_t StrengthIndex(const GameState& st, int a) {
     t = mul32(t, st.ArmyMotivation[a] / 1000);
     t = mul32(t, guidance / 1000);
     return t / 1000000;
+}
+
+uint8_t HeldStrengthIndex(const GameState& st, int a) {
+    return static_cast<uint8_t>(Clamp(StrengthIndex(st, a), 0, 255));
+}
+
+bool KeptStrengthIsStale(const GameState& st, int a) {
+    return DecidesForTheWorld(st) && st.InformerLevel > 0 && isArmySlot(a) && st.ArmySeenCount[a] > 0 &&
+           IsOwnArmy(st, a) && st.ArmyStrengthIndex[a] != HeldStrengthIndex(st, a);
 }
 
 }  // namespace kalvor

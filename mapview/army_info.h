@@ -51,5 +51,13 @@ bool WornOutOnForcedMarch(const GameState& st, int army);
 // step by step as the stars have always been counted. Player 1 works it out
 // for its map and for the army list it sends each month.
 int32_t StrengthIndex(const GameState& st, int army);
+// The figure as a byte keeps it (ArmyStrengthIndex, the army list): held
+// to 0..255, so that a figure past a byte still shows no stars rather than
+// its low bits' (260 would show as 4).
+uint8_t HeldStrengthIndex(const GameState& st, int army);
+// Whether the main map's next frame on player 1's machine shows the army's
+// stars from a figure kept before its strength changed: one of the
+// player's own armies on view, while the informers report.
+bool KeptStrengthIsStale(const GameState& st, int army);
 
 }  // namespace kalvor

@@ -56,9 +56,11 @@ bool PostMonthlyChain(GameState& s) {
                 block.TargetX[g] = static_cast<int16_t>(s.ArmyTargetX[a]);
                 block.ContactKind[g] = s.ArmyContactKind[a];
                 block.ForcedMarch[g] = s.ArmyForcedMarch[a];
-                // Every army's figure, worked out as the host's map does; a
-                // figure past a byte draws no stars, and neither does 255.
-                block.StrengthIndex[g] = static_cast<uint8_t>(Clamp(StrengthIndex(s, a), 0, 255));
+                // Every army's figure, held to a byte as the host keeps its
+                // own armies' (KeepArmyStrength): the host's map works out
+                // none of a joined player's armies, so the list brings each
+                // player its own.
+                block.StrengthIndex[g] = HeldStrengthIndex(s, a);
                 block.TargetY[g] = s.ArmyTargetY[a];
                 block.PosY[g] = s.ArmyPosY[a];
                 block.ProgressX[g] = static_cast<uint8_t>(s.ArmyProgressX[a]);

@@ -16,6 +16,7 @@ using ui::Kind;
 constexpr int kFirstEntryLabel = 2;
 constexpr int kLastEntryLabel = kFirstEntryLabel + kHelpIndexEntries - 1;  // 103
 constexpr int kColumnEntries = 34;
+constexpr int kNoGestureLabel = 45;
 constexpr std::string_view kListHint = "This is a list of all available help-topics.";
 constexpr std::string_view kLastHint =
     "Das ist eine Liste aller Hilfethemen. Man klickt an, worüber man sich informieren will.";
@@ -46,15 +47,18 @@ const std::vector<ui::ControlDef>& controls() {
         v.push_back({.name = "Image1", .kind = Kind::Image, .left = 0, .top = 0, .width = 800, .height = 600});
         v.push_back({.name = "Label1", .kind = Kind::Label, .left = 308, .top = 10, .width = 90, .height = 13,
                      .caption = "INDEX OF HELP", .hint = kListHint, .transparent = true, .autoSize = true});
+        // Neither the button nor the entry in the middle column's tenth line
+        // hides or drags the index.
         v.push_back({.name = "Button1", .kind = Kind::Button, .left = 416, .top = 5, .width = 80, .height = 21,
-                     .caption = "Other Page", .onClick = "Button1Click"});
+                     .caption = "Other Page", .onClick = "Button1Click", .gestures = ui::Gestures::No});
         for (int n = kFirstEntryLabel; n <= kLastEntryLabel; ++n) {
             const int column = (n - kFirstEntryLabel) / kColumnEntries;
             const int i = (n - kFirstEntryLabel) % kColumnEntries;
             const bool last = i == kColumnEntries - 1;
             v.push_back({.name = labelName(n), .kind = Kind::Label, .left = 5 + 265 * column,
                          .top = entryTop(column, i), .width = 8, .height = 13, .hint = last ? kLastHint : kListHint,
-                         .onClick = clickName(n), .transparent = true, .autoSize = true});
+                         .onClick = clickName(n), .transparent = true, .autoSize = true,
+                         .gestures = n == kNoGestureLabel ? ui::Gestures::No : ui::Gestures::ByKind});
         }
         return v;
     }();

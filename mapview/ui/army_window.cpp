@@ -137,14 +137,13 @@ void Tarmeedisplay::armeeinfo1(const ui::Event&) {
     label("Label26").setCaption(std::to_string(s.ArmyPosY[a]));
 
     // The box is the player's own switch; an exhausted army's march ends.
-    // Its caption stands beside it whenever it is offered, ticked or not:
-    // an unticked box without a caption would not say what it switches.
+    // "Forced March" stands beside it while the army marches forced.
     auto& box = checkBox("CheckBox1");
     box.setVisible(IsOwnArmy(s, a));
     if (WornOutOnForcedMarch(s, a)) issue(cmd::EndExhaustedMarch{.Army = static_cast<int16_t>(a)});
     const bool marching = ShowsForcedMarch(s, a);
     box.setChecked(marching);
-    label("Label27").setVisible(box.visible());
+    label("Label27").setVisible(marching);
 }
 
 // The player's switch: the army marches forced or not.

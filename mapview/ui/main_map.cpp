@@ -9,6 +9,7 @@
 #include "mapview/ui/tool_bar.h"
 #include "mapview/ui/mini_map.h"
 #include "mapview/ui/map_square_window.h"
+#include "mapview/army_info.h"
 #include "mapview/map_orders.h"
 #include "state/view_scroll.h"
 #include "core/ui/empty_window.h"
@@ -79,7 +80,14 @@ void THauptkarte2::kartenaktiv(const ui::Event&) {
 }
 
 void THauptkarte2::RenderMapFrame() {
-    if (renderer_) renderer_->RenderMapFrame(st(), local(), mapImage().canvas());
+    if (!renderer_) return;
+    // Player 1 keeps the strength figure of each army of its own that the
+    // frame shows with stars, and the frame draws the kept figure.
+    const GameState& s = st();
+    if (DecidesForTheWorld(s))
+        for (int a = firstPlayerArmySlot(s.LocalPlayer); a <= lastPlayerArmySlot(s.LocalPlayer); ++a)
+            if (KeptStrengthIsStale(s, a)) issue(cmd::KeepArmyStrength{.Army = static_cast<int16_t>(a)});
+    renderer_->RenderMapFrame(st(), local(), mapImage().canvas());
 }
 
 void THauptkarte2::zeit(const ui::Event&) {
@@ -122,7 +130,7 @@ void THauptkarte2::scrolling(const ui::Event& e) {
     const int tx = s.ViewOriginX + e.x / kTilePixels + 1, ty = s.ViewOriginY + e.y / kTilePixels + 1;
     // A placement that leaves the pressed square or builds is a drag, not a
     // click on what lies there.
-    if (DragMapBuilding(game, tx, ty) || (heldOpen_ && (tx != heldOpen_->tileX || ty != heldOpen_->tileY)))
+    if (DragMapBuilding(game, e.x, e.y, tx, ty) || (heldOpen_ && (tx != heldOpen_->tileX || ty != heldOpen_->tileY)))
         heldOpen_.reset();
 }
 

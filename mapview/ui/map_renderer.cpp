@@ -635,9 +635,9 @@ void MapRenderer::DrawArmies(const GameState& st, LocalState& view, ui::Bitmap& 
             lists_.draw(canvas, px, py + 40, armyBar_[static_cast<size_t>(owner)]);
             if (st.InformerLevel > 0) {
                 view.MapDrawCount = plusOne(view.MapDrawCount);
-                // Player 1 works the figure out; joined players draw the
-                // one the host sent with the army list.
-                drawStars(DecidesForTheWorld(st) ? StrengthIndex(st, a) : st.ArmyStrengthIndex[a]);
+                // The kept figure: player 1's own (KeepArmyStrength), the
+                // one the host sent with the army list on the others.
+                drawStars(st.ArmyStrengthIndex[a]);
             }
         } else if (st.EspionageLevel[owner] > 0) {
             view.MapDrawCount = plusOne(view.MapDrawCount);

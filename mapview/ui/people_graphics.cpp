@@ -1,6 +1,5 @@
 #include "mapview/ui/people_graphics.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +101,9 @@ void packHiddenPictures(Game& game) {
     for (auto& w : game.windows())
         if (!w->visible()) ui::PackPictures(*w, true);
 }
+
+// The peoples whose ornaments are a framed set, one piece a side.
+bool framedPeople(int people) { return people == 1 || people == 2 || people == 4 || people == 9; }
 
 int localPeople(Game& game) {
     const auto& s = game.st();
@@ -295,17 +297,10 @@ void drawStrips(Game& game, Terstwahl& menu, const StripPlan& p, bool byEdge) {
     }
 }
 
-// The parchment at (4, 4), at its own size where the window's face inside
-// the strips takes no more, else stretched to fill that face: a wider or
-// taller window shows no bare band beside it.
+// The parchment at (4, 4), at its own size (359 x 135) whatever the
+// window's.
 void drawParchment(const ui::ImageList& list, ui::Image& img) {
-    if (list.count() == 0) return;
-    const ui::Bitmap& parchment = list.picture(0);
-    const int w = std::max(parchment.width(), img.width() - 8), h = std::max(parchment.height(), img.height() - 8);
-    if (w == parchment.width() && h == parchment.height())
-        list.draw(img.canvas(), 4, 4, 0);
-    else
-        img.canvas().stretch(parchment, {4, 4, w, h});
+    if (list.count() > 0) list.draw(img.canvas(), 4, 4, 0);
 }
 
 void parchmentAndStrips(Game& game) {
@@ -317,12 +312,12 @@ void parchmentAndStrips(Game& game) {
             drawingOn(game, w, img);
             drawParchment(menu->ImageList1, *img);
         }
-    // A strip is 300 pixels long: a window wider than that takes a second.
-    auto wide = [&game](std::string_view w) {
+    // A strip is 300 pixels long; these six windows take a second one
+    // along their top and bottom edges.
+    auto wide = [](std::string_view w) {
         for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
             if (w == x) return true;
-        const ui::Image* img = pictureOf(game, w);
-        return img && img->width() > 300;
+        return false;
     };
     for (auto w : parchment) drawStrips(game, *menu, {w, wide(w) ? std::vector<int>{0, 300} : std::vector<int>{0}, {0}}, false);
     drawStrips(game, *menu, {"Tannual", {0}, {}, false}, false);
@@ -354,6 +349,15 @@ void DrawFormOrnaments(Game& game) {
         }
     }
     packDrawnLast();
+}
+
+void DrawFortressBottomEdge(Game& game, ui::Bitmap& picture, int y) {
+    const auto& o = game.bitmaps.OrnamentBitmaps;
+    if (framedPeople(localPeople(game))) {
+        if (const ui::Bitmap* bottom = entry(o[27])) picture.draw(*bottom, {0, 0, 282, 18}, 0, y);
+    } else if (const ui::Bitmap* top = entry(o[82])) {
+        for (int x : {18, 141}) picture.draw(*top, {0, 0, 123, 18}, x, y);
+    }
 }
 
 void LoadPeopleGraphics(Game& game) {
@@ -409,7 +413,7 @@ void LoadPeopleGraphics(Game& game) {
     // 4. the ornament set: create the entries, load them, draw
     auto& o = game.bitmaps.OrnamentBitmaps;
     const auto files = art::ornamentFiles(people);
-    if (people == 1 || people == 2 || people == 4 || people == 9) {
+    if (framedPeople(people)) {
         for (const auto& f : files) o[f.entry] = std::make_unique<ui::Bitmap>();
         for (const auto& f : files) loadEntry(game, o[f.entry], f.file);
         DrawFormOrnaments(game);

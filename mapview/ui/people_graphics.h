@@ -7,6 +7,9 @@
 namespace kalvor {
 
 class Game;
+namespace ui {
+class Bitmap;
+}
 
 // Dresses the windows once: fixed backgrounds, the money and persons
 // pictures of the people's group, the event pictures, the people's ornament
@@ -17,5 +20,9 @@ void LoadPeopleGraphics(Game& game);
 void LoadOrnamentSet(Game& game);
 // Draws a framed ornament set (entries 1..83) around the 21 windows.
 void DrawFormOrnaments(Game& game);
+// The fortress window's bottom ornament edge at height y of its picture,
+// which the window draws where it ends each time it opens: the framed sets'
+// bottom piece across the picture, or the tiled sets' top piece twice.
+void DrawFortressBottomEdge(Game& game, ui::Bitmap& picture, int y);
 
 }  // namespace kalvor

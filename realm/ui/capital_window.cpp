@@ -30,22 +30,35 @@ ui::ControlDef label(std::string_view name, int left, int top, int width, std::s
             .caption = caption, .hint = hint, .onDblClick = dbl, .parent = parent, .transparent = true};
 }
 
-// A building's name label above its bar and, where the design has one, its
-// price label (the design's figures, not the prices charged).
+// A building's name label above its bar with its hint and, where the
+// design has one, its price label (the design's figures, not the prices
+// charged).
 struct BarLabel {
     std::string_view name, caption, priceName, price;
     int left, top, width, topic;
+    std::string_view hint;
 };
+constexpr std::string_view kPleasure = "Serves for the pleasure of the citizens.";
+constexpr std::string_view kEconomy = "Improves economy and prosperity.";
 constexpr BarLabel kBarLabels[] = {
-    {"Label29", "Theatre", {}, {}, 5, 35, 41, 161},          {"Label30", "Baths", {}, {}, 46, 35, 41, 162},
-    {"Label31", "Library", {}, {}, 87, 35, 41, 165},         {"Label34", "Silo", {}, {}, 128, 35, 41, 170},
-    {"Label32", "School", "Label57", "500", 169, 35, 60, 168}, {"Label33", "Dungeon", "Label58", "500", 260, 35, 60, 169},
-    {"Label35", "Smithy", "Label59", "500", 351, 35, 50, 145}, {"Label36", "Stadium", "Label60", "1500", 10, 84, 55, 160},
-    {"Label37", "Marketplace", "Label61", "2000", 102, 84, 65, 163},
-    {"Label38", "City Port", "Label62", "1500", 194, 84, 55, 171},
-    {"Label39", "Administration Centre", "Label63", "7000", 286, 84, 110, 172},
-    {"label40", "Palace", "label55", "4000", 104, 164, 45, 173}, {"label28", "Aqueduct", "label56", "3000", 197, 164, 55, 164},
-    {"Label41", "Church", {}, {}, 340, 164, 40, 167},        {"Label42", "Mosque", {}, {}, 383, 164, 40, 166},
+    {"Label29", "Theatre", {}, {}, 5, 35, 41, 161, kPleasure},
+    {"Label30", "Baths", {}, {}, 46, 35, 41, 162, kPleasure},
+    {"Label31", "Library", {}, {}, 87, 35, 41, 165,
+     "Improves education, knowledge and so prosperity and mood of citizens."},
+    {"Label34", "Silo", {}, {}, 128, 35, 41, 170, "Allows the storage of goods of the whole kingdom."},
+    {"Label32", "School", "Label57", "500", 169, 35, 60, 168, "Is also good for education and depends on teachers."},
+    {"Label33", "Dungeon", "Label58", "500", 260, 35, 60, 169, "Serves for the reduction of criminality."},
+    {"Label35", "Smithy", "Label59", "500", 351, 35, 50, 145, "Produces weapon-parts for the whole kingdom."},
+    {"Label36", "Stadium", "Label60", "1500", 10, 84, 55, 160, kPleasure},
+    {"Label37", "Marketplace", "Label61", "2000", 102, 84, 65, 163, kEconomy},
+    {"Label38", "City Port", "Label62", "1500", 194, 84, 55, 171, kEconomy},
+    {"Label39", "Administration Centre", "Label63", "7000", 286, 84, 110, 172,
+     "Serves for the coordination of the clerks."},
+    {"label40", "Palace", "label55", "4000", 104, 164, 45, 173, "Impresses the citizens, except they are poor."},
+    {"label28", "Aqueduct", "label56", "3000", 197, 164, 55, 164,
+     "Improves the hygiene and increases the population."},
+    {"Label41", "Church", {}, {}, 340, 164, 40, 167, "Promotes Christianity and delights Christians."},
+    {"Label42", "Mosque", {}, {}, 383, 164, 40, 166, "Promotes Islam and delights Moslems."},
 };
 struct PriceRow {
     std::string_view name, caption, priceName, price;
@@ -62,7 +75,7 @@ constexpr std::string_view kMilHint = "This contains military infos about the re
 
 std::vector<ui::ControlDef> makeControls() {
     std::vector<ui::ControlDef> c;
-    c.push_back({.name = "Image3", .kind = Kind::Image, .left = 0, .top = 30, .width = 436, .height = 228,
+    c.push_back({.name = "Image3", .kind = Kind::Image, .left = 0, .top = 0, .width = 436, .height = 305,
                  .hint = "Man klicke an, was man bauen will.", .onDblClick = "FormDblClick"});
     c.push_back({.name = "Button1", .kind = Kind::Button, .left = 5, .top = 4, .width = 140, .height = 22,
                  .caption = "General Info Of Capital", .hint = "General properties of the region and its capital",
@@ -80,6 +93,7 @@ std::vector<ui::ControlDef> makeControls() {
     struct Row {
         std::string_view cap, capName, valName, hint, dbl;
         int left, top;
+        std::string_view valueHint = {};  // where the value's hint is its own
     };
     // Two columns of captions and values; the left one's values have room
     // for the longest names of regions, capitals and nations.
@@ -131,13 +145,14 @@ std::vector<ui::ControlDef> makeControls() {
         {"Mobile Troops:", "Label24", "Label14", "This is the number of troops, who derive from this region.",
          "RecruitDblClick", 8, 66},
         {"Regional Volunteers:", "Label25", "Label15", "So many men can be enlisted as soldiers for armies.",
-         "FormDblClick", 8, 88},
+         "FormDblClick", 8, 88, "So many men can be enlisted as soldiers for armies of this region."},
         {"Volunteers Of Country:", "Label26", "Label16", "So many men can be enlisted as soldiers for armies.",
          "FormDblClick", 8, 110},
     };
     for (const Row& r : mil) {
         c.push_back(label(r.capName, r.left, r.top, 120, r.cap, "GroupBox3", r.hint, r.dbl));
-        c.push_back(label(r.valName, r.left + 122, r.top, 55, "", "GroupBox3", r.hint, r.dbl));
+        c.push_back(label(r.valName, r.left + 122, r.top, 55, "", "GroupBox3",
+                          r.valueHint.empty() ? r.hint : r.valueHint, r.dbl));
     }
 
     // Recruitment box and the refusal notice in its place.
@@ -176,14 +191,14 @@ std::vector<ui::ControlDef> makeControls() {
     c.push_back({.name = "Image6", .kind = Kind::Image, .left = 5, .top = 48, .width = 436, .height = 35,
                  .hint = "Click, what you want to build.", .onDblClick = "FormDblClick", .onMouseDown = "Image6MouseDown",
                  .visible = false});
-    c.push_back({.name = "Image4", .kind = Kind::Image, .left = 10, .top = 97, .width = 416, .height = 65,
+    c.push_back({.name = "Image4", .kind = Kind::Image, .left = 10, .top = 96, .width = 416, .height = 65,
                  .hint = "Click, what you want to build.", .onDblClick = "FormDblClick", .onMouseDown = "Image4MouseDown",
                  .visible = false});
     c.push_back({.name = "Image5", .kind = Kind::Image, .left = 104, .top = 177, .width = 319, .height = 75,
                  .hint = "Click, what you want to build.", .onDblClick = "FormDblClick", .onMouseDown = "Image5MouseDown",
                  .visible = false});
     for (const BarLabel& b : kBarLabels) {
-        c.push_back(label(b.name, b.left, b.top, b.width, b.caption, {}, {}, b.name));
+        c.push_back(label(b.name, b.left, b.top, b.width, b.caption, {}, b.hint, b.name));
         if (!b.priceName.empty()) c.push_back(label(b.priceName, b.left + b.width, b.top, 32, b.price, {}, {}, b.name));
     }
     for (int i = 0; i < 6; ++i) {
@@ -522,7 +537,7 @@ void Tstadtansicht2::paintRecruitBar() {
 
 void Tstadtansicht2::DrawCityView() {
     ui::Image& pic = image("Image1");
-    ::kalvor::DrawCityView(st(), st().SelectedCity, pics_, anim_, pic.canvas());
+    ::kalvor::DrawCityView(st(), local(), st().SelectedCity, pics_, anim_, pic.canvas());
     pic.invalidate();
 }
 
@@ -553,10 +568,7 @@ void Tstadtansicht2::farbbalken(const ui::Event&) {
         button("Button4").setVisible(!training);
         paintRecruitBar();
     }
-    if (s.CityViewPage == 2 && isRegion(s.SelectedCity)) {
-        MoveCitizens(local(), anim_, s.RegionCitySize[s.SelectedCity]);
-        DrawCityView();
-    }
+    if (s.CityViewPage == 2 && isRegion(s.SelectedCity)) DrawCityView();
 }
 
 void Tstadtansicht2::scrolling1(const ui::Event&) {

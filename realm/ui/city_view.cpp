@@ -72,7 +72,7 @@ void CityViewPictures::drawSprite(ui::Bitmap& target, int n, int x, int y) const
     target.drawMasked(sprites_[static_cast<size_t>(n)], spriteMasks_[static_cast<size_t>(n)], x, y);
 }
 
-void DrawCityView(const GameState& s, int city, const CityViewPictures& pics, CityAnimation& anim,
+void DrawCityView(const GameState& s, LocalState& view, int city, const CityViewPictures& pics, CityAnimation& anim,
                   ui::Bitmap& target) {
     if (!isRegion(city)) {
         target.fill(ui::kBlack);
@@ -90,6 +90,7 @@ void DrawCityView(const GameState& s, int city, const CityViewPictures& pics, Ci
             target.draw(P[3], 50 * a - 40, 25 * b + 15);
             if (a < n) target.draw(P[4], 50 * a, 25 * b - 5);
         }
+    MoveCitizens(view, anim, n);
 
     // The multi-square building at (a, b) is drawn once when its named
     // footprint squares hold its code; the others are marked as drawn.

@@ -14,6 +14,7 @@
 namespace kalvor {
 
 struct GameState;
+struct LocalState;
 
 class CityViewPictures {
 public:
@@ -33,13 +34,14 @@ private:
     std::array<ui::Bitmap, 21> sprites_, spriteMasks_;  // 1..20
     std::array<ui::ImageList, 13> lists_;  // 1..12
     ui::Bitmap marker_, markerMask_;
-    friend void DrawCityView(const GameState&, int, const CityViewPictures&, CityAnimation&, ui::Bitmap&);
+    friend void DrawCityView(const GameState&, LocalState&, int, const CityViewPictures&, CityAnimation&, ui::Bitmap&);
 };
 
 // Draws the capital of region `city` onto `target` (its picture is 50n + 10
-// wide and 25n + 25 high for size class n). The citizens are moved by the
-// caller before (MoveCitizens); the animations step here.
-void DrawCityView(const GameState& st, int city, const CityViewPictures& pics, CityAnimation& anim,
+// wide and 25n + 25 high for size class n). Every drawing moves the
+// citizens a step (MoveCitizens, on this machine's part of the state
+// `view`) between the ground and the buildings; the animations step here.
+void DrawCityView(const GameState& st, LocalState& view, int city, const CityViewPictures& pics, CityAnimation& anim,
                   ui::Bitmap& target);
 
 }  // namespace kalvor

@@ -6,6 +6,7 @@
 #include "core/ui/game.h"
 #include "help/ui/help_window.h"
 #include "mapview/people_topics.h"
+#include "mapview/ui/people_graphics.h"
 #include "realm/capital_info.h"
 #include "realm/recruitment.h"
 #include "state/guarded.h"
@@ -104,18 +105,32 @@ void Tbollwerke::FormCreate(const ui::Event&) {
     for (int k = 1; k <= 16; ++k) combo.items().emplace_back(recruitKind(k)->name);
     combo.setItemIndex(0);
     scrollBar("ScrollBar1").largeChange = 100;
-    paintPicture();
+    // The face under the ornament frame the people's dressing draws later.
+    image("Image1").canvas().fill(fortress_layout::kParchment);
 }
 
 int Tbollwerke::tileX() { return st().ViewOriginX + st().FortressClickX / 50 + 1; }
 int Tbollwerke::tileY() { return st().ViewOriginY + st().FortressClickY / 50 + 1; }
 
-void Tbollwerke::paintPicture() {
+// The fortress's scene inside the ornament frame; it also wipes a finished
+// training bar.
+void Tbollwerke::paintScene() {
     ui::Image& im = image("Image1");
     ui::Bitmap& c = im.canvas();
-    c.fill(fortress_layout::kParchment);
     if (const auto& p = game.bitmaps.PictureBitmaps[14]) c.draw(*p, {0, 0, 246, 170}, 18, 18);
     else c.frameRect({18, 18, 246, 170}, ui::rgb(120, 90, 50));
+    im.invalidate();
+}
+
+// The scene, and the frame's bottom edge where the window ends: below the
+// recruitment of an own fortress, below the three lines of a foreign one.
+// The rest of the frame stays as the people's dressing drew it.
+void Tbollwerke::paintPicture() {
+    paintScene();
+    const int x = tileX(), y = tileY();
+    const bool own = inMap(x, y) && LocalNation(st()) != 0 && st().OwnerLayer(x, y) == LocalNation(st());
+    ui::Image& im = image("Image1");
+    DrawFortressBottomEdge(game, im.canvas(), own ? 188 : 72);
     im.invalidate();
 }
 
@@ -138,7 +153,7 @@ void Tbollwerke::refresh() {
     const int x = tileX(), y = tileY();
     const int code = inMap(x, y) ? st().RecruitmentLayer(x, y) : 0;
     if (code != fortcode::kTesting && !(code > 20) && image("Image1").canvas().pixel(31, 171) == fortress_layout::kGreen)
-        paintPicture();
+        paintScene();
 }
 
 void Tbollwerke::setLines(int code) {

@@ -27,6 +27,7 @@ public:
     int tileY();
 
 private:
+    void paintScene();
     void paintPicture();
     void setLines(int code);
 };

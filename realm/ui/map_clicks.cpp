@@ -1,6 +1,7 @@
 #include "realm/ui/map_clicks.h"
 
 #include "state/game_state.h"
+#include "state/guarded.h"
 #include "core/ui/game.h"
 #include "mapview/map_orders.h"
 #include "mapview/ui/main_map.h"
@@ -30,12 +31,16 @@ bool StartMapBuilding(Game& game) {
 }
 
 // A marked tile under the held button gets its order; the mark goes, so
-// that the drag orders each tile once.
-bool DragMapBuilding(Game& game, int tx, int ty) {
+// that the drag orders each tile once, and the pointer's place counts as
+// the map's last press (the square window reads it).
+bool DragMapBuilding(Game& game, int x, int y, int tx, int ty) {
     const GameState& s = game.st();
     if (s.BuildType > 0 && game.w.Hauptkarte2) game.w.Hauptkarte2->setCursor(ui::Cursor::Cross);
     if (!MayPlaceInstallationAt(s, tx, ty)) return false;
-    game.local().BuildOptionLayer(tx, ty) = 0;
+    LocalState& view = game.local();
+    view.BuildOptionLayer(tx, ty) = 0;
+    StoreSat(view.MapClickX, x);
+    StoreSat(view.MapClickY, y);
     return game.core()
         .issue(cmd::BuildOnMap{.Kind = s.BuildType, .X = static_cast<int16_t>(tx), .Y = static_cast<uint8_t>(ty)})
         .applied();
@@ -54,7 +59,7 @@ void DropMapBuilding(Game& game, int x, int y) {
     if (StartMapBuilding(game)) {
         int tx, ty;
         TileUnderPress(game.st(), x, y, tx, ty);
-        DragMapBuilding(game, tx, ty);
+        DragMapBuilding(game, x, y, tx, ty);
     }
     map->Image211MouseUp(ui::Event{});
 }

@@ -18,10 +18,10 @@ void OpenRealmWindowAt(Game& game, int x, int y, int tx, int ty, int code);
 // A left press on the map: starts a building drag when a kind is chosen.
 // True when a kind is chosen (the press then gives no army order).
 bool StartMapBuilding(Game& game);
-// The pointer moved over tile (tx, ty): places an order there while the
-// drag runs; shows the cross while a kind is chosen. True when an order
-// was placed.
-bool DragMapBuilding(Game& game, int tx, int ty);
+// The pointer moved to pixel (x, y) of the map, on tile (tx, ty): places
+// an order there while the drag runs; shows the cross while a kind is
+// chosen. True when an order was placed.
+bool DragMapBuilding(Game& game, int x, int y, int tx, int ty);
 // Any button released over the map: the choice and every mark end.
 void EndMapBuilding(Game& game);
 // A symbol of the infrastructure window dragged onto the map and let go at

@@ -2,6 +2,7 @@
 // loaded into which entries, and where its pieces land on the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -121,28 +122,26 @@ TEST(PeopleGraphics, BackgroundsParchmentAndStripsForEveryPeople) {
     }
 }
 
+constexpr std::string_view kEventWindows[] = {
+    "Tadult",        "Tagentenfang",   "Tagententat",      "Tagentopfer",     "Tagrarinvent",
+    "Taleatevent",   "Tbauinvent",     "Tberatung",        "Tdiploevent",     "Teffectevent",
+    "Teffectreaction", "Teheangebot",  "Teigagentfang",    "Teigagenttat",    "Tentdeckung",
+    "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",   "Tinformation",    "Tinvention",
+    "Tkolonie",      "Tminister1",     "Tminister2",       "Tminister3",      "Tminister4",
+    "Tminister5",    "Tminister6",     "Tnationhandel",    "Tratgeber",       "Tsezession",
+    "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod",   "Tvorinfo",
+};
+
 // The parchment lies at (4, 4) on the pictures of the event windows and
 // the diplomats' answers window; the negotiations have no framing picture.
-// Where the parchment is smaller than the window it is stretched to fill
-// it (the next test), so it is compared pixel for pixel only where it
-// fits as it is.
 TEST(PeopleGraphics, TheEventWindowsWearTheParchment) {
-    const char* const parchmentWindows[] = {
-        "Tadult",         "Tagentenfang",  "Tagententat",   "Tagentopfer",   "Tagrarinvent",    "Taleatevent",
-        "Tbauinvent",     "Tberatung",     "Tdiploevent",   "Teffectevent",  "Teffectreaction", "Teheangebot",
-        "Teigagentfang",  "Teigagenttat",  "Tentdeckung",   "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",
-        "Tinformation",   "Tinvention",    "Tkolonie",      "Tminister1",    "Tminister2",      "Tminister3",
-        "Tminister4",     "Tminister5",    "Tminister6",    "Tnationhandel", "Tratgeber",       "Tsezession",
-        "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod", "Tvorinfo",
-    };
     TestGame t;
     dress(t, 5);
     const ui::Bitmap& parchment = t.g().w.erstwahl->ImageList1.picture(0);
     ASSERT_NE(picture(t.g(), "Tdiploevent"), nullptr);
     ASSERT_NE(picture(t.g(), "Tminister1"), nullptr);
-    for (const char* w : parchmentWindows)
+    for (std::string_view w : kEventWindows)
         if (const ui::Bitmap* p = picture(t.g(), w)) {
-            if (p->width() - 8 > parchment.width() || p->height() - 8 > parchment.height()) continue;
             EXPECT_EQ(p->pixel(60, 60), parchment.pixel(56, 56)) << w;
             EXPECT_EQ(p->pixel(30, 40), parchment.pixel(26, 36)) << w;
         }
@@ -153,37 +152,42 @@ TEST(PeopleGraphics, TheEventWindowsWearTheParchment) {
         }
 }
 
-// Every event window's picture is painted to its edges, the parchment
-// filling what the border strips frame, however wide or tall the window:
-// no bare white band beside the parchment (the civil and agrarian
-// inventions are 420 and 380 pixels wide, the parchment 359).
-TEST(PeopleGraphics, TheParchmentFillsEveryEventWindow) {
-    constexpr std::string_view kEventWindows[] = {
-        "Tadult",        "Tagentenfang",   "Tagententat",      "Tagentopfer",     "Tagrarinvent",
-        "Taleatevent",   "Tbauinvent",     "Tberatung",        "Tdiploevent",     "Teffectevent",
-        "Teffectreaction", "Teheangebot",  "Teigagentfang",    "Teigagenttat",    "Tentdeckung",
-        "Tgeoforsch",    "Tgrundrechtevent", "Thandelevent",   "Tinformation",    "Tinvention",
-        "Tkolonie",      "Tminister1",     "Tminister2",       "Tminister3",      "Tminister4",
-        "Tminister5",    "Tminister6",     "Tnationhandel",    "Tratgeber",       "Tsezession",
-        "Ttodfunktionaer", "Tverwandte",   "Tverwandtentod",   "Tvorinfo",
-    };
+// The parchment keeps its own size, 359 x 135, on an event window of any
+// size (the civil and agrarian inventions are 420 and 380 pixels wide), and
+// a second strip at x 300 runs along the top only of the six windows that
+// take one, however wide the others are.
+TEST(PeopleGraphics, TheParchmentKeepsItsSizeAndSixWindowsTakeASecondStrip) {
     TestGame t;
     dress(t, 5);
-    ASSERT_NE(picture(t.g(), "Tagrarinvent"), nullptr);
-    ASSERT_NE(picture(t.g(), "Tbauinvent"), nullptr);
+    const ui::Bitmap& parchment = t.g().w.erstwahl->ImageList1.picture(0);
+    const ui::Bitmap& strip = t.g().w.erstwahl->ImageList25.picture(0);
+    ASSERT_EQ(parchment.width(), 359);
+    ASSERT_EQ(parchment.height(), 135);
+    int larger = 0, wideWithOne = 0;
     for (std::string_view cls : kEventWindows) {
         SCOPED_TRACE(cls);
         const ui::Bitmap* p = picture(t.g(), cls);
         if (!p) continue;  // a window the game has no picture for
-        int bareFrom = -1;
-        for (int x = 0; x < p->width() && bareFrom < 0; ++x)
-            for (int y = 0; y < p->height(); ++y)
-                if (p->pixel(x, y) == ui::kWhite) {
-                    bareFrom = x;
-                    break;
-                }
-        EXPECT_EQ(bareFrom, -1) << "unpainted from x " << bareFrom << " of " << p->width();
+        const int w = p->width(), h = p->height();
+        if (w - 8 > parchment.width() || h - 8 > parchment.height()) {
+            ++larger;
+            int differing = 0;
+            for (int y = 0; y < parchment.height() && 4 + y < h - 4; ++y)
+                for (int x = 0; x < parchment.width() && 4 + x < w - 4; ++x)
+                    differing += p->pixel(4 + x, 4 + y) != parchment.pixel(x, y);
+            EXPECT_EQ(differing, 0) << "the parchment is not at its own size";
+        }
+        if (w < 340) continue;  // no room to tell a second strip
+        bool listed = false;
+        for (auto x : {"Tagrarinvent", "Tbauinvent", "Teffectevent", "Tentdeckung", "Tkolonie", "Tnationhandel"})
+            listed = listed || cls == x;
+        bool second = true;
+        for (int x = 300; x < std::min(w - 4, 600); ++x) second = second && p->pixel(x, 1) == strip.pixel(x - 300, 1);
+        EXPECT_EQ(second, listed);
+        wideWithOne += !listed;
     }
+    EXPECT_GT(larger, 0);
+    EXPECT_GT(wideWithOne, 0);
     // The two invention windows, for a person to look at.
     if (t.g().w.erstwahl) t.g().w.erstwahl->hide();
     for (auto& w : t.g().windows())
@@ -192,11 +196,6 @@ TEST(PeopleGraphics, TheParchmentFillsEveryEventWindow) {
             w->show();
         }
     testing::saveScreenshot(*t.platform, "invention_windows.bmp");
-    // The parchment at its own size where it fills the window.
-    const ui::Bitmap& parchment = file(t.g(), "pergaback3.bmp");
-    const ui::Bitmap* adult = picture(t.g(), "Tadult");
-    ASSERT_NE(adult, nullptr);
-    EXPECT_EQ(adult->pixel(150, 60), parchment.pixel(146, 56));
 }
 
 TEST(PeopleGraphics, RunningTwiceKeepsOneSetOfPictures) {

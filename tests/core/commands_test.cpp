@@ -175,6 +175,17 @@ std::vector<Sample> samples() {
              s.ArmyExhaustion[kOwnArmy] = 120;
          }},
         {.command = toCommand(RequestArmyDetails{.Army = 300}), .setUp = joined, .player = 2},
+        {.command = toCommand(KeepArmyStrength{.Army = kOwnArmy}),
+         .setUp = [](GameState& s) {
+             placeOwnArmy(s);
+             s.InformerLevel = 1;
+             s.ArmyFieldPower[kOwnArmy] = 400;
+             s.ArmyCondition[kOwnArmy] = 100;
+             s.ArmyExperience[kOwnArmy] = 2000;
+             s.ArmyMotivation[kOwnArmy] = 25000;
+             s.NationArmyGuidance[LocalNation(s)] = 5000;
+             s.ArmySize[kOwnArmy] = 10000;
+         }},
         // Foreign affairs.
         {.command = toCommand(GiveDiplomatOrder{.Nation = 3, .Order = 6, .On = 1}),
          .setUp = [](GameState& s) { s.OrderMenace[3][1] = 0; }},

@@ -87,6 +87,23 @@ TEST(HelpIndex, OtherPageTurnsAndThePageSurvivesHiding) {
     EXPECT_EQ(g.entry(2), "ABOUT THE HELP");
 }
 
+// A right click hides the index, but not on "Other Page" nor on the middle
+// column's tenth entry, which take no part in hiding and dragging it.
+TEST(HelpIndex, ARightClickHidesTheIndexButNotOnOtherPageOrTheTenthMiddleEntry) {
+    struct Case {
+        const char* control;
+        bool hides;
+    };
+    for (const Case c : {Case{"Label44", true}, Case{"Label45", false}, Case{"Button1", false}, Case{"Label1", true}}) {
+        IndexGame g;
+        g.open();
+        ASSERT_FALSE(g.entry(45).empty());
+        g.t.desktop().clickControl(*g.index.find(c.control), ui::MouseButton::Right);
+        EXPECT_EQ(g.index.visible(), !c.hides) << c.control;
+        EXPECT_EQ(g.entry(2), "ABOUT THE HELP") << c.control << ": the page stays";
+    }
+}
+
 TEST(HelpWindow, ADoubleClickShowsItsTopicAndALinkLeadsOn) {
     testing::TestGame t;
     Thelp& help = *t.g().w.help;

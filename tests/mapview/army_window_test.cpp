@@ -140,11 +140,15 @@ TEST_F(ArmyWindow, ShowsKindOwnerPositionAndUnknownValues) {
     EXPECT_EQ(w.label("Label26").caption(), "41");
     for (auto name : Tarmeedisplay::kValueLabels) EXPECT_EQ(w.label(name).caption(), "Unknown") << name;
     EXPECT_TRUE(w.checkBox("CheckBox1").visible());
-    // The box's caption stands beside it, ticked or not.
+    // "Forced March" shows only while the army marches forced.
     EXPECT_FALSE(w.checkBox("CheckBox1").checked());
+    EXPECT_FALSE(w.label("Label27").visible());
+    st.ArmyForcedMarch[260] = 1;
+    w.refresh();
     EXPECT_TRUE(w.label("Label27").visible());
     EXPECT_EQ(w.label("Label27").caption(), "Forced March");
     kalvor::testing::saveScreenshot(*f.t.platform, "army-window-own-army.bmp");
+    st.ArmyForcedMarch[260] = 0;
     // A foreign army offers neither.
     st.ArmyOwner[260] = 3;
     w.refresh();
@@ -168,7 +172,7 @@ TEST_F(ArmyWindow, ForcedMarchBoxAndExhaustion) {
     f.t.loop().advance(1000);
     EXPECT_EQ(st.ArmyForcedMarch[260], 0);
     EXPECT_FALSE(w.checkBox("CheckBox1").checked());
-    EXPECT_TRUE(w.label("Label27").visible()) << "the caption stays with the box";
+    EXPECT_FALSE(w.label("Label27").visible()) << "the caption goes with the march";
 }
 
 TEST_F(ArmyWindow, HelpTopicsFromTheArmy) {

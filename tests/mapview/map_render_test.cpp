@@ -378,9 +378,10 @@ TEST_F(ArmyMarks, ForeignArmiesShowWhatTheSpiesKnow) {
     EXPECT_TRUE(starsShown(shot));
 }
 
-// Player 1 draws its armies' figure as it works it out, and stores nothing:
-// the host sends every army's figure with the month's army list.
-TEST_F(ArmyMarks, OwnArmiesStarsNeedInformersAndTheHostWorksThemOut) {
+// Player 1 keeps its own armies' figures, held to 255, as its map shows
+// them, and every machine draws its own armies' stars from the kept figure:
+// a joined player's is the one the host sent with the army list.
+TEST_F(ArmyMarks, OwnArmiesStarsComeFromTheKeptFigure) {
     f.army(256, 14, 12, troop::kLightCavalry, 47, 10000);
     strength(256, 40, 25000);
     st.ArmyStrengthIndex[256] = 77;
@@ -388,13 +389,19 @@ TEST_F(ArmyMarks, OwnArmiesStarsNeedInformersAndTheHostWorksThemOut) {
     ui::Bitmap shot = render();
     EXPECT_TRUE(barShown(shot));
     EXPECT_FALSE(starsShown(shot));
-    EXPECT_EQ(st.ArmyStrengthIndex[256], 77);  // not updated
+    EXPECT_EQ(st.ArmyStrengthIndex[256], 77) << "without informers nothing is kept";
     st.InformerLevel = 1;
     shot = render();
-    EXPECT_EQ(StrengthIndex(st, 256), 21);
-    EXPECT_EQ(st.ArmyStrengthIndex[256], 77) << "the drawing writes nothing";
+    EXPECT_EQ(st.ArmyStrengthIndex[256], 21);
     EXPECT_TRUE(starsShown(shot));
-    // A joined player draws the figure the host sent and computes nothing.
+    // A figure past a byte is kept as 255, which shows no stars (its low
+    // bits, 4, would show three).
+    strength(256, 496, 25000);
+    ASSERT_EQ(StrengthIndex(st, 256), 260);
+    shot = render();
+    EXPECT_EQ(st.ArmyStrengthIndex[256], 255);
+    EXPECT_FALSE(starsShown(shot));
+    // A joined player draws the figure the host sent and keeps nothing.
     st.LocalPlayer = 2;
     st.ArmyOwner[256] = 48;
     st.NationArmyGuidance[48] = 5000;

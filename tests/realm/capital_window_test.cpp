@@ -73,6 +73,39 @@ TEST(CapitalWindow, SizeClassSetsWindowAndPicture) {
     EXPECT_FALSE(foreign.w.image("Image6").visible());
 }
 
+// The design's places and hints (a left of -1: the place is not checked).
+TEST(CapitalWindow, ControlsStandWhereTheDesignPutsThemWithTheirHints) {
+    struct Case {
+        const char* control;
+        int left, top, width, height;
+        std::string_view hint;
+    };
+    const Case cases[] = {
+        {"Image3", 0, 0, 436, 305, "Man klicke an, was man bauen will."},
+        {"Image6", 5, 48, 436, 35, "Click, what you want to build."},
+        {"Image4", 10, 96, 416, 65, "Click, what you want to build."},
+        {"Image5", 104, 177, 319, 75, "Click, what you want to build."},
+        {"Label25", -1, 0, 0, 0, "So many men can be enlisted as soldiers for armies."},
+        {"Label15", -1, 0, 0, 0, "So many men can be enlisted as soldiers for armies of this region."},
+        {"Label29", -1, 0, 0, 0, "Serves for the pleasure of the citizens."},
+        {"Label34", -1, 0, 0, 0, "Allows the storage of goods of the whole kingdom."},
+        {"Label39", -1, 0, 0, 0, "Serves for the coordination of the clerks."},
+        {"Label42", -1, 0, 0, 0, "Promotes Islam and delights Moslems."},
+    };
+    CapitalWindow cw;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const ui::Control* control = cw.w.find(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->hint(), c.hint);
+        if (c.left < 0) continue;
+        EXPECT_EQ(control->left(), c.left);
+        EXPECT_EQ(control->top(), c.top);
+        EXPECT_EQ(control->width(), c.width);
+        EXPECT_EQ(control->height(), c.height);
+    }
+}
+
 TEST(CapitalWindow, BuildingFromTheBarOntoAMarkedSquare) {
     CapitalWindow cw(6);
     cw.s.CityViewPage = 2;
@@ -174,6 +207,24 @@ TEST(CapitalWindow, DrawingHasWallsBuildingsAndWalkingCitizens) {
     EXPECT_NE(cw.w.image("Image1").picture().pixel(2, 2), cw.w.image("Image1").picture().pixel(300, 150))
         << "the wall's corner differs from the inner city";
     kalvor::testing::saveScreenshot(*cw.t.platform, "capital_view_12.bmp");
+}
+
+// Every drawing of the view moves the citizens a step, also the redraws
+// that choosing and placing a building make, and the timer's drawing moves
+// them once.
+TEST(CapitalWindow, EveryDrawingOfTheViewMovesTheCitizens) {
+    CapitalWindow cw(6);
+    cw.s.CityViewPage = 2;
+    cw.w.OpenCapital(R);
+    ASSERT_EQ(cw.w.animation().CitizenWalkFrame, 0) << "restarted after the page's drawing";
+    cw.press("Image6", 10, 20);  // the theatre
+    ASSERT_EQ(cw.s.CityBuildType, 1);
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 1) << "the choice's redraw";
+    cw.press("Image1", 50 * 4 - 20, 25 * 4 + 5);
+    EXPECT_EQ(cw.s.CityGrid[R][4][4], 30);
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 2) << "the placement's redraw";
+    cw.w.farbbalken({});
+    EXPECT_EQ(cw.w.animation().CitizenWalkFrame, 3) << "the timer's drawing";
 }
 
 // No label of the information page draws its text over another's: the

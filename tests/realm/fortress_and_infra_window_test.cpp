@@ -2,11 +2,13 @@
 // main map's hand-over of clicks and building drags to the realm's windows.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/ui/game.h"
 #include "mapview/ui/main_map.h"
+#include "mapview/ui/people_graphics.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "realm/recruitment.h"
 #include "realm/ui/fortress_window.h"
@@ -119,6 +121,51 @@ TEST(FortressWindow, ForeignFortressShowsWhatTheSpiesKnow) {
     EXPECT_EQ(w.label("Label5").caption(), "400");
 }
 
+// The fortress's scene lies inside the ornament frame the people's dressing
+// drew, and the frame's bottom edge closes the window where it ends: under
+// an own fortress's recruitment (188), under a foreign one's three lines
+// (72). A framed people's edge is its one bottom piece, a tiled people's
+// the top piece twice.
+TEST(FortressWindow, TheSceneKeepsTheFrameAndTheBottomEdgeEndsTheWindow) {
+    struct Case {
+        int people;
+        bool own;
+    };
+    for (const Case c : {Case{1, true}, Case{1, false}, Case{5, true}, Case{5, false}}) {
+        SCOPED_TRACE("people " + std::to_string(c.people) + (c.own ? ", own" : ", foreign"));
+        Realm r;
+        r.s.PlayerPeople[1] = static_cast<uint8_t>(c.people);
+        LoadPeopleGraphics(r.t.g());
+        if (!c.own) r.s.OwnerLayer(103, 52) = 5;
+        OpenRealmWindowAt(r.t.g(), 120, 70, 103, 52, 1);
+        Tbollwerke& w = *r.t.g().w.bollwerke;
+        ASSERT_TRUE(w.visible());
+        const ui::Bitmap& p = w.image("Image1").picture();
+        const auto& o = r.t.g().bitmaps.OrnamentBitmaps;
+        const bool framed = c.people == 1;
+        const ui::Bitmap& left = *o[framed ? 28 : 81];
+        const ui::Bitmap& top = *o[framed ? 25 : 82];
+        const ui::Bitmap& edge = *o[framed ? 27 : 82];
+        const ui::Bitmap& scene = *r.t.g().bitmaps.PictureBitmaps[14];
+        // The frame as the dressing drew it, the scene at (18, 18).
+        for (int y : {5, 40, 60}) EXPECT_EQ(p.pixel(6, y), left.pixel(6, y)) << "left side at " << y;
+        EXPECT_EQ(p.pixel(100, 6), top.pixel(framed ? 100 : 82, 6)) << "top";
+        EXPECT_EQ(p.pixel(118, 48), scene.pixel(100, 30)) << "scene";
+        // The bottom edge.
+        const int y = c.own ? 188 : 72;
+        for (int x : {framed ? 6 : 20, 60, 150, 250}) {
+            const int ex = framed ? x : x < 141 ? x - 18 : x - 141;
+            EXPECT_EQ(p.pixel(x, y + 9), edge.pixel(ex, 9)) << "edge at " << x;
+        }
+        if (c.own) {
+            EXPECT_EQ(p.pixel(118, 108), scene.pixel(100, 90)) << "no edge over an own fortress's scene";
+        }
+        w.setBounds(300, 200, w.width(), w.height());
+        kalvor::testing::saveScreenshot(*r.t.platform, "fortress_frame_" + std::to_string(c.people) +
+                                                         (c.own ? "_own.bmp" : "_foreign.bmp"));
+    }
+}
+
 TEST(MapClicks, CapitalTileOpensTheCapitalWindowAndUnexploredOpensNothing) {
     Realm r;
     r.s.RegionCitySize[R] = 3;
@@ -147,7 +194,14 @@ TEST(InfraWindow, ChoosingAKindMarksTilesAndTheDragOrdersThem) {
     EXPECT_EQ(r.s.BuildOptionLayer(110, 60), 1);
     // The map: press, drag over three tiles, release.
     ASSERT_TRUE(StartMapBuilding(r.t.g()));
-    for (int x = 110; x <= 112; ++x) DragMapBuilding(r.t.g(), x, 60);
+    // Each tile ordered takes the pointer's place as the map's last press;
+    // a tile already ordered leaves it.
+    auto pixelX = [&](int x) { return (x - r.s.ViewOriginX - 1) * 50 + 25; };
+    const int pixelY = (60 - r.s.ViewOriginY - 1) * 50 + 30;
+    for (int x = 110; x <= 112; ++x) DragMapBuilding(r.t.g(), pixelX(x), pixelY, x, 60);
+    DragMapBuilding(r.t.g(), pixelX(111) + 10, pixelY + 10, 111, 60);
+    EXPECT_EQ(r.s.MapClickX, pixelX(112));
+    EXPECT_EQ(r.s.MapClickY, pixelY);
     EndMapBuilding(r.t.g());
     for (int x = 110; x <= 112; ++x) EXPECT_EQ(r.s.RoadLayer(x, 60), 1);
     EXPECT_EQ(r.s.NationGold[N], 700);

@@ -66,12 +66,16 @@ win_y=60
 click_for "^shown stadtansicht2 $win_x $win_y " $cap_x $cap_y || fail "the capital's window did not open"
 move_to 900 600
 pic_y=$((win_y + 258))
+# Beside the city picture lies the window's silver or, down to y 305, the
+# parchment behind the building bars.
 silver="192,192,192"
+parchment="222,206,170"
 city_picture() {
     shot "$out/02_capital_window.png"
     row=$(convert "$out/02_capital_window.png" -crop 440x1+$win_x+$((pic_y + 3)) +repage txt:- | tail -n +2)
-    first=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) {print p[1]; exit}}')
-    last=$(echo "$row" | awk -v s="($silver" '{split($1, p, ","); if (index($2, s) != 1) l = p[1]} END {print l}')
+    inside='{split($1, p, ","); in_pic = index($2, "(" s) != 1 && index($2, "(" q) != 1}'
+    first=$(echo "$row" | awk -v s="$silver" -v q="$parchment" "$inside"' in_pic {print p[1]; exit}')
+    last=$(echo "$row" | awk -v s="$silver" -v q="$parchment" "$inside"' in_pic {l = p[1]} END {print l}')
     [ -n "$first" ] && [ -n "$last" ]
 }
 wait_until 30 city_picture || fail "no city picture in the capital window"
