@@ -26,6 +26,13 @@ E2E_DEADLINE="${E2E_DEADLINE:-60}"
 exec {E2E_NAP_FD}<> <(:)
 nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || :; }
 
+# The walk's own steps (the commands of its script, not those of these
+# helpers), each with the seconds since the walk began, go to steps.txt
+# beside the game's log once a game was started: where a slow walk spent
+# its time.
+E2E_STEPS=""
+trap '[ -z "$E2E_STEPS" ] || echo "$SECONDS $BASH_COMMAND" >>"$E2E_STEPS"' DEBUG
+
 # The log's lines that the last wait has passed: a wait looks only at the
 # lines after it, so a line from before an action is not taken for its
 # answer.
@@ -286,6 +293,25 @@ came_over() {
     return 0
 }
 
+# came_and_went X Y: true if a window that came up by itself over the
+# point after the spot was found clear is gone again: the click may have
+# met it (a right click hides it) before came_over looked. It is named on
+# the error stream.
+came_and_went() {
+    local cleared name
+    read -r cleared _ <<<"$E2E_CLEARED"
+    name=$(awk -v px="$1" -v py="$2" -v from="${cleared:-0}" -v n="$(log_lines)" -v unbidden="$UNBIDDEN" '
+        NR > n { exit }
+        NR <= from { next }
+        $1 == "shown" && index(unbidden, " " $2 " ") && px >= $3 && px < $3 + $5 && py >= $4 && py < $4 + $6 {
+            over[$2] = 1
+        }
+        $1 == "hidden" && over[$2] { print $2; exit }' "$GAME_LOG" 2>/dev/null)
+    [ -n "$name" ] || return 1
+    E2E_SUSPECT="$name came up over the click at $1, $2 about its time and went again"
+    echo "e2e: $E2E_SUSPECT" >&2
+}
+
 # The last line of the log that begins with the word: its other words.
 last_of() {
     grep -E "^$1( |\$)" "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-
@@ -306,6 +332,7 @@ start_game() {
     local game="$1" out="$2" end
     GAME_ERR="$out/stderr.txt"
     GAME_LOG="$out/events${3:+-$3}.log"
+    [ -n "$E2E_STEPS" ] || { E2E_STEPS="$out/steps.txt"; : >"$E2E_STEPS"; }
     end=$((SECONDS + E2E_DEADLINE))
     until display_answers; do
         [ $SECONDS -lt $end ] || { echo "the virtual display did not answer" >&2; return 1; }
@@ -422,8 +449,12 @@ click_waiting() {
         wait_for "$want" 1 2>/dev/null && return 0
         kill -0 "$GAME_PID" 2>/dev/null || break
         # A window that came up over the spot within 10 s of the click (a
-        # busy machine's game may take the click late) may have taken it.
-        if [ $((SECONDS - clicked)) -le 10 ] && came_over "$x" "$y" && [ "$again" = once ]; then
+        # busy machine's game may take the click late) may have taken it;
+        # so may one that came up and went again before the guard looked
+        # (a right click hides it).
+        if [ $((SECONDS - clicked)) -le 10 ] &&
+            { came_over "$x" "$y" || { [ "$again" = once ] && came_and_went "$x" "$y"; }; } &&
+            [ "$again" = once ]; then
             again=lost
             clicked=$SECONDS
         fi
@@ -564,16 +595,32 @@ event_frequencies_max() {
 }
 
 # The game speed by the options window (251, 128 on the 1024 x 768 screen):
-# the options icon of the tool bar (971, 713) shows it; its speed bar's
-# arrows (152 and 225, 120) step the speed from 0 (pause) to 3 (triple);
-# a right click on its title hides it again (set_speed N open leaves it
-# shown). While the game runs, a contact of the player's armies may bring
-# the mini map up in front of the right arrow: it is hidden, and a press it
-# took is made again.
+# the options icon of the tool bar (971, 713) shows it; its speed bar
+# (403, 248, 81 x 16) steps the speed from 0 (pause) to 3 (triple): its
+# arrows (410 and 476, 256) step it by one, and its 16-pixel thumb, which
+# stands at 419 + 11 N for speed N, is dragged to the speed wanted in one
+# gesture (to the arrow at either end for the pause and the triple speed),
+# so that the game stands still at once: stepping down press by press lets
+# a busy machine's game play on for months, and take away what the walk
+# is to look at. Where the drag did not take (the bar's top lowered for a
+# slow machine places the thumb elsewhere) the arrows step the rest. A
+# right click on its title hides the window again (set_speed N open
+# leaves it shown). While the game runs, a contact of the player's armies
+# may bring the mini map up in front of the bar: it is hidden, and a
+# press it took is made again.
 set_speed() {
-    local want="$1" now x
+    local want="$1" now x to
     hide_minimap || return 1
     is_shown optionen || click_for '^shown optionen ' 992 740 || return 1
+    now=$(last_of speed)
+    if [ "$now" -ne "$want" ]; then
+        x=$((427 + 11 * now))
+        case "$want" in 0) to=410 ;; 3) to=476 ;; *) to=$((427 + 11 * want)) ;; esac
+        options_in_front $x 256 && options_in_front $to 256 || return 1
+        E2E_AIM=optionen drag_along $x 256 $(((x + to) / 2)) 256 $to 256 || return 1
+        wait_until 10 speed_is "$want" ||
+            echo "e2e: the speed bar's thumb dragged left the speed at $(last_of speed); stepping it" >&2
+    fi
     for _ in $(seq 1 20); do
         now=$(last_of speed)
         [ "$now" -eq "$want" ] && break
@@ -592,6 +639,7 @@ set_speed() {
     options_in_front 451 148 || return 1
     E2E_AIM=optionen click_for '^hidden optionen' 451 148 3
 }
+speed_is() { [ "$(last_of speed)" -eq "$1" ]; }
 
 # options_in_front X Y: the options window in front at its point: a
 # window the walk waited for may have come over it, and the options icon
