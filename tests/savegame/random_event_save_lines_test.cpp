@@ -9,50 +9,18 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/game_clock.h"
 #include "core/sim.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
+#include "tests/savegame/save_lines.h"
 
 namespace kalvor {
 namespace random_event_save_lines_test {
 
-int64_t linesOf(const std::vector<save::Node>& v) {
-    int64_t k = 0;
-    for (const save::Node& x : v) k += x.item >= 0 ? 1 : int64_t(x.hi - x.lo + 1) * linesOf(x.body);
-    return k;
-}
-
-// The line (1-based, within the layout) of an item at the layout's top
-// level, or of the first pass's item in a loop of single items at the top
-// level; 0 for none. `pass` picks the loop's pass (1-based).
-int64_t lineOf(const save::Layout& l, std::string_view name, int pass = 1) {
-    int64_t at = 1;
-    for (const save::Node& n : l.root) {
-        if (n.item >= 0) {
-            if (l.items[static_cast<std::size_t>(n.item)].name == name) return at;
-            ++at;
-            continue;
-        }
-        int64_t inBody = 0;
-        for (const save::Node& b : n.body) {
-            if (b.item >= 0 && l.items[static_cast<std::size_t>(b.item)].name == name)
-                return at + (pass - 1) * linesOf(n.body) + inBody;
-            inBody += b.item >= 0 ? 1 : linesOf({b});
-        }
-        at += int64_t(n.hi - n.lo + 1) * linesOf(n.body);
-    }
-    return 0;
-}
-
-std::string lineOfText(const std::string& text, int64_t line) {
-    std::size_t at = 0;
-    for (int64_t i = 1; i < line; ++i) at = text.find("\r\n", at) + 2;
-    return text.substr(at, text.find("\r\n", at) - at);
-}
+using save_lines::lineOf;
+using save_lines::lineOfText;
 
 TEST(RandomEventSaveLines, TheLinesTheEndToEndWalkSets) {
     const save::Layout& fixed = save::FixedLayout();
