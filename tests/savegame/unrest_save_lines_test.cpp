@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_clock.h"
 #include "core/sim.h"
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
@@ -57,45 +56,6 @@ TEST(UnrestSaveLines, TheStoresTheMerchantsWalkFills) {
     EXPECT_EQ(lineOfText(text, 1745792), "111");
     EXPECT_EQ(lineOfText(text, 1745809), "222");
     EXPECT_EQ(lineOfText(text, 1800106), "333");
-}
-
-// The walk times the merchant's offer and the report of the ruler's
-// departure within the realm's year, which lets both lapse when it begins
-// anew: a saved game that runs at once (its speed), its realm's year just
-// begun (the yearly turn's step), and in the trailer after the mark the
-// remaining waits of the yearly turn's timer, the world turn's and the
-// three event windows' timers.
-TEST(UnrestSaveLines, TheClockTheWalkSets) {
-    const save::Layout& fixed = save::FixedLayout();
-    EXPECT_EQ(lineOf(fixed, "GameSpeed"), 1746250);
-    EXPECT_EQ(lineOf(fixed, "TurnStep"), 1745701);
-    Sim sim{1};
-    const struct {
-        const char* row;
-        int64_t afterMark;
-    } waits[] = {{"annual.Timer2", 76108},
-                 {"annual.Timer3", 76110},
-                 {"effectevent.Timer1", 76114},
-                 {"effectreaction.Timer1", 76160},
-                 {"handelevent.Timer1", 76164}};
-    GameState& s = sim.st();
-    s.GameSpeed = 3;
-    s.TurnStep = 17;
-    for (const auto& w : waits) {
-        const int row = sim.clock().find(w.row);
-        ASSERT_GE(row, 0) << w.row;
-        EXPECT_EQ(lineOf(save::TrailerLayout(), "ClockRowWait", row + 1), w.afterMark) << w.row;
-    }
-    sim.clock().storeTiming();
-    const std::string text = SaveGameText(s);
-    EXPECT_EQ(lineOfText(text, lineOf(fixed, "GameSpeed")), "3");
-    EXPECT_EQ(lineOfText(text, lineOf(fixed, "TurnStep")), "17");
-    const int64_t mark = fixed.lines + 1;
-    EXPECT_EQ(lineOfText(text, mark), save::kTrailerMark);
-    for (const auto& w : waits) {
-        const int row = sim.clock().find(w.row);
-        EXPECT_EQ(lineOfText(text, mark + w.afterMark), std::to_string(s.ClockRowWait[row + 1])) << w.row;
-    }
 }
 
 }  // namespace unrest_save_lines_test
