@@ -94,7 +94,7 @@ save_game founded.sav || fail "the founded colony's game could not be saved"
 at_turn_step founded.sav 0
 runs_at_once founded.sav "$after_mark_kolonie" 3000 || fail "the colony's game could not be made"
 from=$(log_lines)
-load_saved founded.sav open || fail "the colony's game did not load"
+load_saved founded.sav || fail "the colony's game did not load"
 wait_since "$from" '^shown kolonie ' 60 || fail "no colony news"
 set_speed 0 || fail "the game could not be paused"
 still_shown kolonie "$from"

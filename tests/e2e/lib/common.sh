@@ -721,20 +721,18 @@ save_game() {
     cp savegame.sav "$1"
 }
 
-# load_saved FILE [open]: loads the saved game FILE through the options
-# window. The windows of the game before that came up by themselves go
-# first, so that the loaded game's come up anew. The load itself leaves
-# no line: what it brought shows once the game runs. "open" leaves the
-# options window shown: a game that runs at once may bring the window the
+# load_saved FILE: loads the saved game FILE through the options window,
+# which stays shown: a game that runs at once may bring the window the
 # walk waits for over its title, where the right click that hides it
-# would meet that window; and the pause that follows needs it shown.
+# would meet that window; and the pause that follows needs it shown. The
+# windows of the game before that came up by themselves go first, so that
+# the loaded game's come up anew. The load itself leaves no line: what it
+# brought shows once the game runs.
 load_saved() {
     hide_unbidden || return 1
     cp "$1" savegame.sav
     click_for '^shown optionen ' 992 740 || return 1
-    E2E_AIM=optionen click_at 451 228 || return 1
-    [ "${2:-}" = open ] && return 0
-    click_again_for '^hidden optionen' 451 148 3
+    E2E_AIM=optionen click_at 451 228
 }
 
 # still_shown WINDOW [SINCE]: the window is shown once the game stands

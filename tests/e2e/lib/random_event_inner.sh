@@ -49,7 +49,7 @@ shot "$out/01_money_before.png"
 # The game with the inheritance loads and runs: the window takes the event
 # on its first tick.
 from=$(log_lines)
-load_saved event.sav open || fail "the event's game did not load"
+load_saved event.sav || fail "the event's game did not load"
 wait_since "$from" '^shown aleatevent ' 60 || fail "no random event"
 set_speed 0 || fail "the game could not be paused"
 still_shown aleatevent "$from"

@@ -59,7 +59,7 @@ at_turn_step civilwar.sav 1
 # tick: about twenty seconds before the realm's next year would let it
 # lapse, for the walk to pause the game.
 from=$(log_lines)
-load_saved merchant.sav open || fail "the merchant's game did not load"
+load_saved merchant.sav || fail "the merchant's game did not load"
 await_shown handelevent 60 || fail "no merchant's offer"
 set_speed 0 || fail "the game could not be paused"
 still_shown handelevent "$from"
@@ -75,7 +75,7 @@ wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png
 
 # ---- The civil war ---------------------------------------------------------
 from=$(log_lines)
-load_saved civilwar.sav open || fail "the civil war's game did not load"
+load_saved civilwar.sav || fail "the civil war's game did not load"
 # The mood events' window comes at once, where the options window's title
 # is: that window stays until the game is paused again.
 set_speed 3 open || fail "the game does not run"
@@ -97,7 +97,7 @@ at_turn_step exile.sav 1
 runs_at_once exile.sav "$after_mark_effectevent" 0 "$after_mark_effectreaction" 8000 ||
     fail "the exile's game could not be made"
 from=$(log_lines)
-load_saved exile.sav open || fail "the exile's game did not load"
+load_saved exile.sav || fail "the exile's game did not load"
 await_shown effectreaction 60 || fail "no report of the departure"
 set_speed 0 || fail "the game could not be paused"
 still_shown effectreaction "$from"
