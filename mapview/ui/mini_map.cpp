@@ -176,19 +176,6 @@ void Tkleinkarte::EraseFrame(int x0, int y0, int x1, int y1) {
 void Tkleinkarte::viewMoved(int oldX, int oldY) {
     const GameState& s = st();
     EraseFrame(oldX, oldY, oldX + s.ViewColumns + 1, oldY + s.ViewRows + 1);
-    // The view jumped to an army's contact and the mini map comes up in
-    // front: it keeps clear of the army's square (the middle of the main
-    // map, one cell left of and above the centre) by moving to the right
-    // edge of the screen, or else the left, where there is room beside it.
-    const ui::Rect army{(s.ViewColumns / 2 - 1) * 50, (s.ViewRows / 2 - 1) * 50, 50, 50};
-    auto covers = [&](int l) { return !army.intersect({l, top(), width(), height()}).empty(); };
-    if (!covers(left())) return;
-    for (int l : {game.desktop().width() - width(), 0}) {
-        if (l < 0 || covers(l)) continue;
-        setBounds(l, top(), width(), height());
-        keepClearOfDateBox();
-        return;
-    }
 }
 
 void Tkleinkarte::DrawViewFrame() {

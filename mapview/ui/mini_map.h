@@ -32,7 +32,8 @@ public:
     void EraseFrame(int x0, int y0, int x1, int y1);
     // The main map's view left the origin (oldX, oldY) by a jump: the frame
     // drawn there goes; the main map's next tick draws the new one.
-    // The view jumped to an army's contact (the rules' notice).
+    // The view jumped to an army's contact (the rules' notice); the mini
+    // map comes up where it stands, as the whole-map icon shows it.
     void viewMoved(int oldX, int oldY);
     // Draws the frame of the current view origin.
     void DrawViewFrame();

@@ -7,8 +7,8 @@ out="$2"
 E2E_NAME="capital"
 
 # Centres the main map on the capital: the whole-map icon of the tool bar
-# shows the mini map at (460, 28), or where a contact showed it last (a
-# contact may have shown it already); its own-region list (24, 288)
+# shows the mini map at (460, 28) (a contact may have shown it there
+# already); its own-region list (24, 288)
 # centres the main map on the capital of the region chosen, and a right
 # click on its owner line hides it again.
 centre() {

@@ -7,6 +7,11 @@ out="$2"
 E2E_NAME="colonies"
 
 rm -f "$out"/*.png
+# The game saves and loads in the working directory.
+work="$out/work"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
 
 # dark_pixels PICTURE RECT: pixels darker than 40 % grey in the rectangle
 # (the letters are drawn smoothed).
@@ -57,13 +62,15 @@ click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the researc
 # The year's research draws the discoveries: with the trade's points at
 # their top and inventions coming often, a land about every other year.
 # The options window stays up while the game runs (the event windows
-# open where its title is).
+# open where its title is), so that the pause is one drag of its speed
+# bar: the discovery comes on its window's tick (every 12.5 s at triple
+# speed) after the realm's year began, and the next year (20 s after) lets
+# it lapse.
+from=$(log_lines)
 set_speed 3 open || fail "the game could not run fast"
-wait_for '^shown entdeckung ' 180 || fail "no land discovered"
-# The discovery lapses at the year's end: it is answered at once while
-# the game runs on (pausing steps the speed down through a month or more
-# on a busy machine, and so would hiding every window that came up by
-# itself); the guard of the click hides those over its spot.
+wait_since "$from" '^shown entdeckung ' 180 || fail "no land discovered"
+set_speed 0 || fail "the game could not be paused"
+still_shown entdeckung "$from"
 read -r ex ey ew eh < <(window_place entdeckung)
 shot "$out/04_discovery.png"
 text="$((ew - 24))x96+$((ex + 10))+$((ey + 6))"
@@ -73,15 +80,27 @@ dark=$(dark_pixels "$out/04_discovery.png" "$text")
 E2E_AIM=entdeckung click_for '^hidden entdeckung' $((ex + 24)) $((ey + 122)) || fail "founding did not close the discovery"
 shot "$out/05_founded.png"
 
-# A year later the colony's first expedition sets out: the colony news
-# tells of it. It too is looked at while the game runs on, the windows
-# over it hidden first.
-set_speed 3 open || fail "the game could not run fast"
-wait_for '^shown kolonie ' 60 || fail "no colony news"
+# The realm's next year sends the colony's first expedition out, and the
+# colony news tells of it on its window's next tick (every 16 s at triple
+# speed), which may come a few seconds before the year after lets it
+# lapse. So the game as the founding left it is saved and loaded again to
+# run at once, its realm's next year due at the next step of the yearly
+# turn and the news' window 3 s after the load: the news comes some 17 s
+# before it would lapse (common.sh, "Saved games made to order"; the
+# window's wait, the line after the trailer's mark, is held by
+# tests/savegame/walk_clock_save_lines_test.cpp).
+after_mark_kolonie=76162
+save_game founded.sav || fail "the founded colony's game could not be saved"
+at_turn_step founded.sav 0
+runs_at_once founded.sav "$after_mark_kolonie" 3000 || fail "the colony's game could not be made"
+from=$(log_lines)
+load_saved founded.sav || fail "the colony's game did not load"
+wait_since "$from" '^shown kolonie ' 60 || fail "no colony news"
+set_speed 0 || fail "the game could not be paused"
+still_shown kolonie "$from"
 read -r kx ky kw kh < <(window_place kolonie)
-# Its text (from 14, 10 to 354, 80) seen in front: the guard hides only
-# the windows that came up by themselves over the text's corners (hiding
-# every such window would take months, and the news lapses).
+# Its text (from 14, 10 to 354, 80) seen in front: the guard hides the
+# windows that came up by themselves over the text's corners.
 news_in_front() {
     local corner
     for corner in "$((kx + 14)) $((ky + 10))" "$((kx + 354)) $((ky + 10))" \

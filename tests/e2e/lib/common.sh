@@ -26,6 +26,13 @@ E2E_DEADLINE="${E2E_DEADLINE:-60}"
 exec {E2E_NAP_FD}<> <(:)
 nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || :; }
 
+# The walk's own steps (the commands of its script, not those of these
+# helpers), each with the seconds since the walk began, go to steps.txt
+# beside the game's log once a game was started: where a slow walk spent
+# its time.
+E2E_STEPS=""
+trap '[ -z "$E2E_STEPS" ] || echo "$SECONDS $BASH_COMMAND" >>"$E2E_STEPS"' DEBUG
+
 # The log's lines that the last wait has passed: a wait looks only at the
 # lines after it, so a line from before an action is not taken for its
 # answer.
@@ -286,6 +293,25 @@ came_over() {
     return 0
 }
 
+# came_and_went X Y: true if a window that came up by itself over the
+# point after the spot was found clear is gone again: the click may have
+# met it (a right click hides it) before came_over looked. It is named on
+# the error stream.
+came_and_went() {
+    local cleared name
+    read -r cleared _ <<<"$E2E_CLEARED"
+    name=$(awk -v px="$1" -v py="$2" -v from="${cleared:-0}" -v n="$(log_lines)" -v unbidden="$UNBIDDEN" '
+        NR > n { exit }
+        NR <= from { next }
+        $1 == "shown" && index(unbidden, " " $2 " ") && px >= $3 && px < $3 + $5 && py >= $4 && py < $4 + $6 {
+            over[$2] = 1
+        }
+        $1 == "hidden" && over[$2] { print $2; exit }' "$GAME_LOG" 2>/dev/null)
+    [ -n "$name" ] || return 1
+    E2E_SUSPECT="$name came up over the click at $1, $2 about its time and went again"
+    echo "e2e: $E2E_SUSPECT" >&2
+}
+
 # The last line of the log that begins with the word: its other words.
 last_of() {
     grep -E "^$1( |\$)" "$GAME_LOG" | tail -n 1 | cut -d' ' -f2-
@@ -306,6 +332,7 @@ start_game() {
     local game="$1" out="$2" end
     GAME_ERR="$out/stderr.txt"
     GAME_LOG="$out/events${3:+-$3}.log"
+    [ -n "$E2E_STEPS" ] || { E2E_STEPS="$out/steps.txt"; : >"$E2E_STEPS"; }
     end=$((SECONDS + E2E_DEADLINE))
     until display_answers; do
         [ $SECONDS -lt $end ] || { echo "the virtual display did not answer" >&2; return 1; }
@@ -422,8 +449,12 @@ click_waiting() {
         wait_for "$want" 1 2>/dev/null && return 0
         kill -0 "$GAME_PID" 2>/dev/null || break
         # A window that came up over the spot within 10 s of the click (a
-        # busy machine's game may take the click late) may have taken it.
-        if [ $((SECONDS - clicked)) -le 10 ] && came_over "$x" "$y" && [ "$again" = once ]; then
+        # busy machine's game may take the click late) may have taken it;
+        # so may one that came up and went again before the guard looked
+        # (a right click hides it).
+        if [ $((SECONDS - clicked)) -le 10 ] &&
+            { came_over "$x" "$y" || { [ "$again" = once ] && came_and_went "$x" "$y"; }; } &&
+            [ "$again" = once ]; then
             again=lost
             clicked=$SECONDS
         fi
@@ -564,19 +595,38 @@ event_frequencies_max() {
 }
 
 # The game speed by the options window (251, 128 on the 1024 x 768 screen):
-# the options icon of the tool bar (971, 713) shows it; its speed bar's
-# arrows (152 and 225, 120) step the speed from 0 (pause) to 3 (triple);
-# a right click on its title hides it again (set_speed N open leaves it
-# shown). While the game runs, a contact of the player's armies may bring
-# the mini map up in front of the right arrow: it is hidden, and a press it
-# took is made again.
+# the options icon of the tool bar (971, 713) shows it; its speed bar
+# (403, 248, 81 x 16) steps the speed from 0 (pause) to 3 (triple): its
+# arrows (410 and 476, 256) step it by one, and its 16-pixel thumb, which
+# stands at 419 + 11 N for speed N, is dragged to the speed wanted in one
+# gesture (to the arrow at either end for the pause and the triple
+# speed), so that the game stands still at once: stepping down press by
+# press lets a busy machine's game play on for months, and take away what
+# the walk is to look at. The thumb is pressed on its left part: a
+# contact of the player's armies brings the mini map up in front at 460,
+# 28, over the bar's right part, and it may come up between the guard's
+# look and the press. A drag that did not take is made again (a window
+# that came over the spot may have met it); should the drags not take
+# (the bar's top lowered for a slow machine places the thumb elsewhere),
+# the arrows step the rest. A right click on its title hides the window
+# again (set_speed N open leaves it shown).
 set_speed() {
-    local want="$1" now x
+    local want="$1" now x to
     hide_minimap || return 1
     is_shown optionen || click_for '^shown optionen ' 992 740 || return 1
+    for _ in 1 2 3; do
+        now=$(last_of speed)
+        [ "$now" -ne "$want" ] || break
+        x=$((422 + 11 * now))
+        case "$want" in 0) to=410 ;; 3) to=476 ;; *) to=$((427 + 11 * want)) ;; esac
+        options_in_front $x 256 && options_in_front $to 256 || return 1
+        E2E_AIM=optionen drag_along $x 256 $(((x + to) / 2)) 256 $to 256 || return 1
+        wait_until 10 dragged "$want" $x || true
+    done
     for _ in $(seq 1 20); do
         now=$(last_of speed)
         [ "$now" -eq "$want" ] && break
+        echo "e2e: the speed bar's thumb left the speed at $now; stepping it" >&2
         hide_minimap || return 1
         if [ "$now" -lt "$want" ]; then x=476; else x=410; fi
         options_in_front $x 256 || return 1
@@ -592,6 +642,9 @@ set_speed() {
     options_in_front 451 148 || return 1
     E2E_AIM=optionen click_for '^hidden optionen' 451 148 3
 }
+# dragged SPEED X: the drag from the thumb's spot X set the speed, or a
+# window came over that spot (the press may have met it).
+dragged() { [ "$(last_of speed)" -eq "$1" ] || came_over "$2" 256 || came_and_went "$2" 256; }
 
 # options_in_front X Y: the options window in front at its point: a
 # window the walk waited for may have come over it, and the options icon
@@ -611,6 +664,85 @@ hide_minimap() {
     local x y
     read -r x y _ < <(window_place kleinkarte)
     click_again_for '^hidden kleinkarte' $((x + 88)) $((y + 261)) 3
+}
+
+# ---- Saved games made to order ----------------------------------------------
+# A walk brings an event at a time of its choosing by setting lines of a
+# saved game (tests/savegame/*_save_lines_test.cpp hold every line a walk
+# sets). The realm's year begins anew (the yearly turn's step 1) every 47
+# steps of the yearly turn's timer, about every 20 s at triple speed,
+# and lets most event windows lapse; the game's months keep a clock of
+# their own. A walk that waits for such a window therefore loads a game
+# whose realm's year it knows, running at once, with the timers that
+# matter due at fixed times (their remaining waits in the trailer,
+# counted from its mark).
+E2E_LINE_SPEED=1746250
+E2E_LINE_TURN_STEP=1745701
+E2E_AFTER_MARK_WORLD_TURN=76110
+
+# set_line FILE LINE VALUE: the line's value, its CR LF kept.
+set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
+
+# at_turn_step FILE STEP: the saved game stands at that step of the yearly
+# turn (1: the realm's year has just begun; 0: it begins at the next step).
+at_turn_step() { set_line "$1" "$E2E_LINE_TURN_STEP" "$2"; }
+
+# runs_at_once FILE [AFTER-MARK WAIT]...: the saved game runs at triple
+# speed once loaded, its world turn (which clears the year's events) a
+# whole interval off, and each timer named by its line after the mark due
+# after the wait given (ms).
+runs_at_once() {
+    local file="$1" mark
+    shift
+    mark=$(grep -n -m1 -a '^KALVOR-TRAILER 1' "$file" | cut -d: -f1)
+    [ -n "$mark" ] || { echo "no trailer in $file" >&2; return 1; }
+    set_line "$file" "$E2E_LINE_SPEED" 3
+    set_line "$file" $((mark + E2E_AFTER_MARK_WORLD_TURN)) 20000
+    while [ $# -ge 2 ]; do
+        set_line "$file" $((mark + $1)) "$2"
+        shift 2
+    done
+}
+
+# The options window (251, 128 on the 1024 x 768 screen), shown by the tool
+# bar's options icon (971, 713): "Save Game" (451, 196) writes
+# savegame.sav in the working directory, "Load Game" (451, 228) reads it;
+# a right click on its title (451, 148) hides the window.
+saved_file() { [ -s savegame.sav ]; }
+
+# save_game FILE: saves the game through the options window and keeps the
+# saved game as FILE.
+save_game() {
+    rm -f savegame.sav
+    click_for '^shown optionen ' 992 740 || return 1
+    E2E_AIM=optionen click_at 451 196 || return 1
+    wait_until 60 saved_file || { echo "no savegame.sav after Save Game" >&2; return 1; }
+    click_for '^hidden optionen' 451 148 3 || return 1
+    cp savegame.sav "$1"
+}
+
+# load_saved FILE: loads the saved game FILE through the options window,
+# which stays shown: a game that runs at once may bring the window the
+# walk waits for over its title, where the right click that hides it
+# would meet that window; and the pause that follows needs it shown. The
+# windows of the game before that came up by themselves go first, so that
+# the loaded game's come up anew. The load itself leaves no line: what it
+# brought shows once the game runs.
+load_saved() {
+    hide_unbidden || return 1
+    cp "$1" savegame.sav
+    click_for '^shown optionen ' 992 740 || return 1
+    E2E_AIM=optionen click_at 451 228
+}
+
+# still_shown WINDOW [SINCE]: the window is shown once the game stands
+# still; else the walk fails, and tells whether it came and went (after
+# the first SINCE lines of the log) before the game stood still.
+still_shown() {
+    is_shown "$1" && return 0
+    tail -n +$((${2:-0} + 1)) "$GAME_LOG" | grep -q "^hidden $1\$" &&
+        fail "$1 went again before the game stood still"
+    fail "$1 is not shown"
 }
 
 # Waits up to the deadline for the game to end; prints its exit status.

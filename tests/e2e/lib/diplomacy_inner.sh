@@ -58,19 +58,21 @@ click_for '^hidden diplomatie' 130 60 3 || fail "a right click did not hide the 
 
 # The war waits for the nation's answer, which the answers window brings
 # at its next working tick once the game runs (an answer window up
-# already goes first; the answer may come while the speed is set).
+# already goes first; the answer may come while the speed is set). Its
+# next tick (8.5 s later at triple speed) puts the answer away: the
+# options window stays up while the game runs, so that the pause is one
+# drag of its speed bar, and the answer is looked at once the game
+# stands still.
 hide_unbidden || fail "the windows that came up by themselves stay"
 from=$(log_lines)
-set_speed 3 || fail "the game could not run on"
+set_speed 3 open || fail "the game could not run on"
 wait_since "$from" '^shown diploevent ' 120 || fail "no nation answered"
+set_speed 0 || fail "the game could not be paused again"
+still_shown diploevent "$from"
 shot "$out/answer.png"
 read -r ax ay aw ah < <(window_place diploevent)
 convert "$out/answer.png" -crop "${aw}x${ah}+${ax}+${ay}" +repage "$out/answer_window.png"
-set_speed 0 || fail "the game could not be paused again"
-if is_shown diploevent; then
-    read -r ax ay _ < <(window_place diploevent)
-    click_for '^hidden diploevent' $((ax + 10)) $((ay + 60)) 3 || fail "a right click did not hide the answer"
-fi
+click_for '^hidden diploevent' $((ax + 10)) $((ay + 60)) 3 || fail "a right click did not hide the answer"
 
 # The agents window: its icon at (705, 713); the window at (170, 70),
 # 306 x 272; the list at (40, 62), the "Sabotage" box at (48, 111).

@@ -43,14 +43,12 @@ convert "$out/scrolled.png" -crop 1024x713+0+0 +repage "$out/main_map_scrolled.p
 
 # The whole-map icon of the tool bar (at 844, 713; 43 x 54) shows the mini
 # map at (460, 28), below the date box, with the red frame of the main
-# map's view. A contact of an army may have brought the mini map up by
-# itself elsewhere, and the icon would then only bring it to the front:
-# it is hidden first, and once more should a contact come in between.
-for _ in 1 2 3; do
-    hide_minimap || fail "the mini map that came up by itself stays"
-    E2E_DEADLINE=15 click_for '^shown kleinkarte 460 28 ' 865 740 && break
-done
-[ "$(window_place kleinkarte | cut -d' ' -f1-2)" = "460 28" ] && is_shown kleinkarte || fail "no mini map"
+# map's view. A contact of an army before the pause may have brought the
+# mini map up by itself (where it stands): it is hidden first, and the
+# icon shows it anew.
+hide_minimap || fail "the mini map that came up by itself stays"
+click_for '^shown kleinkarte ' 865 740 || fail "no mini map"
+[ "$(window_place kleinkarte | cut -d' ' -f1-2)" = "460 28" ] || fail "the mini map came up at $(window_place kleinkarte)"
 framed() {
     shot "$out/minimap.png"
     red=$(red_pixels "$out/minimap.png" "332x232+460+28")

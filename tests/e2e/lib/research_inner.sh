@@ -28,12 +28,16 @@ wait_until 10 shows_change "$out/02_budget.png" "$value" "$out/01_research.png" 
 click_for '^hidden fortschritt' $((rx + 150)) $((ry + 8)) 3 || fail "the research window stayed"
 
 # With 3000 gold a year for warfare several military inventions are drawn
-# at even odds: the first years bring one, and its window opens.
+# at even odds: the first years bring one, and its window opens on its
+# next tick (every 15.5 s at triple speed) after the realm's year began;
+# the next year (20 s after) lets it lapse. The options window stays up
+# while the game runs, so that the pause is one drag of its speed bar.
 # (It may come while the speed is set.)
 from=$(log_lines)
-set_speed 3 || fail "the game could not run fast"
+set_speed 3 open || fail "the game could not run fast"
 wait_since "$from" '^shown invention ' 240 || fail "no invention announced"
 set_speed 0 || fail "the game could not be paused"
+still_shown invention "$from"
 read -r ix iy iw ih < <(window_place invention)
 shot "$out/03_invention.png"
 # The title and the lines of text stand on the window's parchment: its

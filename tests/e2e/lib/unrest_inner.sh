@@ -25,56 +25,44 @@ line_merchant=1745728
 # the realm holds whatever the merchant asks of it.
 line_first_stock=1745792
 line_gold=1800106
-# set_line FILE LINE VALUE: the line's value, its CR LF kept.
-set_line() { sed -i "$2s/.*/$3\r/" "$1"; }
-
-# Places on the 1024 x 768 screen: the tool bar's options icon (971, 713)
-# and, in the options window (251, 128), "Save Game" and "Load Game".
-saved_file() { [ -s savegame.sav ]; }
+# The remaining waits of the event windows' timers, in the trailer after
+# its mark (tests/savegame/walk_clock_save_lines_test.cpp holds them): the
+# mood window's, the report's and the merchant's. The saved
+# games this walk loads begin the realm's year, which lets the offer, the
+# mood events and the report lapse when it begins anew (common.sh, "Saved
+# games made to order").
+after_mark_effectevent=76114
+after_mark_effectreaction=76160
+after_mark_merchant=76164
 # await_shown WINDOW SECONDS: the window comes up in time after the lines
 # counted in FROM (the speed's own waits may have passed its line already).
 await_shown() { wait_since "$from" "^shown $1 " "$2"; }
-# The windows of the game before that came up by themselves go first, so
-# that the loaded game's come up anew.
-load_saved() {
-    hide_unbidden || return 1
-    cp "$1" savegame.sav
-    click_for '^shown optionen ' 992 740 || return 1
-    # The saved game is of the month on screen: the load itself leaves no
-    # line; what it brought shows once the game runs.
-    E2E_AIM=optionen click_at 451 228 || return 1
-    click_again_for '^hidden optionen' 451 148 3
-}
 
 export KALVOR_SEED=5
 start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
 wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
-click_for '^shown optionen ' 992 740 || fail "no options window"
-E2E_AIM=optionen click_at 451 196 || fail "\"Save Game\" could not be clicked"
-wait_until 60 saved_file || fail "no savegame.sav after Save Game"
-click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
-cp savegame.sav plain.sav
+save_game plain.sav || fail "the game could not be saved"
 cp plain.sav merchant.sav
 set_line merchant.sav "$line_merchant" 0
 sed -i -e "$line_first_stock,$((line_first_stock + 17))s/.*/9000000\r/" -e "${line_gold}s/.*/9000000\r/" merchant.sav
+at_turn_step merchant.sav 1
+runs_at_once merchant.sav "$after_mark_merchant" 0 || fail "the merchant's game could not be made"
 cp plain.sav civilwar.sav
 set_line civilwar.sav "$line_effectevent" 0
 set_line civilwar.sav "$line_civil_war" TRUE
+at_turn_step civilwar.sav 1
 
 # ---- The merchant's offer --------------------------------------------------
-# The offer comes on its window's third tick at normal speed (43.5 s),
-# a few of the yearly turn's steps before the realm's next year lets an
-# unanswered offer lapse: at normal speed those steps leave the walk three
-# times as long to pause the game as at triple speed, and the pause is
-# one press.
+# The game runs once loaded, and the offer comes on the window's first
+# tick: about twenty seconds before the realm's next year would let it
+# lapse, for the walk to pause the game.
 from=$(log_lines)
 load_saved merchant.sav || fail "the merchant's game did not load"
-set_speed 1 || fail "the game does not run"
-await_shown handelevent 120 || fail "no merchant's offer"
+await_shown handelevent 60 || fail "no merchant's offer"
 set_speed 0 || fail "the game could not be paused"
-is_shown handelevent || fail "the offer lapsed before the game was paused"
+still_shown handelevent "$from"
 read -r hx hy _ < <(window_place handelevent)
 # The money window (170, 28, 395 x 477) shows the reserves of every good.
 click_for '^shown geld ' 30 740 || fail "no money window"
@@ -93,15 +81,27 @@ load_saved civilwar.sav || fail "the civil war's game did not load"
 set_speed 3 open || fail "the game does not run"
 await_shown effectevent 60 || fail "no mood events' window"
 set_speed 0 || fail "the game could not be paused"
+still_shown effectevent "$from"
 read -r ex ey _ < <(window_place effectevent)
 shot "$out/03_civil_war.png"
 # "Temporary Exile", the third check box at (10, 120), 350 x 16.
 click_for '^hidden effectevent' $((ex + 30)) $((ey + 128)) || fail "the exile was not taken"
+# The departure is reported three ticks of the mood window later, on the
+# report's next tick. The game as the exile left it is saved and loaded
+# again to run at once at the start of the realm's year, the mood window
+# due at once (its ticks at 0, 2.5 and 5 s) and the report's at 8 s: the
+# report comes some twelve seconds before the realm's next year would let
+# it lapse.
+save_game exile.sav || fail "the exile's game could not be saved"
+at_turn_step exile.sav 1
+runs_at_once exile.sav "$after_mark_effectevent" 0 "$after_mark_effectreaction" 8000 ||
+    fail "the exile's game could not be made"
 from=$(log_lines)
-set_speed 3 || fail "the game does not run"
-await_shown effectreaction 90 || fail "no report of the departure"
+load_saved exile.sav || fail "the exile's game did not load"
+await_shown effectreaction 60 || fail "no report of the departure"
+set_speed 0 || fail "the game could not be paused"
+still_shown effectreaction "$from"
 shot "$out/04_exile.png"
-is_shown effectreaction || fail "the report went away"
 kill "$GAME_PID" 2>/dev/null
 wait "$GAME_PID" 2>/dev/null
 echo "unrest: the merchant's exchange and the exile seen"

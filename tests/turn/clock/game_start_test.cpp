@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "state/game_state.h"
 #include "app/ui/start_window.h"
@@ -222,14 +223,15 @@ TEST(GameStart, AWindowShownOnASmallScreenLiesWithinReach) {
 }
 
 // A contact of the player's army moves the view to the army and brings the
-// mini map up in front: on the screens with room beside it, the mini map
-// does not cover the army's square.
-TEST(GameStart, TheMiniMapKeepsClearOfTheArmyTheViewJumpedTo) {
+// mini map up where it stands: where the whole-map icon shows it, below the
+// date box, on every screen. The contact does not move it, so the icon
+// still shows it there afterwards.
+TEST(GameStart, AContactBringsTheMiniMapUpWhereTheWholeMapIconShowsIt) {
     struct Case {
         int mode;
-        int left;  // where the mini map stands then
+        int left;  // the layout's place, or as far right as the screen lets it show whole
     };
-    const Case cases[] = {{2, 460}, {3, 1024 - 332}, {4, 460}};
+    const Case cases[] = {{1, 640 - 332}, {2, 460}, {3, 460}, {4, 460}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TestGame t;
@@ -241,17 +243,24 @@ TEST(GameStart, TheMiniMapKeepsClearOfTheArmyTheViewJumpedTo) {
         s.MapWidth = kMapColumns;
         s.MapHeight = kMapRows;
         s.LocalPlayer = 1;
+        GameWindow& mini = *g.w.kleinkarte;
+        auto place = [&] { return std::pair{mini.left(), mini.top()}; };
+        g.w.hauptkarte->zugicon(ui::Event{});
+        ASSERT_TRUE(mini.visible());
+        const auto shown = place();
+        const int belowDateBox = g.w.annual->top() + g.w.annual->height();
+        EXPECT_EQ(shown, std::pair(c.left, belowDateBox));
+        mini.hide();
+
         const int a = 256;
         s.ArmyOwner[a] = 47;
         s.ArmyPosX[a] = 120;
         s.ArmyPosY[a] = 80;
         FocusMinimapOnArmy(t.sim(), a);
-        GameWindow& mini = *g.w.kleinkarte;
         ASSERT_TRUE(mini.visible());
-        EXPECT_EQ(mini.left(), c.left);
-        const ui::Rect square{(s.ArmyPosX[a] - s.ViewOriginX - 1) * 50, (s.ArmyPosY[a] - s.ViewOriginY - 1) * 50, 50,
-                              50};
-        EXPECT_TRUE(square.intersect({mini.left(), mini.top(), mini.width(), mini.height()}).empty())
-            << "the army's square at " << square.x << ", " << square.y;
+        EXPECT_EQ(place(), shown) << "shown by the contact";
+        mini.hide();
+        g.w.hauptkarte->zugicon(ui::Event{});
+        EXPECT_EQ(place(), shown) << "shown by the whole-map icon after the contact";
     }
 }
