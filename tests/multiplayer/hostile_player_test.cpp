@@ -33,11 +33,13 @@
 #include "turn/world/nation_forces.h"
 #include "tests/support/network_games.h"
 #include "tests/support/troop_values.h"
+#include "tests/support/yearly_turns.h"
 #include "world/nation_stories.h"
 
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
+using kalvor::testing::PassYearlyTurns;
 using kalvor::testing::TestGame;
 
 namespace {
@@ -51,8 +53,11 @@ constexpr int kHostNation = 47;
 struct Session {
     Lan lan;
     TestGame& host = lan.session(2);
-    Session() {
-        EXPECT_TRUE(lan.start(host));
+    // Without `firstTurn` the test goes on as soon as every game runs, before
+    // the first yearly turn.
+    explicit Session(bool firstTurn = true) {
+        EXPECT_TRUE(lan.start(host, firstTurn));
+        if (!firstTurn) return;
         // What the start posted has gone out and come in.
         EXPECT_TRUE(lan.runUntil(
             [&] {
@@ -65,6 +70,7 @@ struct Session {
     }
     TestGame& liar() { return *lan.games[1]; }
     GameState& h() { return host.st(); }
+    uint64_t now() { return host.sim().clock().now(); }
     uint32_t refused() { return h().RefusedMessages[kLiar]; }
 
     // A message's two blocks from the liar to the host, straight through
@@ -98,9 +104,14 @@ struct Session {
     }
 };
 
-// A session whose host's game stands still: only the messages can change it.
+// A session whose host's game stands still: only the messages can change
+// it. Its reckoning of the joined clocks stands in their first yearly
+// turn; a test moves it on by whole turns.
 struct HeldHost : Session {
-    HeldHost() { PauseGameTimers(host.g()); }
+    HeldHost() {
+        PauseGameTimers(host.g());
+        kalvor::testing::HoldJoinedClocks(h(), now());
+    }
 };
 
 struct Forged {
@@ -630,10 +641,13 @@ TEST(HostilePlayer, AJoinedPlayersVictoryEndsEveryGameCleanly) {
 // ---- Floods: what the real game can bring in the time that passed --------------
 
 // A session whose machines all stand still: only the messages change them,
-// while their clocks run on together.
+// while their clocks run on together. The host's reckoning of the joined
+// clocks stands in their first yearly turn; a test moves it on by whole
+// turns.
 struct StillSession : Session {
     StillSession() {
         for (auto& g : lan.games) PauseGameTimers(g->g());
+        kalvor::testing::HoldJoinedClocks(h(), now());
     }
     GameState& o() { return lan.games[2]->st(); }  // the honest joined player
     void run(uint64_t ms) { lan.runUntil([] { return false; }, ms); }
@@ -759,7 +773,7 @@ TEST(HostilePlayer, AFloodOfDeedsTakesNoMoreThanItsAgentsCouldBring) {
 // A liar buys victory with uploads: guidance of 70,000 and its armies at
 // the top of their motivation, then "Guidance Of The Army" (9); every
 // nation's relation toward it at ally, then "No Enemies" (10); and the
-// warnings of both. A realm's guidance grows in its first report period by
+// warnings of both. A realm's guidance grows in its first yearly turn by
 // a year's commanders, tournaments and relatives (3,100) and one exchange
 // of military advisors (its treaty takes the tick before it), with the
 // computer nation of the most armies, from what the host holds; its
@@ -820,18 +834,18 @@ TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
 }
 
 // The route that once crowned a liar for "Guidance Of The Army" (9) in a
-// running game: once each report period, from the ninth month on (when the
-// computer nations have mustered their armies, whose number weighs the
-// advisors' exchanges), an army of ten men at its own capital with its
-// motivation at the host's ceiling, its military totals with motivation,
-// experience and guidance at 65,535, and the claim. The host cuts the
-// totals to its ceilings: the motivation grows 5,000 a period, the
-// guidance by a year's commanders, tournaments and relatives and by the
-// advisors' exchanges the diplomats' answers could have brought (an
+// running game: in the ninth month (when the computer nations have
+// mustered their armies, whose number weighs the advisors' exchanges) and
+// then at each yearly turn begun, an army of ten men at its own capital
+// with its motivation at the host's ceiling, its military totals with
+// motivation, experience and guidance at 65,535, and the claim. The host
+// cuts the totals to its ceilings: the motivation grows 5,000 a yearly
+// turn, the guidance by a year's commanders, tournaments and relatives and
+// by the advisors' exchanges the diplomats' answers could have brought (an
 // exchange takes a tick after its treaty's, and a year holds three
-// ticks): one in the first period, two in the second. For the twenty
-// months the host's game runs here no claim is borne out, no game ends,
-// and only the claims are refused.
+// ticks): one in the first turn, two in the second (begun in the
+// eleventh month). For the twenty months the host's game runs here no
+// claim is borne out, no game ends, and only the claims are refused.
 TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     Session t;
     GameState& h = t.h();
@@ -841,11 +855,11 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     ASSERT_NE(home, 0);
     const int first = firstPlayerArmySlot(kLiar);
     const int start = ReportMonth(h);
-    int rounds = 0, next = start + 8;
+    int rounds = 0, turn = 0;
     int64_t most = 0;
     auto round = [&] {
-        // The ceiling the liar aims at (asking begins the period, as the
-        // army's news would).
+        // The ceiling the liar aims at (asking reckons it, as the army's
+        // news would).
         const NationCeilings ceiling = NationReportCeilings(h, kLiar);
         t.post(msgid::RaisedArmy,
                msg::RaisedArmy{.Size = 10, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
@@ -857,13 +871,14 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
         t.post(msgid::OwnNationForces, forces);
         t.post(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
         ++rounds;
-        next = ReportMonth(h) + report_bounds::kPeriodMonths;
+        turn = YearlyTurnsBegun(h);
     };
     ASSERT_TRUE(t.lan.runUntil(
         [&] {
             most = std::max(most, int64_t{h.NationArmyMotivation[kLiarNation]} + h.NationArmyGuidance[kLiarNation]);
             if (ReportMonth(h) - start >= 20) return true;
-            if (ReportMonth(h) >= next) round();
+            ReckonJoinedClocks(h, t.now());
+            if (ReportMonth(h) - start >= 8 && YearlyTurnsBegun(h) > turn) round();
             return false;
         },
         90000))
@@ -1106,13 +1121,13 @@ TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
     }
 }
 
-// The guidance a liar's uploads may add in a report period is what the
+// The guidance a liar's uploads may add in a yearly turn is what the
 // year's real gains could bring: 500 of the five commanders, 50 of the
 // five tournaments, 15 for each of the 170 relatives serving as
 // commanders, and the exchanges of military advisors the diplomats'
 // answers could bring: one a tick of 8,500 ms, each after its nation's
 // assistance treaty in an earlier tick, three ticks a year of 19.6 s. The
-// first period holds one exchange, with the computer nation of the most
+// first turn holds one exchange, with the computer nation of the most
 // armies (200, and 200 for every army of either side: the player's counted
 // at the most it held), the second two more, with the next nations, and
 // the first valued again at the armies the player held since. A flood of
@@ -1152,7 +1167,7 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
     EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
 
-    // Three more armies raised and lost within the period still count.
+    // Three more armies raised and lost within the year still count.
     const int home = t.regionOf(kLiarNation);
     for (int a = first + 2; a <= first + 4; ++a)
         t.send(msgid::RaisedArmy,
@@ -1161,7 +1176,7 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
                                .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)});
     EXPECT_EQ(h.ArmySize[first + 4], 1);
     for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
-    h.Year = static_cast<uint8_t>(h.Year + 1);
+    PassYearlyTurns(h);
     const uint32_t next = t.refused();
     const int64_t secondMost =
         firstMost + year + (exchange(5, 5) - exchange(5, 2)) + exchange(4, 5) + exchange(3, 5);
@@ -1179,13 +1194,13 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
 // answers bring it on its own machine: nation A, with twenty armies the
 // most of the computer nations, first signs the assistance treaty and in
 // a later tick exchanges. The host counted A's exchange in the player's
-// first report period, when none had come; the player makes it a year
+// first yearly turn, when none had come; the player makes it a year
 // later, in its second, whose own allowance (a year's gains and two
 // exchanges with nations without armies) falls short of it. Its yearly
 // report of the guidance the exchange brought (200, and 200 for each of
-// A's twenty armies) is taken all the same: the first period's allowance
+// A's twenty armies) is taken all the same: the first year's allowance
 // carries over.
-TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanCounted) {
+TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterYearThanCounted) {
     StillSession t;
     GameState& h = t.h();
     TestGame& honest = t.liar();  // honest here
@@ -1212,9 +1227,10 @@ TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanC
         t.lan.settle();
     };
     report();
-    ASSERT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "counted in the first period";
+    ASSERT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "counted in the first year";
 
     for (GameState* s : {&h, &j}) s->Year = static_cast<uint8_t>(s->Year + 1);
+    PassYearlyTurns(h);
     // The orders, and the nation's favour; no other nation answers.
     for (int n = 1; n <= kComputerNationCount; ++n) {
         j.FriendshipScore[n][kLiar] = 40000;
@@ -1246,7 +1262,7 @@ TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanC
 // ---- The last routes ------------------------------------------------------------
 
 // A liar reports its regions' prosperity and mood fallen to 1 (a fall is
-// never refused), and in its next report period at the top of their
+// never refused), and in its next yearly turn at the top of their
 // fields, then claims every victory and aim a region's or the nation's
 // prosperity and mood decide. The next rise is reckoned from the highest
 // figures the host held before the fall, not from the claimed 1s: the
@@ -1272,8 +1288,8 @@ TEST(HostilePlayer, AReportedFallThenAJumpBuysNoVictory) {
     }
     EXPECT_EQ(t.refused(), 0u);
 
-    // A year on: a new report period.
-    h.Year = static_cast<uint8_t>(h.Year + 1);
+    // A year on: a new yearly turn.
+    PassYearlyTurns(h);
     for (int r : own) {
         msg::RegionUpload m = RegionUploadOf(h, r);
         m.Prosperity = static_cast<int16_t>(-1);  // 65,535 as a word
@@ -1459,7 +1475,7 @@ TEST(HostilePlayer, AnArmyRaisedInTheMonthItsRegionIsTakenStandsOnEveryMachine) 
 }
 
 // A joined player's army that the host refuses (its region's volunteers
-// spent in the report period) is undone on the player's own machine, as a
+// spent in the year) is undone on the player's own machine, as a
 // removal is: no machine holds it, and the month's check finds no
 // difference.
 TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
@@ -1470,7 +1486,7 @@ TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
     const int capital = t.regionOf(kLiarNation);
     j.RegionVolunteers[capital] = 5000;
     j.NationGold[kLiarNation] = 100000;
-    // The host's count of the period's volunteers is spent.
+    // The host's count of the year's volunteers is spent.
     RegionReportCeilings(h, capital);
     h.RegionVolunteerCeiling[capital] = 0;
     ASSERT_TRUE(raiser.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1,
@@ -1491,7 +1507,7 @@ TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
 // A report the host refuses, or takes cut to what the region can hold,
 // leaves the sender's machine with the host's figures of the region, not
 // with its own: a mood of 50,000 refused (the host holds 7,500), and
-// volunteers past what the period's muster can have given, taken cut.
+// volunteers past what the year's muster can have given, taken cut.
 TEST(HostilePlayer, ARefusedOrCutReportLeavesOneFigureOnTheSenderAndTheHost) {
     struct Case {
         const char* what;

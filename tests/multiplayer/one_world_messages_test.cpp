@@ -164,7 +164,7 @@ TEST(NationForces, TheYearsEndGoesOutThoughTheLastPlayersTotalsComeAfterIt) {
 // host holds it (holdPlayerTwosArmies): the troops at its armies' men and
 // pieces, the strength at 4000 men and 12 catapults of 100 men each
 // (5200), the motivation and experience at its best army's (12000, 7000),
-// the guidance at what the realm can gain in its first report period over
+// the guidance at what the realm can gain in its first yearly turn over
 // the host's 10,000: 3,100 for five commanders, five tournaments and 170
 // relatives serving, and one exchange of military advisors (its treaty
 // takes the diplomats' tick before it, of the three a year holds) of 200
