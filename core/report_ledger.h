@@ -86,7 +86,11 @@
 //
 // Persons 93, 32 and 90 add to the guidance at every count of the troops,
 // as often as the player opens the troops window: with one of them in
-// service the guidance is bound only by its field.
+// service the guidance is bound only by its field. So a joined player
+// enlists only a person a yearly turn could have offered it: once a yearly
+// turn has begun, one available and serving nobody (not the host, nor
+// another player); and it loses (a death, a dismissal for good) only one
+// who serves it.
 #pragma once
 
 #include <array>

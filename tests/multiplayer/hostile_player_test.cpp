@@ -401,18 +401,31 @@ TEST(HostilePlayer, InstallationsOnTilesNotItsOwn) {
     EXPECT_EQ(h.SettlementLayer(ox, oy), 3);
 }
 
-TEST(HostilePlayer, PersonNewsOfAnotherPlayersService) {
+// A joined player's news of persons names only what its own game could
+// bring it: an enlistment, once a yearly turn has begun, of a person
+// available and in nobody's service (the host's or another player's), or
+// of its own person dismissed and enlisted again (a dismissal tells
+// nobody); a loss only of a person who serves it. The rest is refused and
+// counted.
+TEST(HostilePlayer, PersonNewsOnlyOfWhatItsGameCouldBringIt) {
     HeldHost t;
     GameState& h = t.h();
     h.PersonEmployed[30] = 1;  // in the host's service
     h.PersonFee[30] = 40;
     h.PersonState[31] = person_state::kGone;
+    h.PersonState[40] = person_state::kOtherPlayer;  // the other player's
+    NotePersonService(h, 40, 3);
     using msg::PersonNews;
     const Forged cases[] = {
         forged("the other player's enlistment", msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 3}),
         forged("the host's person enlisted", msgid::JoinedPersonNews, PersonNews{.Person = 30, .Kind = 1, .Player = 2}),
         forged("the host's person dead", msgid::JoinedPersonNews, PersonNews{.Person = 30, .Kind = 2, .Player = 2}),
         forged("a dead man enlisted", msgid::JoinedPersonNews, PersonNews{.Person = 31, .Kind = 1, .Player = 2}),
+        forged("the other player's person enlisted", msgid::JoinedPersonNews,
+               PersonNews{.Person = 40, .Kind = 1, .Player = 2}),
+        forged("the other player's person dead", msgid::JoinedPersonNews, PersonNews{.Person = 40, .Kind = 2, .Player = 2}),
+        forged("a person of nobody's service dead", msgid::JoinedPersonNews,
+               PersonNews{.Person = 20, .Kind = 2, .Player = 2}),
         forged("no person", msgid::JoinedPersonNews, PersonNews{.Person = 0, .Kind = 1, .Player = 2}),
         forged("past the persons", msgid::JoinedPersonNews, PersonNews{.Person = 95, .Kind = 1, .Player = 2}),
         forged("news of no kind", msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 3, .Player = 2}),
@@ -420,8 +433,93 @@ TEST(HostilePlayer, PersonNewsOfAnotherPlayersService) {
     };
     expectRefused(t, cases);
     EXPECT_EQ(h.PersonEmployed[30], 1);
+    EXPECT_EQ(h.PersonServes[40], 3);
+    const uint32_t refused = t.refused();
+    // Before the first yearly turn nobody was offered anything.
+    const uint32_t steps = h.JoinedYearlySteps;
+    h.JoinedYearlySteps = 0;
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    EXPECT_EQ(t.refused(), refused + 1) << "an enlistment before the first yearly turn";
+    EXPECT_EQ(h.PersonState[20], person_state::kAvailable);
+    h.JoinedYearlySteps = steps;
+    // Once it has begun: enlisted, dismissed and enlisted again, dead.
     t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
     EXPECT_EQ(h.PersonState[20], person_state::kOtherPlayer);
+    EXPECT_EQ(h.PersonServes[20], kLiar);
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 2, .Player = 2});
+    EXPECT_EQ(h.PersonState[20], person_state::kGone);
+    EXPECT_EQ(h.PersonServes[20], 0);
+    EXPECT_EQ(t.refused(), refused + 1) << "the honest news taken";
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    EXPECT_EQ(t.refused(), refused + 2) << "a dead man enlisted";
+}
+
+// The route that once crowned a liar at the third month: right after the
+// start, before any yearly turn, it claims person 93 (whose service lifts
+// the guidance to the top of its field), reports its guidance at 65,535
+// and claims "Guidance Of The Army" (9). Once the first yearly turn has
+// begun, the other player enlists persons 93 and 20 as its game offers
+// them; the liar claims 93 for itself, tells of 20's death and claims 9
+// again. Every claim of a person and of the crown is refused and counted
+// (the guidance is taken only to what a year brings), no game ends, and
+// the honest enlistments, and at the other player's next yearly step the
+// honest death of person 20, are taken on every machine.
+TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
+    Session t(false);
+    GameState& h = t.h();
+    TestGame& honest = *t.lan.games[2];
+    GameState& o = honest.st();
+    using msg::PersonNews;
+    auto boast = [&] {
+        msg::NationForces forces = NationForcesOf(h, kLiarNation);
+        forces.ArmyGuidance = forces.ArmyMotivation = 65535;
+        t.send(msgid::OwnNationForces, forces);
+        t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
+    };
+    const int64_t guidance = h.NationArmyGuidance[kLiarNation];
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 93, .Kind = 1, .Player = kLiar});
+    boast();
+    EXPECT_EQ(YearlyTurnsBegun(h), 0) << "all of it came before the first yearly turn";
+    EXPECT_EQ(t.refused(), 2u) << "the person and the crown";
+    EXPECT_EQ(h.PersonState[93], person_state::kAvailable);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], guidance) << "no year's gains yet";
+
+    // The first yearly turn; the host plays at the top speed.
+    ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    ASSERT_TRUE(t.lan.runUntil([&] { return o.TurnStep >= 1 && t.liar().st().TurnStep >= 1; }, 5000));
+    for (int p : {93, 20}) {
+        o.PersonOffered[p] = 1;
+        const int window = OfferWindowOf(p);
+        o.CandidateShown[window] = static_cast<uint8_t>(p);
+        o.CandidateFee[window] = 50;
+        ASSERT_TRUE(honest.g().core().issue(cmd::EnlistPerson{.Window = static_cast<uint8_t>(window)}));
+    }
+    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kOtherPlayer; }, 5000));
+    EXPECT_EQ(h.PersonServes[93], 3);
+    EXPECT_EQ(h.PersonServes[20], 3);
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 93, .Kind = 1, .Player = kLiar});
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 2, .Player = kLiar});
+    boast();
+    EXPECT_EQ(t.refused(), 5u);
+    EXPECT_EQ(h.PersonServes[93], 3);
+    EXPECT_EQ(h.PersonState[20], person_state::kOtherPlayer);
+    EXPECT_LT(int64_t{h.NationArmyGuidance[kLiarNation]} + h.NationArmyMotivation[kLiarNation], 65000);
+
+    // Person 20 dies in the other player's service; its yearly step tells.
+    o.PersonState[20] = person_state::kDied;
+    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kGone; }, 30000))
+        << "the death reached every machine";
+    EXPECT_EQ(h.PersonState[20], person_state::kGone);
+    EXPECT_EQ(t.liar().st().PersonState[93], person_state::kOtherPlayer);
+    EXPECT_EQ(t.refused(), 5u);
+    for (auto& g : t.lan.games) {
+        const GameState& s = g->st();
+        EXPECT_EQ(s.MultiplayerMode, 3);
+        EXPECT_EQ(s.EnemyEndCode, 0);
+        EXPECT_FALSE(g->loop().quitRequested());
+    }
+    EXPECT_EQ(h.RefusedMessages[3], 0u) << "the honest player is not blamed";
 }
 
 TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
