@@ -522,4 +522,27 @@ void NoteArmiesHeld(GameState& s, int player) {
     s.PlayerArmiesMost[player] = std::max(s.PlayerArmiesMost[player], held);
 }
 
+bool TakeArmySite(GameState& s, uint64_t nowMs, int player, int x, int y) {
+    if (!isPlayer(player) || !inMap(x, y)) return false;
+    auto& tileX = s.RaisedArmyTileX[player];
+    auto& tileY = s.RaisedArmyTileY[player];
+    auto& when = s.RaisedArmyTime[player];
+    const auto now = static_cast<uint32_t>(nowMs);
+    auto age = [&](int k) { return tileX[k] == 0 ? INT64_MAX : int64_t{static_cast<uint32_t>(now - when[k])}; };
+    // The site's own entry, else an empty one or the oldest.
+    int entry = 1;
+    for (int k = 1; k <= kPlayerArmySlots; ++k) {
+        if (tileX[k] == x && tileY[k] == y) {
+            if (age(k) < kArmySiteMs) return false;
+            entry = k;
+            break;
+        }
+        if (age(k) > age(entry)) entry = k;
+    }
+    tileX[entry] = static_cast<uint16_t>(x);
+    tileY[entry] = static_cast<uint8_t>(y);
+    when[entry] = now;
+    return true;
+}
+
 }  // namespace kalvor

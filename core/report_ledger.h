@@ -82,7 +82,13 @@
 // reckoning's guidance ceiling starts from the higher of the guidance held
 // and the last ceiling, so that what a year allowed and the player did not
 // use (an exchange counted in one year and made in a later one) stays
-// allowed.
+// allowed. The armies counted are those this machine took, each one the
+// sender's own game could have raised: a land army of 500 men at least, and
+// from each capital or fortress one at a time. A training takes at least 32
+// working ticks of its 167 ms row, so two armies of one site come at least
+// 31 x 167 ms apart at the top speed; 2,000 ms of that are allowed for the
+// first army's message waiting behind its machine's yearly reports and for
+// messages that travel unevenly.
 //
 // Persons 93, 32 and 90 add to the guidance at every count of the troops,
 // as often as the player opens the troops window: with one of them in
@@ -110,6 +116,9 @@ inline constexpr int64_t kAgentCheckAheadMs = 7500;
 inline constexpr int kYearSteps = 47;
 inline constexpr int64_t kStepTickMs = 417;
 inline constexpr int kJoinedClockLead = 4;
+// The fewest ms between two armies taken from one capital or fortress of
+// a player: 31 ticks of the training's 167 ms row, less 2,000 ms.
+inline constexpr int64_t kArmySiteMs = 31 * 167 - 2000;
 // A relation closer than a truce (kCritical, 4) is reached a step at a
 // time: each nation's yearly drift and its marriage ties (two steps a
 // yearly turn of 47 steps of 417 ms), and the diplomats' answers (one a
@@ -204,5 +213,11 @@ bool HeldRegionLately(const GameState& s, int player, int r);
 // its nation's ceilings were reckoned weigh the military advisors'
 // exchanges.
 void NoteArmiesHeld(GameState& s, int player);
+
+// An army of player p's standing at tile (x, y) at `nowMs` of this
+// machine's clock: whether the capital or fortress there could have
+// trained it since the last army taken there (see the head of this file);
+// if so it is counted.
+bool TakeArmySite(GameState& s, uint64_t nowMs, int player, int x, int y);
 
 }  // namespace kalvor

@@ -182,6 +182,13 @@ struct ReportLedger {
     F(AdvisorExchange, unsaved, Arr2<uint16_t, 1, 6, 1, kComputerNationCount>) \
     /* The player who last took each person into service (0 none). */ \
     F(PersonServes, unsaved, Arr<uint8_t, 1, 94>) \
+    /* The tiles where each player's last armies taken here came to */ \
+    /* stand (a capital or a fortress, each training one army at a time) */ \
+    /* and the clock's low 32 bits then, by player (1..6), newest written */ \
+    /* over the oldest. */ \
+    F(RaisedArmyTileX, unsaved, Arr2<uint16_t, 1, 6, 1, kPlayerArmySlots>) \
+    F(RaisedArmyTileY, unsaved, Arr2<uint8_t, 1, 6, 1, kPlayerArmySlots>) \
+    F(RaisedArmyTime, unsaved, Arr2<uint32_t, 1, 6, 1, kPlayerArmySlots>) \
     /* The steps by which the nations' relations toward a player came */ \
     /* closer than a truce ahead of time, in ms: each nation's own drift */ \
     /* by (player, nation), and the diplomats' answers by player. */ \

@@ -6,8 +6,9 @@
 // armies' motivation (5,000 a year), the guidance (a year's 3,100 and the
 // advisors' exchanges: two of the diplomats' ticks each, three ticks a
 // year, each nation once), the fall of a region's mood the host does not
-// hear of (3,000); and the base a region's rises are reckoned from, which
-// a reported fall never lowers.
+// hear of (3,000) and the armies of one capital or fortress (3,177 ms
+// apart); and the base a region's rises are reckoned from, which a
+// reported fall never lowers.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -350,6 +351,27 @@ TEST(ReportLedger, ARegionLostStillHoldsTheArmiesOrderedThereForTwoYears) {
     addMonths(*s, 1);
     EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion));
     EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion + 1)) << "never held";
+}
+
+// Two armies of player 2's from one capital or fortress come no closer
+// than 31 ticks of the training's 167 ms row, less 2,000 ms for messages
+// that travel unevenly: 3,177 ms. Other sites, other players' armies and a
+// refused army take nothing from the site.
+TEST(ReportLedger, ACapitalOrFortressRaisesOneArmyAtATime) {
+    auto s = fresh();
+    EXPECT_EQ(report_bounds::kArmySiteMs, 3177);
+    EXPECT_TRUE(TakeArmySite(*s, 1000, kPlayer, 40, 50));
+    EXPECT_FALSE(TakeArmySite(*s, 1000 + 3176, kPlayer, 40, 50)) << "a millisecond short";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, kPlayer, 40, 50)) << "the refused one took nothing";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, kPlayer, 41, 50)) << "another site";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, 3, 40, 50)) << "another player";
+    EXPECT_FALSE(TakeArmySite(*s, 1000 + 3177 + 3176, kPlayer, 40, 50));
+    // Twenty other sites since: the oldest entry gives way, never the site
+    // last taken.
+    for (int k = 1; k <= 19; ++k) EXPECT_TRUE(TakeArmySite(*s, 10000 + k, kPlayer, 100 + k, 60));
+    EXPECT_FALSE(TakeArmySite(*s, 10020, kPlayer, 119, 60));
+    EXPECT_TRUE(TakeArmySite(*s, 10020, kPlayer, 200, 60));
+    EXPECT_FALSE(TakeArmySite(*s, 10021, kPlayer, 200, 60));
 }
 
 }  // namespace report_ledger_test

@@ -934,7 +934,7 @@ TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
 // The route that once crowned a liar for "Guidance Of The Army" (9) in a
 // running game: in the ninth month (when the computer nations have
 // mustered their armies, whose number weighs the advisors' exchanges) and
-// then at each yearly turn begun, an army of ten men at its own capital
+// then at each yearly turn begun, an army of 500 men at its own capital
 // with its motivation at the host's ceiling, its military totals with
 // motivation, experience and guidance at 65,535, and the claim. The host
 // cuts the totals to its ceilings: the motivation grows 5,000 a yearly
@@ -960,7 +960,7 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
         // news would).
         const NationCeilings ceiling = NationReportCeilings(h, kLiar);
         t.post(msgid::RaisedArmy,
-               msg::RaisedArmy{.Size = 10, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
+               msg::RaisedArmy{.Size = 500, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
                                .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
                                .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
                                .Army = static_cast<int16_t>(first + rounds)});
@@ -1265,14 +1265,18 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
     EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
 
-    // Three more armies raised and lost within the year still count.
+    // Three more armies raised (one at a time in the capital) and lost
+    // within the year still count.
     const int home = t.regionOf(kLiarNation);
-    for (int a = first + 2; a <= first + 4; ++a)
+    h.RegionVolunteers[home] = 200000;
+    for (int a = first + 2; a <= first + 4; ++a) {
+        t.host.loop().advance(report_bounds::kArmySiteMs);
         t.send(msgid::RaisedArmy,
-               msg::RaisedArmy{.Size = 1, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
+               msg::RaisedArmy{.Size = 500, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
                                .PosY = h.CapitalY[home], .Kind = 1, .Owner = kLiarNation,
                                .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)});
-    EXPECT_EQ(h.ArmySize[first + 4], 1);
+    }
+    EXPECT_EQ(h.ArmySize[first + 4], 500);
     for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
     PassYearlyTurns(h);
     const uint32_t next = t.refused();
@@ -1533,6 +1537,55 @@ TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
     t.lan.settle();
     const GameState& o = t.lan.games[2]->st();
     for (int b = first; b < a; ++b) EXPECT_EQ(o.ArmySize[b] != 0, h.ArmySize[b] != 0) << "army " << b;
+}
+
+// The burst that once bought the crown 15 months after the first report:
+// nineteen armies back to back at the liar's own capital, each in a slot
+// of its own. Of ten men each, none is taken (no land army is raised
+// below 500 men); of 500 each, the first alone (the capital trains one at
+// a time, 32 of its working ticks at least), and the next once a training
+// could have ended. The next year's guidance ceiling is that of a player
+// who held those two armies, as the host took them.
+TEST(HostilePlayer, ABurstOfArmiesTakesOnlyWhatItsCapitalCouldRaise) {
+    HeldHost t;
+    GameState& h = t.h();
+    const int home = t.regionOf(kLiarNation);
+    const int first = firstPlayerArmySlot(kLiar);
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a) ASSERT_EQ(h.ArmySize[a], 0);
+    RegionReportCeilings(h, home);
+    NationReportCeilings(h, kLiar);
+    h.RegionVolunteerCeiling[home] = 200000;
+    const auto before = std::make_unique<GameState>(h);
+    auto army = [&](int a, uint16_t men) {
+        return msg::RaisedArmy{.Size = men, .Motivation = 0, .Experience = 0,
+                               .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
+                               .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
+                               .Army = static_cast<int16_t>(a)};
+    };
+    auto burst = [&](uint16_t men) {
+        for (int k = 0; k < 19; ++k) t.send(msgid::RaisedArmy, army(first + k, men));
+    };
+    const uint32_t refused = t.refused();
+    burst(10);
+    EXPECT_EQ(t.refused(), refused + 19) << "no army of ten men";
+    burst(500);
+    EXPECT_EQ(t.refused(), refused + 19 + 18) << "one army of the capital";
+    t.host.loop().advance(report_bounds::kArmySiteMs);
+    t.send(msgid::RaisedArmy, army(first + 19, 500));
+    EXPECT_EQ(t.refused(), refused + 19 + 18) << "once a training could have ended, the next";
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a)
+        EXPECT_EQ(h.ArmySize[a], a == first || a == first + 19 ? 500 : 0) << a;
+
+    // The same two armies, taken alone.
+    GameState& alone = *before;
+    for (int a : {first, first + 19}) {
+        alone.ArmySize[a] = 500;
+        alone.ArmyOwner[a] = kLiarNation;
+        NoteArmiesHeld(alone, kLiar);
+    }
+    PassYearlyTurns(h);
+    PassYearlyTurns(alone);
+    EXPECT_EQ(NationReportCeilings(h, kLiar).guidance, NationReportCeilings(alone, kLiar).guidance);
 }
 
 // A joined player raises an army in its capital, and in the month its
