@@ -170,8 +170,7 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
         forged("a warning code the game has not", msgid::JoinedEndNews, EndNews{.WarningCode = 255, .EndCode = 0, .Player = 2}),
         forged("between the codes", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 13, .Player = 2}),
         forged("past the aims", msgid::JoinedEndNews, EndNews{.WarningCode = 209, .EndCode = 0, .Player = 2}),
-        forged("a defeat, which a joined player keeps to itself", msgid::JoinedEndNews,
-               EndNews{.WarningCode = 0, .EndCode = 101, .Player = 2}),
+        forged("another player's defeat", msgid::JoinedEndNews, EndNews{.WarningCode = 102, .EndCode = 101, .Player = 3}),
         forged("another player's victory", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 3}),
         forged("the host's victory", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 1}),
         forged("no player", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 7}),
@@ -196,6 +195,24 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
+
+    // Its own defeats and their warnings, as its game tells them with the
+    // first warning it shows (a warning of the crown that came with a
+    // defeat is moot): taken, and nothing changes or is passed on.
+    const EndNews defeats[] = {
+        {.WarningCode = 102, .EndCode = 0, .Player = 2},   {.WarningCode = 102, .EndCode = 101, .Player = 2},
+        {.WarningCode = 101, .EndCode = 101, .Player = 2}, {.WarningCode = 0, .EndCode = 107, .Player = 2},
+        {.WarningCode = 12, .EndCode = 102, .Player = 2},  {.WarningCode = 9, .EndCode = 109, .Player = 2},
+    };
+    for (const EndNews& d : defeats) {
+        SCOPED_TRACE(std::to_string(d.WarningCode) + ", " + std::to_string(d.EndCode));
+        const uint64_t before = GameStateHash(t.h());
+        const int waiting = OutboxWaiting(t.h());
+        t.send(msgid::JoinedEndNews, d);
+        EXPECT_EQ(t.refused(), refused) << "taken";
+        EXPECT_EQ(GameStateHash(t.h()), before);
+        EXPECT_EQ(OutboxWaiting(t.h()), waiting);
+    }
 
     // Told honestly: the warning of a victory, then the victory itself,
     // which the host's figures of the sender's realm bear out; later news
