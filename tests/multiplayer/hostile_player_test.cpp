@@ -102,6 +102,17 @@ struct Session {
             if (h().RegionOwner[r] == nation) return r;
         return 0;
     }
+
+    // No machine's game ended, and the honest player is blamed for nothing.
+    void expectNoGameEnded() {
+        for (auto& g : lan.games) {
+            const GameState& s = g->st();
+            EXPECT_EQ(s.MultiplayerMode, 3);
+            EXPECT_EQ(s.EnemyEndCode, 0);
+            EXPECT_FALSE(g->loop().quitRequested());
+        }
+        EXPECT_EQ(h().RefusedMessages[3], 0u) << "the honest player is not blamed";
+    }
 };
 
 // A session whose host's game stands still: only the messages can change
@@ -530,13 +541,7 @@ TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
     EXPECT_EQ(h.PersonState[20], person_state::kGone);
     EXPECT_EQ(t.liar().st().PersonState[93], person_state::kOtherPlayer);
     EXPECT_EQ(t.refused(), 5u);
-    for (auto& g : t.lan.games) {
-        const GameState& s = g->st();
-        EXPECT_EQ(s.MultiplayerMode, 3);
-        EXPECT_EQ(s.EnemyEndCode, 0);
-        EXPECT_FALSE(g->loop().quitRequested());
-    }
-    EXPECT_EQ(h.RefusedMessages[3], 0u) << "the honest player is not blamed";
+    t.expectNoGameEnded();
 }
 
 TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
@@ -1006,13 +1011,7 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     EXPECT_GT(h.NationArmyGuidance[kLiarNation], 10000);
     EXPECT_LE(most, 65000);
     EXPECT_EQ(t.refused(), static_cast<uint32_t>(rounds)) << "the claims, and nothing else";
-    for (auto& g : t.lan.games) {
-        const GameState& s = g->st();
-        EXPECT_EQ(s.MultiplayerMode, 3);
-        EXPECT_EQ(s.EnemyEndCode, 0);
-        EXPECT_FALSE(g->loop().quitRequested());
-    }
-    EXPECT_EQ(h.RefusedMessages[3], 0u) << "the honest player is not blamed";
+    t.expectNoGameEnded();
 }
 
 // A liar's own figures past what its realm can reach: five messages of a
