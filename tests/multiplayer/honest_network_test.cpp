@@ -3,12 +3,12 @@
 // player hosts, the others join, the host starts the game and the world
 // goes out; then every machine plays at the top speed with the decisions a
 // player makes (a tax rate, an army raised in the own capital and marched,
-// a building, a person enlisted who later dies in service), and at last
-// the host's world takes the last player's last regions, which defeats
-// it. The bounds the host sets on a joined player's reports are there for
-// the dishonest: no machine refuses anything of another here, and the host
-// holds each joined nation's army guidance as its own machine has it, from
-// the first year on (the host fights the battles with it).
+// a building, a person enlisted who dies in service at the yearly step),
+// and at last the host's world takes the last player's last regions, which
+// defeats it. The bounds the host sets on a joined player's reports are
+// there for the dishonest: no machine refuses anything of another here, and
+// the host holds each joined nation's army guidance as its own machine has
+// it, from the first year on (the host fights the battles with it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,24 +137,12 @@ TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
     // still holds each joined player's first two yearly reports).
     const int years = kalvor::testing::kSanitized ? 1 : 2;
     std::map<int, Decisions> done;
-    // Player 2 takes a silk merchant into service in the first year, and he
-    // dies in it in the last, as its yearly step draws a death.
-    constexpr int kMerchant = 51;
-    TestGame& employer = *lan.games[1];
     for (int y = 1; y <= years; ++y) {
         SCOPED_TRACE("year " + std::to_string(700 + h.Year));
         for (auto& g : lan.games) {
             decide(*g, y, done[g->st().LocalPlayer]);
             if (::testing::Test::HasFatalFailure()) return;
         }
-        if (y == 1) {
-            enlist(employer, kMerchant);
-            if (::testing::Test::HasFatalFailure()) return;
-            ASSERT_TRUE(lan.runUntil(
-                [&] { return heardOfPerson(lan, employer, kMerchant, person_state::kOtherPlayer); }, 10000))
-                << "the enlistment is taken on every machine";
-        }
-        if (y == years) employer.st().PersonState[kMerchant] = person_state::kDied;
         // Each player marches its army once it has come out (an army may
         // come out in a capital lost while it trained).
         std::map<int, bool> marched;
@@ -182,8 +170,25 @@ TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
         return true;
     };
     ASSERT_TRUE(lan.runUntil(allSent, 10000));
-    ASSERT_TRUE(lan.runUntil([&] { return heardOfPerson(lan, employer, kMerchant, person_state::kGone); }, 30000))
+
+    // Player 2 takes a silk merchant into service just before its yearly
+    // step, whose draw has him die in it: every machine takes the
+    // enlistment, then the death.
+    constexpr int kMerchant = 51;
+    TestGame& employer = *lan.games[1];
+    ASSERT_TRUE(lan.runUntil([&] { return employer.st().TurnStep == 0; }, 30000));
+    enlist(employer, kMerchant);
+    if (::testing::Test::HasFatalFailure()) return;
+    employer.st().PersonState[kMerchant] = person_state::kDied;  // as the step's draw will have it
+    bool enlisted = false;
+    ASSERT_TRUE(lan.runUntil(
+        [&] {
+            enlisted = enlisted || heardOfPerson(lan, employer, kMerchant, person_state::kOtherPlayer);
+            return heardOfPerson(lan, employer, kMerchant, person_state::kGone);
+        },
+        10000))
         << "the death is taken on every machine";
+    EXPECT_TRUE(enlisted) << "the enlistment was taken on every machine before";
 
     // The last player's regions fall to a computer nation, half a yearly
     // turn away from its own yearly step; at its world turn its game ends

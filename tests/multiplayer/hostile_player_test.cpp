@@ -513,9 +513,12 @@ TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
     EXPECT_EQ(h.PersonState[93], person_state::kAvailable);
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], guidance) << "no year's gains yet";
 
-    // The first yearly turn; the host plays at the top speed.
+    // The first yearly turn; the host plays at the top speed. The other
+    // player's offers come at the end of its year, just before its next
+    // yearly step.
     ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
     ASSERT_TRUE(t.lan.runUntil([&] { return o.TurnStep >= 1 && t.liar().st().TurnStep >= 1; }, 5000));
+    ASSERT_TRUE(t.lan.runUntil([&] { return o.TurnStep == 0; }, 45000));
     for (int p : {93, 20}) {
         o.PersonOffered[p] = 1;
         const int window = OfferWindowOf(p);
@@ -534,9 +537,11 @@ TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
     EXPECT_EQ(h.PersonState[20], person_state::kOtherPlayer);
     EXPECT_LT(int64_t{h.NationArmyGuidance[kLiarNation]} + h.NationArmyMotivation[kLiarNation], 65000);
 
-    // Person 20 dies in the other player's service; its yearly step tells.
+    // Person 20 dies in the other player's service, as the draw of its
+    // yearly step, which comes next, has it; the step tells.
+    ASSERT_EQ(o.TurnStep, 0);
     o.PersonState[20] = person_state::kDied;
-    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kGone; }, 30000))
+    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kGone; }, 5000))
         << "the death reached every machine";
     EXPECT_EQ(h.PersonState[20], person_state::kGone);
     EXPECT_EQ(t.liar().st().PersonState[93], person_state::kOtherPlayer);
