@@ -187,10 +187,13 @@ void restoreSlot(GameState& s, int a) {
 // all the same), stands at that region's capital or at one of its
 // fortresses, from the volunteers it can have there (each piece of a
 // device or ship takes a hundred), its motivation and experience no more
-// than the realm's armies can have: what the report period's volunteers
-// held (core/report_ledger.h) is spent by every army raised in it, so that
-// a realm musters no more than it could. An army of the sender's own
-// nation in its own slot that is refused is put right on every machine.
+// than the realm's armies can have: what the year's volunteers held
+// (core/report_ledger.h) is spent by every army raised in it, so that a
+// realm musters no more than it could. It is an army the sender's game
+// could raise: a land army of 500 men at least, and no sooner after the
+// last army of that capital or fortress than the training of one takes.
+// An army of the sender's own nation in its own slot that is refused is
+// put right on every machine.
 void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) || m.Army > lastPlayerArmySlot(rc.from))
@@ -206,12 +209,13 @@ void OnRaisedArmy(Sim& sim, const Received& rc, const msg::RaisedArmy& m, const 
         restoreSlot(s, a);
     };
     if (!slotEmpty(s, a) || !HeldRegionLately(s, rc.from, m.HomeRegion) ||
-        !IsFortressOrCapitalOf(s, m.PosX, m.PosY, m.HomeRegion))
+        !IsFortressOrCapitalOf(s, m.PosX, m.PosY, m.HomeRegion) || m.Size == 0 ||
+        (troop::isLandKind(m.Kind) && m.Size < troop::kSmallestLandArmy))
         return refuse();
     const int64_t men = int64_t{m.Size} * (troop::isDeviceKind(m.Kind) ? 100 : 1);
     const NationCeilings most = NationReportCeilings(s, rc.from);
     if (men > RegionReportCeilings(s, m.HomeRegion).volunteers || m.Motivation > most.motivation ||
-        m.Experience > most.experience)
+        m.Experience > most.experience || !TakeArmySite(s, sim.clock().now(), rc.from, m.PosX, m.PosY))
         return refuse();
     int32_t& volunteers = s.RegionVolunteerCeiling[m.HomeRegion];
     volunteers = static_cast<int32_t>(std::max<int64_t>(0, volunteers - men));

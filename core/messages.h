@@ -126,6 +126,11 @@ struct Once {
 struct ByNation {
     static uint32_t of(const auto& m) { return m.Nation; }
 };
+// A nation's totals, and apart from them the totals that carry the year's
+// end: later totals of the nation never take the place of that news.
+struct ByNationAndYearEnd {
+    static uint32_t of(const auto& m) { return m.Nation * 2u + (m.YearEnd != 0 ? 1u : 0u); }
+};
 struct ByArmy {
     static uint32_t of(const auto& m) { return static_cast<uint16_t>(m.Army); }
 };

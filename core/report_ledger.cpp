@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 
+#include "core/game_clock.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
@@ -45,14 +46,14 @@ bool charge(int32_t& debt, int64_t cost, int64_t ahead) {
     return true;
 }
 
-// The yearly steps a report period begun in month `begun` leaves room for
-// now: one for the first report, none while the period lasts, and after
-// it one a year.
-int yearsSince(int begun, int now) {
-    if (begun == 0) return 1;
-    const int months = now - begun;
-    if (months < kPeriodMonths) return 0;
-    return std::min((months + 12 - kPeriodMonths) / 12, 60);
+// The yearly steps that ceilings reckoned for `granted` yearly turns have
+// still to take in: one a turn begun since, and one for ceilings never
+// reckoned (whatever turns passed before the region or the nation was the
+// player's were this machine's to reckon).
+int stepsDue(const GameState& s, int granted) {
+    const int begun = YearlyTurnsBegun(s);
+    if (granted == 0) return std::min(begun, 1);
+    return std::clamp(begun - granted, 0, 60);
 }
 
 int64_t atMost(int64_t v, int64_t most) { return std::min(v, most); }
@@ -78,9 +79,9 @@ int armiesHeld(const GameState& s, int player) {
 constexpr int64_t kYearlyGuidance = 5 * 100 + 5 * 10 + 15 * kRelativeSlots;
 
 // What the military advisors' exchanges add to player p's guidance
-// ceiling in a report period that allows `years` yearly steps (see the
-// head of core/report_ledger.h): the exchanges counted before, valued
-// again where the armies grew, and the new ones the period's ticks bring,
+// ceiling in a reckoning that allows `years` yearly steps (see the head
+// of core/report_ledger.h): the exchanges counted before, valued again
+// where the armies grew, and the new ones the reckoning's ticks bring,
 // with the nations not yet counted that hold the most armies.
 int64_t advisorsGain(GameState& s, int player, int years) {
     std::array<int64_t, kComputerNationCount + 1> armies{};
@@ -212,11 +213,11 @@ RealmYear realmYear(const GameState& s, int n) {
 }
 
 // A region's figures may stand lower on the player's own machine at its
-// yearly step than this machine held at the period's start, by falls this
-// machine does not hear of: its mood by the rumours of hostile nations'
-// agents (300 each; ten of them are allowed for), its prosperity by a
-// storm or a flood of the realm (a tenth; the host's monthly figures put
-// it back after the month).
+// yearly step than this machine held when its ceilings were reckoned, by
+// falls this machine does not hear of: its mood by the rumours of hostile
+// nations' agents (300 each; ten of them are allowed for), its prosperity
+// by a storm or a flood of the realm (a tenth; the host's monthly figures
+// put it back after the month).
 constexpr int64_t kUnheardMoodFall = 3000;
 int64_t afterUnheardStorm(int64_t prosperity) { return prosperity * 10 / 11; }
 // What the player's own machine adds to a region's prosperity in the month
@@ -315,6 +316,34 @@ bool TakeAgentCapture(GameState& s, uint64_t nowMs, int actor) {
 
 int ReportMonth(const GameState& s) { return s.Year * 12 + s.Month + 1; }
 
+void StartJoinedClocks(GameState& s, uint64_t nowMs) {
+    s.JoinedClockRunning = 1;
+    s.JoinedClockSpeed = 3;
+    s.JoinedClockGate = 0;
+    s.JoinedClockCarry = 0;
+    s.JoinedClockTime = static_cast<uint32_t>(nowMs);
+    s.JoinedYearlySteps = 0;
+}
+
+void ReckonJoinedClocks(GameState& s, uint64_t nowMs) {
+    if (s.JoinedClockRunning == 0) return;
+    const int64_t ms = s.JoinedClockCarry + passedSince(s.JoinedClockTime, nowMs);
+    s.JoinedClockCarry = static_cast<uint16_t>(ms % kStepTickMs);
+    for (int64_t ticks = ms / kStepTickMs; ticks > 0; --ticks)
+        if (PassSpeedGate(s.JoinedClockGate, s.JoinedClockSpeed)) ++s.JoinedYearlySteps;
+}
+
+void NoteSpeedTold(GameState& s, uint64_t nowMs, int speed) {
+    ReckonJoinedClocks(s, nowMs);
+    s.JoinedClockSpeed = static_cast<uint8_t>(std::clamp(speed, 0, 3));
+}
+
+int YearlyTurnsBegun(const GameState& s) {
+    const int64_t steps = s.JoinedYearlySteps;
+    if (steps == 0) return 0;
+    return static_cast<int>(std::min<int64_t>((steps - 1 + kJoinedClockLead) / kYearSteps + 1, UINT16_MAX));
+}
+
 // A region's people grow at most by 11 in a hundred a year from its
 // prosperity and mood (both at the top of their fields), by 24 for every
 // 500 through its aqueducts, by the realm's subject growth spread over its
@@ -345,13 +374,12 @@ RegionCeilings reckonRegion(const GameState& s, int r, int years, const RealmYea
 
 RegionCeilings RegionReportCeilings(GameState& s, int r) {
     if (!isRegion(r)) return {};
-    const int now = ReportMonth(s);
     // What this machine holds now was held: the base of every later rise.
     s.RegionProsperityPeak[r] = static_cast<uint16_t>(prosperityBase(s, r));
     s.RegionMoodPeak[r] = static_cast<uint16_t>(moodBase(s, r));
-    if (const int years = yearsSince(s.RegionReportMonth[r], now); years > 0) {
+    if (const int years = stepsDue(s, s.RegionTurnsGranted[r]); years > 0) {
         const RegionCeilings most = reckonRegion(s, r, years, realmYear(s, s.RegionOwner[r]));
-        s.RegionReportMonth[r] = static_cast<uint16_t>(now);
+        s.RegionTurnsGranted[r] = static_cast<uint16_t>(YearlyTurnsBegun(s));
         s.RegionPeopleCeiling[r] = static_cast<int32_t>(most.people);
         s.RegionVolunteerCeiling[r] = static_cast<int32_t>(most.volunteers);
         s.RegionProsperityCeiling[r] = static_cast<int32_t>(most.prosperity);
@@ -366,18 +394,17 @@ RegionCeilings RegionReportCeilings(GameState& s, int r) {
 
 // The nation's prosperity is the mean of its regions' as its yearly step
 // left them (each region's share cut to whole numbers). The regions' own
-// reports begin their periods: a region whose next period may begin is
-// taken at the ceiling that period would have.
+// reports reckon their ceilings: a region whose ceilings a yearly turn
+// begun since would reckon again is taken at what they would be.
 int64_t NationProsperityCeiling(const GameState& s, int player) {
     if (!isPlayer(player)) return 0;
     const int n = playerNation(player);
-    const int now = ReportMonth(s);
     const RealmYear realm = realmYear(s, n);
     int64_t regions = 0, sum = 0;
     for (int r = 1; r <= kRegionCount; ++r) {
         if (s.RegionOwner[r] != n) continue;
         ++regions;
-        const int years = yearsSince(s.RegionReportMonth[r], now);
+        const int years = stepsDue(s, s.RegionTurnsGranted[r]);
         const int64_t most = years > 0 ? reckonRegion(s, r, years, realm).prosperity : s.RegionProsperityCeiling[r];
         sum += std::max<int64_t>(most, s.RegionProsperity[r]);
     }
@@ -400,8 +427,7 @@ NationCeilings NationReportCeilings(GameState& s, int player) {
         motivation = std::max<int64_t>(motivation, s.ArmyMotivation[a]);
         experience = std::max<int64_t>(experience, s.ArmyExperience[a]);
     }
-    const int now = ReportMonth(s);
-    if (const int years = yearsSince(s.NationReportMonth[player], now); years > 0) {
+    if (const int years = stepsDue(s, s.NationTurnsGranted[player]); years > 0) {
         // The guidance's ceiling carries forward what the last one allowed.
         const int64_t from = std::max<int64_t>(s.NationArmyGuidance[n], s.GuidanceCeiling[player]);
         const int64_t guidance = atMost(from + years * kYearlyGuidance + advisorsGain(s, player, years), UINT16_MAX);
@@ -410,7 +436,7 @@ NationCeilings NationReportCeilings(GameState& s, int player) {
             motivation = atMost(motivation + 5000, UINT16_MAX);
             experience = atMost(experience + 5000, UINT16_MAX);
         }
-        s.NationReportMonth[player] = static_cast<uint16_t>(now);
+        s.NationTurnsGranted[player] = static_cast<uint16_t>(YearlyTurnsBegun(s));
         s.GuidanceCeiling[player] = static_cast<int32_t>(guidance);
         s.MotivationCeiling[player] = static_cast<int32_t>(motivation);
         s.ExperienceCeiling[player] = static_cast<int32_t>(experience);
@@ -494,6 +520,29 @@ void NoteArmiesHeld(GameState& s, int player) {
     if (!isPlayer(player)) return;
     const auto held = static_cast<uint8_t>(armiesHeld(s, player));
     s.PlayerArmiesMost[player] = std::max(s.PlayerArmiesMost[player], held);
+}
+
+bool TakeArmySite(GameState& s, uint64_t nowMs, int player, int x, int y) {
+    if (!isPlayer(player) || !inMap(x, y)) return false;
+    auto& tileX = s.RaisedArmyTileX[player];
+    auto& tileY = s.RaisedArmyTileY[player];
+    auto& when = s.RaisedArmyTime[player];
+    const auto now = static_cast<uint32_t>(nowMs);
+    auto age = [&](int k) { return tileX[k] == 0 ? INT64_MAX : int64_t{static_cast<uint32_t>(now - when[k])}; };
+    // The site's own entry, else an empty one or the oldest.
+    int entry = 1;
+    for (int k = 1; k <= kPlayerArmySlots; ++k) {
+        if (tileX[k] == x && tileY[k] == y) {
+            if (age(k) < kArmySiteMs) return false;
+            entry = k;
+            break;
+        }
+        if (age(k) > age(entry)) entry = k;
+    }
+    tileX[entry] = static_cast<uint16_t>(x);
+    tileY[entry] = static_cast<uint8_t>(y);
+    when[entry] = now;
+    return true;
 }
 
 }  // namespace kalvor

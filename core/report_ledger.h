@@ -2,8 +2,9 @@
 // that player's realm and agents could have brought in the time that
 // passed. The machine keeps what it needs for that in its ReportLedger
 // (state/net_state.h): the agents' checks each player used up ahead of
-// time, and each joined player's figures as its current report period
-// found them, with the ceilings its reports may reach in that period.
+// time, its reckoning of the joined players' clocks, and each joined
+// player's figures as its ceilings were last reckoned, with the ceilings
+// its reports may reach until the next yearly turn.
 //
 // The agents. A player's agents strike in two checks, the successes and
 // the captures, and each of them runs at most once per working tick of
@@ -15,20 +16,40 @@
 // captures), so two checks may come as close as 13,500 ms; a deed finds
 // room when the checks' time used up ahead is at most 7,500 ms.
 //
-// The figures. A joined player's realm grows at its own yearly step, once
-// a year; its reports of a year (the yearly uploads, the mood events'
-// people, the army operation, the people's moods) fall in one report
-// period, which begins with the first report at least ten months after the
-// last period began (a year less the drift of two machines' calendars).
-// Its ceilings are reckoned once, from what this machine holds then, for
-// as many yearly steps as the months since the last period can hold: so a
-// flood of reports within a period raises nothing past them, and the
-// ceilings rise only as fast as the realm could. Falls are never bounded,
+// The yearly turns. A joined player's realm grows at its own yearly step,
+// the first of the 47 steps of its yearly turn, and only a yearly turn
+// offers it persons to enlist. Its machine runs its own clock from the
+// moment the host's start reaches it, at the speed the host's monthly
+// chain last told it (before the first chain its own, the top speed at
+// most). The host reckons that clock on its own clock: from the host's
+// start, a tick of the yearly step's row every 417 ms, through a speed gate
+// of its own, at the speed of each chain from the moment that chain leaves.
+// So a host that pauses, or whose calendar stands while its map is hidden,
+// reckons the joined machines playing on, as they do. A joined clock comes
+// ahead of this reckoning only by what the messages' travel brings: a
+// slower speed takes effect there when its chain arrives, and a gate's tick
+// may fall on the other side of a change. The reckoning allows for that by
+// counting a yearly turn as begun four steps (a month at the top speed)
+// before its first step: a step for the gate, three for a chain that
+// reaches a joined machine up to 1.25 s later than the start did. The first
+// turn has no lead: no joined clock starts before the host's, so none
+// begins it earlier than the reckoning, and nothing a yearly turn brings
+// comes before it.
+//
+// The figures. A joined player's reports of a year (the yearly uploads,
+// the mood events' people, the army operation, the people's moods) come in
+// its yearly turn. A region's and a nation's ceilings are reckoned at the
+// first report after a yearly turn has begun, from what this machine holds
+// then, for as many yearly steps as the turns begun since they were last
+// reckoned (one for a region or nation not reckoned before): so a flood of
+// reports within a year raises nothing past them, and the ceilings rise
+// only as fast as the realm could, five steps in five years whatever the
+// rhythm of the reports. Falls are never bounded,
 // but a reported fall never lowers the base the next rises are reckoned
 // from: a region's prosperity and mood rise from the highest this machine
 // held of them before (their peaks), since the rules' gains grow the
 // lower the figure, and a realm that claimed a fall to a handful would
-// otherwise reach the top in the next period.
+// otherwise reach the top in its next year.
 //
 // A region's prosperity and mood rise in the yearly step by what its
 // capital's buildings bring at full use (each site ordered there counted
@@ -51,19 +72,31 @@
 // ticks, and a yearly step (47 steps of 417 ms) holds three ticks at most.
 // This machine knows neither the player's orders, nor its trade and
 // alliance scores with the nations, nor its draws: it takes them at their
-// best, every tick bringing a treaty or an exchange. So each report period
+// best, every tick bringing a treaty or an exchange. So each reckoning
 // counts three ticks for each yearly step it allows (the count kept for
 // the game) and adds as many exchanges as half the ticks counted so far
 // bring beyond those counted before, with the computer nations not yet
 // counted that hold the most armies, each with the most armies the player
-// held in the last period; an exchange counted before is valued again
-// where those armies have grown since, as it may fall later. Each period's
-// guidance ceiling starts from the higher of the guidance held and the
-// last ceiling, so that what a period allowed and the player did not use
-// (an exchange counted in one period and made in a later one) stays
-// allowed. Persons 93, 32 and 90 add to the guidance at every count of the
-// troops, as often as the player opens the troops window: with one of them
-// in service the guidance is bound only by its field.
+// held since the last reckoning; an exchange counted before is valued
+// again where those armies have grown since, as it may fall later. Each
+// reckoning's guidance ceiling starts from the higher of the guidance held
+// and the last ceiling, so that what a year allowed and the player did not
+// use (an exchange counted in one year and made in a later one) stays
+// allowed. The armies counted are those this machine took, each one the
+// sender's own game could have raised: a land army of 500 men at least, and
+// from each capital or fortress one at a time. A training takes at least 32
+// working ticks of its 167 ms row, so two armies of one site come at least
+// 31 x 167 ms apart at the top speed; 2,000 ms of that are allowed for the
+// first army's message waiting behind its machine's yearly reports and for
+// messages that travel unevenly.
+//
+// Persons 93, 32 and 90 add to the guidance at every count of the troops,
+// as often as the player opens the troops window: with one of them in
+// service the guidance is bound only by its field. So a joined player
+// enlists only a person a yearly turn could have offered it: once a yearly
+// turn has begun, one available and serving nobody (not the host, nor
+// another player); and it loses (a death, a dismissal for good) only one
+// who serves it.
 #pragma once
 
 #include <array>
@@ -78,14 +111,20 @@ namespace report_bounds {
 // far ahead of it a check may come.
 inline constexpr int64_t kAgentCheckMs = 20000;
 inline constexpr int64_t kAgentCheckAheadMs = 7500;
-// A report period: at least ten months after the last one began.
-inline constexpr int kPeriodMonths = 10;
+// The yearly turn: 47 steps, one a working tick of a 417 ms row; the
+// steps by which a joined clock may run ahead of the host's reckoning.
+inline constexpr int kYearSteps = 47;
+inline constexpr int64_t kStepTickMs = 417;
+inline constexpr int kJoinedClockLead = 4;
+// The fewest ms between two armies taken from one capital or fortress of
+// a player: 31 ticks of the training's 167 ms row, less 2,000 ms.
+inline constexpr int64_t kArmySiteMs = 31 * 167 - 2000;
 // A relation closer than a truce (kCritical, 4) is reached a step at a
 // time: each nation's yearly drift and its marriage ties (two steps a
 // yearly turn of 47 steps of 417 ms), and the diplomats' answers (one a
 // working tick of 8,500 ms, two steps at most).
 inline constexpr int kTruce = 4;
-inline constexpr int64_t kDriftStepMs = 47 * 417 / 2;
+inline constexpr int64_t kDriftStepMs = kYearSteps * kStepTickMs / 2;
 inline constexpr int64_t kAnswerStepMs = 8500 / 2;
 // An army's training, in a capital or a fortress, takes at most 220 of its
 // working ticks, ten to a month at every speed: 22 months. An army ordered
@@ -112,18 +151,28 @@ bool TakeAgentCapture(GameState& s, uint64_t nowMs, int actor);
 // (Year x 12 + Month + 1).
 int ReportMonth(const GameState& s);
 
-// The most a joined player's reports of region r may name in its current
-// report period (a new period begins here when one may have begun). The
-// volunteers' ceiling is what the armies raised in the period spend
-// (RegionVolunteerCeiling).
+// The joined machines' clocks as the host reckons them (see the head of
+// this file): they start with the host's game and are reckoned up to
+// `nowMs` of the host's clock; the speed of a monthly chain counts from
+// the moment it leaves.
+void StartJoinedClocks(GameState& s, uint64_t nowMs);
+void ReckonJoinedClocks(GameState& s, uint64_t nowMs);
+void NoteSpeedTold(GameState& s, uint64_t nowMs, int speed);
+// The yearly turns a joined machine may have begun, as last reckoned.
+int YearlyTurnsBegun(const GameState& s);
+
+// The most a joined player's reports of region r may name until the next
+// yearly turn (its ceilings are reckoned here when a turn has begun since
+// they last were). The volunteers' ceiling is what the armies raised since
+// spend (RegionVolunteerCeiling).
 struct RegionCeilings {
     int64_t people = 0, volunteers = 0, prosperity = 0, mood = 0;
 };
 RegionCeilings RegionReportCeilings(GameState& s, int r);
 
 // The most the nation of joined player p may report as its prosperity:
-// the mean of its regions' (their ceilings in their report periods), or
-// what this machine holds already.
+// the mean of its regions' (their ceilings), or what this machine holds
+// already.
 int64_t NationProsperityCeiling(const GameState& s, int player);
 
 // The same for the nation of joined player p: its guidance, and the
@@ -160,8 +209,15 @@ void NoteRegionsHeld(GameState& s);
 // training time: where an army it ordered may still come to stand.
 bool HeldRegionLately(const GameState& s, int player, int r);
 
-// Player p raised an army on this machine: the most armies it held in its
-// report period weigh the military advisors' exchanges.
+// Player p raised an army on this machine: the most armies it held since
+// its nation's ceilings were reckoned weigh the military advisors'
+// exchanges.
 void NoteArmiesHeld(GameState& s, int player);
+
+// An army of player p's standing at tile (x, y) at `nowMs` of this
+// machine's clock: whether the capital or fortress there could have
+// trained it since the last army taken there (see the head of this file);
+// if so it is counted.
+bool TakeArmySite(GameState& s, uint64_t nowMs, int player, int x, int y);
 
 }  // namespace kalvor

@@ -2,6 +2,7 @@
 
 #include "armies/army_records.h"
 #include "core/messages.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "multiplayer/start_transfer.h"
 #include "state/local_player.h"
@@ -95,6 +96,9 @@ BlockTaken ReceiveBlock(Sim& sim, int fromPlayer, std::span<const uint8_t> block
     // The transfer moves on past this message; a layer's last block moves
     // it on to the next layer as it is applied.
     if (RoleOf(s) == NetRole::Joined && isTransferType(type)) s.StartNextType = NextStartType(type, false);
+    // A joined player's message is measured against where its clock can
+    // stand now (core/report_ledger.h).
+    if (fromJoined) ReckonJoinedClocks(s, sim.clock().now());
     if (ReceiveMessage(sim, type, fromPlayer, payload)) return BlockTaken::Applied;
     RefuseMessage(s, fromPlayer);
     return BlockTaken::Ignored;

@@ -6,6 +6,7 @@
 #include "armies/army_messages.h"
 #include "core/message_handlers.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "core/sim.h"
 #include "multiplayer/receiver.h"
 #include "state/net_role.h"
@@ -251,6 +252,8 @@ void StartHostsGame(Sim& sim) {
     GameState& s = sim.st();
     ChangeNetRole(s, NetRoleStep::GameRunning);
     sim.clock().setAllEnabled(true);
+    // The joined machines start theirs when the start reaches them.
+    StartJoinedClocks(s, sim.clock().now());
     sim.notify({NoticeKind::GameTimers, WindowId::None, 1});
     sim.notify({NoticeKind::StartTransfer, WindowId::None, 0});
     sim.show(WindowId::Hauptkarte2);

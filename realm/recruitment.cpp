@@ -193,7 +193,7 @@ CapitalRefusal CapitalOrderRefusal(const GameState& s, int r, int kind, int coun
     CapitalRefusal refusal = CapitalRefusal::None;
     if (s.NationGold[n] < cost) refusal = CapitalRefusal::Gold;
     if (s.RegionVolunteers[r] < men) refusal = CapitalRefusal::Volunteers;
-    if (troop::isLandKind(kind) && men < 500) refusal = CapitalRefusal::TooSmall;
+    if (troop::isLandKind(kind) && men < troop::kSmallestLandArmy) refusal = CapitalRefusal::TooSmall;
     if (troop::isShipKind(kind) && s.RegionCoastal[r] == 0) refusal = CapitalRefusal::Ships;
     if (refusal != CapitalRefusal::None) return refusal;
     if (freePlayerSlot(s) == 0) return CapitalRefusal::NoSlot;
@@ -346,7 +346,7 @@ int FortressOrderRefusal(const GameState& s, int x, int y, int kind, int count) 
     int code = 0;
     if (s.NationGold[n] < men * k->goldPerMan) code = fortcode::kNoGold;
     if (s.RegionVolunteers[r] / 2 < men) code = fortcode::kNoVolunteers;
-    if (troop::isLandKind(kind) && men < 500) code = fortcode::kTooSmall;
+    if (troop::isLandKind(kind) && men < troop::kSmallestLandArmy) code = fortcode::kTooSmall;
     if (troop::isShipKind(kind) && s.FortificationLayer(x, y) != fortification::kNavalPort)
         code = fortcode::kShipsNeedPort;
     if (code == 0 && freePlayerSlot(s) == 0) code = fortcode::kNoSlot;

@@ -33,8 +33,10 @@ inline constexpr uint8_t kLightInfantry = 1, kHeavyInfantry = 2, kEliteInfantry 
                          kHeavyCavalry = 5, kMountedArchers = 6, kArchers = 7, kEliteArchers = 8, kCatapults = 9,
                          kSiegeTowers = 10, kRamDevices = 11, kMobileLadders = 12, kGalleys = 13, kSailingShips = 14,
                          kCamelWarriors = 15, kMountainWarriors = 16;
-// Foot and mounted kinds count men.
+// Foot and mounted kinds count men; no army of them is raised with fewer
+// than kSmallestLandArmy.
 constexpr bool isLandKind(int k) { return (k >= 1 && k <= 8) || k == 15 || k == 16; }
+inline constexpr int kSmallestLandArmy = 500;
 // Siege devices and ships count pieces.
 constexpr bool isDeviceKind(int k) { return k >= 9 && k <= 14; }
 constexpr bool isShipKind(int k) { return k == 13 || k == 14; }

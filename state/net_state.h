@@ -135,10 +135,22 @@ struct ReportLedger {
     /* regions' messages still come; each region it took names its target. */ \
     F(ConversionOpen, unsaved, Arr2<uint8_t, 1, 6, 1, 6>) \
     F(ConvertedRegion, unsaved, Arr2<uint8_t, 1, 6, 1, kRegionCount>) \
-    /* A joined player's region: the month its report period began */ \
-    /* (Year x 12 + Month + 1; 0 none yet) and the most its reports may */ \
-    /* name in that period. */ \
-    F(RegionReportMonth, unsaved, Arr<uint16_t, 1, kRegionCount>) \
+    /* The joined machines' clocks as the host reckons them: the yearly */ \
+    /* steps they may have run since the game began, at the speed the */ \
+    /* host last told them (JoinedClockSpeed) through their own gate */ \
+    /* (JoinedClockGate), a tick of the step's row every 417 ms */ \
+    /* (JoinedClockCarry: the ms since the last); JoinedClockTime: the */ \
+    /* host clock's low 32 bits when last reckoned. JoinedClockRunning: */ \
+    /* the host's game has started. */ \
+    F(JoinedClockRunning, unsaved, uint8_t) \
+    F(JoinedClockSpeed, unsaved, uint8_t) \
+    F(JoinedClockGate, unsaved, uint8_t) \
+    F(JoinedClockCarry, unsaved, uint16_t) \
+    F(JoinedClockTime, unsaved, uint32_t) \
+    F(JoinedYearlySteps, unsaved, uint32_t) \
+    /* A joined player's region: the yearly turns its ceilings hold (0 */ \
+    /* none yet), and the most its reports may name until the next. */ \
+    F(RegionTurnsGranted, unsaved, Arr<uint16_t, 1, kRegionCount>) \
     F(RegionPeopleCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionVolunteerCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
     F(RegionProsperityCeiling, unsaved, Arr<int32_t, 1, kRegionCount>) \
@@ -155,12 +167,12 @@ struct ReportLedger {
     F(RegionHeldMonth, unsaved, Arr2<uint16_t, 1, 6, 1, kRegionCount>) \
     /* A joined player's nation (by player): the same for its guidance and */ \
     /* its armies' motivation and experience. */ \
-    F(NationReportMonth, unsaved, Arr<uint16_t, 1, 6>) \
+    F(NationTurnsGranted, unsaved, Arr<uint16_t, 1, 6>) \
     F(GuidanceCeiling, unsaved, Arr<int32_t, 1, 6>) \
     F(MotivationCeiling, unsaved, Arr<int32_t, 1, 6>) \
     F(ExperienceCeiling, unsaved, Arr<int32_t, 1, 6>) \
     /* The most armies with men each player held on this machine since its */ \
-    /* nation's report period began. */ \
+    /* nation's ceilings were last reckoned. */ \
     F(PlayerArmiesMost, unsaved, Arr<uint8_t, 1, 6>) \
     /* The military advisors' exchanges a player's guidance ceilings hold: */ \
     /* the diplomats' working ticks counted for the player since the game */ \
@@ -170,6 +182,13 @@ struct ReportLedger {
     F(AdvisorExchange, unsaved, Arr2<uint16_t, 1, 6, 1, kComputerNationCount>) \
     /* The player who last took each person into service (0 none). */ \
     F(PersonServes, unsaved, Arr<uint8_t, 1, 94>) \
+    /* The tiles where each player's last armies taken here came to */ \
+    /* stand (a capital or a fortress, each training one army at a time) */ \
+    /* and the clock's low 32 bits then, by player (1..6), newest written */ \
+    /* over the oldest. */ \
+    F(RaisedArmyTileX, unsaved, Arr2<uint16_t, 1, 6, 1, kPlayerArmySlots>) \
+    F(RaisedArmyTileY, unsaved, Arr2<uint8_t, 1, 6, 1, kPlayerArmySlots>) \
+    F(RaisedArmyTime, unsaved, Arr2<uint32_t, 1, 6, 1, kPlayerArmySlots>) \
     /* The steps by which the nations' relations toward a player came */ \
     /* closer than a truce ahead of time, in ms: each nation's own drift */ \
     /* by (player, nation), and the diplomats' answers by player. */ \

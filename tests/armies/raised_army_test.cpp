@@ -17,6 +17,7 @@
 #include "core/sim.h"
 #include "tests/support/host_and_joined.h"
 #include "tests/support/posted.h"
+#include "tests/support/yearly_turns.h"
 
 namespace raised_army_test {
 using namespace kalvor;
@@ -25,7 +26,8 @@ constexpr int kRegion = 12;  // the joined player's region
 constexpr int kNation = 48;  // player 2's
 
 // A host and its joined player 2 holding the same world, the region the
-// player's with volunteers enough for any army here.
+// player's with volunteers enough for any army here, in the player's first
+// yearly turn.
 struct Pair {
     Sim host{51}, joined{51};
     GameState& h = host.st();
@@ -37,6 +39,7 @@ struct Pair {
         h.RegionVolunteers[kRegion] = 50000;
         h.OutboxCount = 0;
         kalvor::testing::ShareWorldAsHostAndJoined(h, j);
+        kalvor::testing::HoldJoinedClocks(h, host.clock().now());
     }
     // An army of the player's in the slot on one machine.
     void hold(GameState& s, int size, int x, int y, int kind, int motivation, int experience) {

@@ -1,11 +1,14 @@
 // The numbers the bounds on a joined player's reports stand on, each at its
 // edge and a step short of it: the agents' checks (one deed a target per
-// 20,000 ms, up to 7,500 ms ahead), the report period (a new one ten
-// months after the last began), the armies' motivation (5,000 a year), the
-// guidance (a year's 3,100 and the advisors' exchanges: two of the
-// diplomats' ticks each, three ticks a year, each nation once) and the
-// fall of a region's mood the host does not hear of (3,000); and the base
-// a region's rises are reckoned from, which a reported fall never lowers.
+// 20,000 ms, up to 7,500 ms ahead), the joined players' yearly turns as
+// the host reckons their clocks (47 steps of 417 ms through the speed gate
+// of the speed told, a turn counted four steps early, the first not), the
+// armies' motivation (5,000 a year), the guidance (a year's 3,100 and the
+// advisors' exchanges: two of the diplomats' ticks each, three ticks a
+// year, each nation once), the fall of a region's mood the host does not
+// hear of (3,000) and the armies of one capital or fortress (3,177 ms
+// apart); and the base a region's rises are reckoned from, which a
+// reported fall never lowers.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -14,9 +17,12 @@
 
 #include "core/report_ledger.h"
 #include "state/game_state.h"
+#include "tests/support/yearly_turns.h"
 
 namespace report_ledger_test {
 using namespace kalvor;
+using kalvor::testing::ReckonAtTurn;
+using kalvor::testing::TurnStepMs;
 
 constexpr int kPlayer = 2;
 constexpr int kNation = 48;
@@ -61,9 +67,11 @@ TEST(ReportLedger, AgentsDeedsComeNoFasterThanTheirChecks) {
     EXPECT_TRUE(TakeAgentDeed(*s, 13500, kPlayer, 4)) << "another target";
 }
 
-// A region of player 2's realm as the host holds it.
+// A region of player 2's realm as the host holds it, in the first yearly
+// turn.
 std::unique_ptr<GameState> realmOfOneRegion() {
     auto s = fresh();
+    ReckonAtTurn(*s, 1);
     s->Year = 3;
     s->Month = 4;
     s->RegionOwner[kRegion] = kNation;
@@ -82,18 +90,104 @@ void addMonths(GameState& s, int months) {
     s.Month = static_cast<uint8_t>(m % 12 + 1);
 }
 
-// The ceilings are reckoned once a period: nine months after a period
-// began the old ones stand, at ten a new period reckons them from what the
-// host holds then.
-TEST(ReportLedger, AReportPeriodLastsTenMonths) {
+// The ceilings are reckoned once a yearly turn: until four steps before
+// the second turn's first the first turn's stand, then the second turn's
+// are reckoned from what the host holds.
+TEST(ReportLedger, TheCeilingsAreReckonedOnceAYearlyTurn) {
     auto s = realmOfOneRegion();
     const RegionCeilings first = RegionReportCeilings(*s, kRegion);
     EXPECT_EQ(first.people, 200000 * 13 / 10 + 1000);
     s->RegionInhabitants[kRegion] = 100000;  // war and plague took half
-    addMonths(*s, 9);
-    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, first.people) << "nine months: the period goes on";
-    addMonths(*s, 1);
-    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, 100000 * 13 / 10 + 1000) << "ten months: a new period";
+    ReckonJoinedClocks(*s, TurnStepMs(2, 5));
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, first.people) << "five steps before: the year goes on";
+    ReckonJoinedClocks(*s, TurnStepMs(2, 4));
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, 100000 * 13 / 10 + 1000) << "four steps before: a new one";
+}
+
+// Before the first yearly turn no ceiling rises: the first step of the
+// game is that turn's, and no joined clock comes to it before the host's
+// reckoning does.
+TEST(ReportLedger, NothingRisesBeforeTheFirstYearlyTurn) {
+    auto s = fresh();
+    StartJoinedClocks(*s, 0);
+    s->RegionOwner[kRegion] = kNation;
+    s->RegionInhabitants[kRegion] = 200000;
+    s->RegionVolunteers[kRegion] = 3000;
+    s->NationArmyMotivation[kNation] = 9000;
+    ReckonJoinedClocks(*s, TurnStepMs(1) - 1);
+    EXPECT_EQ(YearlyTurnsBegun(*s), 0);
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, 200000);
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).volunteers, 0) << "no army raised yet";
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 9000);
+    ReckonJoinedClocks(*s, TurnStepMs(1));
+    EXPECT_EQ(YearlyTurnsBegun(*s), 1);
+    EXPECT_EQ(RegionReportCeilings(*s, kRegion).people, 200000 * 13 / 10 + 1000);
+    EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 14000);
+}
+
+// Reports every ten months from the first month on, six of them in five
+// years of the host's calendar (which it keeps here as it plays), allow
+// the five yearly steps the joined
+// clocks take in those years, at each speed the host plays: a month is
+// four ticks of the yearly step's row (1,667 ms against 417), a yearly
+// turn 47 steps, so the turns begin at months 0, 11.8, 23.5, 35.3 and 47
+// and the sixth at 58.8, after the last report. Each step brings the
+// armies' motivation 5,000, which the player reports every time.
+TEST(ReportLedger, FiveYearsOfReportsEveryTenMonthsAllowFiveYearlySteps) {
+    for (int speed : {3, 2, 1}) {
+        SCOPED_TRACE(speed);
+        // The row's ticks to a working one at this speed.
+        const uint64_t ticks = speed == 3 ? 1 : speed == 2 ? 2 : 3;
+        auto s = fresh();
+        StartJoinedClocks(*s, 0);
+        s->NationArmyMotivation[kNation] = 9000;
+        NoteSpeedTold(*s, 0, speed);
+        int64_t ceiling = 0;
+        for (int month = 1; month <= 51; month += 10) {
+            addMonths(*s, month == 1 ? 1 : 10);
+            ReckonJoinedClocks(*s, month * 1667 * ticks);
+            ceiling = NationReportCeilings(*s, kPlayer).motivation;
+            s->NationArmyMotivation[kNation] = static_cast<uint16_t>(ceiling);  // reported there, and taken
+        }
+        EXPECT_EQ(YearlyTurnsBegun(*s), 5);
+        EXPECT_EQ(ceiling, 9000 + 5 * 5000);
+    }
+}
+
+// The joined clocks run at the speed the host's chain told them from the
+// moment it left, whatever the host's own calendar does: a pause of the
+// host tells them nothing, so they are reckoned playing on.
+TEST(ReportLedger, TheJoinedClocksRunAtTheSpeedTold) {
+    struct Case {
+        const char* what;
+        int speed;       // told at 0 ms
+        uint64_t until;  // ms
+        uint32_t steps;
+    };
+    const Case cases[] = {
+        {"the top speed: a step every tick", 3, 10 * 417, 10},
+        {"double: every second tick", 2, 10 * 417, 5},
+        {"normal: every third tick", 1, 10 * 417, 3},
+        {"normal, a tick short", 1, 9 * 417 - 1, 2},
+        {"a pause told", 0, 10 * 417, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = fresh();
+        StartJoinedClocks(*s, 0);
+        NoteSpeedTold(*s, 0, c.speed);
+        ReckonJoinedClocks(*s, c.until / 2);
+        ReckonJoinedClocks(*s, c.until);
+        EXPECT_EQ(s->JoinedYearlySteps, c.steps);
+    }
+    // Four steps at the top speed, then double: the gate goes on from where
+    // the speed found it.
+    auto s = fresh();
+    StartJoinedClocks(*s, 0);
+    NoteSpeedTold(*s, 4 * 417 + 100, 2);
+    ReckonJoinedClocks(*s, 8 * 417);
+    EXPECT_EQ(s->JoinedYearlySteps, 4u + 2u);
+    EXPECT_EQ(YearlyTurnsBegun(*fresh()), 0) << "no game, no turn";
 }
 
 // The armies' motivation and experience rise by 5,000 a year from the most
@@ -105,8 +199,8 @@ TEST(ReportLedger, MotivationRisesByFiveThousandAYear) {
     s->NationArmyExperience[kNation] = 6000;
     EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 15000);
     EXPECT_EQ(NationReportCeilings(*s, kPlayer).experience, 11000);
-    // Two years without a report: two years' rise.
-    addMonths(*s, 24);
+    // Two yearly turns without a report: two years' rise.
+    ReckonAtTurn(*s, 3);
     EXPECT_EQ(NationReportCeilings(*s, kPlayer).motivation, 20000);
 }
 
@@ -132,39 +226,39 @@ std::unique_ptr<GameState> realmAmongArmies() {
 constexpr int64_t exchange(int64_t armies, int64_t own) { return 200 + 200 * (armies + own); }
 constexpr int64_t kYear = 500 + 50 + 15 * 170;
 
-// The guidance's ceiling in each report period, the realm reporting none
-// of it: a year's commanders, tournaments and relatives (3,100), and the
+// The guidance's ceiling in each yearly turn, the realm reporting none of
+// it: a year's commanders, tournaments and relatives (3,100), and the
 // exchanges of advisors the diplomats' ticks allow (three a yearly step,
 // two an exchange with its treaty's), each computer nation once, those of
-// the most armies first; each period's ceiling goes on from the last.
+// the most armies first; each turn's ceiling goes on from the last.
 TEST(ReportLedger, GuidanceTakesAnExchangeForEveryTwoTicksEachNationOnce) {
-    struct Period {
+    struct Turn {
         const char* what;
-        int months;  // after the last period began
+        int turn;
         int64_t gain;
     };
-    const Period periods[] = {
-        {"three ticks: one exchange, nation 1's", 0, kYear + exchange(5, 2)},
-        {"six: two more, nations 2 and 3", 12, kYear + exchange(4, 2) + exchange(3, 2)},
-        {"nine: one more, nation 4", 12, kYear + exchange(2, 2)},
-        {"twelve: two nations without armies", 12, kYear + 2 * exchange(0, 2)},
-        {"two years, six ticks: three more", 24, 2 * kYear + 3 * exchange(0, 2)},
+    const Turn turns[] = {
+        {"three ticks: one exchange, nation 1's", 1, kYear + exchange(5, 2)},
+        {"six: two more, nations 2 and 3", 2, kYear + exchange(4, 2) + exchange(3, 2)},
+        {"nine: one more, nation 4", 3, kYear + exchange(2, 2)},
+        {"twelve: two nations without armies", 4, kYear + 2 * exchange(0, 2)},
+        {"two years, six ticks: three more", 6, 2 * kYear + 3 * exchange(0, 2)},
     };
     auto s = realmAmongArmies();
     int64_t ceiling = 10000;
-    for (const Period& p : periods) {
+    for (const Turn& p : turns) {
         SCOPED_TRACE(p.what);
-        addMonths(*s, p.months);
+        ReckonAtTurn(*s, p.turn);
         ceiling += p.gain;
         EXPECT_EQ(NationReportCeilings(*s, kPlayer).guidance, ceiling);
         EXPECT_EQ(s->NationArmyGuidance[kNation], 10000) << "nothing reported";
     }
 }
 
-// An exchange counted once is valued again in a later period at the armies
+// An exchange counted once is valued again in a later year at the armies
 // grown since: nation 1's eight and the player's five (raised and lost in
-// the period) bring 1,200 more than its first count; the two new ones go
-// to nations 2 and 3 at the player's five.
+// the year) bring 1,200 more than its first count; the two new ones go to
+// nations 2 and 3 at the player's five.
 TEST(ReportLedger, AnExchangeCountedIsValuedAgainAtTheArmiesGrown) {
     auto s = realmAmongArmies();
     const int64_t first = NationReportCeilings(*s, kPlayer).guidance;
@@ -180,7 +274,7 @@ TEST(ReportLedger, AnExchangeCountedIsValuedAgainAtTheArmiesGrown) {
     }
     NoteArmiesHeld(*s, kPlayer);
     for (int a = own + 2; a <= own + 4; ++a) s->ArmySize[a] = 0;
-    addMonths(*s, 12);
+    ReckonAtTurn(*s, 2);
     EXPECT_EQ(NationReportCeilings(*s, kPlayer).guidance,
               first + kYear + (exchange(8, 5) - exchange(5, 2)) + exchange(4, 5) + exchange(3, 5));
 }
@@ -221,20 +315,20 @@ TEST(ReportLedger, AMoodMayHaveFallenThreeThousandUnheard) {
 }
 
 // A region's prosperity and mood reported at 1, taken (falls are never
-// bounded), leave the next period's ceilings where the figures the host
+// bounded), leave the next year's ceilings where the figures the host
 // held before would put them: the gains that grow as a figure falls are
 // reckoned at the highest figure held, not at the handful claimed.
 TEST(ReportLedger, AReportedFallDoesNotLowerTheBaseOfTheNextRise) {
     auto held = realmOfOneRegion();
     const RegionCeilings honest = RegionReportCeilings(*held, kRegion);
-    addMonths(*held, 12);
+    ReckonAtTurn(*held, 2);
     const RegionCeilings honestNext = RegionReportCeilings(*held, kRegion);
 
     auto s = realmOfOneRegion();
     EXPECT_EQ(RegionReportCeilings(*s, kRegion).prosperity, honest.prosperity);
     s->RegionProsperity[kRegion] = 1;  // the reported fall, taken
     s->RegionMood[kRegion] = 1;
-    addMonths(*s, 12);
+    ReckonAtTurn(*s, 2);
     const RegionCeilings next = RegionReportCeilings(*s, kRegion);
     EXPECT_EQ(next.prosperity, honestNext.prosperity);
     EXPECT_EQ(next.mood, honestNext.mood);
@@ -257,6 +351,27 @@ TEST(ReportLedger, ARegionLostStillHoldsTheArmiesOrderedThereForTwoYears) {
     addMonths(*s, 1);
     EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion));
     EXPECT_FALSE(HeldRegionLately(*s, kPlayer, kRegion + 1)) << "never held";
+}
+
+// Two armies of player 2's from one capital or fortress come no closer
+// than 31 ticks of the training's 167 ms row, less 2,000 ms for messages
+// that travel unevenly: 3,177 ms. Other sites, other players' armies and a
+// refused army take nothing from the site.
+TEST(ReportLedger, ACapitalOrFortressRaisesOneArmyAtATime) {
+    auto s = fresh();
+    EXPECT_EQ(report_bounds::kArmySiteMs, 3177);
+    EXPECT_TRUE(TakeArmySite(*s, 1000, kPlayer, 40, 50));
+    EXPECT_FALSE(TakeArmySite(*s, 1000 + 3176, kPlayer, 40, 50)) << "a millisecond short";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, kPlayer, 40, 50)) << "the refused one took nothing";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, kPlayer, 41, 50)) << "another site";
+    EXPECT_TRUE(TakeArmySite(*s, 1000 + 3177, 3, 40, 50)) << "another player";
+    EXPECT_FALSE(TakeArmySite(*s, 1000 + 3177 + 3176, kPlayer, 40, 50));
+    // Twenty other sites since: the oldest entry gives way, never the site
+    // last taken.
+    for (int k = 1; k <= 19; ++k) EXPECT_TRUE(TakeArmySite(*s, 10000 + k, kPlayer, 100 + k, 60));
+    EXPECT_FALSE(TakeArmySite(*s, 10020, kPlayer, 119, 60));
+    EXPECT_TRUE(TakeArmySite(*s, 10020, kPlayer, 200, 60));
+    EXPECT_FALSE(TakeArmySite(*s, 10021, kPlayer, 200, 60));
 }
 
 }  // namespace report_ledger_test

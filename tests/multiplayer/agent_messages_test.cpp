@@ -4,6 +4,7 @@
 // tells of its own agents only.
 #include <gtest/gtest.h>
 
+#include "core/command_list.h"
 #include "core/message_payloads.h"
 #include "core/outbox.h"
 #include "core/sim.h"
@@ -11,6 +12,7 @@
 #include "events/agent_reports.h"
 #include "events/event_windows.h"
 #include "events/own_agents.h"
+#include "state/persons.h"
 #include "tests/support/forced_draws.h"
 #include "tests/support/network_games.h"
 
@@ -106,8 +108,14 @@ TEST(AgentMessages, AnAdviserKilledIsLostThereAndKnownEverywhere) {
     Running g;
     GameState& third = g.joined(2).st();
     for (int p = 1; p <= kPersonCount; ++p) third.PersonEmployed[p] = 0;
-    third.PersonEmployed[33] = 1;
-    third.PersonFee[33] = 25;
+    // The third player enlists him as his offer window shows him.
+    const int window = OfferWindowOf(33);
+    third.PersonOffered[33] = 1;
+    third.CandidateShown[window] = 33;
+    third.CandidateFee[window] = 25;
+    ASSERT_TRUE(g.joined(2).g().core().issue(cmd::EnlistPerson{.Window = static_cast<uint8_t>(window)}));
+    g.deliver();
+    ASSERT_EQ(g.host.st().PersonState[33], person_state::kOtherPlayer);
     g.succeed(g.joined(1), 3, own_mission::kAssassination, 2, 4);
     g.deliver();
     ASSERT_EQ(third.AgentActionKind, msg::agent_loss::kAdviser);

@@ -3,7 +3,9 @@
 // player hosts, the others join, the host starts the game and the world
 // goes out; then every machine plays at the top speed with the decisions a
 // player makes (a tax rate, an army raised in the own capital and marched,
-// a building). The bounds the host sets on a joined player's reports are
+// a building, a person enlisted who dies in service at the yearly step),
+// and at last the host's world takes the last player's last regions, which
+// defeats it. The bounds the host sets on a joined player's reports are
 // there for the dishonest: no machine refuses anything of another here, and
 // the host holds each joined nation's army guidance as its own machine has
 // it, from the first year on (the host fights the battles with it).
@@ -17,6 +19,7 @@
 #include "core/outbox.h"
 #include "state/game_state.h"
 #include "state/local_player.h"
+#include "state/persons.h"
 #include "tests/support/enet_games.h"
 #include "tests/support/sanitized.h"
 #include "turn/realm/turn_commands.h"
@@ -75,6 +78,36 @@ void march(TestGame& t, Decisions& d) {
         ++d.marched;
 }
 
+// A person the player's offer window shows, enlisted as its "Solicitation"
+// enlists him.
+void enlist(TestGame& t, int person) {
+    GameState& s = t.st();
+    const int window = OfferWindowOf(person);
+    s.PersonOffered[person] = 1;
+    s.CandidateShown[window] = static_cast<uint8_t>(person);
+    s.CandidateFee[window] = 40;
+    ASSERT_TRUE(t.g().core().issue(cmd::EnlistPerson{.Window = static_cast<uint8_t>(window)}));
+}
+
+// Whether every machine but `own`'s holds the person in state `state`.
+bool heardOfPerson(const EnetLan& lan, const TestGame& own, int person, uint8_t state) {
+    for (const auto& g : lan.games)
+        if (g.get() != &own && g->st().PersonState[person] != state) return false;
+    return true;
+}
+
+// The host's world takes player p's regions, as its battles would: a
+// computer nation holds them now, and the month's owners tell everyone.
+void takeRegionsOf(GameState& h, int p, int nation) {
+    for (int r = 1; r <= kRegionCount; ++r)
+        if (h.RegionOwner[r] == playerNation(p)) h.RegionOwner[r] = static_cast<uint8_t>(nation);
+    for (const int n : {playerNation(p), nation}) {
+        int count = 0;
+        for (int r = 1; r <= kRegionCount; ++r) count += h.RegionOwner[r] == n;
+        h.NationProvinces[n] = static_cast<uint8_t>(count);
+    }
+}
+
 uint32_t refusedOn(const GameState& s) {
     uint32_t n = 0;
     for (int p = 1; p <= kPlayerCount; ++p) n += s.RefusedMessages[p];
@@ -131,13 +164,43 @@ TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
             << "the year went by";
     }
     // The reports of the last yearly steps reach the host.
+    auto allSent = [&] {
+        for (auto& g : lan.games)
+            if (OutboxWaiting(g->st()) != 0) return false;
+        return true;
+    };
+    ASSERT_TRUE(lan.runUntil(allSent, 10000));
+
+    // Player 2 takes a silk merchant into service just before its yearly
+    // step, whose draw has him die in it: every machine takes the
+    // enlistment, then the death.
+    constexpr int kMerchant = 51;
+    TestGame& employer = *lan.games[1];
+    ASSERT_TRUE(lan.runUntil([&] { return employer.st().TurnStep == 0; }, 30000));
+    enlist(employer, kMerchant);
+    if (::testing::Test::HasFatalFailure()) return;
+    employer.st().PersonState[kMerchant] = person_state::kDied;  // as the step's draw will have it
+    bool enlisted = false;
     ASSERT_TRUE(lan.runUntil(
         [&] {
-            for (auto& g : lan.games)
-                if (OutboxWaiting(g->st()) != 0) return false;
-            return true;
+            enlisted = enlisted || heardOfPerson(lan, employer, kMerchant, person_state::kOtherPlayer);
+            return heardOfPerson(lan, employer, kMerchant, person_state::kGone);
         },
-        10000));
+        10000))
+        << "the death is taken on every machine";
+    EXPECT_TRUE(enlisted) << "the enlistment was taken on every machine before";
+
+    // The last player's regions fall to a computer nation, half a yearly
+    // turn away from its own yearly step; at its world turn its game ends
+    // in defeat and tells the host.
+    TestGame& loser = *lan.games.back();
+    ASSERT_TRUE(lan.runUntil([&] { return loser.st().TurnStep >= 10 && loser.st().TurnStep <= 30; }, 30000));
+    int conqueror = 0;
+    for (int n = 1; n <= kComputerNationCount && conqueror == 0; ++n)
+        if (host.st().NationProvinces[n] > 0) conqueror = n;
+    takeRegionsOf(host.st(), loser.st().LocalPlayer, conqueror);
+    ASSERT_TRUE(lan.runUntil([&] { return loser.st().EndCode != 0; }, 60000)) << "the player is defeated";
+    ASSERT_TRUE(lan.runUntil(allSent, 10000));
 
     for (int p = 1; p <= kJoined + 1; ++p) {
         const Decisions& d = done[p];

@@ -33,11 +33,13 @@
 #include "turn/world/nation_forces.h"
 #include "tests/support/network_games.h"
 #include "tests/support/troop_values.h"
+#include "tests/support/yearly_turns.h"
 #include "world/nation_stories.h"
 
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
+using kalvor::testing::PassYearlyTurns;
 using kalvor::testing::TestGame;
 
 namespace {
@@ -51,8 +53,11 @@ constexpr int kHostNation = 47;
 struct Session {
     Lan lan;
     TestGame& host = lan.session(2);
-    Session() {
-        EXPECT_TRUE(lan.start(host));
+    // Without `firstTurn` the test goes on as soon as every game runs, before
+    // the first yearly turn.
+    explicit Session(bool firstTurn = true) {
+        EXPECT_TRUE(lan.start(host, firstTurn));
+        if (!firstTurn) return;
         // What the start posted has gone out and come in.
         EXPECT_TRUE(lan.runUntil(
             [&] {
@@ -65,6 +70,7 @@ struct Session {
     }
     TestGame& liar() { return *lan.games[1]; }
     GameState& h() { return host.st(); }
+    uint64_t now() { return host.sim().clock().now(); }
     uint32_t refused() { return h().RefusedMessages[kLiar]; }
 
     // A message's two blocks from the liar to the host, straight through
@@ -96,11 +102,27 @@ struct Session {
             if (h().RegionOwner[r] == nation) return r;
         return 0;
     }
+
+    // No machine's game ended, and the honest player is blamed for nothing.
+    void expectNoGameEnded() {
+        for (auto& g : lan.games) {
+            const GameState& s = g->st();
+            EXPECT_EQ(s.MultiplayerMode, 3);
+            EXPECT_EQ(s.EnemyEndCode, 0);
+            EXPECT_FALSE(g->loop().quitRequested());
+        }
+        EXPECT_EQ(h().RefusedMessages[3], 0u) << "the honest player is not blamed";
+    }
 };
 
-// A session whose host's game stands still: only the messages can change it.
+// A session whose host's game stands still: only the messages can change
+// it. Its reckoning of the joined clocks stands in their first yearly
+// turn; a test moves it on by whole turns.
 struct HeldHost : Session {
-    HeldHost() { PauseGameTimers(host.g()); }
+    HeldHost() {
+        PauseGameTimers(host.g());
+        kalvor::testing::HoldJoinedClocks(h(), now());
+    }
 };
 
 struct Forged {
@@ -159,8 +181,7 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
         forged("a warning code the game has not", msgid::JoinedEndNews, EndNews{.WarningCode = 255, .EndCode = 0, .Player = 2}),
         forged("between the codes", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 13, .Player = 2}),
         forged("past the aims", msgid::JoinedEndNews, EndNews{.WarningCode = 209, .EndCode = 0, .Player = 2}),
-        forged("a defeat, which a joined player keeps to itself", msgid::JoinedEndNews,
-               EndNews{.WarningCode = 0, .EndCode = 101, .Player = 2}),
+        forged("another player's defeat", msgid::JoinedEndNews, EndNews{.WarningCode = 102, .EndCode = 101, .Player = 3}),
         forged("another player's victory", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 3}),
         forged("the host's victory", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 1}),
         forged("no player", msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 5, .Player = 7}),
@@ -185,6 +206,24 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
     };
     expectRefused(t, cases);
     const uint32_t refused = t.refused();
+
+    // Its own defeats and their warnings, as its game tells them with the
+    // first warning it shows (a warning of the crown that came with a
+    // defeat is moot): taken, and nothing changes or is passed on.
+    const EndNews defeats[] = {
+        {.WarningCode = 102, .EndCode = 0, .Player = 2},   {.WarningCode = 102, .EndCode = 101, .Player = 2},
+        {.WarningCode = 101, .EndCode = 101, .Player = 2}, {.WarningCode = 0, .EndCode = 107, .Player = 2},
+        {.WarningCode = 12, .EndCode = 102, .Player = 2},  {.WarningCode = 9, .EndCode = 109, .Player = 2},
+    };
+    for (const EndNews& d : defeats) {
+        SCOPED_TRACE(std::to_string(d.WarningCode) + ", " + std::to_string(d.EndCode));
+        const uint64_t before = GameStateHash(t.h());
+        const int waiting = OutboxWaiting(t.h());
+        t.send(msgid::JoinedEndNews, d);
+        EXPECT_EQ(t.refused(), refused) << "taken";
+        EXPECT_EQ(GameStateHash(t.h()), before);
+        EXPECT_EQ(OutboxWaiting(t.h()), waiting);
+    }
 
     // Told honestly: the warning of a victory, then the victory itself,
     // which the host's figures of the sender's realm bear out; later news
@@ -390,18 +429,31 @@ TEST(HostilePlayer, InstallationsOnTilesNotItsOwn) {
     EXPECT_EQ(h.SettlementLayer(ox, oy), 3);
 }
 
-TEST(HostilePlayer, PersonNewsOfAnotherPlayersService) {
+// A joined player's news of persons names only what its own game could
+// bring it: an enlistment, once a yearly turn has begun, of a person
+// available and in nobody's service (the host's or another player's), or
+// of its own person dismissed and enlisted again (a dismissal tells
+// nobody); a loss only of a person who serves it. The rest is refused and
+// counted.
+TEST(HostilePlayer, PersonNewsOnlyOfWhatItsGameCouldBringIt) {
     HeldHost t;
     GameState& h = t.h();
     h.PersonEmployed[30] = 1;  // in the host's service
     h.PersonFee[30] = 40;
     h.PersonState[31] = person_state::kGone;
+    h.PersonState[40] = person_state::kOtherPlayer;  // the other player's
+    NotePersonService(h, 40, 3);
     using msg::PersonNews;
     const Forged cases[] = {
         forged("the other player's enlistment", msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 3}),
         forged("the host's person enlisted", msgid::JoinedPersonNews, PersonNews{.Person = 30, .Kind = 1, .Player = 2}),
         forged("the host's person dead", msgid::JoinedPersonNews, PersonNews{.Person = 30, .Kind = 2, .Player = 2}),
         forged("a dead man enlisted", msgid::JoinedPersonNews, PersonNews{.Person = 31, .Kind = 1, .Player = 2}),
+        forged("the other player's person enlisted", msgid::JoinedPersonNews,
+               PersonNews{.Person = 40, .Kind = 1, .Player = 2}),
+        forged("the other player's person dead", msgid::JoinedPersonNews, PersonNews{.Person = 40, .Kind = 2, .Player = 2}),
+        forged("a person of nobody's service dead", msgid::JoinedPersonNews,
+               PersonNews{.Person = 20, .Kind = 2, .Player = 2}),
         forged("no person", msgid::JoinedPersonNews, PersonNews{.Person = 0, .Kind = 1, .Player = 2}),
         forged("past the persons", msgid::JoinedPersonNews, PersonNews{.Person = 95, .Kind = 1, .Player = 2}),
         forged("news of no kind", msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 3, .Player = 2}),
@@ -409,8 +461,92 @@ TEST(HostilePlayer, PersonNewsOfAnotherPlayersService) {
     };
     expectRefused(t, cases);
     EXPECT_EQ(h.PersonEmployed[30], 1);
+    EXPECT_EQ(h.PersonServes[40], 3);
+    const uint32_t refused = t.refused();
+    // Before the first yearly turn nobody was offered anything.
+    const uint32_t steps = h.JoinedYearlySteps;
+    h.JoinedYearlySteps = 0;
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    EXPECT_EQ(t.refused(), refused + 1) << "an enlistment before the first yearly turn";
+    EXPECT_EQ(h.PersonState[20], person_state::kAvailable);
+    h.JoinedYearlySteps = steps;
+    // Once it has begun: enlisted, dismissed and enlisted again, dead.
     t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
     EXPECT_EQ(h.PersonState[20], person_state::kOtherPlayer);
+    EXPECT_EQ(h.PersonServes[20], kLiar);
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 2, .Player = 2});
+    EXPECT_EQ(h.PersonState[20], person_state::kGone);
+    EXPECT_EQ(h.PersonServes[20], 0);
+    EXPECT_EQ(t.refused(), refused + 1) << "the honest news taken";
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 1, .Player = 2});
+    EXPECT_EQ(t.refused(), refused + 2) << "a dead man enlisted";
+}
+
+// The route that once crowned a liar at the third month: right after the
+// start, before any yearly turn, it claims person 93 (whose service lifts
+// the guidance to the top of its field), reports its guidance at 65,535
+// and claims "Guidance Of The Army" (9). Once the first yearly turn has
+// begun, the other player enlists persons 93 and 20 as its game offers
+// them; the liar claims 93 for itself, tells of 20's death and claims 9
+// again. Every claim of a person and of the crown is refused and counted
+// (the guidance is taken only to what a year brings), no game ends, and
+// the honest enlistments, and at the other player's next yearly step the
+// honest death of person 20, are taken on every machine.
+TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
+    Session t(false);
+    GameState& h = t.h();
+    TestGame& honest = *t.lan.games[2];
+    GameState& o = honest.st();
+    using msg::PersonNews;
+    auto boast = [&] {
+        msg::NationForces forces = NationForcesOf(h, kLiarNation);
+        forces.ArmyGuidance = forces.ArmyMotivation = 65535;
+        t.send(msgid::OwnNationForces, forces);
+        t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
+    };
+    const int64_t guidance = h.NationArmyGuidance[kLiarNation];
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 93, .Kind = 1, .Player = kLiar});
+    boast();
+    EXPECT_EQ(YearlyTurnsBegun(h), 0) << "all of it came before the first yearly turn";
+    EXPECT_EQ(t.refused(), 2u) << "the person and the crown";
+    EXPECT_EQ(h.PersonState[93], person_state::kAvailable);
+    EXPECT_EQ(h.NationArmyGuidance[kLiarNation], guidance) << "no year's gains yet";
+
+    // The first yearly turn; the host plays at the top speed. The other
+    // player's offers come at the end of its year, just before its next
+    // yearly step.
+    ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    ASSERT_TRUE(t.lan.runUntil([&] { return o.TurnStep >= 1 && t.liar().st().TurnStep >= 1; }, 5000));
+    ASSERT_TRUE(t.lan.runUntil([&] { return o.TurnStep == 0; }, 45000));
+    for (int p : {93, 20}) {
+        o.PersonOffered[p] = 1;
+        const int window = OfferWindowOf(p);
+        o.CandidateShown[window] = static_cast<uint8_t>(p);
+        o.CandidateFee[window] = 50;
+        ASSERT_TRUE(honest.g().core().issue(cmd::EnlistPerson{.Window = static_cast<uint8_t>(window)}));
+    }
+    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kOtherPlayer; }, 5000));
+    EXPECT_EQ(h.PersonServes[93], 3);
+    EXPECT_EQ(h.PersonServes[20], 3);
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 93, .Kind = 1, .Player = kLiar});
+    t.send(msgid::JoinedPersonNews, PersonNews{.Person = 20, .Kind = 2, .Player = kLiar});
+    boast();
+    EXPECT_EQ(t.refused(), 5u);
+    EXPECT_EQ(h.PersonServes[93], 3);
+    EXPECT_EQ(h.PersonState[20], person_state::kOtherPlayer);
+    EXPECT_LT(int64_t{h.NationArmyGuidance[kLiarNation]} + h.NationArmyMotivation[kLiarNation], 65000);
+
+    // Person 20 dies in the other player's service, as the draw of its
+    // yearly step, which comes next, has it; the step tells.
+    ASSERT_EQ(o.TurnStep, 0);
+    o.PersonState[20] = person_state::kDied;
+    ASSERT_TRUE(t.lan.runUntil([&] { return t.liar().st().PersonState[20] == person_state::kGone; }, 5000))
+        << "the death reached every machine";
+    EXPECT_EQ(h.PersonState[20], person_state::kGone);
+    EXPECT_EQ(t.liar().st().PersonState[93], person_state::kOtherPlayer);
+    EXPECT_EQ(t.refused(), 5u);
+    t.expectNoGameEnded();
 }
 
 TEST(HostilePlayer, ArmiesRaisedForAnotherNationOrInAnotherSlot) {
@@ -630,10 +766,13 @@ TEST(HostilePlayer, AJoinedPlayersVictoryEndsEveryGameCleanly) {
 // ---- Floods: what the real game can bring in the time that passed --------------
 
 // A session whose machines all stand still: only the messages change them,
-// while their clocks run on together.
+// while their clocks run on together. The host's reckoning of the joined
+// clocks stands in their first yearly turn; a test moves it on by whole
+// turns.
 struct StillSession : Session {
     StillSession() {
         for (auto& g : lan.games) PauseGameTimers(g->g());
+        kalvor::testing::HoldJoinedClocks(h(), now());
     }
     GameState& o() { return lan.games[2]->st(); }  // the honest joined player
     void run(uint64_t ms) { lan.runUntil([] { return false; }, ms); }
@@ -759,7 +898,7 @@ TEST(HostilePlayer, AFloodOfDeedsTakesNoMoreThanItsAgentsCouldBring) {
 // A liar buys victory with uploads: guidance of 70,000 and its armies at
 // the top of their motivation, then "Guidance Of The Army" (9); every
 // nation's relation toward it at ally, then "No Enemies" (10); and the
-// warnings of both. A realm's guidance grows in its first report period by
+// warnings of both. A realm's guidance grows in its first yearly turn by
 // a year's commanders, tournaments and relatives (3,100) and one exchange
 // of military advisors (its treaty takes the tick before it), with the
 // computer nation of the most armies, from what the host holds; its
@@ -820,18 +959,18 @@ TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
 }
 
 // The route that once crowned a liar for "Guidance Of The Army" (9) in a
-// running game: once each report period, from the ninth month on (when the
-// computer nations have mustered their armies, whose number weighs the
-// advisors' exchanges), an army of ten men at its own capital with its
-// motivation at the host's ceiling, its military totals with motivation,
-// experience and guidance at 65,535, and the claim. The host cuts the
-// totals to its ceilings: the motivation grows 5,000 a period, the
-// guidance by a year's commanders, tournaments and relatives and by the
-// advisors' exchanges the diplomats' answers could have brought (an
+// running game: in the ninth month (when the computer nations have
+// mustered their armies, whose number weighs the advisors' exchanges) and
+// then at each yearly turn begun, an army of 500 men at its own capital
+// with its motivation at the host's ceiling, its military totals with
+// motivation, experience and guidance at 65,535, and the claim. The host
+// cuts the totals to its ceilings: the motivation grows 5,000 a yearly
+// turn, the guidance by a year's commanders, tournaments and relatives and
+// by the advisors' exchanges the diplomats' answers could have brought (an
 // exchange takes a tick after its treaty's, and a year holds three
-// ticks): one in the first period, two in the second. For the twenty
-// months the host's game runs here no claim is borne out, no game ends,
-// and only the claims are refused.
+// ticks): one in the first turn, two in the second (begun in the
+// eleventh month). For the twenty months the host's game runs here no
+// claim is borne out, no game ends, and only the claims are refused.
 TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     Session t;
     GameState& h = t.h();
@@ -841,14 +980,14 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     ASSERT_NE(home, 0);
     const int first = firstPlayerArmySlot(kLiar);
     const int start = ReportMonth(h);
-    int rounds = 0, next = start + 8;
+    int rounds = 0, turn = 0;
     int64_t most = 0;
     auto round = [&] {
-        // The ceiling the liar aims at (asking begins the period, as the
-        // army's news would).
+        // The ceiling the liar aims at (asking reckons it, as the army's
+        // news would).
         const NationCeilings ceiling = NationReportCeilings(h, kLiar);
         t.post(msgid::RaisedArmy,
-               msg::RaisedArmy{.Size = 10, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
+               msg::RaisedArmy{.Size = 500, .Motivation = static_cast<uint16_t>(ceiling.motivation), .Experience = 0,
                                .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
                                .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
                                .Army = static_cast<int16_t>(first + rounds)});
@@ -857,13 +996,14 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
         t.post(msgid::OwnNationForces, forces);
         t.post(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 9, .Player = kLiar});
         ++rounds;
-        next = ReportMonth(h) + report_bounds::kPeriodMonths;
+        turn = YearlyTurnsBegun(h);
     };
     ASSERT_TRUE(t.lan.runUntil(
         [&] {
             most = std::max(most, int64_t{h.NationArmyMotivation[kLiarNation]} + h.NationArmyGuidance[kLiarNation]);
             if (ReportMonth(h) - start >= 20) return true;
-            if (ReportMonth(h) >= next) round();
+            ReckonJoinedClocks(h, t.now());
+            if (ReportMonth(h) - start >= 8 && YearlyTurnsBegun(h) > turn) round();
             return false;
         },
         90000))
@@ -876,13 +1016,7 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     EXPECT_GT(h.NationArmyGuidance[kLiarNation], 10000);
     EXPECT_LE(most, 65000);
     EXPECT_EQ(t.refused(), static_cast<uint32_t>(rounds)) << "the claims, and nothing else";
-    for (auto& g : t.lan.games) {
-        const GameState& s = g->st();
-        EXPECT_EQ(s.MultiplayerMode, 3);
-        EXPECT_EQ(s.EnemyEndCode, 0);
-        EXPECT_FALSE(g->loop().quitRequested());
-    }
-    EXPECT_EQ(h.RefusedMessages[3], 0u) << "the honest player is not blamed";
+    t.expectNoGameEnded();
 }
 
 // A liar's own figures past what its realm can reach: five messages of a
@@ -1106,13 +1240,13 @@ TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
     }
 }
 
-// The guidance a liar's uploads may add in a report period is what the
+// The guidance a liar's uploads may add in a yearly turn is what the
 // year's real gains could bring: 500 of the five commanders, 50 of the
 // five tournaments, 15 for each of the 170 relatives serving as
 // commanders, and the exchanges of military advisors the diplomats'
 // answers could bring: one a tick of 8,500 ms, each after its nation's
 // assistance treaty in an earlier tick, three ticks a year of 19.6 s. The
-// first period holds one exchange, with the computer nation of the most
+// first turn holds one exchange, with the computer nation of the most
 // armies (200, and 200 for every army of either side: the player's counted
 // at the most it held), the second two more, with the next nations, and
 // the first valued again at the armies the player held since. A flood of
@@ -1152,16 +1286,20 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     EXPECT_EQ(h.NationArmyGuidance[kLiarNation], firstMost);
     EXPECT_EQ(t.refused(), before + 5) << "the five past the ceiling";
 
-    // Three more armies raised and lost within the period still count.
+    // Three more armies raised (one at a time in the capital) and lost
+    // within the year still count.
     const int home = t.regionOf(kLiarNation);
-    for (int a = first + 2; a <= first + 4; ++a)
+    h.RegionVolunteers[home] = 200000;
+    for (int a = first + 2; a <= first + 4; ++a) {
+        t.host.loop().advance(report_bounds::kArmySiteMs);
         t.send(msgid::RaisedArmy,
-               msg::RaisedArmy{.Size = 1, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
+               msg::RaisedArmy{.Size = 500, .Motivation = 0, .Experience = 0, .PosX = static_cast<int16_t>(h.CapitalX[home]),
                                .PosY = h.CapitalY[home], .Kind = 1, .Owner = kLiarNation,
                                .HomeRegion = static_cast<uint8_t>(home), .Army = static_cast<int16_t>(a)});
-    EXPECT_EQ(h.ArmySize[first + 4], 1);
+    }
+    EXPECT_EQ(h.ArmySize[first + 4], 500);
     for (int a = first + 2; a <= first + 4; ++a) h.ArmySize[a] = 0;
-    h.Year = static_cast<uint8_t>(h.Year + 1);
+    PassYearlyTurns(h);
     const uint32_t next = t.refused();
     const int64_t secondMost =
         firstMost + year + (exchange(5, 5) - exchange(5, 2)) + exchange(4, 5) + exchange(3, 5);
@@ -1179,13 +1317,13 @@ TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
 // answers bring it on its own machine: nation A, with twenty armies the
 // most of the computer nations, first signs the assistance treaty and in
 // a later tick exchanges. The host counted A's exchange in the player's
-// first report period, when none had come; the player makes it a year
+// first yearly turn, when none had come; the player makes it a year
 // later, in its second, whose own allowance (a year's gains and two
 // exchanges with nations without armies) falls short of it. Its yearly
 // report of the guidance the exchange brought (200, and 200 for each of
-// A's twenty armies) is taken all the same: the first period's allowance
+// A's twenty armies) is taken all the same: the first year's allowance
 // carries over.
-TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanCounted) {
+TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterYearThanCounted) {
     StillSession t;
     GameState& h = t.h();
     TestGame& honest = t.liar();  // honest here
@@ -1212,9 +1350,10 @@ TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanC
         t.lan.settle();
     };
     report();
-    ASSERT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "counted in the first period";
+    ASSERT_EQ(h.AdvisorExchange[kLiar][nation], 200 + 200 * 20) << "counted in the first year";
 
     for (GameState* s : {&h, &j}) s->Year = static_cast<uint8_t>(s->Year + 1);
+    PassYearlyTurns(h);
     // The orders, and the nation's favour; no other nation answers.
     for (int n = 1; n <= kComputerNationCount; ++n) {
         j.FriendshipScore[n][kLiar] = 40000;
@@ -1246,7 +1385,7 @@ TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterPeriodThanC
 // ---- The last routes ------------------------------------------------------------
 
 // A liar reports its regions' prosperity and mood fallen to 1 (a fall is
-// never refused), and in its next report period at the top of their
+// never refused), and in its next yearly turn at the top of their
 // fields, then claims every victory and aim a region's or the nation's
 // prosperity and mood decide. The next rise is reckoned from the highest
 // figures the host held before the fall, not from the claimed 1s: the
@@ -1272,8 +1411,8 @@ TEST(HostilePlayer, AReportedFallThenAJumpBuysNoVictory) {
     }
     EXPECT_EQ(t.refused(), 0u);
 
-    // A year on: a new report period.
-    h.Year = static_cast<uint8_t>(h.Year + 1);
+    // A year on: a new yearly turn.
+    PassYearlyTurns(h);
     for (int r : own) {
         msg::RegionUpload m = RegionUploadOf(h, r);
         m.Prosperity = static_cast<int16_t>(-1);  // 65,535 as a word
@@ -1421,6 +1560,55 @@ TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
     for (int b = first; b < a; ++b) EXPECT_EQ(o.ArmySize[b] != 0, h.ArmySize[b] != 0) << "army " << b;
 }
 
+// The burst that once bought the crown 15 months after the first report:
+// nineteen armies back to back at the liar's own capital, each in a slot
+// of its own. Of ten men each, none is taken (no land army is raised
+// below 500 men); of 500 each, the first alone (the capital trains one at
+// a time, 32 of its working ticks at least), and the next once a training
+// could have ended. The next year's guidance ceiling is that of a player
+// who held those two armies, as the host took them.
+TEST(HostilePlayer, ABurstOfArmiesTakesOnlyWhatItsCapitalCouldRaise) {
+    HeldHost t;
+    GameState& h = t.h();
+    const int home = t.regionOf(kLiarNation);
+    const int first = firstPlayerArmySlot(kLiar);
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a) ASSERT_EQ(h.ArmySize[a], 0);
+    RegionReportCeilings(h, home);
+    NationReportCeilings(h, kLiar);
+    h.RegionVolunteerCeiling[home] = 200000;
+    const auto before = std::make_unique<GameState>(h);
+    auto army = [&](int a, uint16_t men) {
+        return msg::RaisedArmy{.Size = men, .Motivation = 0, .Experience = 0,
+                               .PosX = static_cast<int16_t>(h.CapitalX[home]), .PosY = h.CapitalY[home], .Kind = 1,
+                               .Owner = kLiarNation, .HomeRegion = static_cast<uint8_t>(home),
+                               .Army = static_cast<int16_t>(a)};
+    };
+    auto burst = [&](uint16_t men) {
+        for (int k = 0; k < 19; ++k) t.send(msgid::RaisedArmy, army(first + k, men));
+    };
+    const uint32_t refused = t.refused();
+    burst(10);
+    EXPECT_EQ(t.refused(), refused + 19) << "no army of ten men";
+    burst(500);
+    EXPECT_EQ(t.refused(), refused + 19 + 18) << "one army of the capital";
+    t.host.loop().advance(report_bounds::kArmySiteMs);
+    t.send(msgid::RaisedArmy, army(first + 19, 500));
+    EXPECT_EQ(t.refused(), refused + 19 + 18) << "once a training could have ended, the next";
+    for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a)
+        EXPECT_EQ(h.ArmySize[a], a == first || a == first + 19 ? 500 : 0) << a;
+
+    // The same two armies, taken alone.
+    GameState& alone = *before;
+    for (int a : {first, first + 19}) {
+        alone.ArmySize[a] = 500;
+        alone.ArmyOwner[a] = kLiarNation;
+        NoteArmiesHeld(alone, kLiar);
+    }
+    PassYearlyTurns(h);
+    PassYearlyTurns(alone);
+    EXPECT_EQ(NationReportCeilings(h, kLiar).guidance, NationReportCeilings(alone, kLiar).guidance);
+}
+
 // A joined player raises an army in its capital, and in the month its
 // training ends the host's world gives the region to a computer nation:
 // the army still stands at the capital, as it would in a game of one
@@ -1459,7 +1647,7 @@ TEST(HostilePlayer, AnArmyRaisedInTheMonthItsRegionIsTakenStandsOnEveryMachine) 
 }
 
 // A joined player's army that the host refuses (its region's volunteers
-// spent in the report period) is undone on the player's own machine, as a
+// spent in the year) is undone on the player's own machine, as a
 // removal is: no machine holds it, and the month's check finds no
 // difference.
 TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
@@ -1470,7 +1658,7 @@ TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
     const int capital = t.regionOf(kLiarNation);
     j.RegionVolunteers[capital] = 5000;
     j.NationGold[kLiarNation] = 100000;
-    // The host's count of the period's volunteers is spent.
+    // The host's count of the year's volunteers is spent.
     RegionReportCeilings(h, capital);
     h.RegionVolunteerCeiling[capital] = 0;
     ASSERT_TRUE(raiser.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1,
@@ -1491,7 +1679,7 @@ TEST(HostilePlayer, ARefusedArmyIsUndoneOnEveryMachine) {
 // A report the host refuses, or takes cut to what the region can hold,
 // leaves the sender's machine with the host's figures of the region, not
 // with its own: a mood of 50,000 refused (the host holds 7,500), and
-// volunteers past what the period's muster can have given, taken cut.
+// volunteers past what the year's muster can have given, taken cut.
 TEST(HostilePlayer, ARefusedOrCutReportLeavesOneFigureOnTheSenderAndTheHost) {
     struct Case {
         const char* what;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_start.h"
 #include "armies/army_messages.h"
@@ -136,11 +137,34 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
     EXPECT_EQ(GameStateHash(s), before);
 }
 
+// The host's world turn tells every nation's totals, the last (nation 52,
+// player 6's) with the year's end, at which the joined machines judge
+// their aims. Player 6's own totals, arriving while those still wait to
+// leave, are passed on as the newest totals of its nation; the year's end
+// still goes out, once.
+TEST(NationForces, TheYearsEndGoesOutThoughTheLastPlayersTotalsComeAfterIt) {
+    auto sim = machine(Machine::HostRunning);
+    GameState& s = sim->st();
+    s.JoinedPlayerCount = 5;
+    for (int k = 1; k <= 5; ++k) s.NetPlayerId[k] = 101 + k;
+    PostWorldTurnForces(s);
+    receive(*sim, 6, msgid::OwnNationForces, forces(52, 10));
+    EXPECT_EQ(s.RefusedMessages[6], 0u);
+    std::vector<int> yearEnds;  // of nation 52's totals waiting, in order
+    for (int i = 0; i < OutboxWaiting(s); ++i) {
+        const OutgoingMessage w = OutboxEntry(s, i);
+        msg::NationForces m;
+        if (w.type == msgid::NationForces && DecodePayload(w.payload, m).allGood() && m.Nation == 52)
+            yearEnds.push_back(m.YearEnd);
+    }
+    EXPECT_EQ(yearEnds, (std::vector<int>{1, 0})) << "the year's end, then player 6's own totals";
+}
+
 // A joined player's own totals stop at what its realm can hold, as the
 // host holds it (holdPlayerTwosArmies): the troops at its armies' men and
 // pieces, the strength at 4000 men and 12 catapults of 100 men each
 // (5200), the motivation and experience at its best army's (12000, 7000),
-// the guidance at what the realm can gain in its first report period over
+// the guidance at what the realm can gain in its first yearly turn over
 // the host's 10,000: 3,100 for five commanders, five tournaments and 170
 // relatives serving, and one exchange of military advisors (its treaty
 // takes the diplomats' tick before it, of the three a year holds) of 200

@@ -99,11 +99,11 @@ TEST(Receiver, AHostilePeerChangesNothing) {
         {"an order for another player's army", Machine::HostRunning, {{2, header(753)}, {2, joinedData(order)}}},
         {"another player's new army", Machine::HostRunning,
          {{2, header(782)},
-          {2, joinedData(msg::RaisedArmy{.Size = 100, .Motivation = 1, .Experience = 1, .PosX = 5, .PosY = 5,
+          {2, joinedData(msg::RaisedArmy{.Size = 500, .Motivation = 1, .Experience = 1, .PosX = 5, .PosY = 5,
                                          .Kind = 1, .Owner = 49, .HomeRegion = 6, .Army = 281})}}},
         {"an army in another player's slot", Machine::HostRunning,
          {{2, header(782)},
-          {2, joinedData(msg::RaisedArmy{.Size = 100, .Motivation = 1, .Experience = 1, .PosX = 5, .PosY = 5,
+          {2, joinedData(msg::RaisedArmy{.Size = 500, .Motivation = 1, .Experience = 1, .PosX = 5, .PosY = 5,
                                          .Kind = 1, .Owner = 48, .HomeRegion = 1, .Army = 301})}}},
         {"another player's nation upload", Machine::HostRunning, {{2, header(749)}, {2, joinedData(upload)}}},
         {"another player's region", Machine::HostRunning,
@@ -190,11 +190,11 @@ TEST(Receiver, AJoinedPlayerTellsOfItsOwn) {
     s.CapitalX[1] = 5;
     s.CapitalY[1] = 6;
     ReceiveBlock(*sim, 2, header(782));
-    EXPECT_EQ(ReceiveBlock(*sim, 2, joinedData(msg::RaisedArmy{.Size = 100, .Motivation = 1, .Experience = 1,
+    EXPECT_EQ(ReceiveBlock(*sim, 2, joinedData(msg::RaisedArmy{.Size = 500, .Motivation = 1, .Experience = 1,
                                                                 .PosX = 5, .PosY = 6, .Kind = 1, .Owner = 48,
                                                                 .HomeRegion = 1, .Army = 281})),
               BlockTaken::Applied);
-    EXPECT_EQ(s.ArmySize[281], 100);
+    EXPECT_EQ(s.ArmySize[281], 500);
     EXPECT_EQ(s.ArmyOwner[281], 48);
     ReceiveBlock(*sim, 2, header(747));
     ReceiveBlock(*sim, 2, joinedData(msg::RegionUpload{.Inhabitants = 5, .Moslems = 5, .Christians = 5, .Pagans = 5,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report_ledger.h"
 #include "media/memory_session.h"
 #include "multiplayer/ui/first_choice_menu.h"
 #include "multiplayer/ui/session_chooser.h"
@@ -94,10 +95,20 @@ struct Lan {
         host.desktop().clickControl(host.g().w.nationtext->button("Button1"));
     }
     // The host starts the game, and the clocks run until every game runs it
-    // (a minute at most, ample for the transfer): whether they all do.
-    bool start(TestGame& host) {
+    // (a minute at most, ample for the transfer) and, with `firstTurn`, the
+    // host reckons the joined games in their first yearly turn (the game's
+    // first step, within half a second): whether they all do.
+    bool start(TestGame& host, bool firstTurn = true) {
         startOnHost(host);
-        return runUntil([&] { return allRunning(); }, 60000);
+        if (!runUntil([&] { return allRunning(); }, 60000)) return false;
+        if (!firstTurn) return true;
+        GameState& h = host.st();
+        return runUntil(
+            [&] {
+                ReckonJoinedClocks(h, host.sim().clock().now());
+                return YearlyTurnsBegun(h) >= 1;
+            },
+            2000);
     }
     // Whether every game that is still there runs the network game.
     bool allRunning() {

@@ -27,18 +27,31 @@ void PostNetPersonNews(GameState& st, int person, int kind) {
 // joined player's news on to the others, so that a person serves one
 // player at most.
 //
-// A joined player's news names only a person it may hold: never one in the
-// host's own service, and no dead man as newly enlisted. The host's news
-// stands: the host decides who serves whom when two players enlisted the
-// same person at once.
+// A joined player's news names only what its game could bring it
+// (core/report_ledger.h). It enlists only a person a yearly turn could
+// have offered it: once a yearly turn has begun, and a person available
+// and in nobody's service (the host's, or another player's), or one of
+// its own whom it dismissed and enlists again (a dismissal tells nobody).
+// It loses only a person who serves it. The host's news stands: the host
+// decides who serves whom when two players enlisted the same person at
+// once.
+namespace {
+bool joinedNewsPossible(const GameState& s, int from, const msg::PersonNews& m) {
+    const int p = m.Person;
+    if (m.Player != from) return false;
+    const bool own = s.PersonServes[p] == from;
+    if (m.Kind != msg::person_news::kEnlisted) return own;
+    if (YearlyTurnsBegun(s) == 0 || s.PersonEmployed[p] != 0) return false;
+    return own ? s.PersonState[p] == person_state::kOtherPlayer
+               : s.PersonServes[p] == 0 && s.PersonState[p] == person_state::kAvailable;
+}
+}  // namespace
+
 void OnPersonNews(Sim& sim, const Received& rc, const msg::PersonNews& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Person) || !c.good(m, m.Kind) || !c.good(m, m.Player)) return RefuseMessage(s, rc.from);
     const int p = m.Person;
-    if (rc.type == msgid::JoinedPersonNews &&
-        (m.Player != rc.from || s.PersonEmployed[p] != 0 ||
-         (m.Kind == msg::person_news::kEnlisted && s.PersonState[p] == person_state::kGone)))
-        return RefuseMessage(s, rc.from);
+    if (rc.type == msgid::JoinedPersonNews && !joinedNewsPossible(s, rc.from, m)) return RefuseMessage(s, rc.from);
     if (m.Player == s.LocalPlayer) return;
     NotePersonService(s, p, m.Kind == msg::person_news::kEnlisted ? m.Player : 0);
     s.PersonEmployed[p] = 0;

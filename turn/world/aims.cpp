@@ -335,8 +335,7 @@ void AimsAndEndOfGame(Sim& sim) {
 
 // ---- Taken from the network --------------------------------------------------
 
-// Another player's warning and end. Its codes are ones the game knows; a
-// joined player tells of its victories only (a defeat is its own affair).
+// Another player's warning and end. Its codes are ones the game knows.
 // The others hear of what they have a text for: another player near to or
 // reaching the crown or a chosen aim. So the news of a defeat, or of a
 // warning of one, changes nothing here, and an end once heard stands: a
@@ -348,15 +347,19 @@ void AimsAndEndOfGame(Sim& sim) {
 // warning or victory as it does the host's, and a victory ends the game
 // as the story window's "Close" ends it there. A joined player's victory,
 // and its warning of one, are the host's to confirm from the figures it
-// holds of that player's realm; what they do not bear out is refused.
+// holds of that player's realm; what they do not bear out is refused. Its
+// defeat is its own affair: its game tells it with the warning it shows
+// (a warning of the crown that came with a defeat is moot), and the host
+// takes the news and changes nothing.
 void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record::Check& c) {
     GameState& s = sim.st();
     const bool joined = rc.type == msgid::JoinedEndNews;
     // The host's end message names the host or a joined player whose news
     // it passes on; a joined player's names that player.
     if (!c.good(m, m.Player) || (joined && m.Player != rc.from) || !end_code::known(m.WarningCode) ||
-        !(joined ? m.EndCode == 0 || end_code::victory(m.EndCode) : end_code::known(m.EndCode)))
+        !end_code::known(m.EndCode))
         return RefuseMessage(s, rc.from);
+    if (joined && m.EndCode != 0 && !end_code::victory(m.EndCode)) return;
     // Only the host ends the game for everyone, and only where its own
     // figures of the player's realm bear the victory out.
     if (joined && m.EndCode != 0 && !HostFiguresBearVictory(s, m.Player, m.EndCode)) return RefuseMessage(s, rc.from);

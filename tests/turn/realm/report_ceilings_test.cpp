@@ -1,8 +1,8 @@
 // The ceilings a joined player's reports of its regions' prosperity and
-// mood may reach in a report period, as the host reckons them from its own
+// mood may reach in a yearly turn, as the host reckons them from its own
 // figures, held against the realm's own yearly step: every gain the rules
 // have, at its most, stays beneath them; and a region of ordinary figures
-// comes nowhere near a victory's threshold in one period.
+// comes nowhere near a victory's threshold in one year.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "events/random_events.h"
 #include "events/reactions.h"
 #include "tests/support/troop_values.h"
+#include "tests/support/yearly_turns.h"
 #include "tests/turn/realm/realm_fixture.h"
 #include "turn/clock/yearly_turn.h"
 #include "turn/realm/research.h"
@@ -29,9 +30,10 @@ constexpr int kRegion = 1;
 // the inventions and finds of its goods, a capital of 3.5 million people
 // full of buildings with two palaces, the ruler's every act, right and
 // donation, the taxes' relief in every region, and enemies to rally the
-// people.
+// people. The host reckons the player in its first yearly turn.
 struct RichRealm : Realm {
     RichRealm() : Realm(3) {
+        kalvor::testing::ReckonAtTurn(s, 1);
         s.Year = 5;
         s.AgrarianProgress = 9;
         s.BuildingProgress[civil::kTunnels] = 1;
@@ -150,7 +152,7 @@ TEST(ReportCeilings, TheRealmsOwnYearEndsBeneathThem) {
 }
 
 // A region of the start's figures, its capital empty, in a realm with
-// every invention and find: one period's reports bring it nowhere near the
+// every invention and find: one year's reports bring it nowhere near the
 // thresholds of the victories and aims that a region's or the nation's
 // prosperity and mood decide (55,000 for a region, 40,000 for the nation).
 TEST(ReportCeilings, OrdinaryFiguresStayFarFromTheVictories) {
