@@ -323,20 +323,49 @@ void StartJoinedClocks(GameState& s, uint64_t nowMs) {
     s.JoinedClockCarry = 0;
     s.JoinedClockTime = static_cast<uint32_t>(nowMs);
     s.JoinedYearlySteps = 0;
+    s.JoinedMonthGate = 0;
+    s.JoinedMonthCarry = 0;
+    s.JoinedCalendarMonths = 0;
+    s.JoinedSlowerSpeeds = 0;
+    s.JoinedAimsJudged = 0;
 }
 
 void ReckonJoinedClocks(GameState& s, uint64_t nowMs) {
     if (s.JoinedClockRunning == 0) return;
-    const int64_t ms = s.JoinedClockCarry + passedSince(s.JoinedClockTime, nowMs);
-    s.JoinedClockCarry = static_cast<uint16_t>(ms % kStepTickMs);
-    for (int64_t ticks = ms / kStepTickMs; ticks > 0; --ticks)
-        if (PassSpeedGate(s.JoinedClockGate, s.JoinedClockSpeed)) ++s.JoinedYearlySteps;
+    const int64_t passed = passedSince(s.JoinedClockTime, nowMs);
+    // A row of `interval` ms through its own gate, counted into `count`.
+    auto row = [&](uint16_t& carry, uint8_t& gate, uint32_t& count, int64_t interval) {
+        const int64_t ms = carry + passed;
+        carry = static_cast<uint16_t>(ms % interval);
+        for (int64_t ticks = ms / interval; ticks > 0; --ticks)
+            if (PassSpeedGate(gate, s.JoinedClockSpeed)) ++count;
+    };
+    row(s.JoinedClockCarry, s.JoinedClockGate, s.JoinedYearlySteps, kStepTickMs);
+    row(s.JoinedMonthCarry, s.JoinedMonthGate, s.JoinedCalendarMonths, kMonthTickMs);
 }
 
 void NoteSpeedTold(GameState& s, uint64_t nowMs, int speed) {
     ReckonJoinedClocks(s, nowMs);
-    s.JoinedClockSpeed = static_cast<uint8_t>(std::clamp(speed, 0, 3));
+    const auto told = static_cast<uint8_t>(std::clamp(speed, 0, 3));
+    if (told < s.JoinedClockSpeed && s.JoinedSlowerSpeeds < UINT16_MAX) ++s.JoinedSlowerSpeeds;
+    s.JoinedClockSpeed = told;
 }
+
+// A slower speed reaches a joined machine while it plays on at the faster
+// one: its chain travels up to 1.25 s longer than the start did, less than
+// a month's tick at the top speed, and the gate's tick may then fall on
+// either side of the change.
+int JoinedCalendarMonthsBegun(const GameState& s) {
+    const int64_t lead = s.JoinedSlowerSpeeds == 0 ? 0 : int64_t{s.JoinedSlowerSpeeds} + 1;
+    return static_cast<int>(std::min<int64_t>(s.JoinedCalendarMonths + lead, INT32_MAX));
+}
+
+void NoteYearEndTold(GameState& s, uint64_t nowMs) {
+    ReckonJoinedClocks(s, nowMs);
+    if (JoinedCalendarMonthsBegun(s) >= kAimsJudgedFromMonth) s.JoinedAimsJudged = 1;
+}
+
+bool JoinedAimsMayBeJudged(const GameState& s) { return s.JoinedAimsJudged != 0; }
 
 int YearlyTurnsBegun(const GameState& s) {
     const int64_t steps = s.JoinedYearlySteps;

@@ -116,6 +116,10 @@ inline constexpr int64_t kAgentCheckAheadMs = 7500;
 inline constexpr int kYearSteps = 47;
 inline constexpr int64_t kStepTickMs = 417;
 inline constexpr int kJoinedClockLead = 4;
+// The month's row, and the months whose 25th begins a joined game's third
+// year, from which it judges its aims.
+inline constexpr int64_t kMonthTickMs = 1667;
+inline constexpr int kAimsJudgedFromMonth = 25;
 // The fewest ms between two armies taken from one capital or fortress of
 // a player: 31 ticks of the training's 167 ms row, less 2,000 ms.
 inline constexpr int64_t kArmySiteMs = 31 * 167 - 2000;
@@ -160,6 +164,15 @@ void ReckonJoinedClocks(GameState& s, uint64_t nowMs);
 void NoteSpeedTold(GameState& s, uint64_t nowMs, int speed);
 // The yearly turns a joined machine may have begun, as last reckoned.
 int YearlyTurnsBegun(const GameState& s);
+// The calendar months a joined machine may have begun, as last reckoned
+// (each slower speed told lets it run a month ahead at most).
+int JoinedCalendarMonthsBegun(const GameState& s);
+// A world turn's year's end left the host at `nowMs`: a joined game judges
+// its aims when it comes, from its third year on.
+void NoteYearEndTold(GameState& s, uint64_t nowMs);
+// Whether a joined game may have judged its aims yet: only then may it
+// tell of a victory, or of a warning of one.
+bool JoinedAimsMayBeJudged(const GameState& s);
 
 // The most a joined player's reports of region r may name until the next
 // yearly turn (its ceilings are reckoned here when a turn has begun since

@@ -148,6 +148,17 @@ struct ReportLedger {
     F(JoinedClockCarry, unsaved, uint16_t) \
     F(JoinedClockTime, unsaved, uint32_t) \
     F(JoinedYearlySteps, unsaved, uint32_t) \
+    /* The same for their calendars: the month's row (1667 ms) through */ \
+    /* its own gate, the months they may have begun, the slower speeds */ \
+    /* the host told them (each lets a calendar run on while its chain */ \
+    /* travels), and whether a world turn's year's end has left the host */ \
+    /* while their calendars may stand in their third year, when a joined */ \
+    /* game first judges its aims. */ \
+    F(JoinedMonthGate, unsaved, uint8_t) \
+    F(JoinedMonthCarry, unsaved, uint16_t) \
+    F(JoinedCalendarMonths, unsaved, uint32_t) \
+    F(JoinedSlowerSpeeds, unsaved, uint16_t) \
+    F(JoinedAimsJudged, unsaved, uint8_t) \
     /* A joined player's region: the yearly turns its ceilings hold (0 */ \
     /* none yet), and the most its reports may name until the next. */ \
     F(RegionTurnsGranted, unsaved, Arr<uint16_t, 1, kRegionCount>) \

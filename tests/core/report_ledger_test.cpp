@@ -6,8 +6,9 @@
 // armies' motivation (5,000 a year), the guidance (a year's 3,100 and the
 // advisors' exchanges: two of the diplomats' ticks each, three ticks a
 // year, each nation once), the fall of a region's mood the host does not
-// hear of (3,000) and the armies of one capital or fortress (3,177 ms
-// apart); and the base a region's rises are reckoned from, which a
+// hear of (3,000), the armies of one capital or fortress (3,177 ms
+// apart) and the calendar month from which a joined game judges its aims
+// (the 25th, two months early after a slower speed); and the base a region's rises are reckoned from, which a
 // reported fall never lowers.
 #include <gtest/gtest.h>
 
@@ -188,6 +189,45 @@ TEST(ReportLedger, TheJoinedClocksRunAtTheSpeedTold) {
     ReckonJoinedClocks(*s, 8 * 417);
     EXPECT_EQ(s->JoinedYearlySteps, 4u + 2u);
     EXPECT_EQ(YearlyTurnsBegun(*fresh()), 0) << "no game, no turn";
+}
+
+// A joined game judges its aims when a world turn's year's end reaches it
+// in its third year: after 25 working ticks of its month's row (1,667 ms).
+// At the top speed the 25th comes at 41,675 ms; at double speed, told from
+// the start, every second tick works, and the calendar may stand two
+// months ahead of the reckoning (a slower speed told, and the gate), so
+// the 23rd working tick, at 76,682 ms, may be the 25th there. Once a year's
+// end has found the calendars there, it stays so.
+TEST(ReportLedger, AJoinedGameJudgesItsAimsFromItsThirdYear) {
+    struct Case {
+        const char* what;
+        int speed;        // told at 0 ms, after the start's top speed
+        uint64_t yearEnd;  // ms
+        bool judged;
+    };
+    const Case cases[] = {
+        {"the top speed, in the 25th month", 3, 25 * 1667, true},
+        {"the top speed, a millisecond short", 3, 25 * 1667 - 1, false},
+        {"the top speed, the world turn of the second year", 3, 40000 + 500, false},
+        {"double speed, two months' lead", 2, 46 * 1667, true},
+        {"double speed, a millisecond short", 2, 46 * 1667 - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = fresh();
+        StartJoinedClocks(*s, 0);
+        NoteSpeedTold(*s, 0, c.speed);
+        EXPECT_FALSE(JoinedAimsMayBeJudged(*s));
+        NoteYearEndTold(*s, c.yearEnd);
+        EXPECT_EQ(JoinedAimsMayBeJudged(*s), c.judged);
+    }
+    auto s = fresh();
+    StartJoinedClocks(*s, 0);
+    NoteYearEndTold(*s, 25 * 1667);
+    NoteSpeedTold(*s, 25 * 1667, 0);
+    NoteYearEndTold(*s, 30 * 1667);
+    EXPECT_TRUE(JoinedAimsMayBeJudged(*s)) << "judged once, judged for good";
+    EXPECT_EQ(JoinedCalendarMonthsBegun(*s), 25 + 2) << "a pause told is a slower speed";
 }
 
 // The armies' motivation and experience rise by 5,000 a year from the most

@@ -39,6 +39,7 @@
 using namespace kalvor;
 using kalvor::testing::Lan;
 using kalvor::testing::menu;
+using kalvor::testing::LetAimsBeJudged;
 using kalvor::testing::PassYearlyTurns;
 using kalvor::testing::TestGame;
 
@@ -225,10 +226,22 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
         EXPECT_EQ(OutboxWaiting(t.h()), waiting);
     }
 
+    // A victory the host's figures bear out, and its warning, before the
+    // sender's game can have judged its aims: no world turn's year's end
+    // has yet reached it in its third year.
+    bearMilitaryVictory(t.h(), kLiarNation);
+    const Forged early[] = {
+        forged("a warning before the aims are judged", msgid::JoinedEndNews,
+               EndNews{.WarningCode = 8, .EndCode = 0, .Player = 2}),
+        forged("a victory before the aims are judged", msgid::JoinedEndNews,
+               EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2}),
+    };
+    expectRefused(t, early);
+
     // Told honestly: the warning of a victory, then the victory itself,
     // which the host's figures of the sender's realm bear out; later news
     // neither takes the end back nor names another victor.
-    bearMilitaryVictory(t.h(), kLiarNation);
+    LetAimsBeJudged(t.h());
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 8, .EndCode = 0, .Player = 2});
     EXPECT_EQ(t.h().EnemyWarningCode, 8);
     EXPECT_EQ(t.h().EnemyEndNation, 2);
@@ -238,7 +251,7 @@ TEST(HostilePlayer, EndNewsOfCodesTheGameHasNotOrOfAnotherPlayer) {
     t.send(msgid::JoinedEndNews, EndNews{.WarningCode = 0, .EndCode = 0, .Player = 2});
     EXPECT_EQ(t.h().EnemyEndCode, 8);
     EXPECT_EQ(t.h().EnemyEndNation, 2);
-    EXPECT_EQ(t.refused(), refused);
+    EXPECT_EQ(t.refused(), refused + 2);
 }
 
 // The host's own warning of a defeat is not news the others have a text
@@ -496,6 +509,7 @@ TEST(HostilePlayer, PersonNewsOnlyOfWhatItsGameCouldBringIt) {
 TEST(HostilePlayer, PersonsNoRuleCouldOfferBuyNoCrown) {
     Session t(false);
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the persons stand between the liar and the crown
     TestGame& honest = *t.lan.games[2];
     GameState& o = honest.st();
     using msg::PersonNews;
@@ -742,6 +756,7 @@ TEST(HostilePlayer, BlocksOfTheHostsSideOrOfTheStart) {
 // vanished.
 TEST(HostilePlayer, AJoinedPlayersVictoryEndsEveryGameCleanly) {
     Session t;
+    LetAimsBeJudged(t.h());
     bearMilitaryVictory(t.h(), kLiarNation);
     t.send(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 8, .Player = 2});
     ASSERT_EQ(t.h().EnemyEndCode, 8);
@@ -909,6 +924,7 @@ TEST(HostilePlayer, AFloodOfDeedsTakesNoMoreThanItsAgentsCouldBring) {
 TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
     StillSession t;
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the figures' bounds stand in the way
     std::array<int, kComputerNationCount + 1> armies{};
     int own = 0;
     for (int a = 1; a <= kArmySlotCount; ++a) {
@@ -974,6 +990,7 @@ TEST(HostilePlayer, VictoryCannotBeBoughtWithUploads) {
 TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     Session t;
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the guidance's bound stands in the way
     PauseGameTimers(t.liar().g());  // the liar's program sends only what it forges
     ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
     const int home = t.regionOf(kLiarNation);
@@ -1017,6 +1034,43 @@ TEST(HostilePlayer, GuidanceReportedAtEveryCeilingBuysNoCrownInTwentyMonths) {
     EXPECT_LE(most, 65000);
     EXPECT_EQ(t.refused(), static_cast<uint32_t>(rounds)) << "the claims, and nothing else";
     t.expectNoGameEnded();
+}
+
+// A joined game judges its aims first when a world turn's year's end
+// reaches it in its third year. On a host at the top speed the world turns
+// come every 20,000 ms and the months every 1,667: the year's end of the
+// second world turn leaves at 40 s, before the joined calendars' 25th
+// month (41.7 s), so the first to find them in their third year is the
+// third, at 60 s, in the 36th month. A victory the host's figures bear out,
+// claimed at every month from the start, is refused until then and taken
+// with the first claim after it.
+TEST(HostilePlayer, AVictoryComesNoSoonerThanItsGameJudgesItsAims) {
+    Session t;
+    GameState& h = t.h();
+    PauseGameTimers(t.liar().g());  // the liar's program sends only what it forges
+    ASSERT_TRUE(t.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    int month = ReportMonth(h), takenAt = 0;
+    uint32_t claims = 0;
+    ASSERT_TRUE(t.lan.runUntil(
+        [&] {
+            if (h.EnemyEndCode != 0) {
+                takenAt = ReportMonth(h);
+                return true;
+            }
+            if (ReportMonth(h) != month) {
+                month = ReportMonth(h);
+                bearMilitaryVictory(h, kLiarNation);
+                t.post(msgid::JoinedEndNews, msg::EndNews{.WarningCode = 0, .EndCode = 8, .Player = kLiar});
+                ++claims;
+            }
+            return false;
+        },
+        120000))
+        << "the victory was taken at last";
+    EXPECT_EQ(h.EnemyEndNation, kLiar);
+    EXPECT_GE(takenAt, 37) << "not before the 36th month's world turn";
+    EXPECT_LE(takenAt, 39);
+    EXPECT_EQ(t.refused(), claims - 1) << "every claim before it";
 }
 
 // A liar's own figures past what its realm can reach: five messages of a
@@ -1105,6 +1159,7 @@ TEST(HostilePlayer, OwnFiguresStopAtWhatTheRealmCanReach) {
 TEST(HostilePlayer, ProsperityAndMoodRiseNoFurtherThanAYearBrings) {
     StillSession t;
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the figures' bounds stand in the way
     // The aims of the biggest and the happiest realm and of the mightiest
     // region; the computer nations' prosperity as their first world turn
     // gives it (the mean of their regions').
@@ -1255,6 +1310,7 @@ TEST(HostilePlayer, TroopValuesStopAtWhatTheResearchGives) {
 TEST(HostilePlayer, GuidanceRisesByTheExchangesItsRealmCouldHave) {
     HeldHost t;
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the guidance's bound stands in the way
     // The computer nations' armies: nations 1..4 with 5, 4, 3 and 2.
     for (int a = 1; a <= kComputerArmySlotCount; ++a) h.ArmySize[a] = 0;
     int slot = 1;
@@ -1394,6 +1450,7 @@ TEST(HostilePlayer, AnExchangeOfAdvisorsAfterItsTreatyIsTakenInALaterYearThanCou
 TEST(HostilePlayer, AReportedFallThenAJumpBuysNoVictory) {
     StillSession t;
     GameState& h = t.h();
+    LetAimsBeJudged(h);  // only the figures' bounds stand in the way
     for (auto& g : t.lan.games)
         for (int aim : {6, 7, 8}) g->st().OptionalAims[aim] = 1;
     const std::vector<int> own = t.regionsOf(h, kLiarNation);

@@ -19,6 +19,7 @@
 #include "state/local_player.h"
 #include "state/net_role.h"
 #include "tests/support/network_games.h"
+#include "tests/support/yearly_turns.h"
 #include "turn/realm/construction_jobs.h"
 #include "turn/realm/diplomacy_messages.h"
 #include "turn/world/end_codes.h"
@@ -105,6 +106,8 @@ struct Deed {
 
 TEST(PassedOn, AJoinedPlayersDeedsReachEveryMachine) {
     PassedOn t;
+    // The teller's game judges its aims as in its third year.
+    kalvor::testing::LetAimsBeJudged(t.host.st());
     const int capital = t.tellersRegion();
     ASSERT_NE(capital, 0);
     const std::pair<int, int> bareTile = t.tellersBareTile();

@@ -19,6 +19,7 @@
 #include "core/outbox.h"
 #include "multiplayer/start_transfer.h"
 #include "tests/support/net_machines.h"
+#include "tests/support/yearly_turns.h"
 
 namespace kalvor {
 namespace receiver_test {
@@ -201,7 +202,8 @@ TEST(Receiver, AJoinedPlayerTellsOfItsOwn) {
                                                         .Volunteers = 5, .Prosperity = 5, .Mood = 5, .Region = 2}));
     EXPECT_EQ(s.RegionInhabitants[2], 5);
     // A victory for a prosperous region, which the host's own figures of
-    // the player's realm bear out.
+    // the player's realm bear out, once its game judges its aims.
+    kalvor::testing::LetAimsBeJudged(s);
     s.RegionOwner[2] = 48;
     s.NationProvinces[48] = 1;
     s.RegionInhabitants[2] = 100000;

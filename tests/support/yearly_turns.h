@@ -1,7 +1,8 @@
 // The host's reckoning of the joined players' clocks (core/report_ledger.h)
 // as the tests set it: a game whose host started at 0 ms of its clock, at
 // the top speed, reckoned up to the first step of a yearly turn; a live
-// host's reckoning moved on by whole yearly turns; or held where it stands.
+// host's reckoning moved on by whole yearly turns; or held where it stands;
+// or one whose joined games judge their aims.
 #pragma once
 
 #include <algorithm>
@@ -38,5 +39,9 @@ inline void HoldJoinedClocks(GameState& s, uint64_t nowMs) {
     s.JoinedYearlySteps = std::max<uint32_t>(s.JoinedYearlySteps, 1);
     s.JoinedClockRunning = 0;
 }
+
+// As a host whose world turns' year's end has reached the joined games in
+// their third year: from then on they judge their aims.
+inline void LetAimsBeJudged(GameState& s) { s.JoinedAimsJudged = 1; }
 
 }  // namespace kalvor::testing

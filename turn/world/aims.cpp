@@ -11,6 +11,7 @@
 #include "core/message_payloads.h"
 #include "state/net_role.h"
 #include "core/outbox.h"
+#include "core/report_ledger.h"
 #include "turn/world/end_codes.h"
 #include "turn/world/world_phases.h"
 #include "state/local_player.h"
@@ -347,7 +348,8 @@ void AimsAndEndOfGame(Sim& sim) {
 // warning or victory as it does the host's, and a victory ends the game
 // as the story window's "Close" ends it there. A joined player's victory,
 // and its warning of one, are the host's to confirm from the figures it
-// holds of that player's realm; what they do not bear out is refused. Its
+// holds of that player's realm, and from its reckoning of that player's
+// calendar; what they do not bear out is refused. Its
 // defeat is its own affair: its game tells it with the warning it shows
 // (a warning of the crown that came with a defeat is moot), and the host
 // takes the news and changes nothing.
@@ -360,6 +362,11 @@ void OnEndNews(Sim& sim, const Received& rc, const msg::EndNews& m, const record
         !end_code::known(m.EndCode))
         return RefuseMessage(s, rc.from);
     if (joined && m.EndCode != 0 && !end_code::victory(m.EndCode)) return;
+    // A joined game judges its aims only when a world turn's year's end
+    // reaches it in its third year or later: news of a victory, or of a
+    // warning of one, before any could have is none its game brought.
+    if (joined && (end_code::victory(m.EndCode) || end_code::victory(m.WarningCode)) && !JoinedAimsMayBeJudged(s))
+        return RefuseMessage(s, rc.from);
     // Only the host ends the game for everyone, and only where its own
     // figures of the player's realm bear the victory out.
     if (joined && m.EndCode != 0 && !HostFiguresBearVictory(s, m.Player, m.EndCode)) return RefuseMessage(s, rc.from);
