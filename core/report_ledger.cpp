@@ -545,6 +545,12 @@ bool HeldRegionLately(const GameState& s, int player, int r) {
     return held != 0 && ReportMonth(s) - held <= kArmyTrainingMonths;
 }
 
+bool LostRegionLately(const GameState& s, int player, int r) {
+    if (!isPlayer(player) || !isRegion(r) || s.RegionOwner[r] == playerNation(player)) return false;
+    const int held = s.RegionHeldMonth[player][r];
+    return held != 0 && ReportMonth(s) - held <= kLossNewsMonths;
+}
+
 void NoteArmiesHeld(GameState& s, int player) {
     if (!isPlayer(player)) return;
     const auto held = static_cast<uint8_t>(armiesHeld(s, player));

@@ -135,6 +135,10 @@ inline constexpr int64_t kAnswerStepMs = 8500 / 2;
 // in a region its nation then lost stands at that region's capital or
 // fortress when it is done; two years cover it.
 inline constexpr int kArmyTrainingMonths = 24;
+// A region's loss reaches its former owner's machine with the next
+// month's chain: a report laid out before it came arrives within two of
+// the host's months.
+inline constexpr int kLossNewsMonths = 2;
 // The diplomats' working ticks (8,500 ms) a yearly step holds at most, and
 // the ticks an exchange of military advisors takes with its treaty's.
 inline constexpr int kAnswerTicksAYear = 3;
@@ -221,6 +225,11 @@ void NoteRegionsHeld(GameState& s);
 // Whether player p's nation holds region r, or held it within an army's
 // training time: where an army it ordered may still come to stand.
 bool HeldRegionLately(const GameState& s, int player, int r);
+// Whether player p's nation lost region r so lately that its machine may
+// not have heard of it yet: the owners go out with each month's chain, and
+// a report of the region laid out before that chain came may still be on
+// its way. Such a report is set aside, neither taken nor refused.
+bool LostRegionLately(const GameState& s, int player, int r);
 
 // Player p raised an army on this machine: the most armies it held since
 // its nation's ceilings were reckoned weigh the military advisors'

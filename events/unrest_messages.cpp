@@ -70,13 +70,15 @@ bool peopleWithinReach(GameState& s, int r, int32_t people) { return people <= R
 
 // The inhabitants of a region after settlers left it for a colony: the
 // host's news stands for any region; a joined player tells of his own
-// regions only, and of no more people than they can have. A count below
-// none is taken as none.
+// regions only, and of no more people than they can have (of a region it
+// lost before its machine can have heard, the news is set aside). A count
+// below none is taken as none.
 void OnRegionPopulation(Sim& sim, const Received& rc, const msg::RegionPopulation& m, const record::Check& c) {
     GameState& s = sim.st();
-    if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants) ||
-        (rc.type == msgid::JoinedRegionPopulation &&
-         (s.RegionOwner[m.Region] != playerNation(rc.from) || !peopleWithinReach(s, m.Region, m.Inhabitants))))
+    if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants)) return RefuseMessage(s, rc.from);
+    if (rc.type == msgid::JoinedRegionPopulation && LostRegionLately(s, rc.from, m.Region)) return;
+    if (rc.type == msgid::JoinedRegionPopulation &&
+        (s.RegionOwner[m.Region] != playerNation(rc.from) || !peopleWithinReach(s, m.Region, m.Inhabitants)))
         return RefuseMessage(s, rc.from);
     s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
 }
@@ -84,13 +86,16 @@ void OnRegionPopulation(Sim& sim, const Received& rc, const msg::RegionPopulatio
 // The losses of the sender's army operation: the uprising's region, when it
 // is his, and his last army. The operation only costs lives: a joined
 // player's army keeps no more men than this machine holds of it, and its
-// region no more people than it can have.
+// region no more people than it can have. Its operation in a region it
+// lost before its machine can have heard is set aside.
 void OnArmyOperation(Sim& sim, const Received& rc, const msg::ArmyOperation& m, const record::Check& c) {
     GameState& s = sim.st();
     const int sender = playerNation(rc.from);
     // Taken whole or not at all: a region (0: none) or an army not the
     // sender's refuses it.
     const bool named = m.Region != 0;
+    if (named && rc.type == msgid::JoinedArmyOperation && c.good(m, m.Region) && LostRegionLately(s, rc.from, m.Region))
+        return;
     if (!c.good(m, m.Region) || (named && (!isRegion(m.Region) || s.RegionOwner[m.Region] != sender)) ||
         !c.good(m, m.Inhabitants) || !c.good(m, m.Army) || m.Army < firstPlayerArmySlot(rc.from) ||
         m.Army > lastPlayerArmySlot(rc.from))

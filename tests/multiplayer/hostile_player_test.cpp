@@ -343,6 +343,31 @@ TEST(HostilePlayer, RegionFiguresOfRegionsNotItsOwn) {
     EXPECT_EQ(t.h().RegionProsperity[own], prosperity);
     EXPECT_EQ(t.h().RegionMood[own], mood);
     EXPECT_EQ(t.refused(), refused);
+
+    // The region falls to a computer nation. News of it laid out before
+    // the month's chain told the liar's machine of the loss is set aside:
+    // nothing changes, nothing is counted. Two months on, it would have
+    // heard: the same news is refused.
+    GameState& h = t.h();
+    h.Year = 3;
+    h.RegionOwner[own] = static_cast<uint8_t>(computers == t.regionOf(3) ? 3 : 1);
+    h.RegionHeldMonth[kLiar][own] = static_cast<uint16_t>(ReportMonth(h) - 2);
+    const msg::RegionPopulation population{.Inhabitants = grown, .Region = static_cast<uint8_t>(own)};
+    const msg::ArmyOperation operation{.Inhabitants = grown, .Region = static_cast<uint8_t>(own), .Size = 0,
+                                       .Army = static_cast<int16_t>(firstPlayerArmySlot(kLiar))};
+    const uint64_t before = GameStateHash(h);
+    t.send(msgid::RegionUpload, honest);
+    t.send(msgid::JoinedRegionPopulation, population);
+    t.send(msgid::JoinedArmyOperation, operation);
+    EXPECT_EQ(GameStateHash(h), before);
+    EXPECT_EQ(t.refused(), refused) << "set aside";
+    h.RegionHeldMonth[kLiar][own] = static_cast<uint16_t>(ReportMonth(h) - 3);
+    const Forged late[] = {
+        forged("a region lost three months ago", msgid::RegionUpload, honest),
+        forged("its people", msgid::JoinedRegionPopulation, population),
+        forged("an army operation there", msgid::JoinedArmyOperation, operation),
+    };
+    expectRefused(t, late);
 }
 
 // The nation's own figures as a year can change them: a thousand more

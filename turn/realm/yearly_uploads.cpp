@@ -181,14 +181,20 @@ void StoreNationUpload(GameState& s, const msg::NationUpload& m, const record::C
 // ---- At the host ---------------------------------------------------------------
 
 // A joined player's own region only, its figures no more than its realm
-// can have brought; a report past them is refused whole. A report refused,
+// can have brought; a report past them is refused whole (a region it lost
+// before its machine can have heard is set aside). A report refused,
 // or taken cut to what the region can hold, leaves the sender holding
 // other figures than the host: the host tells it its own.
 void OnRegionUpload(Sim& sim, const Received& rc, const msg::RegionUpload& sent, const record::Check& c) {
     if (!c.good(sent, sent.Region)) return;
     GameState& s = sim.st();
     const int r = sent.Region;
-    if (s.RegionOwner[r] != playerNation(rc.from)) return RefuseMessage(s, rc.from);
+    if (s.RegionOwner[r] != playerNation(rc.from)) {
+        // An honest step of a realm that has not yet heard of the region's
+        // loss is set aside.
+        if (!LostRegionLately(s, rc.from, r)) RefuseMessage(s, rc.from);
+        return;
+    }
     msg::RegionUpload m = sent;
     if (!BoundRegionUpload(s, m)) {
         RefuseMessage(s, rc.from);
