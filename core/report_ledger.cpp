@@ -340,8 +340,8 @@ void ReckonJoinedClocks(GameState& s, uint64_t nowMs) {
         for (int64_t ticks = ms / interval; ticks > 0; --ticks)
             if (PassSpeedGate(gate, s.JoinedClockSpeed)) ++count;
     };
-    row(s.JoinedClockCarry, s.JoinedClockGate, s.JoinedYearlySteps, kStepTickMs);
-    row(s.JoinedMonthCarry, s.JoinedMonthGate, s.JoinedCalendarMonths, kMonthTickMs);
+    row(s.JoinedClockCarry, s.JoinedClockGate, s.JoinedYearlySteps, kTurnStepMs);
+    row(s.JoinedMonthCarry, s.JoinedMonthGate, s.JoinedCalendarMonths, kMonthMs);
 }
 
 void NoteSpeedTold(GameState& s, uint64_t nowMs, int speed) {
@@ -370,7 +370,7 @@ bool JoinedAimsMayBeJudged(const GameState& s) { return s.JoinedAimsJudged != 0;
 int YearlyTurnsBegun(const GameState& s) {
     const int64_t steps = s.JoinedYearlySteps;
     if (steps == 0) return 0;
-    return static_cast<int>(std::min<int64_t>((steps - 1 + kJoinedClockLead) / kYearSteps + 1, UINT16_MAX));
+    return static_cast<int>(std::min<int64_t>((steps - 1 + kJoinedClockLead) / kYearlyTurnSteps + 1, UINT16_MAX));
 }
 
 // A region's people grow at most by 11 in a hundred a year from its
@@ -538,17 +538,23 @@ void NoteRegionsHeld(GameState& s) {
         if (const int p = s.RegionOwner[r] - kComputerNationCount; isPlayer(p)) s.RegionHeldMonth[p][r] = now;
 }
 
+namespace {
+// Whether player p's nation, which no longer holds region r, held it
+// within the last `months` of this machine's months.
+bool lostWithin(const GameState& s, int player, int r, int months) {
+    const int held = s.RegionHeldMonth[player][r];
+    return held != 0 && ReportMonth(s) - held <= months;
+}
+}  // namespace
+
 bool HeldRegionLately(const GameState& s, int player, int r) {
     if (!isPlayer(player) || !isRegion(r)) return false;
-    if (s.RegionOwner[r] == playerNation(player)) return true;
-    const int held = s.RegionHeldMonth[player][r];
-    return held != 0 && ReportMonth(s) - held <= kArmyTrainingMonths;
+    return s.RegionOwner[r] == playerNation(player) || lostWithin(s, player, r, kArmyTrainingMonths);
 }
 
 bool LostRegionLately(const GameState& s, int player, int r) {
     if (!isPlayer(player) || !isRegion(r) || s.RegionOwner[r] == playerNation(player)) return false;
-    const int held = s.RegionHeldMonth[player][r];
-    return held != 0 && ReportMonth(s) - held <= kLossNewsMonths;
+    return lostWithin(s, player, r, kLossNewsMonths);
 }
 
 void NoteArmiesHeld(GameState& s, int player) {

@@ -102,6 +102,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/clock_state.h"
+
 namespace kalvor {
 
 struct GameState;
@@ -111,24 +113,21 @@ namespace report_bounds {
 // far ahead of it a check may come.
 inline constexpr int64_t kAgentCheckMs = 20000;
 inline constexpr int64_t kAgentCheckAheadMs = 7500;
-// The yearly turn: 47 steps, one a working tick of a 417 ms row; the
-// steps by which a joined clock may run ahead of the host's reckoning.
-inline constexpr int kYearSteps = 47;
-inline constexpr int64_t kStepTickMs = 417;
+// The steps by which a joined clock may run ahead of the host's reckoning
+// of its yearly turns (kYearlyTurnSteps steps of kTurnStepMs each).
 inline constexpr int kJoinedClockLead = 4;
-// The month's row, and the months whose 25th begins a joined game's third
-// year, from which it judges its aims.
-inline constexpr int64_t kMonthTickMs = 1667;
+// The months whose 25th begins a joined game's third year, from which it
+// judges its aims.
 inline constexpr int kAimsJudgedFromMonth = 25;
 // The fewest ms between two armies taken from one capital or fortress of
 // a player: 31 ticks of the training's 167 ms row, less 2,000 ms.
-inline constexpr int64_t kArmySiteMs = 31 * 167 - 2000;
+inline constexpr int64_t kArmySiteMs = 31 * kTrainingTickMs - 2000;
 // A relation closer than a truce (kCritical, 4) is reached a step at a
 // time: each nation's yearly drift and its marriage ties (two steps a
 // yearly turn of 47 steps of 417 ms), and the diplomats' answers (one a
 // working tick of 8,500 ms, two steps at most).
 inline constexpr int kTruce = 4;
-inline constexpr int64_t kDriftStepMs = kYearSteps * kStepTickMs / 2;
+inline constexpr int64_t kDriftStepMs = kYearlyTurnSteps * kTurnStepMs / 2;
 inline constexpr int64_t kAnswerStepMs = 8500 / 2;
 // An army's training, in a capital or a fortress, takes at most 220 of its
 // working ticks, ten to a month at every speed: 22 months. An army ordered

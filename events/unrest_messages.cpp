@@ -76,10 +76,11 @@ bool peopleWithinReach(GameState& s, int r, int32_t people) { return people <= R
 void OnRegionPopulation(Sim& sim, const Received& rc, const msg::RegionPopulation& m, const record::Check& c) {
     GameState& s = sim.st();
     if (!c.good(m, m.Region) || !c.good(m, m.Inhabitants)) return RefuseMessage(s, rc.from);
-    if (rc.type == msgid::JoinedRegionPopulation && LostRegionLately(s, rc.from, m.Region)) return;
-    if (rc.type == msgid::JoinedRegionPopulation &&
-        (s.RegionOwner[m.Region] != playerNation(rc.from) || !peopleWithinReach(s, m.Region, m.Inhabitants)))
-        return RefuseMessage(s, rc.from);
+    if (rc.type == msgid::JoinedRegionPopulation) {
+        if (LostRegionLately(s, rc.from, m.Region)) return;
+        if (s.RegionOwner[m.Region] != playerNation(rc.from) || !peopleWithinReach(s, m.Region, m.Inhabitants))
+            return RefuseMessage(s, rc.from);
+    }
     s.RegionInhabitants[m.Region] = std::max<int32_t>(0, m.Inhabitants);
 }
 

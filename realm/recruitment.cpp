@@ -452,10 +452,10 @@ void fortressNotice(Sim& sim, int) {
 
 using A = SpeedAccumulators;
 constexpr ClockRow kRecruitmentClockRows[] = {
-    {.name = "stadtansicht2.Timer2", .interval = 167, .accumulator = &A::CityRecruitAccumulator,
+    {.name = "stadtansicht2.Timer2", .interval = kTrainingTickMs, .accumulator = &A::CityRecruitAccumulator,
      .work = capitalTraining},
     {.name = "stadtansicht2.Timer1", .interval = 3000, .work = capitalNotice},
-    {.name = "bollwerke.Timer2", .interval = 167, .accumulator = &A::FortressRecruitAccumulator,
+    {.name = "bollwerke.Timer2", .interval = kTrainingTickMs, .accumulator = &A::FortressRecruitAccumulator,
      .work = fortressTraining},
     {.name = "bollwerke.Timer1", .interval = 2000, .work = fortressNotice},
 };

@@ -9,6 +9,15 @@
 
 namespace kalvor {
 
+// The yearly turn's steps, and the pace of the rows that other rules
+// reckon with (the host's reckoning of the joined machines' clocks,
+// core/report_ledger.h): one step of the yearly turn, the month, and a
+// tick of the capitals' and fortresses' training.
+inline constexpr int kYearlyTurnSteps = 47;
+inline constexpr int kTurnStepMs = 417;
+inline constexpr int kMonthMs = 1667;
+inline constexpr int kTrainingTickMs = 167;
+
 // One byte per timed handler: each tick adds GameSpeed, and the handler
 // works only when the sum exceeds 2, then clears it.
 //

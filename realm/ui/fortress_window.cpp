@@ -111,6 +111,10 @@ void Tbollwerke::FormCreate(const ui::Event&) {
 
 int Tbollwerke::tileX() { return st().ViewOriginX + st().FortressClickX / 50 + 1; }
 int Tbollwerke::tileY() { return st().ViewOriginY + st().FortressClickY / 50 + 1; }
+bool Tbollwerke::ownFortress() {
+    const int x = tileX(), y = tileY();
+    return inMap(x, y) && LocalNation(st()) != 0 && st().OwnerLayer(x, y) == LocalNation(st());
+}
 
 // The fortress's scene inside the ornament frame; it also wipes a finished
 // training bar.
@@ -127,10 +131,8 @@ void Tbollwerke::paintScene() {
 // The rest of the frame stays as the people's dressing drew it.
 void Tbollwerke::paintPicture() {
     paintScene();
-    const int x = tileX(), y = tileY();
-    const bool own = inMap(x, y) && LocalNation(st()) != 0 && st().OwnerLayer(x, y) == LocalNation(st());
     ui::Image& im = image("Image1");
-    DrawFortressBottomEdge(game, im.canvas(), own ? 188 : 72);
+    DrawFortressBottomEdge(game, im.canvas(), ownFortress() ? 188 : 72);
     im.invalidate();
 }
 
@@ -170,7 +172,7 @@ void Tbollwerke::RefreshFortressWindow() {
     const int owner = s.OwnerLayer(x, y);
     const int region = s.RegionLayer(x, y);
     const int64_t volunteers = isRegion(region) ? s.RegionVolunteers[region] : 0;
-    const bool own = owner != 0 && owner == LocalNation(s);
+    const bool own = ownFortress();
     if (own) {
         label("Label5").setCaption(volunteers < 0 ? "0" : std::to_string(volunteers));
         label("Label6").setCaption(std::to_string(s.GarrisonLayer(x, y)));

@@ -25,6 +25,8 @@ public:
     // The fortress tile under the stored click.
     int tileX();
     int tileY();
+    // The fortress under the click stands on a tile of this player's nation.
+    bool ownFortress();
 
 private:
     void paintScene();

@@ -17,7 +17,7 @@ namespace kalvor::testing {
 // game begun at 0 ms at the top speed, its yearly turns counted
 // `lead` steps early.
 inline uint64_t TurnStepMs(int turn, int lead = 0) {
-    return static_cast<uint64_t>(report_bounds::kYearSteps * (turn - 1) + 1 - lead) * report_bounds::kStepTickMs;
+    return static_cast<uint64_t>(kYearlyTurnSteps * (turn - 1) + 1 - lead) * kTurnStepMs;
 }
 
 // The reckoning at the first step of yearly turn `turn`.
@@ -28,7 +28,7 @@ inline void ReckonAtTurn(GameState& s, int turn) {
 
 // As `turns` more years of play move it on.
 inline void PassYearlyTurns(GameState& s, int turns = 1) {
-    s.JoinedYearlySteps += static_cast<uint32_t>(turns * report_bounds::kYearSteps);
+    s.JoinedYearlySteps += static_cast<uint32_t>(turns * kYearlyTurnSteps);
 }
 
 // Reckoned up to `nowMs`, in its first yearly turn at least, and held

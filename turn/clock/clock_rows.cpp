@@ -49,10 +49,10 @@ void minimapArmies(Sim& sim, int) {
 using A = SpeedAccumulators;
 constexpr ClockRow kDateRows[] = {
     {.name = "annual.Timer1", .interval = 10, .accumulator = &A::ArmyMoveAccumulator, .work = armyMove},
-    {.name = "annual.Timer2", .interval = 417, .accumulator = &A::TurnAccumulator, .work = yearlyStep},
+    {.name = "annual.Timer2", .interval = kTurnStepMs, .accumulator = &A::TurnAccumulator, .work = yearlyStep},
     {.name = "annual.Timer3", .interval = 20000, .accumulator = &A::GeneralTurnAccumulator, .beforeGate = advice,
      .work = worldTurn},
-    {.name = "annual.Timer4", .interval = 1667, .accumulator = &A::MonthAccumulator, .beforeGate = monthBeforeGate,
+    {.name = "annual.Timer4", .interval = kMonthMs, .accumulator = &A::MonthAccumulator, .beforeGate = monthBeforeGate,
      .work = month},
 };
 }  // namespace

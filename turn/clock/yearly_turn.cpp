@@ -32,7 +32,7 @@
 namespace kalvor {
 
 namespace {
-constexpr int kLastStep = 47;
+constexpr int kLastStep = kYearlyTurnSteps;
 
 }  // namespace
 
