@@ -1,5 +1,7 @@
 #include "armies/tile_messages.h"
 
+#include <algorithm>
+
 #include "armies/news_sounds.h"
 #include "core/message_handlers.h"
 #include "core/messages.h"
@@ -22,6 +24,33 @@ msg::TileInstallations TileInstallationsAt(const GameState& st, int x, int y) {
     return m;
 }
 
+namespace {
+// The month's check (multiplayer/desync_check.h) keeps in mind that the
+// host may not have had tile (x, y) yet, and the installations it had
+// before this machine changed them. `joinedWaiting`: the message took the
+// place of the tile's message still waiting to leave.
+void noteTileOnItsWay(GameState& s, int x, int y, const msg::TileInstallations& before, bool joinedWaiting) {
+    // A message that took the place of the tile's one still waiting carries
+    // both changes, at that one's place in the line: the tile's note from
+    // then holds the installations the host may still have.
+    if (joinedWaiting)
+        for (int k = s.TilesOnTheirWay; k >= 1; --k)
+            if (s.TileOnItsWayX[k] == x && s.TileOnItsWayY[k] == y) return;
+    if (s.TilesOnTheirWay >= kTilesOnTheirWay) {
+        s.MapComparedFrom = std::max<uint16_t>(s.MapComparedFrom, static_cast<uint16_t>(s.DesyncMonthsChecked + 1));
+        return;
+    }
+    const int k = ++s.TilesOnTheirWay;
+    s.TileOnItsWayX[k] = static_cast<uint16_t>(x);
+    s.TileOnItsWayY[k] = static_cast<uint8_t>(y);
+    s.TileOnItsWayBefore[k][1] = before.Fortification;
+    s.TileOnItsWayBefore[k][2] = before.AgrarianDepot;
+    s.TileOnItsWayBefore[k][3] = before.ObservationPost;
+    s.TileOnItsWayBefore[k][4] = before.Settlement;
+    s.TileOnItsWayUntil[k] = s.DesyncMonthsChecked;
+}
+}  // namespace
+
 void QueueNetTile(GameState& st, int x, int y) {
     if (!RunningAs(st, NetRole::Host) || !inMap(x, y)) return;
     PostMessage(st, msgid::HostTileInstallations, TileInstallationsAt(st, x, y));
@@ -32,21 +61,17 @@ void QueueNetArmyTile(GameState& st, int army) {
     QueueNetTile(st, st.ArmyPosX[army], st.ArmyPosY[army]);
 }
 
-void QueueNetBuildingTile(GameState& st, int x, int y) {
+void QueueNetBuildingTile(GameState& st, int x, int y, const msg::TileInstallations& before) {
     if (!NetworkGameRunning(st) || !inMap(x, y)) return;
     if (RoleOf(st) == NetRole::Host) {
         PostMessage(st, msgid::HostTileInstallations, TileInstallationsAt(st, x, y));
         return;
     }
-    // The host takes a joined player's word only for a tile of its nation:
-    // a job finished on a tile lost since stays this machine's own.
+    // The host takes a joined player's word only for a tile of its nation.
     if (st.OwnerLayer(x, y) != LocalNation(st)) return;
-    PostMessage(st, msgid::JoinedTileInstallations, TileInstallationsAt(st, x, y));
-}
-
-void QueueNetJobTile(GameState& st, int slot) {
-    if (slot < 1 || slot > kJobSlots) return;
-    QueueNetBuildingTile(st, st.JobX[slot], st.JobY[slot]);
+    const int waiting = OutboxWaiting(st);
+    if (!PostMessage(st, msgid::JoinedTileInstallations, TileInstallationsAt(st, x, y))) return;
+    noteTileOnItsWay(st, x, y, before, OutboxWaiting(st) == waiting);
 }
 
 // A joined player tells of its own tiles only; the host passes what it

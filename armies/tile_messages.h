@@ -20,11 +20,9 @@ void QueueNetTile(GameState& st, int x, int y);
 // Host only: the installations under army `army` changed (HostTileInstallations).
 void QueueNetArmyTile(GameState& st, int army);
 // Any machine of a running game: this machine's building changed the
-// installations of tile (x, y), which go out as they now stand:
-// HostTileInstallations from the host, JoinedTileInstallations from a
-// joined player, and then only for a tile of its own nation.
-void QueueNetBuildingTile(GameState& st, int x, int y);
-// As QueueNetBuildingTile, for the tile of map job `slot`.
-void QueueNetJobTile(GameState& st, int slot);
+// installations of tile (x, y) from `before`; they go out as they now
+// stand: HostTileInstallations from the host, JoinedTileInstallations from
+// a joined player, and then only for a tile of its own nation.
+void QueueNetBuildingTile(GameState& st, int x, int y, const msg::TileInstallations& before);
 
 }  // namespace kalvor

@@ -1,11 +1,15 @@
 #include "multiplayer/desync_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/outbox.h"
 #include "state/game_state.h"
 #include "state/state_schema.h"
 #include "state/nations.h"
@@ -82,6 +86,9 @@ constexpr LeftOutField kLeftOut[] = {
     PlayersOnly("NationNavalPower"), PlayersOnly("NationArmyMotivation"),
 };
 
+// A hash of 0 would read as "no hash"; every table hashes to something.
+uint32_t placeHash(uint32_t h) { return h == 0 ? 1 : h; }
+
 // The tables' hashes in the message's places: one table a place, the
 // tables beyond the last place mixed into it.
 std::vector<uint32_t> placed(const GameState& s) {
@@ -91,9 +98,7 @@ std::vector<uint32_t> placed(const GameState& s) {
         const std::size_t at = std::min<std::size_t>(i, msg::kMonthTableHashes - 1);
         out[at] = at == i ? tables[i].hash : (out[at] * 0x9E3779B1u) ^ tables[i].hash;
     }
-    // A hash of 0 would read as "no hash"; every table hashes to something.
-    for (uint32_t& h : out)
-        if (h == 0) h = 1;
+    for (uint32_t& h : out) h = placeHash(h);
     return out;
 }
 }  // namespace
@@ -148,6 +153,97 @@ void NoteListedArmy(GameState& s, int army) {
 void EndArmyList(GameState& s) { s.ArmyListEnded = 1; }
 
 namespace {
+constexpr const char* kMapTable = "MapLayers";
+
+// The map's place among the hashes; 0 when the map shares the last place
+// with other tables.
+int mapPlace() {
+    static const int place = [] {
+        for (int p = 1; p < msg::kMonthTableHashes; ++p)
+            if (std::strcmp(HashedTableName(p), kMapTable) == 0) return p;
+        return 0;
+    }();
+    return place;
+}
+
+using Installations = std::array<uint8_t, 4>;
+
+Installations installationsAt(const GameState& s, int x, int y) {
+    return {s.FortificationLayer(x, y), s.AgrarianDepotLayer(x, y), s.ObservationPostLayer(x, y),
+            s.SettlementLayer(x, y)};
+}
+
+void setInstallations(GameState& s, int x, int y, const Installations& v) {
+    s.FortificationLayer(x, y) = v[0];
+    s.AgrarianDepotLayer(x, y) = v[1];
+    s.ObservationPostLayer(x, y) = v[2];
+    s.SettlementLayer(x, y) = v[3];
+}
+
+Installations noted(const GameState& s, int k) {
+    return {s.TileOnItsWayBefore[k][1], s.TileOnItsWayBefore[k][2], s.TileOnItsWayBefore[k][3],
+            s.TileOnItsWayBefore[k][4]};
+}
+
+// The tiles whose messages still wait in this machine's outbox.
+std::vector<std::pair<int, int>> tilesWaiting(const GameState& s) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < OutboxWaiting(s); ++i) {
+        const OutgoingMessage m = OutboxEntry(s, i);
+        if (m.type != msgid::JoinedTileInstallations) continue;
+        msg::TileInstallations t;
+        DecodePayload(m.payload, t);
+        out.emplace_back(t.TileX, t.TileY);
+    }
+    return out;
+}
+
+// At a month's check: a tile whose message still waits may be on its way
+// for the next check too; one that left before the last check reached the
+// host before this month's hashes were laid out, and is let go.
+void keepTilesOnTheirWay(GameState& s) {
+    const uint16_t now = s.DesyncMonthsChecked;
+    const std::vector<std::pair<int, int>> waiting = tilesWaiting(s);
+    int kept = 0;
+    for (int k = 1; k <= s.TilesOnTheirWay; ++k) {
+        uint16_t until = s.TileOnItsWayUntil[k];
+        if (std::find(waiting.begin(), waiting.end(), std::pair<int, int>{s.TileOnItsWayX[k], s.TileOnItsWayY[k]}) !=
+            waiting.end())
+            until = static_cast<uint16_t>(now + 1);
+        if (until < now) continue;
+        ++kept;
+        s.TileOnItsWayX[kept] = s.TileOnItsWayX[k];
+        s.TileOnItsWayY[kept] = s.TileOnItsWayY[k];
+        s.TileOnItsWayBefore[kept] = s.TileOnItsWayBefore[k];
+        s.TileOnItsWayUntil[kept] = until;
+    }
+    s.TilesOnTheirWay = static_cast<uint8_t>(kept);
+    // Tiles the list had no room for: the map waits while any of them may
+    // still be waiting to leave.
+    if (s.MapComparedFrom > now && !waiting.empty())
+        s.MapComparedFrom = static_cast<uint16_t>(now + 2);
+}
+
+// Whether the host's hash of the map is that of this machine's map as it
+// stood before the last of the tiles on their way: the host has had the
+// messages up to some tile and not those after it. The map is put back as
+// it stands.
+bool mapFitsBeforeTilesOnTheirWay(GameState& s, uint32_t hostHash) {
+    const int n = s.TilesOnTheirWay;
+    std::vector<Installations> standing(static_cast<std::size_t>(n) + 1);
+    bool fits = false;
+    int k = n;
+    for (; k >= 1 && !fits; --k) {
+        const int x = s.TileOnItsWayX[k], y = s.TileOnItsWayY[k];
+        standing[static_cast<std::size_t>(k)] = installationsAt(s, x, y);
+        setInstallations(s, x, y, noted(s, k));
+        fits = placeHash(SharedTableHash(s, kMapTable, kLeftOut)) == hostHash;
+    }
+    for (int j = k + 1; j <= n; ++j)
+        setInstallations(s, s.TileOnItsWayX[j], s.TileOnItsWayY[j], standing[static_cast<std::size_t>(j)]);
+    return fits;
+}
+
 // Whether an army of this machine's player that the host has had time to
 // hear of is missing from the month's list (a list that names every army).
 // It was reported before the check two months back: its message had a
@@ -176,6 +272,15 @@ bool CheckMonthHashes(GameState& s, const msg::MonthProsperity& m) {
     for (int i = 1; i <= msg::kMonthTableHashes; ++i)
         if (mine[static_cast<std::size_t>(i - 1)] != m.TableHash[i]) differing |= 1u << (i - 1);
     if (ownArmyMissing(s)) differing |= 1u << (kArmiesPlace - 1);
+    // The tiles this machine sent shortly before the host's month may have
+    // reached the host after it laid out its hashes: the map agrees when
+    // it agrees without them. So does a map of more tiles than the list
+    // held, until they have surely arrived.
+    keepTilesOnTheirWay(s);
+    if (const int map = mapPlace(); map != 0 && (differing >> (map - 1) & 1u) != 0 &&
+                                    (s.DesyncMonthsChecked < s.MapComparedFrom ||
+                                     mapFitsBeforeTilesOnTheirWay(s, m.TableHash[map])))
+        differing &= ~(1u << (map - 1));
     if (s.DesyncMonthsChecked < UINT16_MAX) ++s.DesyncMonthsChecked;
     if (differing == 0) return true;
     if (s.DesyncMonthsDiffering < UINT16_MAX) ++s.DesyncMonthsDiffering;

@@ -23,6 +23,13 @@ namespace kalvor {
 
 struct GameState;
 
+// A joined machine's own building goes to the host tile by tile
+// (armies/tile_messages.h), and the host lays out its hashes when its
+// month comes, whether or not the last tiles have reached it: until the
+// host surely has a tile (from the second check after its message left),
+// the check takes the host's hash of the map also for the map as it stood
+// before the tiles still on their way (TilesOnTheirWay).
+//
 // Beside the tables, the month compares this machine's own armies with
 // the host's army list: an army its player raised and reported two months'
 // checks ago or more must be in the host's list of a month that names

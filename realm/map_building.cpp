@@ -187,10 +187,11 @@ void PlaceInstallation(Sim& sim, int kind, int x, int y) {
     if (builtOverTime(kind)) {
         if (int slot = AddConstructionJob(s, x, y)) s.JobKind[slot] = static_cast<uint8_t>(kind);
     }
+    const msg::TileInstallations before = TileInstallationsAt(s, x, y);
     applyKind(sim, kind, x, y);
     // The other players see the tile as it now stands: the site, the
     // farmland or the depot.
-    QueueNetBuildingTile(s, x, y);
+    QueueNetBuildingTile(s, x, y, before);
 }
 
 void EndBuildDrag(LocalState& view) {

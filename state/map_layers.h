@@ -235,11 +235,15 @@ struct MapLayers {
     // fortresses' garrisons and defence (every machine works them out with
     // its own player's people), its own player's recruitments in fortresses
     // and the siege reports of its own player's fortresses, the decorations
-    // each draws, and the river generator's leftovers on the machine that
-    // made the map.
+    // each draws, the river generator's leftovers on the machine that made
+    // the map, and the roads: the start brings every machine the world's,
+    // and a road a player builds later stands on its own machine alone (no
+    // message carries a road; it doubles the tile's production, which is
+    // that machine's own too).
 #define KALVOR_OWN_MapLayers(O) \
     O(ProductionLayer) O(ProductionCapLayer) O(DepotStockLayer) O(SettlementBonusLayer) O(GarrisonLayer) \
-    O(FortressDefenceLayer) O(RecruitmentLayer) O(SiegeLayer) O(OverlayLayer) O(RiverSourceX) O(RiverSourceY)
+    O(FortressDefenceLayer) O(RecruitmentLayer) O(SiegeLayer) O(OverlayLayer) O(RiverSourceX) O(RiverSourceY) \
+    O(RoadLayer) O(RoadPieceLayers)
     KALVOR_STATE_OWN_FIELDS(MapLayers, KALVOR_OWN_MapLayers)
 };
 

@@ -111,9 +111,11 @@ struct NationTable {
     // nations (their economy, plans and troop mixes: the joined machines
     // never learn them), the figures of this machine's own nation, which
     // its machine works out, and what its player's agents and clerks know
-    // of every nation (each machine reckons its own player's espionage), and
-    // the nations' caution against agents, which each machine's agents'
-    // windows raise and its player's year lowers.
+    // of every nation (each machine reckons its own player's espionage), the
+    // nations' caution against agents, which each machine's agents'
+    // windows raise and its player's year lowers, and the marks of a
+    // relative or adviser of its own player killed by agents, which only
+    // the victim's machine learns.
 #define KALVOR_OWN_NationTable(O) \
     O(NationAggression) O(NationTaxRate) O(NationInfraFactor) O(NationGold) O(NationProsperity) \
     O(NationArmyExperience) O(NationArmyGuidance) O(NationInfraBudget) O(AiProjectsA) O(AiProjectsB) \
@@ -122,7 +124,7 @@ struct NationTable {
     O(AiQuotaHeavyCavalry) O(AiQuotaMountedArchers) O(AiQuotaArchers) O(AiQuotaEliteArchers) O(AiQuotaCatapults) \
     O(AiQuotaSiegeTowers) O(AiQuotaLadders) O(AiQuotaRams) O(AiQuotaGalleys) O(AiQuotaSailingShips) \
     O(AiQuotaCamelWarriors) O(AiQuotaExtra) O(AiStartRegion) O(NationRelativesKilled) O(EspionageLevel) \
-    O(NationAgentAlert)
+    O(NationAgentAlert) O(RelativeKilledFlag) O(AdviserKilledFlag)
     KALVOR_STATE_OWN_FIELDS(NationTable, KALVOR_OWN_NationTable)
 };
 

@@ -87,6 +87,11 @@ struct NetState {
 
 namespace kalvor {
 
+// The tiles of this machine's own building that the month's check keeps
+// while their messages may still be on their way to the host: as many as a
+// month's placing and a year's finished jobs bring, and more.
+inline constexpr int kTilesOnTheirWay = 128;
+
 // The month's check that this machine holds the world the host holds: at
 // the end of each monthly chain a joined machine compares its shared state,
 // table by table, with the hashes the host sent (core/message_payloads.h,
@@ -108,7 +113,22 @@ struct DesyncCheckState {
     F(OwnArmyReported, unsaved, Arr<uint16_t, 1, kPlayerArmySlots>) \
     F(OwnArmyListed, unsaved, Arr<uint8_t, 1, kPlayerArmySlots>) \
     F(ArmyListWhole, unsaved, uint8_t) \
-    F(ArmyListEnded, unsaved, uint8_t)
+    F(ArmyListEnded, unsaved, uint8_t) \
+    /* The tiles this machine told the host of that the host may not yet */ \
+    /* have had when it laid out the month's hashes, in the order their */ \
+    /* messages leave: each tile, its installations before this machine */ \
+    /* changed them (fortification, agrarian area or depot, observation */ \
+    /* post, settlement), and the last month's check it may be on its way */ \
+    /* for (DesyncMonthsChecked when it was posted, or one more than at */ \
+    /* the last check that found it still waiting to leave). */ \
+    F(TilesOnTheirWay, unsaved, uint8_t) \
+    F(TileOnItsWayX, unsaved, Arr<uint16_t, 1, kTilesOnTheirWay>) \
+    F(TileOnItsWayY, unsaved, Arr<uint8_t, 1, kTilesOnTheirWay>) \
+    F(TileOnItsWayBefore, unsaved, Arr2<uint8_t, 1, kTilesOnTheirWay, 1, 4>) \
+    F(TileOnItsWayUntil, unsaved, Arr<uint16_t, 1, kTilesOnTheirWay>) \
+    /* More tiles went out than the list holds: the month's check leaves */ \
+    /* the map out until DesyncMonthsChecked reaches this (0: never). */ \
+    F(MapComparedFrom, unsaved, uint16_t)
     KALVOR_STATE_FIELDS(DesyncCheckState, KALVOR_FIELDS_DesyncCheckState)
     KALVOR_STATE_SCOPE(DesyncCheckState, machine)
 };

@@ -109,32 +109,31 @@ uint64_t StateHash(const GameState& st) {
 
 uint64_t SharedStateHash(const GameState& st) { return hashFields(st, schema::CountsForSharedHash); }
 
-std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut) {
-    auto findLeftOut = [leftOut](const schema::FieldDesc& d) -> const LeftOutField* {
+namespace {
+// The shared fields of a table that a comparison with `leftOut` counts.
+struct TableComparison {
+    std::span<const LeftOutField> leftOut;
+
+    const LeftOutField* leftOutOf(const schema::FieldDesc& d) const {
         for (const LeftOutField& f : leftOut)
             if (f.name == d.name) return &f;
         return nullptr;
-    };
-    auto counts = [&](const schema::FieldDesc& d) {
+    }
+    bool counts(const schema::FieldDesc& d) const {
         if (!schema::CountsForSharedHash(d)) return false;
-        const LeftOutField* f = findLeftOut(d);
+        const LeftOutField* f = leftOutOf(d);
         return f == nullptr || f->from != 0;
-    };
-    const std::vector<schema::FieldDesc>& fields = schema::StateFields();
-    std::vector<const char*> tables;
-    for (const schema::FieldDesc& d : fields)
-        if (counts(d) && (tables.empty() || std::strcmp(tables.back(), d.table) != 0)) tables.push_back(d.table);
-    std::vector<TableHash> out;
-    for (const char* table : tables) {
+    }
+    uint32_t hash(const GameState& st, const char* table) const {
         Hasher h;
-        for (const schema::FieldDesc& d : fields) {
+        for (const schema::FieldDesc& d : schema::StateFields()) {
             if (!counts(d) || std::strcmp(d.table, table) != 0) continue;
             const unsigned char* bytes = fieldBytes(st, d);
             if (d.text) {
                 hashTexts(h, d, bytes);
                 continue;
             }
-            const LeftOutField* f = findLeftOut(d);
+            const LeftOutField* f = leftOutOf(d);
             if (f == nullptr || d.dims == 0) {
                 h.bytes(bytes, d.size);
                 continue;
@@ -145,9 +144,23 @@ std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const Le
                 if (i < f->from || i > f->to) h.bytes(bytes + static_cast<std::size_t>(i - d.dim[0].lo) * slice, slice);
         }
         const uint64_t v = h.value();
-        out.push_back({table, static_cast<uint32_t>(v ^ (v >> 32))});
+        return static_cast<uint32_t>(v ^ (v >> 32));
     }
+};
+}  // namespace
+
+std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut) {
+    const TableComparison c{leftOut};
+    std::vector<const char*> tables;
+    for (const schema::FieldDesc& d : schema::StateFields())
+        if (c.counts(d) && (tables.empty() || std::strcmp(tables.back(), d.table) != 0)) tables.push_back(d.table);
+    std::vector<TableHash> out;
+    for (const char* table : tables) out.push_back({table, c.hash(st, table)});
     return out;
+}
+
+uint32_t SharedTableHash(const GameState& st, const char* table, std::span<const LeftOutField> leftOut) {
+    return TableComparison{leftOut}.hash(st, table);
 }
 
 uint64_t GameStateHash(const GameState& st) { return hashFields(st, schema::CountsForGameHash); }

@@ -46,6 +46,8 @@ struct LeftOutField {
     int from = 0, to = 0;
 };
 std::vector<TableHash> SharedTableHashes(const GameState& st, std::span<const LeftOutField> leftOut = {});
+// The one table's hash of the above (its name as the above gives it).
+uint32_t SharedTableHash(const GameState& st, const char* table, std::span<const LeftOutField> leftOut = {});
 // Over the shared fields and this machine's own game (its realm, family,
 // clock and draws), working values left out: what a replay, a save and
 // load or a windowless run of the same decisions must reach.

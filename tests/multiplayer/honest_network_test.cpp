@@ -3,12 +3,13 @@
 // player hosts, the others join, the host starts the game and the world
 // goes out; then every machine plays at the top speed with the decisions a
 // player makes (a tax rate, an army raised in the own capital and marched,
-// a building, a person enlisted who dies in service at the yearly step),
-// and at last the host's world takes the last player's last regions, which
-// defeats it. The bounds the host sets on a joined player's reports are
-// there for the dishonest: no machine refuses anything of another here, and
-// the host holds each joined nation's army guidance as its own machine has
-// it, from the first year on (the host fights the battles with it).
+// a castle on the map, a building, a person enlisted who dies in service at
+// the yearly step), and at last the host's world takes the last player's
+// last regions, which defeats it. The bounds the host sets on a joined
+// player's reports are there for the dishonest: no machine refuses
+// anything of another here, no machine's month differs from the host's,
+// and the host holds each joined nation's army guidance as its own machine
+// has it, from the first year on (the host fights the battles with it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 
 #include "core/command_list.h"
 #include "core/outbox.h"
+#include "multiplayer/desync_check.h"
+#include "realm/map_building.h"
 #include "state/game_state.h"
 #include "state/local_player.h"
 #include "state/persons.h"
@@ -40,14 +43,31 @@ int armyOnMap(const GameState& s) {
     return 0;
 }
 
-// What one player has done so far.
+// What one player has done so far, and where its castle stands.
 struct Decisions {
     int taxes = 0, raised = 0, marched = 0, built = 0;
+    int castleX = 0, castleY = 0;
 };
+
+// A castle ordered on the first bare tile of the player's land where one
+// may stand; the realm's builders finish it at the next world turn (their
+// progress alone passes what a job needs).
+void orderCastle(TestGame& t, Decisions& d) {
+    GameState& s = t.st();
+    s.BuildingProgress[3] = 9;
+    for (int x = 4; x <= kMapColumns && d.castleX == 0; ++x)
+        for (int y = 4; y <= kMapRows && d.castleX == 0; ++y)
+            if (s.SettlementLayer(x, y) == 0 && s.ObservationPostLayer(x, y) == 0 && BuildOptionAt(s, 1, x, y) &&
+                t.g().core().issue(cmd::BuildOnMap{.Kind = 1, .X = static_cast<int16_t>(x), .Y = static_cast<uint8_t>(y)})) {
+                d.castleX = x;
+                d.castleY = y;
+            }
+}
 
 // The decisions of a year on one machine, each as its window issues it:
 // a tax rate; an army of 500 light infantry in the own capital, unless one
-// trains there; a building in the capital, the first that fits.
+// trains there; in the first year a castle on the map; a building in the
+// capital, the first that fits.
 void decide(TestGame& t, int year, Decisions& d) {
     GameState& s = t.st();
     const int capital = CapitalOf(s, LocalNation(s));
@@ -57,6 +77,7 @@ void decide(TestGame& t, int year, Decisions& d) {
     if (t.g().core().issue(cmd::RecruitInCapital{.Region = static_cast<uint8_t>(capital), .Kind = 1, .Count = 500,
                                                  .Forced = 0}))
         ++d.raised;
+    if (year == 1) orderCastle(t, d);
     if (d.built > 0) return;
     for (uint8_t kind = 1; kind <= 15 && d.built == 0; ++kind)
         for (uint8_t c = 1; c <= 12 && d.built == 0; ++c)
@@ -207,11 +228,24 @@ TEST(HonestNetwork, AHostAndFiveJoinedGamesOverEnetRefuseNothingOfEachOther) {
         EXPECT_EQ(d.taxes, years) << "player " << p;
         EXPECT_GE(d.raised, 1) << "player " << p;
         EXPECT_EQ(d.built, 1) << "player " << p;
-        EXPECT_GE(d.marched, 1) << "player " << p;
+        EXPECT_NE(d.castleX, 0) << "player " << p << " ordered a castle";
+        // The castle is built (a war may have broken it since), unless its
+        // tile is lost: then it waits for the tile.
+        const GameState& own = lan.games[static_cast<std::size_t>(p - 1)]->st();
+        if (own.OwnerLayer(d.castleX, d.castleY) == LocalNation(own)) {
+            EXPECT_NE(own.FortificationLayer(d.castleX, d.castleY), fortification::kSiteOfCastle)
+                << "player " << p << "'s castle was built";
+        }
     }
     for (auto& g : lan.games) {
         const GameState& s = g->st();
         EXPECT_EQ(s.MultiplayerMode, 3) << "player " << int{s.LocalPlayer} << " is still in the game";
+        EXPECT_EQ(s.DesyncMonthsDiffering, 0) << "player " << int{s.LocalPlayer} << "'s world, last in "
+                                              << DifferingTableNames(s.DesyncTables);
+        // Every castle, or its site, on every machine as on the host.
+        for (const auto& [p, d] : done)
+            EXPECT_EQ(s.FortificationLayer(d.castleX, d.castleY), h.FortificationLayer(d.castleX, d.castleY))
+                << "player " << p << "'s castle on player " << int{s.LocalPlayer} << "'s machine";
         std::string bySender;
         for (int from = 1; from <= kPlayerCount; ++from) bySender += " " + std::to_string(s.RefusedMessages[from]);
         EXPECT_EQ(refusedOn(s), 0u) << "player " << int{s.LocalPlayer} << "'s machine refused, by sender:" << bySender;

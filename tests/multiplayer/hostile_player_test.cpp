@@ -1644,8 +1644,8 @@ TEST(HostilePlayer, ArmiesStandOnlyWhereTheSendersArmiesCouldBe) {
 
 // The burst that once bought the crown 15 months after the first report:
 // nineteen armies back to back at the liar's own capital, each in a slot
-// of its own. Of ten men each, none is taken (no land army is raised
-// below 500 men); of 500 each, the first alone (the capital trains one at
+// of its own. Of ten men each, or of 499, none is taken (no land army is
+// raised below 500 men); of 500 each, the first alone (the capital trains one at
 // a time, 32 of its working ticks at least), and the next once a training
 // could have ended. The next year's guidance ceiling is that of a player
 // who held those two armies, as the host took them.
@@ -1668,14 +1668,17 @@ TEST(HostilePlayer, ABurstOfArmiesTakesOnlyWhatItsCapitalCouldRaise) {
     auto burst = [&](uint16_t men) {
         for (int k = 0; k < 19; ++k) t.send(msgid::RaisedArmy, army(first + k, men));
     };
-    const uint32_t refused = t.refused();
-    burst(10);
-    EXPECT_EQ(t.refused(), refused + 19) << "no army of ten men";
+    uint32_t refused = t.refused();
+    for (const uint16_t men : {10, 499}) {
+        burst(men);
+        EXPECT_EQ(t.refused(), refused + 19) << "no army of " << men << " men";
+        refused = t.refused();
+    }
     burst(500);
-    EXPECT_EQ(t.refused(), refused + 19 + 18) << "one army of the capital";
+    EXPECT_EQ(t.refused(), refused + 18) << "one army of the capital";
     t.host.loop().advance(report_bounds::kArmySiteMs);
     t.send(msgid::RaisedArmy, army(first + 19, 500));
-    EXPECT_EQ(t.refused(), refused + 19 + 18) << "once a training could have ended, the next";
+    EXPECT_EQ(t.refused(), refused + 18) << "once a training could have ended, the next";
     for (int a = first; a <= lastPlayerArmySlot(kLiar); ++a)
         EXPECT_EQ(h.ArmySize[a], a == first || a == first + 19 ? 500 : 0) << a;
 

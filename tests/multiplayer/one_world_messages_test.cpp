@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/program_start.h"
 #include "armies/army_messages.h"
+#include "armies/tile_messages.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
 #include "core/outbox.h"
@@ -351,6 +353,8 @@ TEST(MonthCheck, ADifferingTableIsCountedAndNamed) {
     j.NationFieldPower[48] = 5;     // a player's own totals
     j.NationSubjects[49] = 5;       // a player's own count of its people
     j.SoundGate = 1;                // this machine's own
+    j.RelativeKilledFlag[48] = 1;   // agents' deed that only its victim learns
+    j.RoadLayer(60, 70) = 1;        // a road its player built, which no message carries
     EXPECT_TRUE(CheckMonthHashes(j, m));
     EXPECT_EQ(j.DesyncMonthsDiffering, 0);
 
@@ -484,6 +488,110 @@ TEST(MonthCheck, AnOwnArmyTheHostsListLacksIsADifference) {
             EXPECT_EQ(DifferingTableNames(j.DesyncTables), "the armies");
         }
     }
+}
+
+// A joined machine's own building goes to the host tile by tile, and the
+// host lays out its hashes when its month comes, whether or not the tile
+// has reached it. So the map agrees with the host's while the host may not
+// have had the last tiles (up to the second check after a tile's message
+// left): as it stands, or as it stood before the tiles the host lacks,
+// the last ones sent. A tile the host never has, or lacks while it has
+// one sent after it, is a difference from the second check on. A change
+// of a tile whose message still waits goes out in its place: tile A, tile
+// B, then A again, and the host may hold A's last change without B's.
+TEST(MonthCheck, TheMapAgreesWhileTheHostMayNotHaveHadTheLastTiles) {
+    struct Change {
+        int tile;  // 0 or 1
+        uint8_t fortification;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+        int leaveAfter;                 // the check after which the messages leave (0: before the first)
+        std::array<unsigned, 3> host;   // the changes the host holds at each of three checks, one bit each
+        std::array<int, 3> differing;   // the months counted differing after each check
+    };
+    using F = Change;
+    const uint8_t site = fortification::kSiteOfCastle, castle = fortification::kCastle;
+    const Case cases[] = {
+        {"the host had it", {F{0, site}}, 0, {1, 1, 1}, {0, 0, 0}},
+        {"it reached the host after its first hashes", {F{0, site}}, 0, {0, 1, 1}, {0, 0, 0}},
+        {"it never reached the host", {F{0, site}}, 0, {0, 0, 0}, {0, 1, 2}},
+        {"the host had the first of two", {F{0, site}, F{1, castle}}, 0, {1, 3, 3}, {0, 0, 0}},
+        {"the host lacks the first of two and had the second", {F{0, site}, F{1, castle}}, 0, {2, 2, 2},
+         {1, 2, 3}},
+        {"it waited to leave past a check", {F{0, site}}, 1, {0, 0, 1}, {0, 0, 0}},
+        {"it waited to leave past a check and never arrived", {F{0, site}}, 1, {0, 0, 0}, {0, 0, 1}},
+        {"A again while A waited, the host holds A", {F{0, site}, F{1, site}, F{0, castle}}, 0, {5, 7, 7},
+         {0, 0, 0}},
+        {"A again while A waited, the host holds neither", {F{0, site}, F{1, site}, F{0, castle}}, 0, {0, 0, 0},
+         {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SameWorld w;
+        GameState& h = w.h;
+        GameState& j = w.j;
+        j.OutboxCount = 0;
+        // Two bare tiles of player 2 on both machines.
+        const std::array<std::pair<int, int>, 2> tile = {{{60, 70}, {61, 70}}};
+        for (GameState* s : {&h, &j})
+            for (const auto& [x, y] : tile) {
+                s->OwnerLayer(x, y) = static_cast<uint8_t>(playerNation(2));
+                s->FortificationLayer(x, y) = 0;
+            }
+        for (const Change& ch : c.changes) {
+            const auto [x, y] = tile[static_cast<std::size_t>(ch.tile)];
+            const msg::TileInstallations was = TileInstallationsAt(j, x, y);
+            j.FortificationLayer(x, y) = ch.fortification;
+            QueueNetBuildingTile(j, x, y, was);
+        }
+        for (int month = 0; month < 3; ++month) {
+            if (month == c.leaveAfter) j.OutboxCount = 0;
+            for (const auto& [x, y] : tile) h.FortificationLayer(x, y) = 0;
+            for (std::size_t k = 0; k < c.changes.size(); ++k)
+                if ((c.host[static_cast<std::size_t>(month)] >> k & 1u) != 0) {
+                    const auto [x, y] = tile[static_cast<std::size_t>(c.changes[k].tile)];
+                    h.FortificationLayer(x, y) = c.changes[k].fortification;
+                }
+            msg::MonthProsperity m{};
+            PutMonthHashes(h, m);
+            const std::array<uint8_t, 2> standing = {j.FortificationLayer(tile[0].first, tile[0].second),
+                                                     j.FortificationLayer(tile[1].first, tile[1].second)};
+            CheckMonthHashes(j, m);
+            EXPECT_EQ(j.DesyncMonthsDiffering, c.differing[static_cast<std::size_t>(month)]) << "check " << month + 1;
+            if (j.DesyncMonthsDiffering != 0) {
+                EXPECT_EQ(DifferingTableNames(j.DesyncTables), "MapLayers");
+            }
+            for (std::size_t t = 0; t < tile.size(); ++t)
+                EXPECT_EQ(j.FortificationLayer(tile[t].first, tile[t].second), standing[t]) << "the map stands as it stood";
+        }
+    }
+}
+
+// More tiles in one month than the check keeps: the map is left out of the
+// check while they may be on their way, and compared again after.
+TEST(MonthCheck, MoreTilesThanTheCheckKeepsLeaveTheMapOutWhileOnTheirWay) {
+    SameWorld w;
+    GameState& h = w.h;
+    GameState& j = w.j;
+    j.OutboxCount = 0;
+    for (int k = 0; k <= kTilesOnTheirWay; ++k) {
+        const int x = 20 + k % 200, y = 20 + k / 200;
+        h.OwnerLayer(x, y) = j.OwnerLayer(x, y) = static_cast<uint8_t>(playerNation(2));
+        h.AgrarianDepotLayer(x, y) = j.AgrarianDepotLayer(x, y) = 0;
+        const msg::TileInstallations was = TileInstallationsAt(j, x, y);
+        j.AgrarianDepotLayer(x, y) = agrarian::kDepot;
+        QueueNetBuildingTile(j, x, y, was);
+    }
+    ASSERT_EQ(j.TilesOnTheirWay, kTilesOnTheirWay);
+    msg::MonthProsperity m{};
+    PutMonthHashes(h, m);
+    EXPECT_TRUE(CheckMonthHashes(j, m)) << "they may be on their way";
+    j.OutboxCount = 0;
+    EXPECT_TRUE(CheckMonthHashes(j, m)) << "they left only after the first check";
+    EXPECT_FALSE(CheckMonthHashes(j, m)) << "the host has had them";
+    EXPECT_EQ(DifferingTableNames(j.DesyncTables), "MapLayers");
 }
 
 // A joined machine that hears of the host's secession holds it done, as

@@ -20,6 +20,7 @@
 #include "state/net_role.h"
 #include "state/persons.h"
 #include "core/outbox.h"
+#include "multiplayer/desync_check.h"
 #include "realm/map_building.h"
 #include "realm/ui/capital_window.h"
 #include "realm/ui/fortress_window.h"
@@ -244,6 +245,38 @@ Installations installationsAt(const GameState& s, int x, int y) {
             s.SettlementLayer(x, y)};
 }
 
+using Tile = std::pair<int, int>;
+
+// A tile of `nation` on every machine, bare of installations everywhere,
+// where `fits` holds and none of `taken` lies; (0, 0) when there is none.
+template <typename Fits>
+Tile bareTile(Running& g, int nation, Fits&& fits, const std::set<Tile>& taken) {
+    for (int x = 4; x <= kMapColumns; ++x)
+        for (int y = 4; y <= kMapRows; ++y) {
+            bool bare = !taken.contains({x, y}) && fits(x, y);
+            for (auto& t : g.lan.games)
+                bare = bare && t->st().OwnerLayer(x, y) == nation && installationsAt(t->st(), x, y) == Installations{};
+            if (bare) return {x, y};
+        }
+    return {0, 0};
+}
+
+// Player `player` orders an installation of `kind` on the map, as the
+// infrastructure window and the map's drag issue it, on a bare tile of
+// its own where the kind may stand; the tile, or (0, 0) when none fits.
+Tile orderOnMap(Running& g, int player, int kind, std::set<Tile>& taken) {
+    TestGame& t = *g.lan.games[static_cast<size_t>(player - 1)];
+    GameState& s = t.st();
+    s.NationGold[playerNation(player)] = 1000000;
+    const Tile at = bareTile(g, playerNation(player), [&](int x, int y) { return BuildOptionAt(s, kind, x, y); }, taken);
+    if (at.first == 0) return at;
+    taken.insert(at);
+    EXPECT_TRUE(t.g().core().issue(cmd::BuildOnMap{.Kind = static_cast<uint8_t>(kind),
+                                                   .X = static_cast<int16_t>(at.first),
+                                                   .Y = static_cast<uint8_t>(at.second)}));
+    return at;
+}
+
 // A farmland, a depot and a building site placed on the map by the host and
 // by a joined player reach every machine as they stand once placed, within
 // a month of the host's clock: the host tells of its own, the joined
@@ -270,29 +303,10 @@ TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
         {2, 14, {0, agrarian::kDepotFacility, 0, 0}},
         {2, 4, {0, 0, 0, settlement::kSiteOfTownship}},
     };
-    // A bare tile of `nation` on every machine, none chosen before.
-    auto bareTile = [&](int nation, auto&& fits) {
-        for (int x = 4; x <= kMapColumns; ++x)
-            for (int y = 4; y <= kMapRows; ++y) {
-                bool bare = fits(x, y);
-                for (auto& t : g.lan.games)
-                    bare = bare && t->st().OwnerLayer(x, y) == nation &&
-                           installationsAt(t->st(), x, y) == Installations{};
-                for (const Placed& p : placed) bare = bare && !(p.x == x && p.y == y);
-                if (bare) return std::pair{x, y};
-            }
-        return std::pair{0, 0};
-    };
+    std::set<Tile> taken;
     for (Placed& p : placed) {
-        TestGame& t = *g.lan.games[static_cast<size_t>(p.player - 1)];
-        GameState& s = t.st();
-        s.NationGold[playerNation(p.player)] = 100000;
-        std::tie(p.x, p.y) =
-            bareTile(playerNation(p.player), [&](int x, int y) { return BuildOptionAt(s, p.kind, x, y); });
+        std::tie(p.x, p.y) = orderOnMap(g, p.player, p.kind, taken);
         ASSERT_NE(p.x, 0) << "a tile for kind " << p.kind;
-        ASSERT_TRUE(t.g().core().issue(cmd::BuildOnMap{.Kind = static_cast<uint8_t>(p.kind),
-                                                       .X = static_cast<int16_t>(p.x),
-                                                       .Y = static_cast<uint8_t>(p.y)}));
     }
     auto everyMachineHolds = [&] {
         for (const Placed& p : placed)
@@ -312,7 +326,7 @@ TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
 
     // The joined player's word on the other joined player's tile.
     GameState& j1 = g.joined(1).st();
-    const auto [ox, oy] = bareTile(playerNation(3), [](int, int) { return true; });
+    const auto [ox, oy] = bareTile(g, playerNation(3), [](int, int) { return true; }, taken);
     ASSERT_NE(ox, 0);
     ASSERT_TRUE(PostMessage(j1, msgid::JoinedTileInstallations,
                             msg::TileInstallations{.Fortification = 0, .AgrarianDepot = 0, .ObservationPost = 0,
@@ -324,19 +338,184 @@ TEST(RunningGame, InstallationsPlacedOnTheMapReachEveryMachine) {
     EXPECT_EQ(h.SettlementLayer(ox, oy), 0);
     EXPECT_EQ(g.joined(2).st().SettlementLayer(ox, oy), 0);
 
-    // A town finished on that tile, as if the joined player had lost it
-    // while the town was built: its own machine holds the town, and tells
-    // nobody.
+    // A town due on that tile, as if the joined player had lost it while
+    // the town was built: no machine holds the town, and the job waits.
+    // Once the tile is the player's again, the town stands and every
+    // machine hears of it.
     const int slot = AddConstructionJob(j1, ox, oy);
     ASSERT_NE(slot, 0);
     j1.JobKind[slot] = job::kTown;
     j1.JobProgress[slot] = 200;
     AdvanceMapJobs(g.joined(1).sim());
-    ASSERT_EQ(j1.SettlementLayer(ox, oy), settlement::kTown);
+    EXPECT_EQ(j1.SettlementLayer(ox, oy), 0);
+    EXPECT_EQ(j1.JobKind[slot], job::kTown) << "the job waits for its tile";
     for (const msg::TileInstallations& m : PostedPayloads<msg::TileInstallations>(j1, msgid::JoinedTileInstallations))
         EXPECT_FALSE(m.TileX == ox && m.TileY == oy) << "the lost tile was told of";
     deliver(g);
     EXPECT_EQ(h.RefusedMessages[2], 1u) << "an honest player's word is not refused";
+
+    for (auto& t : g.lan.games) t->st().OwnerLayer(ox, oy) = static_cast<uint8_t>(playerNation(2));
+    AdvanceMapJobs(g.joined(1).sim());
+    EXPECT_EQ(j1.JobKind[slot], 0);
+    deliver(g);
+    for (auto& t : g.lan.games)
+        EXPECT_EQ(t->st().SettlementLayer(ox, oy), settlement::kTown) << "player " << int{t->st().LocalPlayer};
+    EXPECT_EQ(h.RefusedMessages[2], 1u);
+}
+
+// Every kind of job that ends on the map: the three fortifications, the
+// four settlements and the three observation posts, with what each leaves
+// when it is done (the ports and the lighthouse on a coast the player's
+// land has).
+struct MapJob {
+    int kind;
+    Installations done;
+    bool coast;
+};
+constexpr MapJob kMapJobs[] = {
+    {job::kCastle, {fortification::kCastle, 0, 0, 0}, false},
+    {job::kStronghold, {fortification::kStronghold, 0, 0, 0}, false},
+    {job::kNavalPort, {fortification::kNavalPort, 0, 0, 0}, true},
+    {job::kTownship, {0, 0, 0, settlement::kTownship}, false},
+    {job::kTown, {0, 0, 0, settlement::kTown}, false},
+    {job::kCity, {0, 0, 0, settlement::kCity}, false},
+    {job::kCommercialPort, {0, 0, 0, settlement::kCommercialPort}, true},
+    {job::kScoutStation, {0, 0, observation::kScoutStation, 0}, false},
+    {job::kReconnaissanceCentre, {0, 0, observation::kReconnaisanceCentre, 0}, false},
+    {job::kLighthouse, {0, 0, observation::kLighthouse, 0}, true},
+};
+
+// A job on the map ordered by one player.
+struct JobOrdered {
+    int player;
+    const MapJob* job;
+    Tile at;
+};
+
+// Each player orders the jobs of `kinds` that its land has room for; the
+// builders of every player's realm finish a job at the first world turn
+// after its order (the builders' progress alone passes 100).
+void orderJobs(Running& g, std::initializer_list<int> kinds, std::set<Tile>& taken, std::vector<JobOrdered>& out) {
+    for (int p = 1; p <= 3; ++p) {
+        g.lan.games[static_cast<size_t>(p - 1)]->st().BuildingProgress[3] = 9;
+        for (const MapJob& j : kMapJobs) {
+            if (std::find(kinds.begin(), kinds.end(), j.kind) == kinds.end()) continue;
+            const Tile at = orderOnMap(g, p, j.kind, taken);
+            if (j.coast && at.first == 0) continue;
+            ASSERT_NE(at.first, 0) << "player " << p << " has a tile for kind " << j.kind;
+            out.push_back({p, &j, at});
+        }
+    }
+}
+
+// Every machine's months checked, and none of them differing.
+void expectNoMonthDiffering(Running& g, int checkedAtLeast) {
+    for (auto& t : g.lan.games) {
+        const GameState& s = t->st();
+        SCOPED_TRACE("player " + std::to_string(s.LocalPlayer));
+        EXPECT_EQ(s.DesyncMonthsDiffering, 0) << "last in " << DifferingTableNames(s.DesyncTables);
+        if (t.get() != &g.host) {
+            EXPECT_GE(s.DesyncMonthsChecked, checkedAtLeast);
+        }
+        for (int from = 1; from <= kPlayerCount; ++from) EXPECT_EQ(s.RefusedMessages[from], 0u) << "from " << from;
+    }
+}
+
+// The host and both joined players build every kind of job that ends on
+// the map, some in the first year and the rest in the second, and each
+// job ends in its machine's world turn, when the host's month may come
+// before its tile reaches the host; each also lays out a farmland, a depot
+// and a road (which stays its own machine's): in three years no machine
+// counts a month differing from the host's, nothing is refused, every job
+// ends on its builder's machine and every machine holds every tile as the
+// host does (an army that marches over an installation may raze it, and
+// the host tells everyone).
+TEST(RunningGame, JobsEndingOnTheMapLeaveNoMonthDiffering) {
+    Running g;
+    GameState& h = g.host.st();
+    ASSERT_TRUE(g.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    const int start = h.Year * 12 + h.Month;
+    std::set<Tile> taken;
+    std::vector<JobOrdered> jobs;
+    std::vector<bool> ended;
+    auto watch = [&](int until) {
+        return g.lan.runUntil(
+            [&] {
+                ended.resize(jobs.size());
+                for (std::size_t i = 0; i < jobs.size(); ++i) {
+                    const GameState& builder = g.lan.games[static_cast<size_t>(jobs[i].player - 1)]->st();
+                    if (installationsAt(builder, jobs[i].at.first, jobs[i].at.second) == jobs[i].job->done)
+                        ended[i] = true;
+                }
+                return h.Year * 12 + h.Month >= start + until;
+            },
+            static_cast<uint64_t>(until) * 4000);
+    };
+    orderJobs(g, {job::kCastle, job::kNavalPort, job::kTownship, job::kCity, job::kScoutStation, job::kLighthouse},
+              taken, jobs);
+    if (HasFatalFailure()) return;
+    // And what stands at once: a farmland, a depot and a road.
+    for (int p = 1; p <= 3; ++p)
+        for (const int kind : {8, 13, 17}) ASSERT_NE(orderOnMap(g, p, kind, taken).first, 0) << p << " " << kind;
+    ASSERT_TRUE(watch(14));
+    orderJobs(g, {job::kStronghold, job::kTown, job::kCommercialPort, job::kReconnaissanceCentre}, taken, jobs);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(watch(36));
+    deliver(g);
+
+    expectNoMonthDiffering(g, 30);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const JobOrdered& o = jobs[i];
+        SCOPED_TRACE("kind " + std::to_string(o.job->kind) + " of player " + std::to_string(o.player));
+        EXPECT_TRUE(ended[i]) << "the job ended";
+        for (auto& t : g.lan.games)
+            EXPECT_EQ(installationsAt(t->st(), o.at.first, o.at.second), installationsAt(h, o.at.first, o.at.second))
+                << "on player " << int{t->st().LocalPlayer} << "'s machine";
+    }
+}
+
+// The same game, where the message of one finished job's tile is lost on
+// its way to the host: the builder's machine counts its map differing
+// from the host's within two of its months' checks; the others hold what
+// the host holds.
+TEST(RunningGame, AFinishedTileThatNeverReachesTheHostDiffersWithinTwoMonths) {
+    Running g;
+    GameState& h = g.host.st();
+    GameState& j1 = g.joined(1).st();
+    ASSERT_TRUE(g.host.g().core().issue(cmd::SetGameSpeed{.Speed = 3}));
+    std::set<Tile> taken;
+    std::vector<JobOrdered> jobs;
+    orderJobs(g, {job::kCastle}, taken, jobs);
+    if (HasFatalFailure()) return;
+    const Tile castle = jobs[1].at;  // the first joined player's
+    ASSERT_EQ(jobs[1].player, 2);
+    // Its tile's message once the castle stands, taken out of the outbox
+    // before its data block leaves (the clocks move a millisecond at a
+    // time, the sender a block every five).
+    int lostAt = -1;
+    auto lost = [&] {
+        for (int i = 0; i < OutboxWaiting(j1); ++i) {
+            const OutgoingMessage m = OutboxEntry(j1, i);
+            msg::TileInstallations t;
+            DecodePayload(m.payload, t);
+            if (m.type == msgid::JoinedTileInstallations && t.TileX == castle.first && t.TileY == castle.second &&
+                t.Fortification == fortification::kCastle) {
+                DropFromOutbox(j1, i);
+                lostAt = j1.DesyncMonthsChecked;
+            }
+        }
+        return lostAt >= 0;
+    };
+    for (int ms = 0; ms < 24 * 4000 && !lost(); ++ms)
+        for (auto& t : g.lan.games) t->loop().advance(1);
+    ASSERT_GE(lostAt, 0) << "the castle was finished";
+    ASSERT_TRUE(g.lan.runUntil([&] { return j1.DesyncMonthsDiffering > 0 || j1.DesyncMonthsChecked >= lostAt + 4; },
+                               6 * 4000));
+    EXPECT_EQ(j1.DesyncMonthsDiffering, 1);
+    EXPECT_LE(j1.DesyncMonthsChecked, lostAt + 2) << "within two months' checks";
+    EXPECT_EQ(DifferingTableNames(j1.DesyncTables), "MapLayers");
+    EXPECT_EQ(h.FortificationLayer(castle.first, castle.second), fortification::kSiteOfCastle);
+    EXPECT_EQ(g.joined(2).st().DesyncMonthsDiffering, 0);
 }
 
 // An enlistment on a joined machine reaches the host and, through it, the

@@ -138,7 +138,7 @@ TEST(StateSchema, DescribesNamesWidthsRangesAndTheSaveFile) {
         {"ScoutingLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, machine},
         // The reports of sieges of each machine's own player's fortresses.
         {"SiegeLayer", "uint8_t", 2, {1, 330}, {1, 230}, true, Saved::saved, own},
-        {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved},
+        {"RoadPieceLayers", "uint8_t", 3, {1, 3}, {1, 230}, true, Saved::saved, own},
         {"RegionPopulationGrowth", "int8_t", 1, {1, 100}, {1, 100}, false, Saved::saved, own},
         {"StatHistory", "uint8_t", 3, {1, 2}, {1, 200}, false, Saved::saved, own},
         {"Month", "uint8_t", 0, {}, {}, false, Saved::saved},

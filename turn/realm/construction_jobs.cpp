@@ -6,6 +6,7 @@
 #include "core/outbox.h"
 #include "state/guarded.h"
 #include "state/local_player.h"
+#include "state/net_role.h"
 
 namespace kalvor {
 
@@ -185,9 +186,15 @@ void AdvanceMapJobs(Sim& sim) {
         const int gain = s.OwnerLayer(x, y) < own ? row->flatGain : MasonsShare(s, row->divisor);
         AddSat(s.JobProgress[n], gain);
         if (s.JobProgress[n] <= 100) continue;
+        // A joined player's machine finishes a job only on a tile of its
+        // own: the host takes its word for no other, and an installation
+        // that only its own map showed would part its world from the
+        // others'. The job waits for the tile to come back.
+        if (RunningAs(s, NetRole::Joined) && s.OwnerLayer(x, y) != own) continue;
         s.JobKind[n] = 0;
+        const msg::TileInstallations before = TileInstallationsAt(s, x, y);
         completeMapJob(s, row->kind, x, y);
-        QueueNetJobTile(s, n);
+        QueueNetBuildingTile(s, x, y, before);
     }
 }
 

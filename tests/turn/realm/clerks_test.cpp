@@ -34,6 +34,43 @@ TEST(Clerks, PayFactorAndTheWageBill) {
     EXPECT_EQ(s.PayFactor, 295);
 }
 
+// The guidance, by hand: 50 leading clerks over 100,000 subjects give
+// 50 x 40,000 div 100,000 = 20, times the pay factor's twentieth (190 at
+// step 5: 9), times the administration centres and one (2), times the
+// coordination inventions and ten (12): 4,320; then 7,000, 5,000 for the
+// Romans, the events' lasting 300 and 80 for the first administrator
+// person (20 for the second).
+TEST(Clerks, GuidanceByTheLeadingClerksPayCentresAndBonuses) {
+    struct Case {
+        const char* what;
+        uint8_t payRate, roman, secondAdministrator;
+        int guidance;
+    };
+    const Case cases[] = {
+        {"no pay", 0, 0, 0, 7000 + 300 + 80},
+        {"no pay, Romans", 0, 1, 0, 7000 + 5000 + 300 + 80},
+        {"paid at step 5", 5, 0, 0, 4320 + 7000 + 300 + 80},
+        {"paid at step 5, Romans", 5, 1, 0, 4320 + 7000 + 5000 + 300 + 80},
+        {"paid at step 5, Romans, both administrators", 5, 1, 1, 4320 + 7000 + 5000 + 300 + 80 + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Realm f;
+        GameState& s = f.s;
+        s.LeadingClerks = 50;
+        s.NationSubjects[Realm::N] = 100000;
+        s.ClerkPayRate = c.payRate;
+        s.AdminCentreCount = 1;
+        s.BuildingProgress[4] = 2;
+        s.RomanBonus = c.roman;
+        s.ClerkGuidanceBonus = 300;
+        s.PersonEmployed[1] = 1;
+        s.PersonEmployed[91] = c.secondAdministrator;
+        YearlyClerksAndCosts(*f.sim, Realm::N);
+        EXPECT_EQ(s.ClerkGuidance, c.guidance);
+    }
+}
+
 TEST(Clerks, PalacesAndAdministrationCentresCostBeforeTheClerks) {
     Realm f;
     GameState& s = f.s;
