@@ -2,17 +2,22 @@
 // without windows, with every one of the 375 army slots on the map: the
 // traffic of the month (blocks and bytes the host and the joined player
 // send; every block is 260 bytes, and one leaves per 5 ms tick of its
-// sender), and what the joined machine's receiver costs per block of it.
+// sender), what the joined machine's receiver costs per block of it, and
+// what its month's check of the world against the host's hashes costs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "app/program_start.h"
 #include "armies/army_messages.h"
+#include "armies/tile_messages.h"
 #include "core/message_payloads.h"
 #include "core/messages.h"
+#include "multiplayer/desync_check.h"
 #include "multiplayer/receiver.h"
 #include "state/game_state.h"
+#include "tests/support/net_machines.h"
 #include "tests/support/recorded_game.h"
 
 using namespace kalvor;
@@ -138,3 +143,36 @@ static void BM_ReceiverPerBlock(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(month.size()));
 }
 BENCHMARK(BM_ReceiverPerBlock)->Unit(benchmark::kMicrosecond);
+
+// The joined machine's month's check against the host's hashes, with
+// `state.range(0)` tiles of its own building on their way that the host
+// has not had: the map differs, and the check tries the map as it stood
+// before each of them, the newest first (the most it can keep is the
+// longest a check takes). 0: the plain check of a world that agrees.
+static void BM_MonthCheck(benchmark::State& state) {
+    auto host = std::make_unique<Sim>(33);
+    StartProgram(*host);
+    testing::ActAs(host->st(), testing::Machine::HostRunning);
+    auto joined = std::make_unique<Sim>(33);
+    GameState& j = joined->st();
+    j = host->st();
+    testing::ActAs(j, testing::Machine::JoinedRunning);
+    msg::MonthProsperity m{};
+    PutMonthHashes(host->st(), m);
+    const int tiles = static_cast<int>(state.range(0));
+    for (int k = 0; k < tiles; ++k) {
+        const int x = 20 + k % 200, y = 20 + k / 200;
+        j.OwnerLayer(x, y) = static_cast<uint8_t>(playerNation(2));
+        const msg::TileInstallations was = TileInstallationsAt(j, x, y);
+        j.AgrarianDepotLayer(x, y) = 3;
+        QueueNetBuildingTile(j, x, y, was);
+    }
+    j.OutboxCount = 0;
+    for (auto _ : state) {
+        // Each check as the first after the tiles left.
+        j.DesyncMonthsChecked = 0;
+        benchmark::DoNotOptimize(CheckMonthHashes(j, m));
+    }
+    state.counters["tiles_on_their_way"] = tiles;
+}
+BENCHMARK(BM_MonthCheck)->Arg(0)->Arg(kTilesOnTheirWay)->Unit(benchmark::kMillisecond);
