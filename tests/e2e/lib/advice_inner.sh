@@ -28,15 +28,39 @@ set_speed 0 || fail "the game could not be paused"
 # the saved game is paused too, so only the advice can come.
 click_for '^shown optionen ' 992 740 || fail "no options window"
 mark
+from=$LOG_SEEN
 E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
 wait_for '^month ' || fail "the saved game did not load"
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
 
-# The advice comes on a tick of the 20-second timer, also while paused.
+# The advice comes on a tick of the 20-second timer of real time, also
+# while paused: it may have come before the options window went, and on
+# a busy machine the next tick may take it away or move it before its
+# picture is taken. The picture counts when the window was shown before
+# it and the log tells of it neither shown, gone nor moved until after
+# it; otherwise it is taken again, once the advice has come again if it
+# went.
+LOG_SEEN=$from
 wait_for '^shown beratung ' 120 || fail "no advice"
-read -r bx by bw bh < <(window_place beratung)
-move_to 700 500
-shot "$out/01_advice.png"
+taken=""
+for _ in 1 2 3 4 5; do
+    since=$(log_lines)
+    if ! is_shown beratung; then
+        echo "advice: the counsel went before its picture was taken; waiting for the next" >&2
+        LOG_SEEN=$since
+        wait_for '^shown beratung ' 120 || fail "the advice did not come again"
+        continue
+    fi
+    read -r bx by bw bh < <(window_place beratung)
+    move_to 700 500
+    shot "$out/01_advice.png" || fail "no picture of the advice"
+    if ! tail -n +$((since + 1)) "$GAME_LOG" | grep -q -E '^(shown|hidden|moved) beratung( |$)'; then
+        taken=1
+        break
+    fi
+    echo "advice: the counsel came, went or moved as its picture was taken; taking it again" >&2
+done
+[ -n "$taken" ] || fail "the advice came, went or moved each time its picture was taken"
 # The header and the five lines of counsel stand on the parchment: its
 # text rows hold dark pixels.
 text="$((bw - 24))x$((bh - 20))+$((bx + 12))+$((by + 10))"

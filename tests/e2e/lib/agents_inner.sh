@@ -42,7 +42,7 @@ click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 family="640x170+$((px + 20))+$((py + 318))"
 move_to 5 5
-shot "$out/01_family_before.png"
+clear_shot "$out/01_family_before.png" || fail "no clear picture of the family"
 click_for '^hidden personen' $((px + 600)) $((py + 8)) 3 || fail "the persons window stays"
 
 # The same realm where the assassins strike the moment it is loaded: the
@@ -57,8 +57,8 @@ shot "$out/02_deed.png"
 click_for '^shown personen ' 448 740 || fail "no persons window after the deed"
 move_to 5 5
 murdered() {
-    shot "$out/03_family_after.png"
-    differs "$out/01_family_before.png" "$out/03_family_after.png" "$family"
+    clear_shot "$out/03_family_after.png" &&
+        differs "$out/01_family_before.png" "$out/03_family_after.png" "$family"
 }
 wait_until 20 murdered || fail "the persons window shows the family as before the murder"
 kill "$GAME_PID" 2>/dev/null

@@ -90,7 +90,7 @@ echo "capital: city picture at x $pic_x, $pic_w wide, size class $n"
 # game stands still: a square that takes it shows the site at once, so a
 # square still unchanged after a few seconds did not take it.
 site_drawn() {
-    shot "$out/04_placed.png"
+    clear_shot "$out/04_placed.png" || return 1
     changed=$(differing "$out/before.png" "$out/04_placed.png" "40x20+$sx+$sy")
     [ "$changed" -gt 300 ]
 }
@@ -102,7 +102,7 @@ for b in $(seq "$n" -1 1); do
         attempt=$((attempt + 1))
         sx=$((pic_x + 50 * a - 40))
         sy=$((pic_y + 25 * b - 5))
-        shot "$out/before.png"
+        clear_shot "$out/before.png" || fail "no clear picture of the city before the site"
         click_at $((win_x + 5 + 20)) $((win_y + 48 + 17))
         click_at $((sx + 20)) $((sy + 10))
         move_to 900 600
@@ -276,7 +276,7 @@ shot "$out/13_infra.png"
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
 click_for '^hidden infra' $((300 + 100)) $((100 + 14)) 3 || fail "the infrastructure window stays"
 move_to 900 600
-shot "$out/14_marked.png"
+clear_shot "$out/14_marked.png" || fail "no clear picture of the marked tiles"
 # A hand moves a little on the square it pressed before it leaves it.
 mark
 drag_seen=$LOG_SEEN
@@ -285,11 +285,12 @@ move_to 900 600
 # The road's end on the capital's tile: the band along the tile's middle
 # between the town's wall (15 pixels right of the middle) and the edge.
 roads_built() {
-    shot "$out/15_roads.png"
+    clear_shot "$out/15_roads.png" || return 1
     roads=$(differing "$out/14_marked.png" "$out/15_roads.png" "150x50+500+300")
     into=$(differing "$out/14_marked.png" "$out/15_roads.png" "7x15+$((cap_left + 43))+$((cap_top + 18))")
     [ "$roads" -gt 200 ] && [ "$into" -gt 20 ]
 }
+roads=none into=none
 wait_until 30 roads_built ||
     fail "the drag built no road from the capital ($roads pixels changed east of it, $into on its tile)"
 echo "capital: a road built out of the capital ($roads pixels changed east of it, $into on its tile)"
@@ -309,13 +310,13 @@ marks() {
 }
 click_for '^shown infra 300 100 ' 250 740 || fail "no infrastructure window"
 move_to 900 600
-shot "$out/16_infra.png"
+clear_shot "$out/16_infra.png" || fail "no clear picture of the infrastructure window"
 unmarked=$(marks "$out/16_infra.png")
 click_at $((300 + 160 + 15)) $((100 + 39 + 160))
 move_to 900 600
 marked_now() {
-    shot "$out/17_marked.png"
-    [ "$(marks "$out/17_marked.png")" -gt "$unmarked" ]
+    clear_shot "$out/17_marked.png" &&
+        [ "$(marks "$out/17_marked.png")" -gt "$unmarked" ]
 }
 wait_until 30 marked_now || fail "choosing the road marked no tile"
 # Pressed a few pixels beside the first click, so that on a quick machine
@@ -323,8 +324,9 @@ wait_until 30 marked_now || fail "choosing the road marked no tile"
 drag_along $((300 + 160 + 21)) $((100 + 39 + 160)) $((300 + 160 + 15)) 450 $cap_x $((cap_y + 150)) ||
     fail "the road's symbol could not be dragged"
 move_to 900 600
+left=none
 marks_gone() {
-    shot "$out/18_dropped.png"
+    clear_shot "$out/18_dropped.png" || return 1
     left=$(marks "$out/18_dropped.png")
     [ "$left" -eq "$unmarked" ]
 }

@@ -53,7 +53,7 @@ set_speed 0 || fail "the game could not be paused"
 click_for '^shown fortschritt ' 540 740 || fail "no research window"
 read -r rx ry _ < <(window_place fortschritt)
 value="32x13+$((rx + 112))+$((ry + 80))"
-shot "$out/02_research.png"
+clear_shot "$out/02_research.png" || fail "no clear picture of the research window"
 drag_along $((rx + 170)) $((ry + 87)) $((rx + 230)) $((ry + 87)) $((rx + 279)) $((ry + 87)) ||
     fail "the trade budget could not be dragged"
 wait_until 10 shows_change "$out/03_trade.png" "$value" "$out/02_research.png" || fail "the trade budget did not change"

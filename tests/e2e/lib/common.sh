@@ -151,9 +151,10 @@ windows_at() {
         }' "$GAME_LOG" 2>/dev/null
 }
 
-# The shown windows, the front one first: "NAME SHOWNLINE" a line.
+# The shown windows, the front one first: "NAME SHOWNLINE" a line; by the
+# first LINES of the log when given (all written so far without).
 shown_windows() {
-    awk -v n="$(log_lines)" '
+    awk -v n="${1:-$(log_lines)}" '
         NR > n { exit }
         $1 == "shown" { at[$2] = NR }
         $1 == "stack" { k = split($0, order, " ") }
@@ -165,11 +166,15 @@ shown_windows() {
 # before a game is loaded whose event windows the walk waits for. A window
 # hidden may make room for the next one (an adviser's next counsel), which
 # may come up after the pass looked at the windows shown: so the pass runs
-# again until it has hidden nothing (five passes at most).
+# again until it has hidden nothing (five passes at most). E2E_LOOKED
+# keeps the lines of the log the last pass looked at: what came after
+# them, the pass did not see.
+E2E_LOOKED=0
 hide_unbidden() {
     local name line pass hid
     for pass in 1 2 3 4 5; do
         hid=0
+        E2E_LOOKED=$(log_lines)
         while read -r name line; do
             if unbidden "$name" "$line"; then
                 echo "e2e: $name came up by itself; hiding it" >&2
@@ -177,7 +182,7 @@ hide_unbidden() {
                 # nothing of them.
                 if hide_window "$name"; then hid=1; else [ $? -eq 2 ] || return 1; fi
             fi
-        done < <(shown_windows)
+        done < <(shown_windows "$E2E_LOOKED")
         [ "$hid" -eq 1 ] || return 0
     done
 }
@@ -517,10 +522,64 @@ shot() {
     import -window "$GAME_WID" "$1"
 }
 
-# A picture to be measured or compared: the event windows that came up by
-# themselves are hidden first, so that none lies over what is measured.
+# clear_shot FILE: a picture to be measured or compared: the event windows
+# that came up by themselves are hidden first, so that none lies over
+# what is measured. One of them may come up (the advice comes every 20 s
+# of real time, also while the game stands still) or go after the look
+# for them and before the picture is taken, and lie in one picture of a
+# pair and not in the other: the picture counts only when the log tells
+# of no such window shown, hidden, moved or restacked (see stirred) from
+# the look until after the picture, and is taken again otherwise (until
+# the deadline, E2E_SHOT_DEADLINE seconds if set).
 clear_shot() {
-    hide_unbidden && shot "$1"
+    local end=$((SECONDS + ${E2E_SHOT_DEADLINE:-$E2E_DEADLINE})) what
+    while :; do
+        hide_unbidden || return 1
+        between_look_and_shot "$1"
+        shot "$1" || return 1
+        what=$(stirred "$E2E_LOOKED")
+        [ -n "$what" ] || return 0
+        if [ $SECONDS -ge $end ]; then
+            echo "e2e: no picture $(basename "$1") without a window coming or going meanwhile" \
+                "within ${E2E_SHOT_DEADLINE:-$E2E_DEADLINE} s; the last time $what" >&2
+            return 1
+        fi
+        echo "e2e: $what between the look for such windows and the picture $(basename "$1"); taking it again" >&2
+    done
+}
+# between_look_and_shot FILE: nothing; the library's own walk (shot_guard)
+# redefines it to bring a window up, or hide one, at that moment.
+between_look_and_shot() { :; }
+
+# stirred LINES: what the log tells after its first LINES of a window that
+# may come up by itself (whether the walk waited for it or not): shown,
+# hidden, moved, or other windows in front of it than before (it was
+# brought to the front while shown, or one in front of it went); empty
+# when nothing.
+stirred() {
+    awk -v from="$1" -v unbidden="$UNBIDDEN" '
+        # The windows in front of w by a stack line ("-": w is not in it).
+        function front(line, w,   a, n, i, s, seen) {
+            n = split(line, a, " ")
+            for (i = 2; i <= n; i++) {
+                if (seen) s = s " " a[i]
+                if (a[i] == w) seen = 1
+            }
+            return seen ? s : "-"
+        }
+        NR <= from { if ($1 == "stack") last = $0; next }
+        ($1 == "shown" || $1 == "hidden" || $1 == "moved") && index(unbidden, " " $2 " ") {
+            print $2, ($1 == "shown" ? "came up" : $1 == "hidden" ? "went" : "moved")
+            exit
+        }
+        $1 == "stack" {
+            for (i = 2; i <= NF; i++)
+                if (index(unbidden, " " $i " ") && front($0, $i) != front(last, $i)) {
+                    print $i, "changed its place among the windows"
+                    exit
+                }
+            last = $0
+        }' "$GAME_LOG" 2>/dev/null
 }
 
 # Pixels of colour $3 in rectangle $2 of picture $1.
@@ -553,9 +612,9 @@ fail() {
 
 # Whether rectangle $3 of the screenshots $1 and $2 differs.
 differs() { [ "$(differing "$1" "$2" "$3")" -gt 0 ]; }
-# Takes screenshot $1 and tells whether its rectangle $2 differs from the
-# one of screenshot $3 (for wait_until).
-shows_change() { shot "$1" && differs "$1" "$3" "$2"; }
+# Takes screenshot $1 (through the guard of clear_shot) and tells whether
+# its rectangle $2 differs from the one of screenshot $3 (for wait_until).
+shows_change() { clear_shot "$1" && differs "$1" "$3" "$2"; }
 
 # The new game from the first-choice menu on the default settings:
 # "Singleplayer" (the menu at 400, 200, the button at 16, 16), "Start The
@@ -583,7 +642,7 @@ event_frequencies_max() {
     local dir="${E2E_SHOTS:-$(dirname "$GAME_LOG")}" group x
     click_for '^shown auswahl3 204 114 ' 287 408 || return 1
     move_to 700 700
-    shot "$dir/extended-settings.png"
+    clear_shot "$dir/extended-settings.png" || return 1
     for group in 45 157 269 381; do
         x=$((204 + group + 8))
         click_at $((x + 7)) $((114 + 260 + 50 + 8)) || return 1

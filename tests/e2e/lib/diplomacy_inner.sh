@@ -7,10 +7,10 @@ out="$2"
 E2E_NAME="diplomacy"
 
 # Waits until a rectangle of the game's window differs from the same
-# rectangle of a picture taken before; keeps the new look in $3.
+# rectangle of a picture taken before; keeps the new look in $3. Both
+# pictures go through the guard of clear_shot.
 changes_from() {
-    shot "$3"
-    [ "$(differing "$1" "$3" "$2")" -gt 0 ]
+    clear_shot "$3" && [ "$(differing "$1" "$3" "$2")" -gt 0 ]
 }
 wait_change() {
     wait_until 30 changes_from "$1" "$2" "$3" || fail "$4"
@@ -37,7 +37,7 @@ set_speed 0 || fail "the game could not be paused"
 # 713 on this screen); the window at (90, 28), below the date box, 462 x
 # 441, its list at (240, 40), the relation's line (Label5) at (40, 120).
 click_for '^shown diplstat 90 28 462 441' 799 740 || fail "no diplomatic status window"
-shot "$out/status_first.png"
+clear_shot "$out/status_first.png" || fail "no clear picture of the status window"
 choose_franks 420 78
 wait_change "$out/status_first.png" "177x21+330+68" "$out/status_before.png" "the Franks were not chosen"
 convert "$out/status_before.png" -crop 462x441+90+28 +repage "$out/status_franks_before.png"
@@ -47,7 +47,7 @@ click_for '^hidden diplstat' 300 452 3 || fail "a right click did not hide the s
 # 398 x 378; the list at (40, 68), the "Menace" box at (48, 252), the
 # declaration at (120, 318).
 click_for '^shown diplomatie 120 40 398 378' 660 740 || fail "no diplomacy window"
-shot "$out/diplomacy_first.png"
+clear_shot "$out/diplomacy_first.png" || fail "no clear picture of the diplomacy window"
 choose_franks 260 118
 wait_change "$out/diplomacy_first.png" "200x21+160+108" "$out/diplomacy_franks.png" "the Franks were not chosen"
 click_at 174 300
@@ -77,7 +77,7 @@ click_for '^hidden diploevent' $((ax + 10)) $((ay + 60)) 3 || fail "a right clic
 # The agents window: its icon at (705, 713); the window at (170, 70),
 # 306 x 272; the list at (40, 62), the "Sabotage" box at (48, 111).
 click_for '^shown agenten 170 70 306 272' 729 740 || fail "no agents window"
-shot "$out/agents_first.png"
+clear_shot "$out/agents_first.png" || fail "no clear picture of the agents window"
 choose_franks 298 142
 wait_change "$out/agents_first.png" "177x21+210+132" "$out/agents_franks.png" "the Franks were not chosen"
 click_at 224 189

@@ -50,7 +50,7 @@ click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 family="640x170+$((px + 20))+$((py + 318))"
 move_to 5 5
-shot "$out/02_family_before.png"
+clear_shot "$out/02_family_before.png" || fail "no clear picture of the family"
 click_for '^hidden personen' $((px + 600)) $((py + 8)) 3 || fail "the persons window stays"
 
 is_shown eheangebot || fail "the offer is no longer shown"
@@ -64,8 +64,8 @@ shot "$out/04_wedding.png"
 click_for '^shown personen ' 448 740 || fail "no persons window after the wedding"
 move_to 5 5
 married() {
-    shot "$out/05_family_after.png"
-    differs "$out/02_family_before.png" "$out/05_family_after.png" "$family"
+    clear_shot "$out/05_family_after.png" &&
+        differs "$out/02_family_before.png" "$out/05_family_after.png" "$family"
 }
 wait_until 20 married || fail "the persons window shows the family as before the wedding"
 kill "$GAME_PID" 2>/dev/null

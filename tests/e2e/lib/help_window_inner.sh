@@ -14,8 +14,10 @@ dark_pixels() {
 
 # shows PICTURE BEFORE RECT MIN: takes the picture until it differs from
 # BEFORE in more than MIN pixels of the rectangle (CHANGED holds the count).
+# Both pictures go through the guard of clear_shot.
+CHANGED=none
 shows() {
-    shot "$1"
+    clear_shot "$1" || return 1
     CHANGED=$(differing "$2" "$1" "$3")
     [ "$CHANGED" -gt "$4" ]
 }
@@ -26,7 +28,7 @@ start_game "$game" "$out" index || exit 1
 # in the window at 162, 165): the first page, then the other page, then
 # "MULTIPLAYER-MODE" (second page, first column, 14th entry at 5, 240).
 click_again_for '^shown starteinstellungen ' 524 228 || fail "no basic settings"
-shot "$out/settings.png"
+clear_shot "$out/settings.png" || fail "no clear picture of the basic settings"
 click_for '^shown help2 ' $((162 + 130)) $((165 + 200)) || fail "no help index"
 wait_until 30 shows "$out/index_first_page.png" "$out/settings.png" "780x560+10+30" 20000 ||
     fail "no help index ($CHANGED)"
@@ -48,7 +50,7 @@ begin_game || fail "the game did not start"
 # up over the help.
 set_speed 0 || fail "the game could not be paused"
 move_to 700 500
-shot "$out/game.png"
+clear_shot "$out/game.png" || fail "no clear picture of the game"
 
 # The date window stands at the top of the map (458, 0 at 1024 x 768).
 mark
@@ -73,7 +75,7 @@ convert "$out/help_link.png" -crop 560x410+154+100 +repage "$out/help_link_windo
 click_for '^hidden help' 300 200 3 || fail "the help stays after a right click"
 click_for '^shown kleinkarte ' 865 740 || fail "no mini map"
 move_to 700 500
-shot "$out/minimap.png"
+clear_shot "$out/minimap.png" || fail "no clear picture of the mini map"
 mark
 double_click_at 620 150
 wait_for '^shown help ' || fail "no help window after the mini map's double click"

@@ -20,8 +20,9 @@ set_speed 0 || fail "the game could not be paused"
 # The main map fills the screen above the tool bar (1024 x 713 at 0, 0).
 map_area="1024x700+0+13"
 move_to 500 400
+colours=none moved=none red=none near=none jumped=none
 drawn() {
-    shot "$out/start.png"
+    clear_shot "$out/start.png" || return 1
     colours=$(convert "$out/start.png" -crop "$map_area" +repage -format "%k" info:)
     [ "$colours" -gt 16 ]
 }
@@ -34,7 +35,7 @@ move_to 1010 300
 wait_for '^view ' || fail "the view did not scroll at the right edge"
 move_to 500 400
 scrolled() {
-    shot "$out/scrolled.png"
+    clear_shot "$out/scrolled.png" || return 1
     moved=$(differing "$out/start.png" "$out/scrolled.png" "$map_area")
     [ "$moved" -gt 10000 ]
 }
@@ -50,7 +51,7 @@ hide_minimap || fail "the mini map that came up by itself stays"
 click_for '^shown kleinkarte ' 865 740 || fail "no mini map"
 [ "$(window_place kleinkarte | cut -d' ' -f1-2)" = "460 28" ] || fail "the mini map came up at $(window_place kleinkarte)"
 framed() {
-    shot "$out/minimap.png"
+    clear_shot "$out/minimap.png" || return 1
     red=$(red_pixels "$out/minimap.png" "332x232+460+28")
     [ "$red" -gt 40 ]
 }
@@ -61,7 +62,7 @@ convert "$out/minimap.png" -crop 332x386+460+28 +repage "$out/minimap_window.png
 click_for '^view ' $((460 + 60)) $((28 + 60)) || fail "the click into the mini map did not move the view"
 move_to 500 400
 followed() {
-    shot "$out/minimap_clicked.png"
+    clear_shot "$out/minimap_clicked.png" || return 1
     near=$(red_pixels "$out/minimap_clicked.png" "60x60+$((460 + 30))+$((28 + 30))")
     jumped=$(differing "$out/minimap.png" "$out/minimap_clicked.png" "1024x400+0+400")
     [ "$near" -gt 20 ] && [ "$jumped" -gt 10000 ]

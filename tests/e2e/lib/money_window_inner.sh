@@ -29,7 +29,7 @@ set_speed 0 || fail "the game could not be paused"
 # The money icon is the tool bar's first (at 9, 713; 56 x 54 on this screen); the window
 # opens at (170, 28), below the date box, 395 x 477.
 click_for '^shown geld 170 28 ' 30 740 || fail "no money window"
-shot "$out/before.png"
+clear_shot "$out/before.png" || fail "no clear picture of the money window"
 convert "$out/before.png" -crop 395x477+170+28 +repage "$out/money_before.png"
 colours=$(convert "$out/money_before.png" -format "%k" info:)
 [ "$colours" -gt 2 ] || fail "the money window is not shown ($colours colours)"
@@ -43,8 +43,9 @@ done
 
 # The rate beside the bar (at 314, 52) and the earnings column (at 298,
 # 228) change once the presses are taken.
+rate=none earnings=none
 changed() {
-    shot "$out/after.png"
+    clear_shot "$out/after.png" || return 1
     rate=$(differing "$out/before.png" "$out/after.png" "40x14+314+52")
     earnings=$(differing "$out/before.png" "$out/after.png" "80x266+298+228")
     [ "$rate" -gt 0 ] && [ "$earnings" -gt 0 ]

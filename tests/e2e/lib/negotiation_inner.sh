@@ -31,15 +31,15 @@ load_button
 # opens it, in front of the options window.
 wait_for '^shown armeeverhandlung ' || fail "the army's talk did not open"
 read -r wx wy _ < <(window_place armeeverhandlung)
-shot "$out/01_introduction.png"
+clear_shot "$out/01_introduction.png" || fail "no clear picture of the talk"
 
 # The negotiator page: the choice box (8, 260 in the window) with the
 # orator on its second button (6, 34) and "durchführen" (190, 78).
 box_x=$((wx + 8)) box_y=$((wy + 260))
 choice="120x16+$((box_x + 6))+$((box_y + 34))"
 named() {
-    shot "$out/02_negotiators.png"
-    [ "$(differing "$out/01_introduction.png" "$out/02_negotiators.png" "$choice")" -gt 0 ]
+    clear_shot "$out/02_negotiators.png" &&
+        [ "$(differing "$out/01_introduction.png" "$out/02_negotiators.png" "$choice")" -gt 0 ]
 }
 wait_until 60 named || fail "no negotiator page"
 click_at $((box_x + 14)) $((box_y + 42))
@@ -47,8 +47,8 @@ mark
 click_at $((box_x + 236)) $((box_y + 89))
 speech="270x60+$((wx + 16))+$((wy + 150))"
 reported() {
-    shot "$out/03_outcome.png"
-    [ "$(differing "$out/02_negotiators.png" "$out/03_outcome.png" "$speech")" -gt 0 ]
+    clear_shot "$out/03_outcome.png" &&
+        [ "$(differing "$out/02_negotiators.png" "$out/03_outcome.png" "$speech")" -gt 0 ]
 }
 wait_until 60 reported || fail "no outcome reported"
 wait_for '^hidden armeeverhandlung' || fail "the talk's window stays"
@@ -65,7 +65,7 @@ read -r tx ty _ < <(window_place handelverhandlung)
 # The goods panel (8, 390 in the window, 560 by 64): the two boxes, the two
 # bars and their amounts.
 panel() { echo "560x64+$((tx + 8))+$((ty + 390))"; }
-shot "$out/05_trade_opened.png"
+clear_shot "$out/05_trade_opened.png" || fail "no clear picture of the merchant's talk"
 trade_click() { E2E_AIM=handelverhandlung click_at "$@" || fail "the merchant's talk could not be clicked at $*"; }
 # The merchant's box (8, 392): its list, four down from "Getreide" to
 # "Wolle", taken by Return.
@@ -76,12 +76,12 @@ xdotool key --delay 100 Down Down Down Down Return
 for _ in 1 2 3; do trade_click $((tx + 448)) $((ty + 402)); done
 trade_click $((tx + 448)) $((ty + 444))
 # A picture of the panel once it has settled: two in a row alike, unlike
-# the one before the choice.
+# the one before the choice (each through the guard of clear_shot).
 settled() {
     move_to 900 300  # off the windows, so that no hint shows over the panel
-    shot "$out/$1.png"
+    clear_shot "$out/$1.png" || return 1
     [ "$(differing "$out/$2.png" "$out/$1.png" "$(panel)")" -gt 0 ] || return 1
-    shot "$out/${1}b.png"
+    clear_shot "$out/${1}b.png" || return 1
     [ "$(differing "$out/$1.png" "$out/${1}b.png" "$(panel)")" -eq 0 ]
 }
 wait_until 60 settled 06_chosen 05_trade_opened || fail "the goods and amounts chosen do not show"
@@ -95,7 +95,7 @@ moved() { read -r nx ny _ < <(window_place handelverhandlung); [ "$nx" != "$tx" 
 wait_until 30 moved || fail "the merchant's talk did not move"
 tx=$nx ty=$ny
 move_to 900 300
-shot "$out/07_saved_choice.png"
+clear_shot "$out/07_saved_choice.png" || fail "no clear picture of the choice saved"
 rm -f savegame.sav
 saved_file() { [ -s savegame.sav ]; }
 save_button
@@ -107,11 +107,13 @@ drag $((tx + 180)) $((ty + 402)) $((tx + 306)) $((ty + 402)) $((128 + tx + 306))
     fail "the bar of the merchant's wool could not be dragged"
 wait_until 60 settled 08_changed 07_saved_choice || fail "the changed amount does not show"
 load_button
+# The loaded game's talk is the walk's: the guard leaves it.
 back() {
+    is_shown handelverhandlung || return 1
     read -r nx ny _ < <(window_place handelverhandlung)
     [ "$nx" = "$tx" ] && [ "$ny" = "$ty" ] || return 1
     move_to 900 300
-    shot "$out/09_loaded.png"
+    clear_shot "$out/09_loaded.png" || return 1
     [ "$(differing "$out/07_saved_choice.png" "$out/09_loaded.png" "$(panel)")" -eq 0 ]
 }
 wait_until 60 back || fail "the loaded talk does not show the goods and amounts saved"

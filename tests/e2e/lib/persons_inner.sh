@@ -41,7 +41,7 @@ click_for '^shown personen ' 448 740 || fail "no persons window"
 read -r px py _ < <(window_place personen)
 row="160x13+$((px + 36))+$((py + 48))"
 button="70x21+$((px + 220))+$((py + 44))"
-shot "$out/04_persons.png"
+clear_shot "$out/04_persons.png" || fail "no clear picture of the persons window"
 click_at $((px + 255)) $((py + 54))
 wait_until 10 shows_change "$out/05_dismissed.png" "$row" "$out/04_persons.png" || fail "the row did not empty"
 wait_until 30 shows_change "$out/06_refreshed.png" "$button" "$out/04_persons.png" || fail "the dismissal button stays"

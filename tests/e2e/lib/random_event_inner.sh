@@ -44,7 +44,7 @@ runs_at_once event.sav "$after_mark_window" 0 || fail "the event's game could no
 # among the reserves at (296, 200), 64 x 13.
 click_for '^shown geld ' 30 740 || fail "no money window"
 gold="64x13+466+228"
-shot "$out/01_money_before.png"
+clear_shot "$out/01_money_before.png" || fail "no clear picture of the money window"
 
 # The game with the inheritance loads and runs: the window takes the event
 # on its first tick.
@@ -61,7 +61,7 @@ if is_shown geld; then
     click_for '^hidden geld' 540 470 3 || fail "the money window stays"
 fi
 click_for '^shown geld ' 30 740 || fail "no money window"
-shot "$out/02_inheritance.png"
+clear_shot "$out/02_inheritance.png" || fail "no clear picture of the inheritance"
 dark=$(dark_pixels "$out/02_inheritance.png" "$((aw - 16))x62+$((ax + 8))+$((ay + 8))")
 [ "${dark:-0}" -gt 100 ] || fail "the random event shows no text ($dark dark pixels)"
 differs "$out/01_money_before.png" "$out/02_inheritance.png" "$gold" || fail "the treasury did not change"

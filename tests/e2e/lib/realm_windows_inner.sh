@@ -54,14 +54,14 @@ begin_game || fail "the game did not begin"
 # test makes its choices and looks at them.
 wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
-shot "$out/00-map.png"
+clear_shot "$out/00-map.png" || fail "no clear picture 00-map"
 
 # Tax collectors to the most the realm allows, so that from its next year
 # on the realm knows its figures and the statistics record them: the
 # administration window (180, 28), below the date box, has their bar at
 # (216, 64), 193 x 16.
 open_window verwaltung 178 || fail "no administration window"
-shot "$out/00-administration.png"
+clear_shot "$out/00-administration.png" || fail "no clear picture 00-administration"
 drag 449 100 700 100 700 100
 wait_until 10 shows_change "$out/00-administration-clerks.png" "60x13+332+92" "$out/00-administration.png" ||
     fail "the tax collectors did not change"
@@ -69,10 +69,10 @@ close_window verwaltung 200 40 || fail "the administration window stayed"
 
 # ---- Credits: take the first offer ------------------------------------------
 open_window geld 40 || fail "no money window"
-shot "$out/01-money-before.png"
+clear_shot "$out/01-money-before.png" || fail "no clear picture 01-money-before"
 close_window geld 190 48 || fail "the money window stayed"
 credits || fail "no credits window"
-shot "$out/02-credits-offers.png"
+clear_shot "$out/02-credits-offers.png" || fail "no clear picture 02-credits-offers"
 keep "$out/02-credits-offers.png" "$credits_rect" "$out/credits-offers.png"
 differs "$out/02-credits-offers.png" "$out/00-map.png" "$offer1" || fail "no offer box"
 click_at 157 255   # "Accept" of the first offer
@@ -97,7 +97,7 @@ credits_off || fail "the credits window stayed"
 
 # ---- Troops: the pay bar to its top ------------------------------------------
 open_window truppen 592 || fail "no troops window"
-shot "$out/06-troops.png"
+clear_shot "$out/06-troops.png" || fail "no clear picture 06-troops"
 keep "$out/06-troops.png" "$troops_rect" "$out/troops-before.png"
 for _ in $(seq 1 12); do click_at 594 224; done   # the pay bar's right arrow
 wait_until 10 shows_change "$out/07-troops-pay.png" "$pay_rate" "$out/06-troops.png" ||
@@ -107,7 +107,7 @@ close_window truppen 30 60 || fail "the troops window stayed"
 
 # ---- Basic rights: repressive justice -----------------------------------------
 open_window grundrechte 380 || fail "no basic rights window"
-shot "$out/08-rights.png"
+clear_shot "$out/08-rights.png" || fail "no clear picture 08-rights"
 click_at 238 142
 wait_until 10 shows_change "$out/09-rights-justice.png" "$justice_box" "$out/08-rights.png" ||
     fail "the box did not tick"
@@ -133,7 +133,7 @@ close_window statistik 130 100 || fail "the statistics window stayed"
 
 # ---- People --------------------------------------------------------------------
 open_window reichsvolk 315 || fail "no people window"
-shot "$out/13-people.png"
+clear_shot "$out/13-people.png" || fail "no clear picture 13-people"
 keep "$out/13-people.png" "$people_rect" "$out/people.png"
 close_window reichsvolk 210 110 || fail "the people window stayed"
 
@@ -145,7 +145,7 @@ set_speed 3 || fail "the game did not speed up"
 wait_for '^month 6 701$' 180 || fail "no sixth month of the next year"
 set_speed 0 || fail "the game could not be paused again"
 credits || fail "no credits window a year later"
-shot "$out/14-next-year.png"
+clear_shot "$out/14-next-year.png" || fail "no clear picture 14-next-year"
 keep "$out/14-next-year.png" "$credits_rect" "$out/credits-next-year.png"
 differs "$out/14-next-year.png" "$out/03-credit-taken.png" "$offer2" || fail "no new second offer"
 differs "$out/14-next-year.png" "$out/03-credit-taken.png" "$offer3" || fail "no new third offer"
@@ -153,20 +153,20 @@ same "$out/14-next-year.png" "$out/03-credit-taken.png" "$offer1" || fail "the r
 credits_off || fail "the credits window stayed"
 
 open_window truppen 592 || fail "no troops window a year later"
-shot "$out/15-troops-next-year.png"
+clear_shot "$out/15-troops-next-year.png" || fail "no clear picture 15-troops-next-year"
 keep "$out/15-troops-next-year.png" "$troops_rect" "$out/troops-next-year.png"
 same "$out/15-troops-next-year.png" "$out/07-troops-pay.png" "$pay_rate" || fail "the pay rate did not stay at its top"
 close_window truppen 30 60 || fail "the troops window stayed"
 
 open_window grundrechte 380 || fail "no basic rights window a year later"
-shot "$out/16-rights-next-year.png"
+clear_shot "$out/16-rights-next-year.png" || fail "no clear picture 16-rights-next-year"
 keep "$out/16-rights-next-year.png" "$rights_rect" "$out/rights-next-year.png"
 same "$out/16-rights-next-year.png" "$out/09-rights-justice.png" "$justice_box" ||
     fail "repressive justice did not stay granted"
 close_window grundrechte 40 100 || fail "the basic rights window stayed"
 
 open_window reichsvolk 315 || fail "no people window a year later"
-shot "$out/17-people-next-year.png"
+clear_shot "$out/17-people-next-year.png" || fail "no clear picture 17-people-next-year"
 keep "$out/17-people-next-year.png" "$people_rect" "$out/people-next-year.png"
 differs "$out/17-people-next-year.png" "$out/13-people.png" "$people_rect" ||
     fail "the people window shows no more than before the clerks came"

@@ -19,7 +19,7 @@ set_speed 0 || fail "the game could not be paused"
 click_for '^shown fortschritt ' 540 740 || fail "no research window"
 read -r rx ry _ < <(window_place fortschritt)
 value="32x13+$((rx + 112))+$((ry + 60))"
-shot "$out/01_research.png"
+clear_shot "$out/01_research.png" || fail "no clear picture of the research window"
 # Pressed on the thumb, moved along the bar past its right end and let go
 # there, all in the game window's coordinates.
 drag_along $((rx + 172)) $((ry + 67)) $((rx + 230)) $((ry + 67)) $((rx + 279)) $((ry + 67)) ||

@@ -37,9 +37,8 @@ wait_until "$E2E_DEADLINE" third_month || fail "the months do not pass"
 set_speed 0 || fail "the game could not be paused"
 saved_date=$(last_of month)
 # The windows that came up by themselves go, so that the saved map shows.
-hide_unbidden || fail "the windows that came up by themselves stay"
 move_to 700 500
-shot "$out/1-saved-game.png"
+clear_shot "$out/1-saved-game.png" || fail "no clear picture of the game saved"
 click_for '^shown optionen ' 992 740 || fail "no options window"
 save_button
 wait_until 60 saved_file || fail "no savegame.sav after Save Game"
@@ -55,7 +54,7 @@ begin_game || fail "the game did not start"
 wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
 move_to 700 500
-shot "$out/3-new-game.png"
+clear_shot "$out/3-new-game.png" || fail "no clear picture of the new game"
 click_for '^shown optionen ' 992 740 || fail "no options window"
 mark
 load_button
@@ -64,10 +63,10 @@ wait_for "^month $saved_date\$" || fail "the loaded game does not show the saved
 # mini map's place: an army's contact may have brought the mini map up in
 # front of the saved game.
 click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
-hide_unbidden || fail "the windows that came up by themselves stay"
 move_to 700 500
+date_loaded=none map_loaded=none
 loaded() {
-    shot "$out/4-loaded-game.png"
+    clear_shot "$out/4-loaded-game.png" || return 1
     date_loaded=$(differing "$out/1-saved-game.png" "$out/4-loaded-game.png" "$date_box")
     map_loaded=$(differing "$out/1-saved-game.png" "$out/4-loaded-game.png" "455x700+0+13")
     [ "$date_loaded" -eq 0 ] && [ "$map_loaded" -lt 2000 ]

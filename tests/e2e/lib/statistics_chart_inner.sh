@@ -37,9 +37,9 @@ click_for '^hidden geld' $((gx + 20)) $((gy + 20)) 3 || fail "the money window s
 # on the realm knows its figures and the statistics record them: the
 # administration window (180, 28) has their bar at (216, 64), 193 x 16.
 click_for '^shown verwaltung 180 28 ' 178 740 || fail "no administration window"
-shot "$out/02-administration.png"
+clear_shot "$out/02-administration.png" || fail "no picture of the administration window"
 drag 449 100 700 100 700 100
-clerks() { shot "$out/03-administration-clerks.png" && [ "$(differing "$out/02-administration.png" "$out/03-administration-clerks.png" "60x13+332+92")" -gt 0 ]; }
+clerks() { shows_change "$out/03-administration-clerks.png" "60x13+332+92" "$out/02-administration.png"; }
 wait_until 10 clerks || fail "the tax collectors did not change"
 click_for '^hidden verwaltung' 200 48 3 || fail "the administration window stayed"
 
@@ -76,12 +76,13 @@ eight_lines=$(lines "$out/05-chart-8-months.png")
 
 # A click on the main map beside the window: the map answers (with the
 # square's or an army's window at 100, 100), and the statistics window
-# stays in front of the map, its top above those windows unchanged.
+# stays in front of the map, its top above those windows unchanged (both
+# pictures without a window that came or went as they were taken).
 move_to 900 600
-clear_shot "$out/06-before-map-click.png"
+clear_shot "$out/06-before-map-click.png" || fail "no clear picture before the map click"
 E2E_AIM=Hauptkarte2 click_for '^shown (terraindisplay|armeedisplay) ' 800 400 || fail "the map did not take the click"
 move_to 900 600
-clear_shot "$out/07-after-map-click.png"
+clear_shot "$out/07-after-map-click.png" || fail "no clear picture after the map click"
 is_shown statistik || fail "the map click hid the statistics window"
 [ "$(differing "$out/06-before-map-click.png" "$out/07-after-map-click.png" "243x58+120+41")" -eq 0 ] ||
     fail "the statistics window went behind the map"

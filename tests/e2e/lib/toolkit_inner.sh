@@ -45,7 +45,7 @@ set_speed 0 || fail "the game could not be paused"
 # 28), below the date box.
 click_for '^shown kleinkarte 460 28 ' 865 740 || fail "no mini map"
 move_to 900 600
-shot "$out/minimap-before.png"
+clear_shot "$out/minimap-before.png" || fail "no clear picture of the mini map"
 # The region list "Region" at (168, 288) on the mini map: open it. The
 # list drops down four lines below the box (from y 337, 13 pixels a line,
 # a scroll bar at its right); the wheel scrolls it to its end.
@@ -55,8 +55,9 @@ shot "$out/region-list-end.png"
 # The fourth line shown is now the 100th region.
 click_for '^view ' 680 383 || fail "choosing the 100th region did not move the view"
 move_to 900 600
+moved=none frame=none
 region_100() {
-    shot "$out/minimap-region-100.png"
+    clear_shot "$out/minimap-region-100.png" || return 1
     moved=$(differing "$out/minimap-before.png" "$out/minimap-region-100.png" "1024x400+0+400")
     frame=$(differing "$out/minimap-before.png" "$out/minimap-region-100.png" "332x232+460+28")
     [ "$moved" -gt 10000 ] && [ "$frame" -gt 20 ]

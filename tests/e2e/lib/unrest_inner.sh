@@ -67,7 +67,7 @@ read -r hx hy _ < <(window_place handelevent)
 # The money window (170, 28, 395 x 477) shows the reserves of every good.
 click_for '^shown geld ' 30 740 || fail "no money window"
 money="395x477+170+28"
-shot "$out/01_merchant.png"
+clear_shot "$out/01_merchant.png" || fail "no clear picture of the offer and the stocks"
 # "Accept" at (10, 94) in the offer, 90 x 22.
 click_for '^hidden handelevent' $((hx + 55)) $((hy + 105)) || fail "accepting did not close the offer"
 wait_until 30 shows_change "$out/02_accepted.png" "$money" "$out/01_merchant.png" ||
