@@ -26,12 +26,8 @@ set_speed 0 || fail "the game could not be paused"
 
 # "Load Game" in the options window (251, 128 on the 1024 x 768 screen);
 # the saved game is paused too, so only the advice can come.
-click_for '^shown optionen ' 992 740 || fail "no options window"
-mark
-from=$LOG_SEEN
-E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
-wait_for '^month ' || fail "the saved game did not load"
-click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+load_game '^month ' || fail "the saved game did not load"
+from=$LOADED_FROM
 
 # The advice comes on a tick of the 20-second timer of real time, also
 # while paused: it may have come before the options window went, and on

@@ -23,15 +23,6 @@ start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
 wait_for '^month 1 700$' || fail "no first month"
 
-# "Load Game" in the options window (251, 128 on the 1024 x 768 screen);
-# a right click on its title hides it.
-load_game() {
-    click_for '^shown optionen ' 992 740 || return 1
-    mark
-    E2E_AIM=optionen click_at 451 228 || return 1
-    wait_for "$1" || return 1
-    click_for '^hidden optionen' 451 148 3
-}
 
 # The realm before anything happened, paused: the relatives' rows of the
 # persons window (from 20, 318 in the window).

@@ -780,6 +780,19 @@ save_game() {
     cp savegame.sav "$1"
 }
 
+# load_game REGEX: loads savegame.sav through the options window, waits
+# for a line of the loaded game that matches REGEX and hides the window.
+# LOADED_FROM keeps the lines of the log before the load: what the loaded
+# game brought at once may come before the options window went.
+load_game() {
+    click_for '^shown optionen ' 992 740 || return 1
+    mark
+    LOADED_FROM=$LOG_SEEN
+    E2E_AIM=optionen click_at 451 228 || return 1
+    wait_for "$1" || return 1
+    click_for '^hidden optionen' 451 148 3
+}
+
 # load_saved FILE: loads the saved game FILE through the options window,
 # which stays shown: a game that runs at once may bring the window the
 # walk waits for over its title, where the right click that hides it

@@ -26,12 +26,8 @@ wait_for '^month 1 700$' || fail "no first month"
 # The windows of the new game that came up by themselves go first: the
 # loaded game's offer is to come up anew.
 hide_unbidden || fail "the windows that came up by themselves stay"
-click_for '^shown optionen ' 992 740 || fail "no options window"
-mark
-from=$LOG_SEEN
-E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
-wait_for '^month ' || fail "the saved game did not load"
-click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+load_game '^month ' || fail "the saved game did not load"
+from=$LOADED_FROM
 
 # The offer comes in the loaded game's first year. The window's radio
 # buttons stand one under the other from (14, 68), 15 high; the second,

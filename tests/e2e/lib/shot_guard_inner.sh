@@ -50,12 +50,8 @@ start_game "$game" "$out" || exit 1
 begin_game || fail "the game did not begin"
 wait_for '^month 1 700$' || fail "no first month"
 set_speed 0 || fail "the game could not be paused"
-click_for '^shown optionen ' 992 740 || fail "no options window"
-mark
-from=$LOG_SEEN
-E2E_AIM=optionen click_at 451 228 || fail "\"Load Game\" could not be clicked"
-wait_for '^month ' || fail "the saved game did not load"
-click_for '^hidden optionen' 451 148 3 || fail "the options window stays"
+load_game '^month ' || fail "the saved game did not load"
+from=$LOADED_FROM
 # The first counsel (it may have come before the options window went) is
 # the walk's: the guard leaves it.
 LOG_SEEN=$from
