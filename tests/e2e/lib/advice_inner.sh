@@ -14,19 +14,12 @@ mkdir -p "$work"
 cd "$work"
 
 # The saved game with much to advise on (tools/walk_saves/).
-"$(dirname "$game")/kalvor-walk-saves" counsel "$work/savegame.sav" >"$out/save-writer.txt" 2>&1 ||
-    { cat "$out/save-writer.txt" >&2; echo "advice: the saved game could not be written" >&2; exit 1; }
+write_walk_save "$game" "$out" counsel "$work/savegame.sav" || exit 1
 
+# The saved game is paused too, so only the advice can come.
 export KALVOR_SEED=45
 start_game "$game" "$out" || exit 1
-begin_game || fail "the game did not begin"
-wait_for '^month 1 700$' || fail "no first month"
-# Paused, the new game raises no event before the load.
-set_speed 0 || fail "the game could not be paused"
-
-# "Load Game" in the options window (251, 128 on the 1024 x 768 screen);
-# the saved game is paused too, so only the advice can come.
-load_game '^month ' || fail "the saved game did not load"
+begin_paused_and_load || fail "the saved game did not load"
 from=$LOADED_FROM
 
 # The advice comes on a tick of the 20-second timer of real time, also

@@ -15,8 +15,7 @@ cd "$work"
 
 # The two saved games of one realm (tools/walk_saves/).
 for save in agents-before agents-murder; do
-    "$(dirname "$game")/kalvor-walk-saves" $save "$work/$save.sav" >"$out/save-writer.txt" 2>&1 ||
-        { cat "$out/save-writer.txt" >&2; echo "agents: the saved game $save could not be written" >&2; exit 1; }
+    write_walk_save "$game" "$out" $save "$work/$save.sav" || exit 1
 done
 
 start_game "$game" "$out" || exit 1

@@ -780,6 +780,27 @@ save_game() {
     cp savegame.sav "$1"
 }
 
+# write_walk_save GAME OUT KIND FILE: writes the saved game KIND made to
+# order for a walk (tools/walk_saves/, beside the game GAME) as FILE; what
+# the writer says goes to OUT/save-writer.txt, and to the error stream
+# when it fails.
+write_walk_save() {
+    "$(dirname "$1")/kalvor-walk-saves" "$3" "$4" >"$2/save-writer.txt" 2>&1 && return 0
+    cat "$2/save-writer.txt" >&2
+    echo "the saved game $3 could not be written" >&2
+    return 1
+}
+
+# begin_paused_and_load: a new game begun and paused in its first month
+# (so that it raises no event before the load), then savegame.sav loaded
+# over it; LOADED_FROM as load_game leaves it.
+begin_paused_and_load() {
+    begin_game || return 1
+    wait_for '^month 1 700$' || return 1
+    set_speed 0 || return 1
+    load_game '^month '
+}
+
 # load_game REGEX: loads savegame.sav through the options window, waits
 # for a line of the loaded game that matches REGEX and hides the window.
 # LOADED_FROM keeps the lines of the log before the load: what the loaded

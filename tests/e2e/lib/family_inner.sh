@@ -14,8 +14,7 @@ mkdir -p "$work"
 cd "$work"
 
 # The saved game with the offer due (tools/walk_saves/).
-"$(dirname "$game")/kalvor-walk-saves" marriage-offer "$work/savegame.sav" >"$out/save-writer.txt" 2>&1 ||
-    { cat "$out/save-writer.txt" >&2; echo "family: the saved game could not be written" >&2; exit 1; }
+write_walk_save "$game" "$out" marriage-offer "$work/savegame.sav" || exit 1
 [ -s savegame.sav ] || { echo "family: no savegame.sav" >&2; exit 1; }
 
 start_game "$game" "$out" || exit 1

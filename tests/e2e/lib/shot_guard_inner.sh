@@ -42,15 +42,11 @@ E2E_AWAITED=()
 
 # ---- The advice as it comes and goes ------------------------------------------
 # The saved game with much to advise on (tools/walk_saves/), paused.
-"$(dirname "$game")/kalvor-walk-saves" counsel "$work/savegame.sav" >"$out/save-writer.txt" 2>&1 ||
-    { cat "$out/save-writer.txt" >&2; echo "shot guard: the saved game could not be written" >&2; exit 1; }
+write_walk_save "$game" "$out" counsel "$work/savegame.sav" || exit 1
 
 export KALVOR_SEED=45
 start_game "$game" "$out" || exit 1
-begin_game || fail "the game did not begin"
-wait_for '^month 1 700$' || fail "no first month"
-set_speed 0 || fail "the game could not be paused"
-load_game '^month ' || fail "the saved game did not load"
+begin_paused_and_load || fail "the saved game did not load"
 from=$LOADED_FROM
 # The first counsel (it may have come before the options window went) is
 # the walk's: the guard leaves it.
