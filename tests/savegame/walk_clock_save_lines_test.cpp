@@ -29,8 +29,9 @@ TEST(WalkClockSaveLines, TheLinesTheWalksSet) {
     const struct {
         const char* row;
         int64_t afterMark;
-    } waits[] = {{"annual.Timer3", 76110},         {"effectevent.Timer1", 76114}, {"effectreaction.Timer1", 76160},
-                 {"handelevent.Timer1", 76164},    {"aleatevent.Timer1", 76168},  {"kolonie.Timer1", 76162}};
+    } waits[] = {{"annual.Timer3", 76110},      {"effectevent.Timer1", 76114}, {"effectreaction.Timer1", 76160},
+                 {"handelevent.Timer1", 76164}, {"aleatevent.Timer1", 76168},  {"kolonie.Timer1", 76162},
+                 {"entdeckung.Timer1", 76122}};
     Sim sim{1};
     for (const auto& w : waits) {
         const int row = sim.clock().find(w.row);
