@@ -23,6 +23,7 @@
 #include "savegame/save_file.h"
 #include "savegame/save_items.h"
 #include "tests/savegame/save_lines.h"
+#include "tests/support/sanitized.h"
 
 namespace kalvor {
 namespace colonies_save_lines_test {
@@ -107,7 +108,8 @@ std::string discoveryGame(const std::string& budget) {
 // within that time); at the bar's top some of the same states bring
 // none, so the states do reach the draws.
 TEST(ColoniesSaveLines, TheRaisedBudgetDiscoversWhateverTheGeneratorDraws) {
-    constexpr int kStates = 24;
+    // Fewer under the sanitizers, where each replay takes a second.
+    constexpr int kStates = testing::kSanitized ? 6 : 24;
     const struct {
         const char* budget;
         bool certain;
