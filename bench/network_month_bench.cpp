@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/program_start.h"
 #include "armies/army_messages.h"
 #include "armies/tile_messages.h"
 #include "core/message_payloads.h"
@@ -17,7 +16,7 @@
 #include "multiplayer/desync_check.h"
 #include "multiplayer/receiver.h"
 #include "state/game_state.h"
-#include "tests/support/net_machines.h"
+#include "tests/support/host_and_joined.h"
 #include "tests/support/recorded_game.h"
 
 using namespace kalvor;
@@ -150,15 +149,10 @@ BENCHMARK(BM_ReceiverPerBlock)->Unit(benchmark::kMicrosecond);
 // before each of them, the newest first (the most it can keep is the
 // longest a check takes). 0: the plain check of a world that agrees.
 static void BM_MonthCheck(benchmark::State& state) {
-    auto host = std::make_unique<Sim>(33);
-    StartProgram(*host);
-    testing::ActAs(host->st(), testing::Machine::HostRunning);
-    auto joined = std::make_unique<Sim>(33);
-    GameState& j = joined->st();
-    j = host->st();
-    testing::ActAs(j, testing::Machine::JoinedRunning);
+    testing::SameWorld w;
+    GameState& j = w.j;
     msg::MonthProsperity m{};
-    PutMonthHashes(host->st(), m);
+    PutMonthHashes(w.h, m);
     const int tiles = static_cast<int>(state.range(0));
     for (int k = 0; k < tiles; ++k) {
         const int x = 20 + k % 200, y = 20 + k / 200;

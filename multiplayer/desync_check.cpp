@@ -1,7 +1,6 @@
 #include "multiplayer/desync_check.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "armies/tile_messages.h"
 #include "core/outbox.h"
 #include "state/game_state.h"
 #include "state/state_schema.h"
@@ -166,23 +166,24 @@ int mapPlace() {
     return place;
 }
 
-using Installations = std::array<uint8_t, 4>;
-
-Installations installationsAt(const GameState& s, int x, int y) {
-    return {s.FortificationLayer(x, y), s.AgrarianDepotLayer(x, y), s.ObservationPostLayer(x, y),
-            s.SettlementLayer(x, y)};
+// Tile (x, y)'s installations as they stood before this machine changed
+// them, by note k of the tiles on their way.
+msg::TileInstallations noted(const GameState& s, int k) {
+    msg::TileInstallations t;
+    t.Fortification = s.TileOnItsWayBefore[k][1];
+    t.AgrarianDepot = s.TileOnItsWayBefore[k][2];
+    t.ObservationPost = s.TileOnItsWayBefore[k][3];
+    t.Settlement = s.TileOnItsWayBefore[k][4];
+    t.TileX = static_cast<int16_t>(s.TileOnItsWayX[k]);
+    t.TileY = s.TileOnItsWayY[k];
+    return t;
 }
 
-void setInstallations(GameState& s, int x, int y, const Installations& v) {
-    s.FortificationLayer(x, y) = v[0];
-    s.AgrarianDepotLayer(x, y) = v[1];
-    s.ObservationPostLayer(x, y) = v[2];
-    s.SettlementLayer(x, y) = v[3];
-}
-
-Installations noted(const GameState& s, int k) {
-    return {s.TileOnItsWayBefore[k][1], s.TileOnItsWayBefore[k][2], s.TileOnItsWayBefore[k][3],
-            s.TileOnItsWayBefore[k][4]};
+void setInstallations(GameState& s, const msg::TileInstallations& t) {
+    s.FortificationLayer(t.TileX, t.TileY) = t.Fortification;
+    s.AgrarianDepotLayer(t.TileX, t.TileY) = t.AgrarianDepot;
+    s.ObservationPostLayer(t.TileX, t.TileY) = t.ObservationPost;
+    s.SettlementLayer(t.TileX, t.TileY) = t.Settlement;
 }
 
 // The tiles whose messages still wait in this machine's outbox.
@@ -230,17 +231,15 @@ void keepTilesOnTheirWay(GameState& s) {
 // it stands.
 bool mapFitsBeforeTilesOnTheirWay(GameState& s, uint32_t hostHash) {
     const int n = s.TilesOnTheirWay;
-    std::vector<Installations> standing(static_cast<std::size_t>(n) + 1);
+    std::vector<msg::TileInstallations> standing(static_cast<std::size_t>(n) + 1);
     bool fits = false;
     int k = n;
     for (; k >= 1 && !fits; --k) {
-        const int x = s.TileOnItsWayX[k], y = s.TileOnItsWayY[k];
-        standing[static_cast<std::size_t>(k)] = installationsAt(s, x, y);
-        setInstallations(s, x, y, noted(s, k));
+        standing[static_cast<std::size_t>(k)] = TileInstallationsAt(s, s.TileOnItsWayX[k], s.TileOnItsWayY[k]);
+        setInstallations(s, noted(s, k));
         fits = placeHash(SharedTableHash(s, kMapTable, kLeftOut)) == hostHash;
     }
-    for (int j = k + 1; j <= n; ++j)
-        setInstallations(s, s.TileOnItsWayX[j], s.TileOnItsWayY[j], standing[static_cast<std::size_t>(j)]);
+    for (int j = k + 1; j <= n; ++j) setInstallations(s, standing[static_cast<std::size_t>(j)]);
     return fits;
 }
 

@@ -31,24 +31,8 @@ namespace one_world_messages_test {
 
 using testing::ActAs;
 using testing::Machine;
-
-std::unique_ptr<Sim> machine(Machine m) {
-    auto sim = std::make_unique<Sim>(33);
-    StartProgram(*sim);
-    ActAs(sim->st(), m);
-    return sim;
-}
-
-// A host and its joined player 2, holding the same world.
-struct SameWorld {
-    std::unique_ptr<Sim> host = machine(Machine::HostRunning), joined = machine(Machine::JoinedRunning);
-    GameState& h = host->st();
-    GameState& j = joined->st();
-    SameWorld() {
-        j = h;
-        ActAs(j, Machine::JoinedRunning);
-    }
-};
+using testing::MachineAs;
+using testing::SameWorld;
 
 template <typename P>
 void receive(Sim& sim, int from, uint16_t type, const P& p) {
@@ -77,7 +61,7 @@ msg::NationForces forces(int nation, int32_t field) {
 // The host's totals of a computer nation and of another player reach a
 // joined machine; its own nation's stay its own.
 TEST(NationForces, AJoinedMachineTakesEveryNationsTotalsButItsOwn) {
-    auto sim = machine(Machine::JoinedRunning);
+    auto sim = MachineAs(Machine::JoinedRunning);
     GameState& s = sim->st();
     s.NationFieldPower[48] = 77;
     receive(*sim, 1, msgid::NationForces, forces(5, 123456));
@@ -123,7 +107,7 @@ void holdPlayerTwosArmies(GameState& s) {
 // every machine; totals of another nation from a joined player, or
 // marked as the end of the host's year, change nothing.
 TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
-    auto sim = machine(Machine::HostRunning);
+    auto sim = MachineAs(Machine::HostRunning);
     GameState& s = sim->st();
     holdPlayerTwosArmies(s);
     receive(*sim, 2, msgid::OwnNationForces, forces(48, 4321));
@@ -145,7 +129,7 @@ TEST(NationForces, TheHostTakesAJoinedPlayersOwnTotalsAndPassesThemOn) {
 // leave, are passed on as the newest totals of its nation; the year's end
 // still goes out, once.
 TEST(NationForces, TheYearsEndGoesOutThoughTheLastPlayersTotalsComeAfterIt) {
-    auto sim = machine(Machine::HostRunning);
+    auto sim = MachineAs(Machine::HostRunning);
     GameState& s = sim->st();
     s.JoinedPlayerCount = 5;
     for (int k = 1; k <= 5; ++k) s.NetPlayerId[k] = 101 + k;
@@ -199,7 +183,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto sim = machine(Machine::HostRunning);
+        auto sim = MachineAs(Machine::HostRunning);
         GameState& s = sim->st();
         holdPlayerTwosArmies(s);
         receive(*sim, 2, msgid::OwnNationForces, c.sent);
@@ -222,7 +206,7 @@ TEST(NationForces, AJoinedPlayersTotalsStopAtWhatItsRealmHolds) {
         EXPECT_EQ(s.NationVolunteers[48], 3333);
     }
     // An honest report within the bounds is taken as sent.
-    auto sim = machine(Machine::HostRunning);
+    auto sim = MachineAs(Machine::HostRunning);
     GameState& s = sim->st();
     holdPlayerTwosArmies(s);
     // As its tally makes them: motivation 9, experience 5, guidance 10
@@ -259,7 +243,7 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
                          Case{200000, 261000, INT32_MAX, true, 261000, 12093}, Case{200000, -4, -7, true, 0, 0},
                          Case{0, 1001, 0, false, 0, 0}, Case{0, 1000, 5000, true, 1000, 1000}}) {
         SCOPED_TRACE(std::to_string(c.sent) + " " + std::to_string(c.volunteers));
-        auto sim = machine(Machine::HostRunning);
+        auto sim = MachineAs(Machine::HostRunning);
         GameState& s = sim->st();
         s.RegionOwner[r] = 48;
         s.RegionInhabitants[r] = c.held;
@@ -285,7 +269,7 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
                                NationCase{3300, 10000, true}, NationCase{INT32_MAX, 0, false},
                                NationCase{-5, -1, true}}) {
         SCOPED_TRACE(std::to_string(c.guidance) + " " + std::to_string(c.experience));
-        auto sim = machine(Machine::HostRunning);
+        auto sim = MachineAs(Machine::HostRunning);
         GameState& s = sim->st();
         s.NationArmyGuidance[48] = 0;
         s.NationArmyExperience[48] = 5000;
@@ -307,7 +291,7 @@ TEST(NationForces, AJoinedPlayersUploadsStopAtWhatItsRealmHolds) {
 // players' as they came.
 TEST(NationForces, EachMachineRecountsOnlyTheAveragesItKeeps) {
     for (Machine m : {Machine::JoinedRunning, Machine::HostRunning}) {
-        auto sim = machine(m);
+        auto sim = MachineAs(m);
         GameState& s = sim->st();
         for (int n = 1; n <= kNationCount; ++n) s.NationArmyMotivation[n] = 1234;
         NationArmyTotals(*sim);
@@ -327,10 +311,10 @@ TEST(NationForces, EachMachineRecountsOnlyTheAveragesItKeeps) {
 // The host's world turn sends every nation's totals, the last marked as
 // the year's end; a joined machine's its own nation's only.
 TEST(NationForces, TheWorldTurnSendsTheYearsTotals) {
-    auto host = machine(Machine::HostRunning);
+    auto host = MachineAs(Machine::HostRunning);
     PostWorldTurnForces(host->st());
     ASSERT_EQ(OutboxWaiting(host->st()), kNationCount);
-    auto joined = machine(Machine::JoinedRunning);
+    auto joined = MachineAs(Machine::JoinedRunning);
     PostWorldTurnForces(joined->st());
     EXPECT_EQ(OutboxWaiting(joined->st()), 1);
     EXPECT_TRUE(OutboxHolds(joined->st(), msgid::OwnNationForces));
@@ -597,7 +581,7 @@ TEST(MonthCheck, MoreTilesThanTheCheckKeepsLeaveTheMapOutWhileOnTheirWay) {
 // A joined machine that hears of the host's secession holds it done, as
 // the host does.
 TEST(MonthCheck, AHeardSecessionIsDoneAsOnTheHost) {
-    auto joined = machine(Machine::JoinedRunning);
+    auto joined = MachineAs(Machine::JoinedRunning);
     GameState& s = joined->st();
     s.Year = 45;
     ReceiveSecession(*joined);

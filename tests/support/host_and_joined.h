@@ -4,10 +4,14 @@
 // message does on both sides.
 #pragma once
 
+#include <memory>
+
+#include "app/program_start.h"
 #include "core/outbox.h"
 #include "core/sim.h"
 #include "multiplayer/receiver.h"
 #include "state/game_state.h"
+#include "tests/support/net_machines.h"
 
 namespace kalvor::testing {
 
@@ -38,6 +42,25 @@ inline void MarkAsHostAndJoined(GameState& h, GameState& j, int joinedId) {
     j.ClientFlag = 1;
     j.MultiplayerMode = 1;
 }
+
+// A new program's game (seed 33) as a machine of role `m`.
+inline std::unique_ptr<Sim> MachineAs(Machine m) {
+    auto sim = std::make_unique<Sim>(33);
+    StartProgram(*sim);
+    ActAs(sim->st(), m);
+    return sim;
+}
+
+// A host and its joined player 2, holding the same world.
+struct SameWorld {
+    std::unique_ptr<Sim> host = MachineAs(Machine::HostRunning), joined = MachineAs(Machine::JoinedRunning);
+    GameState& h = host->st();
+    GameState& j = joined->st();
+    SameWorld() {
+        j = h;
+        ActAs(j, Machine::JoinedRunning);
+    }
+};
 
 // Every block `from`'s sender sends reaches `to`'s receiver as player
 // `fromPlayer`'s.

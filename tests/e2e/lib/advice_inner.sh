@@ -19,8 +19,6 @@ write_walk_save "$game" "$out" counsel "$work/savegame.sav" || exit 1
 # The saved game is paused too, so only the advice can come.
 export KALVOR_SEED=45
 start_game "$game" "$out" || exit 1
-begin_paused_and_load || fail "the saved game did not load"
-from=$LOADED_FROM
 
 # The advice comes on a tick of the 20-second timer of real time, also
 # while paused: it may have come before the options window went, and on
@@ -29,8 +27,7 @@ from=$LOADED_FROM
 # it and the log tells of it neither shown, gone nor moved until after
 # it; otherwise it is taken again, once the advice has come again if it
 # went.
-LOG_SEEN=$from
-wait_for '^shown beratung ' 120 || fail "no advice"
+first_counsel || fail "no advice after the load"
 taken=""
 for _ in 1 2 3 4 5; do
     since=$(log_lines)

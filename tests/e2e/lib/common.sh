@@ -801,6 +801,15 @@ begin_paused_and_load() {
     load_game '^month '
 }
 
+# first_counsel: begin_paused_and_load of the counsel's saved game
+# (write_walk_save ... counsel), then waits for the first advice since
+# before the load (it may come before the options window went).
+first_counsel() {
+    begin_paused_and_load || return 1
+    LOG_SEEN=$LOADED_FROM
+    wait_for '^shown beratung ' 120
+}
+
 # load_game REGEX: loads savegame.sav through the options window, waits
 # for a line of the loaded game that matches REGEX and hides the window.
 # LOADED_FROM keeps the lines of the log before the load: what the loaded

@@ -46,12 +46,8 @@ write_walk_save "$game" "$out" counsel "$work/savegame.sav" || exit 1
 
 export KALVOR_SEED=45
 start_game "$game" "$out" || exit 1
-begin_paused_and_load || fail "the saved game did not load"
-from=$LOADED_FROM
-# The first counsel (it may have come before the options window went) is
-# the walk's: the guard leaves it.
-LOG_SEEN=$from
-wait_for '^shown beratung ' 120 || fail "no advice"
+# The first counsel is the walk's: the guard leaves it.
+first_counsel || fail "no advice after the load"
 read -r bx by bw bh < <(window_place beratung)
 counsel="${bw}x${bh}+${bx}+${by}"
 move_to 900 600
